@@ -1,0 +1,1 @@
+// The engine library; its modules live in the folders beside this file.
