@@ -1,0 +1,447 @@
+#include "engine/scene/scene.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <unordered_map>
+
+#include "base/log.h"
+#include "engine/scene/node_item.h"
+#include "engine/ui/qml_types.h"
+
+namespace engine {
+
+namespace {
+thread_local Scene* gCurrentScene = nullptr;
+
+QString ComponentErrors(const QQmlComponent& component) {
+    QStringList lines;
+    for (const auto& error : component.errors()) {
+        lines << error.toString();
+    }
+    return lines.join("; ");
+}
+}  // namespace
+
+struct Scene::Impl {
+    std::unordered_map<const void*, Node*> nodesByItem;
+    std::unordered_map<std::string, std::unique_ptr<QQmlComponent>> templates;
+    QQuickItem* canvas = nullptr;
+    float canvasScale = 1;
+    QPointF canvasOffset;
+};
+
+Scene::Scene(SceneOptions options)
+    : mOptions(std::move(options)), mImpl(std::make_unique<Impl>()), mPrevious(gCurrentScene) {
+    gCurrentScene = this;
+    if (!mOptions.clock) {
+        base::LogError("[Scene] no clock was handed in");
+        std::abort();
+    }
+    RegisterQmlTypes();
+    mQml = std::make_unique<QQmlEngine>();
+    mWindow = std::make_unique<QQuickWindow>();
+    mWindow->setTitle(QString::fromStdString(mOptions.title));
+    mWindow->setColor(QColor(0x1d, 0x22, 0x24));
+    auto* canvas = new QQuickItem(mWindow->contentItem());
+    canvas->setObjectName("canvas");
+    canvas->setSize({mOptions.designSize.x, mOptions.designSize.y});
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
+    canvas->setClip(true);
+    mImpl->canvas = canvas;
+    mRoot = std::make_shared<Node>(Node::Private{}, *this, canvas, "root");
+    mRoot->mActiveInHierarchy = true;
+    mImpl->nodesByItem[canvas] = mRoot.get();
+    QObject::connect(mWindow.get(), &QWindow::widthChanged, mWindow.get(), [this] { FitCanvas(); });
+    QObject::connect(mWindow.get(), &QWindow::heightChanged, mWindow.get(),
+                     [this] { FitCanvas(); });
+    if (mOptions.showWindow) {
+        const float scale = 0.6f;
+        mWindow->resize(static_cast<int>(mOptions.designSize.x * scale),
+                        static_cast<int>(mOptions.designSize.y * scale));
+        mWindow->show();
+    } else {
+        mWindow->resize(static_cast<int>(mOptions.designSize.x),
+                        static_cast<int>(mOptions.designSize.y));
+    }
+    FitCanvas();
+}
+
+Scene::~Scene() {
+    // Destroy the whole tree with its hooks, then the window that drew it.
+    const auto children = mRoot->mChildren;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        (*it)->Destroy();
+    }
+    DestroyPending();
+    for (auto& weak : mComponents) {
+        if (auto component = weak.lock()) {
+            component->RunDestroy();
+        }
+    }
+    mRoot->mComponents.clear();
+    mRoot.reset();
+    mWindow.reset();
+    mImpl->templates.clear();
+    mQml.reset();
+    if (gCurrentScene == this) {
+        gCurrentScene = mPrevious;
+    }
+}
+
+Scene* Scene::Current() { return gCurrentScene; }
+
+QQuickItem* Scene::CanvasItem() const { return mImpl->canvas; }
+
+void Scene::FitCanvas() {
+    const float width = static_cast<float>(mWindow->width());
+    const float height = static_cast<float>(mWindow->height());
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    const float scale =
+        std::min(width / mOptions.designSize.x, height / mOptions.designSize.y);
+    mImpl->canvasScale = scale;
+    mImpl->canvasOffset = {(width - mOptions.designSize.x * scale) / 2,
+                           (height - mOptions.designSize.y * scale) / 2};
+    mImpl->canvas->setScale(scale);
+    mImpl->canvas->setPosition(mImpl->canvasOffset);
+}
+
+base::Vec2 Scene::WindowToScene(base::Vec2 p) const {
+    const float x = (p.x - static_cast<float>(mImpl->canvasOffset.x())) / mImpl->canvasScale;
+    const float y = (p.y - static_cast<float>(mImpl->canvasOffset.y())) / mImpl->canvasScale;
+    return {x, mOptions.designSize.y - y};
+}
+
+base::Vec2 Scene::SceneToWindow(base::Vec2 p) const {
+    return {p.x * mImpl->canvasScale + static_cast<float>(mImpl->canvasOffset.x()),
+            (mOptions.designSize.y - p.y) * mImpl->canvasScale +
+                static_cast<float>(mImpl->canvasOffset.y())};
+}
+
+Node& Scene::Wrap(QQuickItem* item, Node* parent, bool owned) {
+    auto node = std::make_shared<Node>(Node::Private{}, *this, item,
+                                       item->objectName().toStdString());
+    if (node->mName.empty()) {
+        if (auto* context = qmlContext(item)) {
+            node->mName = context->nameForObject(item).toStdString();
+        }
+    }
+    node->mItem->owned = owned;
+    mImpl->nodesByItem[item] = node.get();
+    Node& ref = *node;
+    if (parent) {
+        parent->mChildren.push_back(node);
+        node->mParent = parent;
+    } else {
+        // Held by the caller until it is attached.
+        mPendingDetached = node;
+    }
+    return ref;
+}
+
+void Scene::WrapChildren(Node& node) {
+    auto* item = node.Item();
+    // Children report the visibility they inherit; show the parent while reading their own.
+    const bool hidden = !item->isVisible();
+    if (hidden) {
+        item->setVisible(true);
+    }
+    for (auto* child : item->childItems()) {
+        Node& wrapped = Wrap(child, &node, false);
+        WrapChildren(wrapped);
+    }
+    if (hidden) {
+        item->setVisible(false);
+    }
+}
+
+Node* Scene::NodeOf(const void* item) const {
+    auto it = mImpl->nodesByItem.find(item);
+    return it == mImpl->nodesByItem.end() ? nullptr : it->second;
+}
+
+void Scene::ForgetItem(const void* item) { mImpl->nodesByItem.erase(item); }
+
+Node& Scene::CreateNode(std::string name, Node* parent) {
+    auto* item = new QQuickItem();
+    item->setObjectName(QString::fromStdString(name));
+    Wrap(item, nullptr, true);
+    auto node = std::move(mPendingDetached);
+    (parent ? *parent : *mRoot).AttachChild(node, -1);
+    return *node;
+}
+
+Node* Scene::Instantiate(std::string_view templateName, Node* parent) {
+    const std::string key(templateName);
+    auto& slot = mImpl->templates[key];
+    if (!slot) {
+        const QUrl url(QStringLiteral("qrc:/scenes/%1.qml").arg(QString::fromStdString(key)));
+        slot = std::make_unique<QQmlComponent>(mQml.get(), url, QQmlComponent::PreferSynchronous);
+    }
+    if (!slot->isReady()) {
+        base::LogError("[Scene] template '{}' cannot be built: {}", key,
+                       ComponentErrors(*slot).toStdString());
+        return nullptr;
+    }
+    Node* node = BuildFrom(slot.get(), key, parent);
+    if (node) {
+        node->mTemplate = key;
+    }
+    return node;
+}
+
+Node* Scene::BuildFrom(void* qmlComponent, std::string_view label, Node* parent) {
+    auto* component = static_cast<QQmlComponent*>(qmlComponent);
+    QObject* object = component->create();
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item) {
+        base::LogError("[Scene] '{}' does not describe an item: {}", label,
+                       ComponentErrors(*component).toStdString());
+        delete object;
+        return nullptr;
+    }
+    Wrap(item, nullptr, true);
+    auto held = std::move(mPendingDetached);
+    held->mItem->madeBy = component;
+    if (held->mName.empty()) {
+        held->SetName(std::string(label));
+    }
+    WrapChildren(*held);
+    Node* node = held.get();
+    (parent ? *parent : *mRoot).AttachChild(std::move(held), -1);
+    return node;
+}
+
+Node* Scene::InstantiateSource(std::string_view qml, std::string_view label, Node* parent) {
+    auto component = std::make_unique<QQmlComponent>(mQml.get());
+    component->setData(QByteArray(qml.data(), static_cast<qsizetype>(qml.size())),
+                       QUrl(QStringLiteral("qrc:/scenes/%1.qml").arg(
+                           QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())))));
+    if (!component->isReady()) {
+        base::LogError("[Scene] '{}' cannot be built: {}", label,
+                       ComponentErrors(*component).toStdString());
+        return nullptr;
+    }
+    auto* raw = component.get();
+    mImpl->templates["#" + std::to_string(mImpl->templates.size()) + std::string(label)] =
+        std::move(component);
+    Node* node = BuildFrom(raw, label, parent);
+    if (node) {
+        node->mTemplate = std::string(label);
+    }
+    return node;
+}
+
+namespace {
+void CopyState(const Node& from, Node& to) {
+    to.SetName(from.Name());
+    to.SetLocalPosition(from.LocalPosition());
+    to.SetLocalScale(from.LocalScale());
+    to.SetLocalRotation(from.LocalRotation());
+    to.SetOpacity(from.Opacity());
+    if (to.Size() != from.Size()) {
+        to.SetSize(from.Size());
+    }
+    for (const auto& component : from.Components()) {
+        if (!component->IsDestroyed()) {
+            component->CopyTo(to);
+        }
+    }
+    const std::size_t count = std::min(from.ChildCount(), to.ChildCount());
+    for (std::size_t i = 0; i < count; ++i) {
+        CopyState(*from.Child(i), *to.Child(i));
+    }
+    to.SetActive(from.ActiveSelf());
+}
+}  // namespace
+
+Node* Scene::Clone(const Node& original, Node* parent) {
+    Node& target = parent ? *parent : *mRoot;
+    std::shared_ptr<Node> held;
+    if (auto* component = original.mItem->madeBy.data()) {
+        auto* item = qobject_cast<QQuickItem*>(component->create());
+        if (!item) {
+            base::LogError("[Scene] '{}' cannot be copied", original.Name());
+            return nullptr;
+        }
+        Wrap(item, nullptr, true);
+        held = std::move(mPendingDetached);
+        held->mTemplate = original.mTemplate;
+        held->mItem->madeBy = component;
+        WrapChildren(*held);
+    } else {
+        auto* item = new QQuickItem();
+        Wrap(item, nullptr, true);
+        held = std::move(mPendingDetached);
+        item->setSize(original.Item() ? original.Item()->size() : QSizeF());
+        for (const auto& child : original.mChildren) {
+            if (Node* copy = Clone(*child, nullptr)) {
+                // Clone attached it to the root; move it under the new node.
+                copy->SetParent(*held);
+            }
+        }
+    }
+    // Copy while detached, so the copy's hooks run once it joins the tree in its final state.
+    held->mActiveSelf = original.mActiveSelf;
+    CopyState(original, *held);
+    Node* node = held.get();
+    target.AttachChild(std::move(held), -1);
+    return node;
+}
+
+base::Connection Scene::AddFrameHook(FramePhase phase, std::function<void(double, double)> hook) {
+    return mHooks[static_cast<int>(phase)].Connect(std::move(hook));
+}
+
+void Scene::RegisterComponent(const std::shared_ptr<Component>& component) {
+    mComponents.push_back(component);
+}
+
+void Scene::QueueStart(Component& component) {
+    mPendingStart.push_back(component.WeakAs<Component>());
+}
+
+void Scene::QueueDestroy(Node& node) { mPendingDestroyNodes.push_back(node.Ref()); }
+
+void Scene::QueueDestroy(Component& component) {
+    mPendingDestroyComponents.push_back(component.WeakAs<Component>());
+}
+
+void Scene::RunPendingStarts() {
+    auto pending = std::exchange(mPendingStart, {});
+    for (auto& weak : pending) {
+        if (auto component = weak.lock(); component && !component->mDestroyRequested) {
+            component->RunStart();
+        }
+    }
+}
+
+void Scene::RunComponents(bool late, double dt) {
+    const std::size_t count = mComponents.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto component = mComponents[i].lock();
+        if (!component || !component->mStarted || !component->mActive ||
+            component->mDestroyRequested) {
+            continue;
+        }
+        if (late) {
+            component->OnLateFrame(dt);
+        } else {
+            component->OnFrame(dt);
+        }
+    }
+}
+
+void Scene::DestroyNow(Node& node) {
+    std::vector<Node*> subtree;
+    node.CollectSubtree(subtree);
+    for (Node* member : subtree) {
+        const auto components = member->mComponents;
+        for (const auto& component : components) {
+            component->RunDestroy();
+        }
+    }
+    for (Node* member : subtree) {
+        ForgetItem(member->Item());
+        member->mActiveInHierarchy = false;
+    }
+    QPointer<QQuickItem> item = node.Item();
+    std::shared_ptr<Node> held = node.mParent ? node.mParent->DetachChild(node) : nullptr;
+    delete item.data();
+    held.reset();
+}
+
+void Scene::DestroyPending() {
+    while (!mPendingDestroyNodes.empty() || !mPendingDestroyComponents.empty()) {
+        auto components = std::exchange(mPendingDestroyComponents, {});
+        for (auto& weak : components) {
+            auto component = weak.lock();
+            if (!component || component->mDestroyed) {
+                continue;
+            }
+            component->RunDestroy();
+            auto& list = component->mNode->mComponents;
+            std::erase(list, component);
+        }
+        auto nodes = std::exchange(mPendingDestroyNodes, {});
+        for (auto& weak : nodes) {
+            if (auto node = weak.lock(); node && node->mParent) {
+                DestroyNow(*node);
+            }
+        }
+    }
+    std::erase_if(mComponents, [](const auto& weak) { return weak.expired(); });
+}
+
+void Scene::Step(double realDt) {
+    if (mStepping) {
+        base::LogError("[Scene] Step was called from inside a step");
+        return;
+    }
+    mStepping = true;
+    const double scaled = realDt * mTimeScale;
+    mLastScaledDt = scaled;
+    mLastRealDt = realDt;
+    ++mFrame;
+    mHooks[static_cast<int>(FramePhase::BeforeComponents)].Emit(scaled, realDt);
+    RunPendingStarts();
+    RunComponents(false, scaled);
+    mScheduler.Tick(scaled, realDt);
+    mHooks[static_cast<int>(FramePhase::AfterComponents)].Emit(scaled, realDt);
+    RunComponents(true, scaled);
+    mScheduler.RunEndOfFrame();
+    mHooks[static_cast<int>(FramePhase::EndOfFrame)].Emit(scaled, realDt);
+    DestroyPending();
+    mStepping = false;
+}
+
+void Scene::Broadcast(const std::function<void(Component&)>& call) {
+    const auto components = mComponents;
+    for (auto& weak : components) {
+        if (auto component = weak.lock(); component && component->mActive) {
+            call(*component);
+        }
+    }
+}
+
+void Scene::NotifyPause(bool paused) {
+    Broadcast([paused](Component& c) { c.OnAppPause(paused); });
+    onPause.Emit(paused);
+}
+
+void Scene::NotifyFocus(bool focused) {
+    Broadcast([focused](Component& c) { c.OnAppFocus(focused); });
+    onFocus.Emit(focused);
+}
+
+void Scene::NotifyQuit() {
+    if (mQuitRequested) {
+        return;
+    }
+    mQuitRequested = true;
+    Broadcast([](Component& c) { c.OnAppQuit(); });
+    onQuit.Emit();
+}
+
+Node* Scene::FocusedNode() const { return NodeOf(mWindow->activeFocusItem()); }
+
+QImage Scene::Grab() { return mWindow->grabWindow(); }
+
+bool Scene::SavePicture(const std::filesystem::path& file) {
+    const QImage image = Grab();
+    if (image.isNull()) {
+        base::LogError("[Scene] the window could not be drawn");
+        return false;
+    }
+    if (!image.save(QString::fromStdString(file.string()))) {
+        base::LogError("[Scene] cannot write {}", file.string());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

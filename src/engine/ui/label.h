@@ -1,0 +1,35 @@
+#pragma once
+// Text on a node. Rich text knows two tags, <color=#RRGGBB> (or a colour name, or #RRGGBBAA)
+// and <size=N>; everything else is shown as written. Text from players or servers goes through
+// SetPlainText and is never read as markup.
+
+#include <string>
+#include <string_view>
+
+#include "base/math.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Label : public Component {
+public:
+    void SetText(std::string_view richText);
+    void SetPlainText(std::string_view text);
+    // The text as last set, tags included.
+    const std::string& Text() const { return mText; }
+    // What the player reads: the text without its tags.
+    std::string ShownText() const;
+    void SetColor(base::Color color);
+    void SetFontSize(float size);
+
+private:
+    std::string mText;
+    bool mRich = false;
+};
+
+// The markup the text item draws, with every character outside the two tags escaped.
+std::string RichTextToMarkup(std::string_view richText);
+std::string StripRichText(std::string_view richText);
+std::string EscapeMarkup(std::string_view text);
+
+}  // namespace engine
