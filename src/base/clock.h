@@ -44,7 +44,9 @@ public:
 
     Ticks UtcNow() const override { return mUtc; }
     Ticks LocalOffset(Ticks) const override { return mLocalOffset; }
-    double RealSeconds() const override { return static_cast<double>(mRealTicks) / kTicksPerSecond; }
+    double RealSeconds() const override {
+        return static_cast<double>(mRealTicks) / kTicksPerSecond;
+    }
 
     // Moves wall clock and real time forward together.
     void Advance(Ticks ticks) {

@@ -68,15 +68,19 @@ struct Color {
     // From 0xRRGGBB and an alpha in [0, 1].
     static constexpr Color FromRgb(std::uint32_t rgb, float alpha = 1) {
         return {static_cast<float>((rgb >> 16) & 0xff) / 255.f,
-                static_cast<float>((rgb >> 8) & 0xff) / 255.f, static_cast<float>(rgb & 0xff) / 255.f,
-                alpha};
+                static_cast<float>((rgb >> 8) & 0xff) / 255.f,
+                static_cast<float>(rgb & 0xff) / 255.f, alpha};
     }
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 };
 
-inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float Clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace base

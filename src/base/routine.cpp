@@ -95,16 +95,14 @@ bool RoutineHost::IsRunning(RoutineId id) const {
 }
 
 std::size_t RoutineHost::RunningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(mRoutines.begin(), mRoutines.end(), [](const Entry& entry) {
-            return entry.state->Alive() && !entry.state->Done();
-        }));
+    return static_cast<std::size_t>(std::count_if(
+        mRoutines.begin(), mRoutines.end(),
+        [](const Entry& entry) { return entry.state->Alive() && !entry.state->Done(); }));
 }
 
 void RoutineHost::Prune() {
-    std::erase_if(mRoutines, [](const Entry& entry) {
-        return !entry.state->Alive() || entry.state->Done();
-    });
+    std::erase_if(mRoutines,
+                  [](const Entry& entry) { return !entry.state->Alive() || entry.state->Done(); });
 }
 
 }  // namespace base

@@ -43,7 +43,9 @@ void CoState::DestroyFrame() {
 
 }  // namespace detail
 
-Scheduler::Scheduler() : mPrevious(gCurrent) { gCurrent = this; }
+Scheduler::Scheduler() : mPrevious(gCurrent) {
+    gCurrent = this;
+}
 
 Scheduler::~Scheduler() {
     if (gCurrent == this) {
@@ -57,7 +59,9 @@ Scheduler::~Scheduler() {
     }
 }
 
-Scheduler* Scheduler::Current() { return gCurrent; }
+Scheduler* Scheduler::Current() {
+    return gCurrent;
+}
 
 void Scheduler::Post(std::function<void()> action) {
     std::lock_guard lock(mPostMutex);
@@ -130,14 +134,22 @@ void Scheduler::RunEndOfFrame() {
     }
 }
 
-void Scheduler::Adopt(std::shared_ptr<detail::CoState> task) { mTasks.push_back(std::move(task)); }
+void Scheduler::Adopt(std::shared_ptr<detail::CoState> task) {
+    mTasks.push_back(std::move(task));
+}
 
 void Scheduler::Release(const detail::CoState* task) {
     std::erase_if(mTasks, [task](const auto& held) { return held.get() == task; });
 }
 
-Task<> Delay(double seconds) { co_await WaitSeconds{seconds}; }
-Task<> DelayReal(double seconds) { co_await WaitRealSeconds{seconds}; }
-Task<> Until(std::function<bool()> condition) { co_await WaitUntil{std::move(condition)}; }
+Task<> Delay(double seconds) {
+    co_await WaitSeconds{seconds};
+}
+Task<> DelayReal(double seconds) {
+    co_await WaitRealSeconds{seconds};
+}
+Task<> Until(std::function<bool()> condition) {
+    co_await WaitUntil{std::move(condition)};
+}
 
 }  // namespace base

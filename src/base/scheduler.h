@@ -131,8 +131,8 @@ struct WaitSeconds {
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) const {
         auto* scheduler = h.promise().scheduler;
-        scheduler->AddWaiter(h.promise().self, {Scheduler::WaitKind::ScaledTime,
-                                                scheduler->ScaledTime() + seconds});
+        scheduler->AddWaiter(h.promise().self,
+                             {Scheduler::WaitKind::ScaledTime, scheduler->ScaledTime() + seconds});
     }
     void await_resume() const noexcept {}
 };

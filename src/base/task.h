@@ -201,6 +201,8 @@ private:
 Task<> Delay(double seconds);
 Task<> DelayReal(double seconds);
 Task<> Until(std::function<bool()> condition);
-inline Task<> Yield() { co_await NextFrame{}; }
+inline Task<> Yield() {
+    co_await NextFrame{};
+}
 
 }  // namespace base

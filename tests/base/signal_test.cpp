@@ -13,7 +13,7 @@ TEST(Signal, DeliversToTheSlotsConnectedWhenItWasRaised) {
     base::Connection second;
     auto first = signal.Connect([&](int v) {
         calls.push_back(v);
-        second.Disconnect();                                 // skipped in this delivery
+        second.Disconnect();                                  // skipped in this delivery
         signal.Connect([&](int w) { calls.push_back(-w); });  // not in this delivery
     });
     second = signal.Connect([&](int v) { calls.push_back(100 + v); });

@@ -9,7 +9,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { base::SetLogSink(std::move(mPrevious)); }
+LogCapture::~LogCapture() {
+    base::SetLogSink(std::move(mPrevious));
+}
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
     std::lock_guard lock(mMutex);

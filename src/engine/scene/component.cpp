@@ -8,7 +8,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Scene& Component::GetScene() const { return mNode->GetScene(); }
+Scene& Component::GetScene() const {
+    return mNode->GetScene();
+}
 
 void Component::Attach(Node& node) {
     mNode = &node;

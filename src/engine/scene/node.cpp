@@ -29,7 +29,9 @@ Node::~Node() {
     }
 }
 
-QQuickItem* Node::Item() const { return mItem->item.data(); }
+QQuickItem* Node::Item() const {
+    return mItem->item.data();
+}
 
 void Node::SetName(std::string name) {
     mName = std::move(name);
@@ -91,7 +93,9 @@ void Node::SetAsLastSibling() {
     }
 }
 
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 void Node::SetParent(Node& parent, bool keepWorldPosition) {
     if (&parent == mParent || &parent == this || parent.IsChildOf(*this)) {
@@ -219,8 +223,7 @@ void Node::ApplyTransform() {
     if (!item) {
         return;
     }
-    const bool identity =
-        mPosition == base::Vec2{} && mScale == base::Vec2{1, 1} && mRotation == 0;
+    const bool identity = mPosition == base::Vec2{} && mScale == base::Vec2{1, 1} && mRotation == 0;
     if (!mItem->transform) {
         if (identity) {
             return;
@@ -275,7 +278,9 @@ base::Vec2 Node::SceneToLocal(base::Vec2 scenePoint) const {
             static_cast<float>(item->height() / 2 - inItem.y())};
 }
 
-base::Vec2 Node::WorldPosition() const { return LocalToScene({0, 0}); }
+base::Vec2 Node::WorldPosition() const {
+    return LocalToScene({0, 0});
+}
 
 void Node::SetWorldPosition(base::Vec2 position) {
     auto* item = Item();

@@ -91,9 +91,13 @@ Scene::~Scene() {
     }
 }
 
-Scene* Scene::Current() { return gCurrentScene; }
+Scene* Scene::Current() {
+    return gCurrentScene;
+}
 
-QQuickItem* Scene::CanvasItem() const { return mImpl->canvas; }
+QQuickItem* Scene::CanvasItem() const {
+    return mImpl->canvas;
+}
 
 void Scene::FitCanvas() {
     const float width = static_cast<float>(mWindow->width());
@@ -101,8 +105,7 @@ void Scene::FitCanvas() {
     if (width <= 0 || height <= 0) {
         return;
     }
-    const float scale =
-        std::min(width / mOptions.designSize.x, height / mOptions.designSize.y);
+    const float scale = std::min(width / mOptions.designSize.x, height / mOptions.designSize.y);
     mImpl->canvasScale = scale;
     mImpl->canvasOffset = {(width - mOptions.designSize.x * scale) / 2,
                            (height - mOptions.designSize.y * scale) / 2};
@@ -123,8 +126,8 @@ base::Vec2 Scene::SceneToWindow(base::Vec2 p) const {
 }
 
 Node& Scene::Wrap(QQuickItem* item, Node* parent, bool owned) {
-    auto node = std::make_shared<Node>(Node::Private{}, *this, item,
-                                       item->objectName().toStdString());
+    auto node =
+        std::make_shared<Node>(Node::Private{}, *this, item, item->objectName().toStdString());
     if (node->mName.empty()) {
         if (auto* context = qmlContext(item)) {
             node->mName = context->nameForObject(item).toStdString();
@@ -164,7 +167,9 @@ Node* Scene::NodeOf(const void* item) const {
     return it == mImpl->nodesByItem.end() ? nullptr : it->second;
 }
 
-void Scene::ForgetItem(const void* item) { mImpl->nodesByItem.erase(item); }
+void Scene::ForgetItem(const void* item) {
+    mImpl->nodesByItem.erase(item);
+}
 
 Node& Scene::CreateNode(std::string name, Node* parent) {
     auto* item = new QQuickItem();
@@ -218,9 +223,10 @@ Node* Scene::BuildFrom(void* qmlComponent, std::string_view label, Node* parent)
 
 Node* Scene::InstantiateSource(std::string_view qml, std::string_view label, Node* parent) {
     auto component = std::make_unique<QQmlComponent>(mQml.get());
-    component->setData(QByteArray(qml.data(), static_cast<qsizetype>(qml.size())),
-                       QUrl(QStringLiteral("qrc:/scenes/%1.qml").arg(
-                           QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())))));
+    component->setData(
+        QByteArray(qml.data(), static_cast<qsizetype>(qml.size())),
+        QUrl(QStringLiteral("qrc:/scenes/%1.qml")
+                 .arg(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())))));
     if (!component->isReady()) {
         base::LogError("[Scene] '{}' cannot be built: {}", label,
                        ComponentErrors(*component).toStdString());
@@ -305,7 +311,9 @@ void Scene::QueueStart(Component& component) {
     mPendingStart.push_back(component.WeakAs<Component>());
 }
 
-void Scene::QueueDestroy(Node& node) { mPendingDestroyNodes.push_back(node.Ref()); }
+void Scene::QueueDestroy(Node& node) {
+    mPendingDestroyNodes.push_back(node.Ref());
+}
 
 void Scene::QueueDestroy(Component& component) {
     mPendingDestroyComponents.push_back(component.WeakAs<Component>());
@@ -427,9 +435,13 @@ void Scene::NotifyQuit() {
     onQuit.Emit();
 }
 
-Node* Scene::FocusedNode() const { return NodeOf(mWindow->activeFocusItem()); }
+Node* Scene::FocusedNode() const {
+    return NodeOf(mWindow->activeFocusItem());
+}
 
-QImage Scene::Grab() { return mWindow->grabWindow(); }
+QImage Scene::Grab() {
+    return mWindow->grabWindow();
+}
 
 bool Scene::SavePicture(const std::filesystem::path& file) {
     const QImage image = Grab();

@@ -83,7 +83,9 @@ void Driver::Run(double seconds, double dt) {
     }
 }
 
-Node* Driver::Find(std::string_view name) const { return FindActive(mScene->Root(), name); }
+Node* Driver::Find(std::string_view name) const {
+    return FindActive(mScene->Root(), name);
+}
 
 void Driver::SendMouse(int type, base::Vec2 scenePoint) {
     const base::Vec2 w = mScene->SceneToWindow(scenePoint);
@@ -108,9 +110,15 @@ Node* Driver::Grabber() const {
     return nullptr;
 }
 
-void Driver::Press(base::Vec2 p) { SendMouse(QEvent::MouseButtonPress, p); }
-void Driver::Move(base::Vec2 p) { SendMouse(QEvent::MouseMove, p); }
-void Driver::Release(base::Vec2 p) { SendMouse(QEvent::MouseButtonRelease, p); }
+void Driver::Press(base::Vec2 p) {
+    SendMouse(QEvent::MouseButtonPress, p);
+}
+void Driver::Move(base::Vec2 p) {
+    SendMouse(QEvent::MouseMove, p);
+}
+void Driver::Release(base::Vec2 p) {
+    SendMouse(QEvent::MouseButtonRelease, p);
+}
 
 bool Driver::TapAt(base::Vec2 p) {
     Press(p);
@@ -171,14 +179,12 @@ bool Driver::Type(std::string_view text, std::string_view composing) {
         return false;
     }
     if (!composing.empty()) {
-        QInputMethodEvent preedit(QString::fromUtf8(composing.data(),
-                                                    static_cast<qsizetype>(composing.size())),
-                                  {});
+        QInputMethodEvent preedit(
+            QString::fromUtf8(composing.data(), static_cast<qsizetype>(composing.size())), {});
         QCoreApplication::sendEvent(focus, &preedit);
     }
     QInputMethodEvent commit;
-    commit.setCommitString(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    commit.setCommitString(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     QCoreApplication::sendEvent(focus, &commit);
     return true;
 }
@@ -197,6 +203,8 @@ std::string Driver::Read(std::string_view name) const {
     return {};
 }
 
-bool Driver::Picture(const std::filesystem::path& file) { return mScene->SavePicture(file); }
+bool Driver::Picture(const std::filesystem::path& file) {
+    return mScene->SavePicture(file);
+}
 
 }  // namespace engine::testing

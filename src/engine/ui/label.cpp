@@ -49,7 +49,8 @@ Tag ReadTag(std::string_view text, std::size_t at) {
     if (body.starts_with("size=")) {
         const std::string_view number = body.substr(5);
         double size = 0;
-        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), size);
+        const auto [end, error] =
+            std::from_chars(number.data(), number.data() + number.size(), size);
         if (error != std::errc() || end != number.data() + number.size() || size <= 0) {
             return {};
         }
@@ -172,7 +173,9 @@ void Label::SetPlainText(std::string_view text) {
     }
 }
 
-std::string Label::ShownText() const { return mRich ? StripRichText(mText) : mText; }
+std::string Label::ShownText() const {
+    return mRich ? StripRichText(mText) : mText;
+}
 
 void Label::SetColor(base::Color color) {
     if (auto* item = GetNode().Item()) {

@@ -16,7 +16,9 @@ struct Template::Impl {
     std::string label;
 };
 
-bool Template::Valid() const { return mImpl && mImpl->component; }
+bool Template::Valid() const {
+    return mImpl && mImpl->component;
+}
 
 Node* Template::Instantiate(Node& parent) const {
     if (!Valid()) {
@@ -41,8 +43,8 @@ Node* Binder::Lookup(std::string_view id, bool required) {
         node = mRoot.FindRecursive(id);  // nodes made in code carry names, not ids
     }
     if (!node && required) {
-        mErrors.push_back("template '" + mRoot.TemplateName() + "' has no id '" +
-                          std::string(id) + "'");
+        mErrors.push_back("template '" + mRoot.TemplateName() + "' has no id '" + std::string(id) +
+                          "'");
     }
     return node;
 }
