@@ -201,7 +201,8 @@ Node* Scene::Instantiate(std::string_view templateName, Node* parent) {
 
 Node* Scene::BuildFrom(void* qmlComponent, std::string_view label, Node* parent) {
     auto* component = static_cast<QQmlComponent*>(qmlComponent);
-    QObject* object = component->create();
+    // A component declared inside a template sees that template's ids.
+    QObject* object = component->create(component->creationContext());
     auto* item = qobject_cast<QQuickItem*>(object);
     if (!item) {
         base::LogError("[Scene] '{}' does not describe an item: {}", label,
@@ -269,7 +270,7 @@ Node* Scene::Clone(const Node& original, Node* parent) {
     Node& target = parent ? *parent : *mRoot;
     std::shared_ptr<Node> held;
     if (auto* component = original.mItem->madeBy.data()) {
-        auto* item = qobject_cast<QQuickItem*>(component->create());
+        auto* item = qobject_cast<QQuickItem*>(component->create(component->creationContext()));
         if (!item) {
             base::LogError("[Scene] '{}' cannot be copied", original.Name());
             return nullptr;
@@ -433,6 +434,22 @@ void Scene::NotifyQuit() {
     mQuitRequested = true;
     Broadcast([](Component& c) { c.OnAppQuit(); });
     onQuit.Emit();
+}
+
+namespace {
+void PolishTree(QQuickItem* item) {
+    for (auto* child : item->childItems()) {
+        PolishTree(child);
+    }
+    item->ensurePolished();
+}
+}  // namespace
+
+void Scene::Layout() {
+    // Inner layouts settle their sizes first; a second pass lets outer ones follow.
+    for (int pass = 0; pass < 2; ++pass) {
+        PolishTree(mWindow->contentItem());
+    }
 }
 
 Node* Scene::FocusedNode() const {

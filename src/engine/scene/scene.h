@@ -96,6 +96,9 @@ public:
     // Pointer focus for text input.
     Node* FocusedNode() const;
 
+    // Lays out what changed, as drawing a frame would; input in tests needs the same positions.
+    void Layout();
+
     // Window and pictures.
     QQuickWindow& Window() { return *mWindow; }
     QQmlEngine& QmlEngine() { return *mQml; }

@@ -88,6 +88,7 @@ Node* Driver::Find(std::string_view name) const {
 }
 
 void Driver::SendMouse(int type, base::Vec2 scenePoint) {
+    mScene->Layout();
     const base::Vec2 w = mScene->SceneToWindow(scenePoint);
     const QPointF point(w.x, w.y);
     const auto eventType = static_cast<QEvent::Type>(type);
@@ -133,6 +134,7 @@ bool Driver::Tap(std::string_view name) {
         base::LogWarning("[Driver] nothing named '{}' is showing", name);
         return false;
     }
+    mScene->Layout();
     const base::Vec2 centre = node->LocalToScene({0, 0});
     Press(centre);
     Node* grabber = Grabber();
@@ -149,6 +151,7 @@ bool Driver::Drag(std::string_view name, base::Vec2 offset, int steps) {
     if (!node) {
         return false;
     }
+    mScene->Layout();
     const base::Vec2 start = node->LocalToScene({0, 0});
     Press(start);
     Node* grabber = Grabber();

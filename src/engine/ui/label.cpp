@@ -92,10 +92,27 @@ std::string EscapeMarkup(std::string_view text) {
     return out;
 }
 
+std::string EscapeRichText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '<') {
+            out += '<';
+        }
+    }
+    return out;
+}
+
 std::string RichTextToMarkup(std::string_view text) {
     std::string out;
     std::vector<TagKind> open;
     for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '<' && i + 1 < text.size() && text[i + 1] == '<') {
+            AppendEscaped(out, '<');
+            i += 2;
+            continue;
+        }
         if (text[i] == '<') {
             const Tag tag = ReadTag(text, i);
             bool used = true;
@@ -137,6 +154,11 @@ std::string RichTextToMarkup(std::string_view text) {
 std::string StripRichText(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '<' && i + 1 < text.size() && text[i + 1] == '<') {
+            out += '<';
+            i += 2;
+            continue;
+        }
         if (text[i] == '<') {
             if (const Tag tag = ReadTag(text, i); tag.kind != TagKind::None) {
                 i += tag.length;
@@ -156,7 +178,7 @@ void Label::SetText(std::string_view richText) {
         return;
     }
     if (mRich) {
-        item->setProperty("textFormat", 2);  // rich text
+        item->setProperty("textFormat", 1);  // rich text
         item->setProperty("text", QString::fromStdString(RichTextToMarkup(mText)));
     } else {
         item->setProperty("textFormat", 0);  // plain text

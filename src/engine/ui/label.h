@@ -1,7 +1,8 @@
 #pragma once
 // Text on a node. Rich text knows two tags, <color=#RRGGBB> (or a colour name, or #RRGGBBAA)
 // and <size=N>; everything else is shown as written. Text from players or servers goes through
-// SetPlainText and is never read as markup.
+// SetPlainText, or into a rich text through EscapeRichText, and is never read as markup. A
+// doubled "<<" stands for one "<".
 
 #include <string>
 #include <string_view>
@@ -31,5 +32,7 @@ private:
 std::string RichTextToMarkup(std::string_view richText);
 std::string StripRichText(std::string_view richText);
 std::string EscapeMarkup(std::string_view text);
+// Plain text made safe to embed in rich text: it shows exactly as given.
+std::string EscapeRichText(std::string_view text);
 
 }  // namespace engine

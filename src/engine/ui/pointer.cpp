@@ -83,6 +83,8 @@ void PointerArea::mousePressEvent(QMouseEvent* event) {
         return;
     }
     event->accept();
+    // A press elsewhere ends text editing, as players expect on a phone.
+    forceActiveFocus(Qt::MouseFocusReason);
     mPressed = true;
     mDragging = false;
     mInside = true;

@@ -28,16 +28,32 @@ Node* Template::Instantiate(Node& parent) const {
     return mImpl->scene->BuildFrom(mImpl->component.data(), mImpl->label, &parent);
 }
 
+QObject* FindInTemplate(Node& node, std::string_view id) {
+    auto* item = node.Item();
+    if (!item) {
+        return nullptr;
+    }
+    const QString name = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
+    if (auto* context = qmlContext(item)) {
+        if (QObject* found = context->objectForName(name)) {
+            return found;
+        }
+    }
+    // A control's own parts live in the context of the control's file, which its children share.
+    for (auto* child : item->childItems()) {
+        if (auto* context = qmlContext(child)) {
+            if (QObject* found = context->objectForName(name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 Binder::Binder(Node& root) : mRoot(root) {}
 
 Node* Binder::Lookup(std::string_view id, bool required) {
-    const QString name = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
-    QObject* object = nullptr;
-    if (auto* item = mRoot.Item()) {
-        if (auto* context = qmlContext(item)) {
-            object = context->objectForName(name);
-        }
-    }
+    QObject* object = FindInTemplate(mRoot, id);
     Node* node = object ? mRoot.GetScene().NodeOf(object) : nullptr;
     if (!node) {
         node = mRoot.FindRecursive(id);  // nodes made in code carry names, not ids
@@ -50,12 +66,7 @@ Node* Binder::Lookup(std::string_view id, bool required) {
 }
 
 void Binder::Required(Template& field, std::string_view id) {
-    const QString name = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
-    QObject* object = nullptr;
-    if (auto* context = mRoot.Item() ? qmlContext(mRoot.Item()) : nullptr) {
-        object = context->objectForName(name);
-    }
-    auto* component = qobject_cast<QQmlComponent*>(object);
+    auto* component = qobject_cast<QQmlComponent*>(FindInTemplate(mRoot, id));
     if (!component) {
         mErrors.push_back("template '" + mRoot.TemplateName() + "' has no component '" +
                           std::string(id) + "'");

@@ -15,6 +15,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
+class QObject;
+
 namespace engine {
 
 class Template;
@@ -64,6 +66,9 @@ protected:
 private:
     bool mBound = false;
 };
+
+// The object with that id in the node's template, or in the file of the control it is made of.
+QObject* FindInTemplate(Node& node, std::string_view id);
 
 // A QML Component found in a template: builds fresh copies of its content.
 class Template {

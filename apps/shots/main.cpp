@@ -1,0 +1,42 @@
+// Writes one picture per registered screen, without a display.
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/app/app.h"
+#include "engine/testing/driver.h"
+#include "engine/testing/screens.h"
+
+int main(int argc, char** argv) {
+    std::string out;
+    std::string only;
+    int exitCode = 0;
+    const auto options = engine::ParseAppOptions(
+        argc, argv, "Writes a PNG of every screen into a folder.", exitCode, [&](void* cli) {
+            auto* app = static_cast<CLI::App*>(cli);
+            app->add_option("--out", out, "folder for the pictures")->required();
+            app->add_option("--only", only, "just the screen of this name");
+        });
+    if (!options) {
+        return exitCode;
+    }
+    engine::Application app(argc, argv, true);
+    engine::testing::RegisterEngineScreens();
+    std::filesystem::create_directories(out);
+    int failures = 0;
+    for (const auto& screen : engine::testing::Screens()) {
+        if (!only.empty() && screen.name != only) {
+            continue;
+        }
+        engine::testing::Driver driver;
+        const auto file = std::filesystem::path(out) / (screen.name + ".png");
+        if (!screen.build(driver) || !driver.Picture(file)) {
+            std::fprintf(stderr, "screen %s: failed\n", screen.name.c_str());
+            ++failures;
+            continue;
+        }
+        std::printf("%s\n", file.string().c_str());
+    }
+    return failures == 0 ? 0 : 1;
+}

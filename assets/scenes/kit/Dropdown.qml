@@ -1,0 +1,84 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// A drop-down: the box shows the chosen option; the list opens below it.
+PointerArea {
+    id: root
+    property string currentText: ""
+    implicitWidth: 360
+    implicitHeight: Theme.touch
+    width: implicitWidth
+    height: implicitHeight
+    z: list.visible ? 100 : 0
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.paper
+        border.color: Theme.gold
+        border.width: 2
+    }
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: parent.left
+        anchors.leftMargin: 20
+        anchors.right: arrow.left
+        text: root.currentText
+        color: Theme.ink
+        elide: Text.ElideRight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.body
+        textFormat: Text.PlainText
+    }
+    Text {
+        id: arrow
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.right: parent.right
+        anchors.rightMargin: 20
+        text: list.visible ? "▴" : "▾"
+        color: Theme.gold
+        font.pixelSize: Theme.body
+    }
+    Rectangle {
+        anchors.fill: list
+        anchors.margins: -4
+        visible: list.visible
+        radius: Theme.radius
+        color: Theme.paper
+        border.color: Theme.gold
+        border.width: 2
+    }
+    Column {
+        id: list
+        anchors.top: parent.bottom
+        anchors.topMargin: 8
+        width: parent.width
+        visible: false
+    }
+    Component {
+        id: optionTemplate
+        PointerArea {
+            property alias text: optionText.text
+            width: root.width
+            height: Theme.touch
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: 4
+                radius: Theme.radius - 2
+                color: Theme.paperShade
+                opacity: 0.6
+            }
+            Text {
+                id: optionText
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: 20
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.body
+                textFormat: Text.PlainText
+            }
+        }
+    }
+}

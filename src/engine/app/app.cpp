@@ -1,0 +1,191 @@
+#include "engine/app/app.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+#include <CLI/CLI.hpp>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "base/log.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+namespace {
+
+int gSignalPipe[2] = {-1, -1};
+
+void OnTerminate(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto written = write(gSignalPipe[1], &byte, 1);
+}
+
+constexpr const char* kFontFiles[] = {
+    "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf",
+    "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf",
+};
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "moxian";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "moxian";
+    }
+    return std::filesystem::current_path() / "moxian-data";
+}
+
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, const std::string& description,
+                                          int& exitCode, const std::function<void(void*)>& extra) {
+    CLI::App cli(description);
+    AppOptions options;
+    std::string dataDir;
+    cli.add_option("--data-dir", dataDir,
+                   "folder for saves and caches (default: " + DefaultDataDir().string() + ")");
+    if (extra) {
+        extra(&cli);
+    }
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        exitCode = cli.exit(error);
+        return std::nullopt;
+    }
+    options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(options.dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "cannot create the data folder %s: %s\n",
+                     options.dataDir.string().c_str(), ec.message().c_str());
+        exitCode = 1;
+        return std::nullopt;
+    }
+    exitCode = 0;
+    return options;
+}
+
+bool CheckDisplay() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform) {
+        return true;
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((x11 && *x11) || (wayland && *wayland)) {
+        return true;
+    }
+    std::fprintf(stderr,
+                 "No display: neither DISPLAY nor WAYLAND_DISPLAY is set, so no window can open.\n"
+                 "Run it on a desktop, or under Xvfb (xvfb-run), or look at the screens with "
+                 "./dev shots DIR.\n");
+    return false;
+}
+
+struct Application::Impl {
+    std::unique_ptr<QGuiApplication> app;
+    std::unique_ptr<QSocketNotifier> terminate;
+};
+
+Application::Application(int& argc, char** argv, bool headless) : mImpl(std::make_unique<Impl>()) {
+    // All on the main thread: the threaded loop crashes on a grab before the window shows.
+    setenv("QSG_RENDER_LOOP", "basic", 1);
+    if (headless) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        setenv("QT_QUICK_BACKEND", "software", 0);
+    }
+    mImpl->app = std::make_unique<QGuiApplication>(argc, argv);
+    QGuiApplication::setApplicationName("moxian");
+    for (const char* file : kFontFiles) {
+        if (QFontDatabase::addApplicationFont(QString::fromUtf8(file)) < 0) {
+            base::LogWarning("[App] font {} is missing; texts fall back to the system font", file);
+        }
+    }
+    QFont font(QStringLiteral("LXGW WenKai"));
+    QGuiApplication::setFont(font);
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) == 0) {
+        mImpl->terminate = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);
+        struct sigaction action {};
+        action.sa_handler = OnTerminate;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGINT, &action, nullptr);
+    }
+}
+
+Application::~Application() {
+    mImpl->terminate.reset();
+    mImpl->app.reset();
+}
+
+int Application::Run(Scene& scene) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = clock.nsecsElapsed();
+    bool suspended = false;
+    QTimer frame;
+    frame.setTimerType(Qt::PreciseTimer);
+    const auto interval = [&scene] {
+        return std::max(1, 1000 / std::max(1, scene.TargetFrameRate()));
+    };
+    frame.setInterval(interval());
+    QObject::connect(&frame, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        // A long stall (a debugger, a slow disk) counts as one short frame, not a leap.
+        const double dt = std::min(0.25, static_cast<double>(now - last) / 1e9);
+        last = now;
+        scene.Step(dt);
+        scene.Window().update();
+        if (frame.interval() != interval()) {
+            frame.setInterval(interval());
+        }
+        if (scene.QuitRequested()) {
+            QGuiApplication::quit();
+        }
+    });
+    auto& window = scene.Window();
+    QObject::connect(&window, &QWindow::visibilityChanged, [&](QWindow::Visibility visibility) {
+        const bool hidden = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+        if (hidden == suspended) {
+            return;
+        }
+        suspended = hidden;
+        if (hidden) {
+            frame.stop();
+            scene.NotifyFocus(false);
+            scene.NotifyPause(true);
+        } else {
+            last = clock.nsecsElapsed();
+            scene.NotifyPause(false);
+            scene.NotifyFocus(true);
+            frame.start();
+        }
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::lastWindowClosed, [&] { scene.NotifyQuit(); });
+    if (mImpl->terminate) {
+        QObject::connect(mImpl->terminate.get(), &QSocketNotifier::activated, [&] {
+            char byte = 0;
+            [[maybe_unused]] const auto got = read(gSignalPipe[0], &byte, 1);
+            base::LogInfo("[App] asked to stop");
+            scene.NotifyQuit();
+            QGuiApplication::quit();
+        });
+    }
+    frame.start();
+    const int code = QGuiApplication::exec();
+    if (!scene.QuitRequested()) {
+        scene.NotifyQuit();
+    }
+    return code;
+}
+
+}  // namespace engine

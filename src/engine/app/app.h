@@ -1,0 +1,49 @@
+#pragma once
+// What every program shares: the command line (--help, --data-dir), the Qt application set up for
+// the engine (basic render loop, the game's font), and the real-time frame loop with its pause,
+// focus and quit notices.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Scene;
+
+struct AppOptions {
+    std::filesystem::path dataDir;
+    bool headless = false;  // offscreen platform and software renderer
+};
+
+// Reads the shared flags; prints help or an error and gives nullopt when the program should end
+// with exitCode. The extra callback lets a program add its own flags to the parser.
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, const std::string& description,
+                                          int& exitCode,
+                                          const std::function<void(void* cliApp)>& extra = {});
+
+// The XDG data folder of the game ($XDG_DATA_HOME/moxian, or ~/.local/share/moxian).
+std::filesystem::path DefaultDataDir();
+
+// True when a window can be opened; otherwise explains why on stderr.
+bool CheckDisplay();
+
+class Application {
+public:
+    Application(int& argc, char** argv, bool headless);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Runs the frame loop of the scene until it quits (closing the window or SIGTERM count as a
+    // quit). While the window is minimised the loop is suspended: only then is the app hidden.
+    int Run(Scene& scene);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> mImpl;
+};
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#pragma once
+// The kit's interactive controls beyond the button: slider, drop-down, input field, scroll view,
+// and the canvas group that fades and locks a subtree. Each drives the look of its kit template
+// through the template's properties; the rules stay here.
+
+#include <string>
+#include <vector>
+
+#include "base/signal.h"
+#include "engine/ui/pointer.h"
+#include "engine/ui/view.h"
+
+namespace engine {
+
+class Slider : public Component {
+public:
+    base::Signal<float> onValueChanged;
+
+    float Value() const { return mValue; }
+    // Sets the value without telling the listeners, as code showing a stored state does.
+    void SetValueWithoutNotify(float value);
+    void SetValue(float value);
+    void SetRange(float min, float max);
+    void SetWholeNumbers(bool whole) { mWholeNumbers = whole; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    void FollowPointer(const PointerEvent& event);
+    void Show();
+
+    float mMin = 0;
+    float mMax = 1;
+    float mValue = 0;
+    bool mWholeNumbers = false;
+    base::ScopedConnection mDown;
+    base::ScopedConnection mDrag;
+};
+
+class Dropdown : public Component {
+public:
+    base::Signal<int> onValueChanged;
+
+    void SetOptions(std::vector<std::string> options);
+    const std::vector<std::string>& Options() const { return mOptions; }
+    int Value() const { return mValue; }
+    void SetValueWithoutNotify(int index);
+    bool IsOpen() const { return mOpen; }
+    void Open();
+    void Close();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Choose(int index);
+    void Show();
+
+    std::vector<std::string> mOptions;
+    int mValue = 0;
+    bool mOpen = false;
+    Node* mList = nullptr;
+    Template mRowTemplate;
+    base::ScopedConnection mToggle;
+    std::vector<base::ScopedConnection> mOptionClicks;
+};
+
+class InputField : public Component {
+public:
+    base::Signal<const std::string&> onValueChanged;
+    base::Signal<const std::string&> onEndEdit;
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+    void SetPlaceholder(const std::string& text);
+    void SetCharacterLimit(int limit);
+    bool Focused() const;
+    void Focus();
+
+protected:
+    void OnCreate() override;
+    void OnFrame(double dt) override;
+
+private:
+    std::string mLast;
+    bool mWasFocused = false;
+};
+
+class ScrollView : public Component {
+public:
+    // 1 at the top, 0 at the bottom, as list code expects.
+    float VerticalPosition() const;
+    void SetVerticalPosition(float position);
+    Node* Content() const { return mContent; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    Node* mContent = nullptr;
+};
+
+// Opacity and input for a node and everything under it.
+class CanvasGroup : public Component {
+public:
+    float Alpha() const;
+    void SetAlpha(float alpha);
+    bool Interactable() const;
+    void SetInteractable(bool interactable);
+};
+
+}  // namespace engine
