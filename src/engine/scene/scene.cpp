@@ -214,7 +214,9 @@ Node* Scene::BuildFrom(void* qmlComponent, std::string_view label, Node* parent)
     auto held = std::move(mPendingDetached);
     held->mItem->madeBy = component;
     if (held->mName.empty()) {
-        held->SetName(std::string(label));
+        const auto slash = label.rfind('/');
+        held->SetName(
+            std::string(slash == std::string_view::npos ? label : label.substr(slash + 1)));
     }
     WrapChildren(*held);
     Node* node = held.get();

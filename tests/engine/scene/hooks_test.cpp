@@ -152,3 +152,33 @@ TEST(Scene, CoordinatesPointUpAndTurnCounterClockwise) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Listener : engine::Component {
+    std::vector<std::string>* trace = nullptr;
+    void OnAppPause(bool paused) override { trace->push_back(paused ? "pause" : "resume"); }
+    void OnAppFocus(bool focused) override { trace->push_back(focused ? "focus" : "blur"); }
+    void OnAppQuit() override { trace->push_back("quit"); }
+};
+
+TEST(Notices, ReachActiveComponentsAndQuitOnlyOnce) {
+    engine::testing::Driver driver;
+    std::vector<std::string> trace;
+    auto& awake = driver.GetScene().CreateNode("awake");
+    awake.AddComponent<Listener>().trace = &trace;
+    auto& asleep = driver.GetScene().CreateNode("asleep");
+    asleep.AddComponent<Listener>().trace = &trace;
+    asleep.SetActive(false);
+    auto& scene = driver.GetScene();
+    scene.NotifyFocus(false);
+    scene.NotifyPause(true);
+    scene.NotifyPause(false);
+    scene.NotifyFocus(true);
+    scene.NotifyQuit();
+    scene.NotifyQuit();
+    EXPECT_TRUE(scene.QuitRequested());
+    EXPECT_EQ(trace, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+}
+
+}  // namespace

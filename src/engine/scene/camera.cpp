@@ -1,0 +1,59 @@
+#include "engine/scene/camera.h"
+
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+void Camera::SetWorld(Node* world) {
+    mWorld = world;
+    Apply();
+}
+
+void Camera::SetZoom(float zoom) {
+    mZoom = zoom > 0.01f ? zoom : 0.01f;
+    Apply();
+}
+
+void Camera::Apply() {
+    if (!mWorld) {
+        return;
+    }
+    mWorld->SetLocalScale(mZoom);
+    mWorld->SetLocalPosition(GetNode().LocalPosition() * -mZoom);
+}
+
+void Camera::OnLateFrame(double) {
+    Apply();
+}
+
+Camera* Camera::Main() {
+    Scene* scene = Scene::Current();
+    if (!scene) {
+        return nullptr;
+    }
+    std::vector<Camera*> cameras;
+    scene->Root().GetComponentsInChildren(cameras, false);
+    for (Camera* camera : cameras) {
+        if (camera->IsActiveAndEnabled() && camera->mMain) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
+base::Vec2 Camera::WorldToScene(base::Vec2 world) const {
+    return mWorld ? mWorld->LocalToScene(world) : world;
+}
+
+base::Vec2 Camera::SceneToWorld(base::Vec2 scenePoint) const {
+    return mWorld ? mWorld->SceneToLocal(scenePoint) : scenePoint;
+}
+
+base::Vec2 Camera::WorldToLocal(base::Vec2 world, const Node& uiNode) const {
+    return uiNode.SceneToLocal(WorldToScene(world));
+}
+
+}  // namespace engine
