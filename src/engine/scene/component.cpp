@@ -79,6 +79,7 @@ void Component::RunDestroy() {
     if (mRoutines) {
         mRoutines->StopAll();
     }
+    mConnections.clear();
     if (mCreated) {
         OnDestroy();
     }

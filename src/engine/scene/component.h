@@ -8,6 +8,9 @@
 #include <optional>
 
 #include "base/routine.h"
+#include "base/signal.h"
+
+#include <vector>
 
 namespace engine {
 
@@ -30,10 +33,33 @@ public:
     // Removes the component at the end of the frame.
     void Destroy();
     bool IsDestroyed() const { return mDestroyRequested; }
+    // Destroyed, or on a node that is being destroyed: listeners stop hearing at once.
+    bool Deaf() const;
 
     base::RoutineId StartRoutine(base::Routine routine);
     void StopRoutine(base::RoutineId id);
     void StopAllRoutines();
+
+    // Listens to a signal for as long as this component lives; the slot never runs after the
+    // component was destroyed, whatever holds the signal.
+    template <class Self, class... Args>
+    void Listen(base::Signal<Args...>& signal, void (Self::*method)(Args...)) {
+        std::weak_ptr<Self> weak = WeakAs<Self>();
+        mConnections.emplace_back(signal.Connect([weak, method](Args... args) {
+            if (auto self = weak.lock(); self && !self->Deaf()) {
+                ((*self).*method)(args...);
+            }
+        }));
+    }
+    template <class... Args, class Fn>
+    void Listen(base::Signal<Args...>& signal, Fn fn) {
+        std::weak_ptr<Component> weak = weak_from_this();
+        mConnections.emplace_back(signal.Connect([weak, fn = std::move(fn)](Args... args) {
+            if (auto self = weak.lock(); self && !self->Deaf()) {
+                fn(args...);
+            }
+        }));
+    }
 
     // A weak handle to this component as its own type; late callbacks capture this.
     template <class T>
@@ -77,6 +103,7 @@ private:
     bool mDestroyRequested = false;
     bool mDestroyed = false;
     std::optional<base::RoutineHost> mRoutines;
+    std::vector<base::ScopedConnection> mConnections;
 };
 
 }  // namespace engine

@@ -182,3 +182,33 @@ TEST(Notices, ReachActiveComponentsAndQuitOnlyOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Subscriber : engine::Component {
+    int heard = 0;
+    void Hear(int value) { heard += value; }
+};
+
+TEST(Listeners, StopHearingOnceTheirComponentIsDestroyed) {
+    engine::testing::Driver driver;
+    base::Signal<int> announce;
+    auto& node = driver.GetScene().CreateNode("listener");
+    auto& subscriber = node.AddComponent<Subscriber>();
+    subscriber.Listen(announce, &Subscriber::Hear);
+    int lambdaHeard = 0;
+    subscriber.Listen(announce, [&](int v) { lambdaHeard += v; });
+    announce.Emit(2);
+    EXPECT_EQ(subscriber.heard, 2);
+    auto weak = subscriber.WeakAs<Subscriber>();
+    node.Destroy();
+    announce.Emit(3);  // destroyed but not yet gone: already deaf
+    EXPECT_EQ(lambdaHeard, 2);
+    driver.Step();
+    EXPECT_TRUE(weak.expired());
+    announce.Emit(4);
+    EXPECT_EQ(lambdaHeard, 2);
+    EXPECT_TRUE(announce.Empty());
+}
+
+}  // namespace
