@@ -114,3 +114,19 @@ void Component::StopAllRoutines() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+bool Component::Deaf() const {
+    if (mDestroyRequested || mDestroyed || !mNode) {
+        return true;
+    }
+    for (const Node* node = mNode; node; node = node->Parent()) {
+        if (node->IsDestroyed()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace engine
