@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 
@@ -49,6 +52,30 @@ bool IsTransportFailure(QNetworkReply::NetworkError error) {
     return (code > 0 && code < 200) || (code >= 300 && code < 400);
 }
 
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool SetsHeader(const HttpRequest& request, std::string_view name) {
+    return std::ranges::any_of(
+        request.headers, [name](const auto& header) { return SameLetters(header.first, name); });
+}
+
+// When the client asked for compression itself, it hands over the decoded body; the encoding
+// header would then describe bytes nobody sees.
+void DropDecodedEncoding(HttpHeaders& headers) {
+    std::erase_if(headers, [](const auto& header) {
+        if (!SameLetters(header.first, "Content-Encoding")) {
+            return false;
+        }
+        const std::string_view value = header.second;
+        return value == "gzip" || value == "deflate" || value == "br" || value == "zstd";
+    });
+}
+
 QNetworkRequest BuildRequest(const HttpRequest& request) {
     QNetworkRequest built(QUrl(QString::fromStdString(request.url), QUrl::StrictMode));
     built.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -81,6 +108,7 @@ private:
         QNetworkReply* reply = nullptr;  // owned by the manager until deleted
         Completion done;
         std::chrono::milliseconds timeout{0};
+        bool clientDecodes = true;  // the caller left Accept-Encoding to the client
         bool timedOut = false;
     };
 
@@ -105,7 +133,8 @@ void QtHttpTransport::Start(HttpRequestId id, HttpRequest request, Completion do
         return;
     }
     QNetworkReply* reply = Send(request);
-    mPending[id] = Pending{reply, std::move(done), request.timeout};
+    mPending[id] =
+        Pending{reply, std::move(done), request.timeout, !SetsHeader(request, "Accept-Encoding")};
     QObject::connect(reply, &QNetworkReply::finished, reply, [this, id] { Finish(id); });
     if (request.timeout.count() > 0) {
         // The timer goes with the reply; one that fires after the end finds nothing pending.
@@ -167,6 +196,9 @@ void QtHttpTransport::Finish(HttpRequestId id) {
                            fmt::format("no answer within {} ms", pending.timeout.count()));
     } else {
         response = ReadAnswer(reply);
+        if (pending.clientDecodes) {
+            DropDecodedEncoding(response.headers);
+        }
     }
     pending.done(std::move(response));
 }

@@ -69,7 +69,18 @@ protected:
         routes.Get("/to-ftp", [](const httplib::Request&, httplib::Response& response) {
             response.set_redirect("ftp://127.0.0.1/file");
         });
+        routes.Get("/text", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(LongText(), "text/plain");
+        });
         server.Start();
+    }
+
+    static std::string LongText() {
+        std::string text;
+        for (int i = 0; i < 400; ++i) {
+            text += "line " + std::to_string(i) + "\n";
+        }
+        return text;
     }
 
     LoopbackServer server;
@@ -104,6 +115,22 @@ TEST_F(QtHttpTransportTest, FourVerbsCarryHeadersAndBodies) {
         EXPECT_EQ(response.body, c.echoed);
         EXPECT_EQ(response.Header("x-echo").value_or(""), "yes");
     }
+}
+
+// The server compresses text for whoever accepts it. Left to the client, the body arrives decoded
+// and says so by carrying no encoding; asked for by the caller, it arrives as sent.
+TEST_F(QtHttpTransportTest, CompressedAnswerIsDecodedOnlyWhenTheClientAskedForIt) {
+    const HttpResponse decoded = Fetch(client, Request(server.Url("/text")));
+    EXPECT_EQ(decoded.body, LongText());
+    EXPECT_FALSE(decoded.Header("Content-Encoding"));
+
+    HttpRequest raw = Request(server.Url("/text"));
+    raw.headers = {{"Accept-Encoding", "gzip"}};
+    const HttpResponse encoded = Fetch(client, raw);
+    EXPECT_EQ(encoded.Header("Content-Encoding").value_or(""), "gzip");
+    ASSERT_GE(encoded.body.size(), 2u);
+    EXPECT_EQ(encoded.body.substr(0, 2), "\x1f\x8b");
+    EXPECT_LT(encoded.body.size(), LongText().size());
 }
 
 TEST_F(QtHttpTransportTest, ErrorStatusIsAnAnswerNotAFailure) {
