@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/http/url_check.h"
+#include "engine/http/request_check.h"
 
 namespace engine {
 
@@ -32,7 +32,7 @@ HttpClient::~HttpClient() {
 HttpRequestId HttpClient::Send(HttpRequest request, Callback done) {
     const HttpRequestId id = mNextId++;
     mCallbacks.emplace(id, std::move(done));
-    if (auto problem = RejectUrl(request.url)) {
+    if (auto problem = RejectRequest(request)) {
         HttpResponse refused;
         refused.transportError = HttpTransportError::Other;
         refused.errorText = std::move(*problem);

@@ -29,8 +29,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // Sends the request; `done` runs once, from a later Poll. An address that is not http(s)
-    // is not sent: its failure arrives at the next Poll.
+    // Sends the request; `done` runs once, from a later Poll. A request to an address that is
+    // not http(s), or with a header that breaks its line, is not sent: its failure arrives at
+    // the next Poll.
     HttpRequestId Send(HttpRequest request, Callback done);
     // A plain GET whose body is the payload: images, sounds and other files.
     HttpRequestId Download(std::string url, Callback done, HttpHeaders headers = {});

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/http/url_check.h"
+#include "engine/http/request_check.h"
 
 namespace engine {
 
@@ -128,7 +128,7 @@ QtHttpTransport::~QtHttpTransport() {
 }
 
 void QtHttpTransport::Start(HttpRequestId id, HttpRequest request, Completion done) {
-    if (auto problem = RejectUrl(request.url)) {
+    if (auto problem = RejectRequest(request)) {
         done(Failure(HttpTransportError::Other, std::move(*problem)));
         return;
     }

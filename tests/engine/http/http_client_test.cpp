@@ -124,19 +124,35 @@ TEST(HttpClientLifetimeTest, AnswerAfterTheClientIsGoneIsDropped) {
     EXPECT_FALSE(called);
 }
 
-TEST_F(HttpClientTest, OnlyAbsoluteHttpAddressesGoOut) {
-    for (const char* url : {"ftp://files.test/a", "file:///etc/passwd", "javascript:alert(1)",
-                            "relative/path", "http://", "http://bad host/"}) {
-        SCOPED_TRACE(url);
+TEST_F(HttpClientTest, RefusedRequestsFailAtTheNextPollWithoutGoingOut) {
+    struct Case {
+        const char* url;
+        engine::HttpHeaders headers;
+        const char* named;  // the error text names it
+    };
+    const Case cases[] = {
+        {"ftp://files.test/a", {}, "ftp://files.test/a"},
+        {"file:///etc/passwd", {}, "file:///etc/passwd"},
+        {"javascript:alert(1)", {}, "javascript:alert(1)"},
+        {"relative/path", {}, "relative/path"},
+        {"http://", {}, "http://"},
+        {"http://bad host/", {}, "http://bad host/"},
+        {"http://a.test/", {{"X-Id", "1\r\nX-Admin: yes"}}, "X-Id"},
+        {"http://a.test/", {{"X-Id:", "1"}}, "X-Id:"},
+        {"http://a.test/", {{"", "1"}}, "malformed header"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
         HttpRequest request;
-        request.url = url;
+        request.url = c.url;
+        request.headers = c.headers;
         std::vector<HttpResponse> answers;
         client.Send(request, [&](HttpResponse r) { answers.push_back(std::move(r)); });
         EXPECT_TRUE(answers.empty());
         client.Poll();
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_EQ(answers[0].transportError, HttpTransportError::Other);
-        EXPECT_NE(answers[0].errorText.find(url), std::string::npos) << answers[0].errorText;
+        EXPECT_NE(answers[0].errorText.find(c.named), std::string::npos) << answers[0].errorText;
     }
     EXPECT_TRUE(transport->started.empty());
 }
