@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -142,6 +143,84 @@ bool IsBlank(char c) {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// A number text taken apart: the significant digits without leading or trailing zeros (none for
+// zero) and the power of ten of the first one.
+struct ScannedNumber {
+    bool negative = false;
+    std::string digits;
+    std::int64_t firstPower = 0;
+};
+
+// "e", an optional sign and digits; a huge exponent saturates.
+bool ScanExponent(std::string_view text, std::size_t& i, std::int64_t& exponent) {
+    ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        ++i;
+    }
+    if (i == text.size() || !IsDigit(text[i])) {
+        return false;
+    }
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        exponent = exponent >= kParseExponentLimit / 10 ? kParseExponentLimit
+                                                        : exponent * 10 + (text[i] - '0');
+    }
+    exponent = negative ? -exponent : exponent;
+    return true;
+}
+
+std::optional<ScannedNumber> ScanNumber(std::string_view text) {
+    text = TrimBlanks(text);
+    ScannedNumber number;
+    std::size_t i = 0;
+    number.negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        ++i;
+    }
+    bool anyDigit = false;
+    bool inFraction = false;
+    std::int64_t integerDigits = 0;
+    std::int64_t leadingFractionZeros = 0;
+    for (; i < text.size() && (IsDigit(text[i]) || (text[i] == '.' && !inFraction)); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            inFraction = true;
+            continue;
+        }
+        anyDigit = true;
+        if (!number.digits.empty() || c != '0') {
+            number.digits += c;
+            integerDigits += inFraction ? 0 : 1;
+        } else if (inFraction) {
+            ++leadingFractionZeros;
+        }
+    }
+    if (!anyDigit) {
+        return std::nullopt;
+    }
+    std::int64_t exponent = 0;
+    const bool hasExponent = i < text.size() && (text[i] == 'e' || text[i] == 'E');
+    if ((hasExponent && !ScanExponent(text, i, exponent)) || i != text.size()) {
+        return std::nullopt;
+    }
+    while (!number.digits.empty() && number.digits.back() == '0') {
+        number.digits.pop_back();
+    }
+    number.firstPower =
+        (integerDigits > 0 ? integerDigits - 1 : -1 - leadingFractionZeros) + exponent;
+    return number;
 }
 
 }  // namespace
@@ -336,81 +415,26 @@ std::string BigDouble::ToString() const {
 }
 
 std::optional<BigDouble> BigDouble::TryParse(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    std::size_t i = 0;
-    const bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        ++i;
-    }
-    // The significant digits, and the power of ten of the first one.
-    std::string digits;
-    std::int64_t firstPower = 0;
-    bool anyDigit = false;
-    bool inFraction = false;
-    std::int64_t integerDigits = 0;
-    std::int64_t leadingFractionZeros = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.' && !inFraction) {
-            inFraction = true;
-        } else if (IsDigit(c)) {
-            anyDigit = true;
-            if (!digits.empty() || c != '0') {
-                digits += c;
-            } else if (inFraction) {
-                ++leadingFractionZeros;
-            }
-            if (!inFraction && !digits.empty()) {
-                ++integerDigits;
-            }
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit) {
+    auto scanned = ScanNumber(text);
+    if (!scanned) {
         return std::nullopt;
     }
-    std::int64_t exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        const bool negativeExponent = i < text.size() && text[i] == '-';
-        if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-            ++i;
-        }
-        if (i == text.size() || !IsDigit(text[i])) {
-            return std::nullopt;
-        }
-        for (; i < text.size() && IsDigit(text[i]); ++i) {
-            exponent = exponent >= kParseExponentLimit / 10 ? kParseExponentLimit
-                                                            : exponent * 10 + (text[i] - '0');
-        }
-        exponent = negativeExponent ? -exponent : exponent;
-    }
-    if (i != text.size()) {
-        return std::nullopt;
-    }
-    while (!digits.empty() && digits.back() == '0') {
-        digits.pop_back();
-    }
-    if (digits.empty()) {
+    if (scanned->digits.empty()) {
         return BigDouble();
     }
-    firstPower = (integerDigits > 0 ? integerDigits - 1 : -1 - leadingFractionZeros) + exponent;
-    if (firstPower > kMaxExponent) {
-        return negative ? -Largest() : Largest();
+    std::int64_t power = scanned->firstPower;
+    if (power > kMaxExponent) {
+        return scanned->negative ? -Largest() : Largest();
     }
-    if (firstPower < -kMaxExponent) {
+    if (power < -kMaxExponent) {
         return BigDouble();
     }
-    // "d.ddd" as the mantissa in [1, 10).
-    std::string mantissaText = (negative ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1);
-    if (firstPower >= -kEdgeExponent && firstPower <= kEdgeExponent) {
-        const std::string full = mantissaText + "e" + std::to_string(firstPower);
+    const std::string& digits = scanned->digits;
+    const std::string mantissaText =
+        (scanned->negative ? "-" : "") + digits.substr(0, 1) + "." + digits.substr(1);
+    if (power >= -kEdgeExponent && power <= kEdgeExponent) {
+        // The double nearest to the whole text, when it is one.
+        const std::string full = mantissaText + "e" + std::to_string(power);
         double value = 0.0;
         const auto result = std::from_chars(full.data(), full.data() + full.size(), value);
         if (result.ec == std::errc{} && FitsPlain(value)) {
@@ -422,9 +446,9 @@ std::optional<BigDouble> BigDouble::TryParse(std::string_view text) {
     if (std::fabs(mantissa) >= 10.0) {
         // Digits past double precision rounded up to the next power of ten.
         mantissa /= 10.0;
-        ++firstPower;
+        ++power;
     }
-    return FromScientific(mantissa, firstPower);
+    return FromScientific(mantissa, power);
 }
 
 }  // namespace base

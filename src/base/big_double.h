@@ -6,7 +6,6 @@
 // no NaN: dividing by zero gives zero, and overflow saturates at the largest value.
 
 #include <bit>
-#include <cfloat>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -14,6 +13,10 @@
 #include <string_view>
 
 namespace base {
+
+// Integer types other than bool.
+template <typename T>
+concept WholeNumber = std::integral<T> && !std::same_as<T, bool>;
 
 class BigDouble {
 public:
@@ -23,9 +26,8 @@ public:
 
     constexpr BigDouble() noexcept = default;
 
-    template <std::integral T>
-    requires(!std::same_as<T, bool>) constexpr BigDouble(T value) noexcept
-        : mValue(static_cast<double>(value)) {}
+    template <WholeNumber T>
+    constexpr BigDouble(T value) noexcept : mValue(static_cast<double>(value)) {}
 
     // NaN becomes 0, infinities the largest value of their sign.
     BigDouble(double value) noexcept {

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "base/big_double.h"
@@ -22,8 +23,8 @@ public:
     template <std::signed_integral T>
     FormatArg(T value) : mValue(static_cast<std::int64_t>(value)) {}
     template <std::unsigned_integral T>
-    requires(!std::same_as<T, bool>) FormatArg(T value)
-        : mValue(static_cast<std::uint64_t>(value)) {}
+    FormatArg(T value) : mValue(static_cast<std::uint64_t>(value)) {}
+    // Preferred over the template above, so a flag stays a flag.
     FormatArg(bool value) : mValue(value) {}
     FormatArg(float value) : mValue(value) {}
     FormatArg(double value) : mValue(value) {}
