@@ -8,6 +8,8 @@
 #include <unordered_map>
 
 #include "base/log.h"
+#include "engine/http/http_client.h"
+#include "engine/http/qt_http_transport.h"
 #include "engine/scene/node_item.h"
 #include "engine/ui/qml_types.h"
 
@@ -83,6 +85,7 @@ Scene::~Scene() {
     }
     mRoot->mComponents.clear();
     mRoot.reset();
+    mHttp.reset();
     mWindow.reset();
     mImpl->templates.clear();
     mQml.reset();
@@ -398,6 +401,9 @@ void Scene::Step(double realDt) {
     mLastScaledDt = scaled;
     mLastRealDt = realDt;
     ++mFrame;
+    if (mHttp) {
+        mHttp->Poll();
+    }
     mHooks[static_cast<int>(FramePhase::BeforeComponents)].Emit(scaled, realDt);
     RunPendingStarts();
     RunComponents(false, scaled);

@@ -19,6 +19,10 @@
 #include "engine/scene/node.h"
 
 class QQuickWindow;
+namespace engine {
+class HttpClient;
+class HttpTransport;
+}  // namespace engine
 class QQmlEngine;
 class QImage;
 
@@ -31,6 +35,8 @@ struct SceneOptions {
     base::Vec2 designSize{700, 1500};
     bool showWindow = false;  // a window on screen, or an offscreen one for tests and pictures
     std::string title = "Moxian";
+    // Makes the transport behind Http(); the network of the device when empty.
+    std::function<std::unique_ptr<HttpTransport>()> makeTransport;
 };
 
 // Where a frame hook runs within Step.
@@ -54,6 +60,8 @@ public:
     const SceneOptions& Options() const { return mOptions; }
     const base::Clock& Clock() const { return *mOptions.clock; }
     base::Scheduler& Scheduler() { return mScheduler; }
+    // The scene's HTTP client; its answers are delivered at the start of each step.
+    HttpClient& Http();
 
     // Nodes.
     Node& CreateNode(std::string name, Node* parent = nullptr);
@@ -132,6 +140,7 @@ private:
     SceneOptions mOptions;
     base::Scheduler mScheduler;
     std::unique_ptr<Impl> mImpl;
+    std::unique_ptr<HttpClient> mHttp;
     std::unique_ptr<QQmlEngine> mQml;
     std::unique_ptr<QQuickWindow> mWindow;
     std::shared_ptr<Node> mRoot;
