@@ -12,7 +12,7 @@ namespace {
 
 // Window bits 15 plus 16 select the gzip wrapper instead of zlib's own.
 constexpr int kGzipWindowBits = MAX_WBITS + 16;
-constexpr std::size_t kBlock = 16 * 1024;
+constexpr std::size_t kBlock = std::size_t{16} * 1024;
 
 // zlib counts input in 32-bit pieces; feeds the next piece of what is left.
 void FeedInput(z_stream& stream, std::string_view& rest) {

@@ -128,9 +128,8 @@ template <class T>
 Json Write(const T& value) {
     if constexpr (HasAdapter<T>) {
         return JsonAdapter<T>::Write(value);
-    } else if constexpr (std::is_same_v<T, Json>) {
-        return value;
-    } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+    } else if constexpr (std::is_same_v<T, Json> || std::is_same_v<T, bool> ||
+                         std::is_same_v<T, std::string> || std::is_same_v<T, double>) {
         return value;
     } else if constexpr (Integer<T>) {
         if constexpr (std::is_signed_v<T>) {
@@ -140,8 +139,6 @@ Json Write(const T& value) {
         }
     } else if constexpr (std::is_same_v<T, float>) {
         return FloatForJson(value);
-    } else if constexpr (std::is_same_v<T, double>) {
-        return value;
     } else if constexpr (std::is_enum_v<T>) {
         return WriteEnum(value);
     } else if constexpr (IsOptional<T>::value) {
@@ -412,7 +409,8 @@ private:
 
     template <class T>
     bool AllKeysKnown(const Entries& entries) {
-        for (const auto& [key, unused] : entries) {
+        for (const auto& entry : entries) {
+            const std::string& key = entry.first;
             bool known = false;
             boost::mp11::mp_for_each<Members<T>>(
                 [&](auto member) { known = known || key == member.name; });

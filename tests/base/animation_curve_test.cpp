@@ -19,7 +19,6 @@ BOOST_DESCRIBE_STRUCT(Profile, (), (duration, flyCurve))
 namespace {
 
 using base::AnimationCurve;
-using base::Keyframe;
 
 TEST(AnimationCurve, EvaluatesTheHelperCurves) {
     const struct {
