@@ -460,7 +460,8 @@ Json ToJson(const T& value) {
     return json_detail::Write(value);
 }
 
-// Reads into an existing value: fields without a key keep what they hold.
+// Reads into an existing value: fields without a key keep what they hold. After an error the
+// value may be partly read; DeserializeJson hands out only whole values.
 template <class T>
 JsonStatus FromJson(const Json& json, T& value, JsonReadOptions options = {}) {
     json_detail::Reader reader(options);
