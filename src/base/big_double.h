@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/json_fwd.h"
+
 namespace base {
 
 // Integer types other than bool.
@@ -149,6 +151,13 @@ private:
 
     double mValue = 0.0;
     std::int64_t mExp = 0;
+};
+
+// Saves and tables hold a big number as its text form.
+template <>
+struct JsonAdapter<BigDouble> {
+    static Json Write(const BigDouble& value);
+    static JsonStatus Read(const Json& json, BigDouble& value);
 };
 
 }  // namespace base

@@ -299,3 +299,31 @@ TEST(BigDoubleTest, TextRoundTripsBitExact) {
 
 }  // namespace
 }  // namespace base
+
+#include <boost/describe.hpp>
+
+#include "base/json_codec.h"
+
+namespace {
+
+struct Purse {
+    base::BigDouble amount;
+    std::vector<base::BigDouble> history;
+};
+BOOST_DESCRIBE_STRUCT(Purse, (), (amount, history))
+
+TEST(BigDoubleJson, SavedAsItsTextAndReadBackExactly) {
+    Purse purse{base::BigDouble(113),
+                {base::BigDouble(2.5), base::BigDouble(1.5) * base::BigDouble::Pow(10, 30)}};
+    const std::string text = base::SerializeJson(purse);
+    EXPECT_EQ(text, R"({"amount":"113","history":["2.5","1.5E+30"]})");
+    auto back = base::DeserializeJson<Purse>(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back.value().amount, base::BigDouble(113));
+    EXPECT_EQ(back.value().history[1].ToString(), "1.5E+30");
+    auto bad = base::DeserializeJson<Purse>(R"({"amount":"lots"})");
+    ASSERT_FALSE(bad.has_value());
+    EXPECT_EQ(bad.error().ToString(), "amount: cannot read 'lots'");
+}
+
+}  // namespace
