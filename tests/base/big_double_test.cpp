@@ -314,7 +314,7 @@ BOOST_DESCRIBE_STRUCT(Purse, (), (amount, history))
 
 TEST(BigDoubleJson, SavedAsItsTextAndReadBackExactly) {
     Purse purse{base::BigDouble(113),
-                {base::BigDouble(2.5), base::BigDouble(1.5) * base::BigDouble::Pow(10, 30)}};
+                {base::BigDouble(2.5), *base::BigDouble::TryParse("1.5E+30")}};
     const std::string text = base::SerializeJson(purse);
     EXPECT_EQ(text, R"({"amount":"113","history":["2.5","1.5E+30"]})");
     auto back = base::DeserializeJson<Purse>(text);
