@@ -1,7 +1,10 @@
 // The game on a desktop window.
 
+#include <cstdio>
+
 #include "engine/app/app.h"
 #include "engine/kit/gallery.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +15,13 @@ int main(int argc, char** argv) {
     }
     if (!engine::CheckDisplay()) {
         return 2;
+    }
+    // The store owns the data folder: a second copy of the game on it stops here, and a damaged
+    // store is reported and left as it is.
+    auto prefs = engine::PreferenceStore::Open(options->dataDir);
+    if (!prefs) {
+        std::fprintf(stderr, "%s\n", prefs.message.c_str());
+        return 3;
     }
     engine::Application app(argc, argv, false);
     base::SystemClock clock;

@@ -36,7 +36,10 @@ struct Scene::Impl {
 };
 
 Scene::Scene(SceneOptions options)
-    : mOptions(std::move(options)), mImpl(std::make_unique<Impl>()), mPrevious(gCurrentScene) {
+    : mOptions(std::move(options)),
+      mRandom(mOptions.seed),
+      mImpl(std::make_unique<Impl>()),
+      mPrevious(gCurrentScene) {
     gCurrentScene = this;
     if (!mOptions.clock) {
         base::LogError("[Scene] no clock was handed in");

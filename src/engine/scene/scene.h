@@ -14,6 +14,7 @@
 
 #include "base/clock.h"
 #include "base/math.h"
+#include "base/random.h"
 #include "base/scheduler.h"
 #include "base/signal.h"
 #include "engine/scene/node.h"
@@ -60,6 +61,8 @@ public:
     const SceneOptions& Options() const { return mOptions; }
     const base::Clock& Clock() const { return *mOptions.clock; }
     base::Scheduler& Scheduler() { return mScheduler; }
+    // The engine's random source, seeded from the options so a replay draws the same numbers.
+    base::Random& Random() { return mRandom; }
     // The scene's HTTP client; its answers are delivered at the start of each step.
     HttpClient& Http();
 
@@ -139,6 +142,7 @@ private:
 
     SceneOptions mOptions;
     base::Scheduler mScheduler;
+    base::Random mRandom;
     std::unique_ptr<Impl> mImpl;
     std::unique_ptr<HttpClient> mHttp;
     std::unique_ptr<QQmlEngine> mQml;
