@@ -2,6 +2,6 @@
 function(moxian_warnings target)
     target_compile_options(${target} PRIVATE
         -Wall -Wextra -Wpedantic -Werror
-        -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual
+        $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Woverloaded-virtual
         -Wno-missing-field-initializers)
 endfunction()
