@@ -18,12 +18,17 @@ std::size_t Index(TweenEvent event) {
     return static_cast<std::size_t>(event);
 }
 
+// Negative and NaN times count as none.
+double NonNegative(double seconds) {
+    return seconds > 0 ? seconds : 0;
+}
+
 }  // namespace
 
-Tween::Tween(double duration) : mDuration(std::max(duration, 0.0)) {}
+Tween::Tween(double duration) : mDuration(NonNegative(duration)) {}
 
 void Tween::SetDelay(double seconds) {
-    mDelay = std::max(seconds, 0.0);
+    mDelay = NonNegative(seconds);
 }
 
 void Tween::SetLoops(int loops, LoopType type) {
@@ -61,7 +66,7 @@ bool Tween::IsLastLoop() const {
 
 void Tween::Step(double dt) {
     if (!mPaused) {
-        Advance(dt, false);
+        Advance(NonNegative(dt), false);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Weak handles to tweens and sequences. Setting options and controlling through a handle whose
 // tween has finished or been killed does nothing. A tween inside a sequence takes options but
-// is controlled (killed, paused, completed) through its sequence only.
+// is controlled (killed, paused, completed) through its sequence only, and fires no OnKill.
 
 #include <memory>
 #include <utility>

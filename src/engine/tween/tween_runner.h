@@ -1,6 +1,7 @@
 #pragma once
 // The scene's tweens: it creates them, steps them all from one deterministic Step and stops
 // them by target. A tween created during a step (from a callback) first moves on the next one.
+// Main thread only.
 //
 //     auto size = Property([&] { return root.Size(); }, [&](Vec2 v) { root.SetSize(v); }, item);
 //     tweens.CreateSequence()

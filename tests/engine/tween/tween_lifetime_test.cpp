@@ -9,10 +9,18 @@
 namespace engine::testing {
 namespace {
 
-// A property that writes through a raw pointer, guarded only by the target token.
-TweenProperty<float> RawAlpha(const std::shared_ptr<Box>& box) {
+// A property that writes through a raw pointer, guarded only by the target token; it counts
+// its writes outside the box.
+TweenProperty<float> RawAlpha(const std::shared_ptr<Box>& box, int* writes = nullptr) {
     Box* raw = box.get();
-    return Property([raw] { return raw->alpha; }, [raw](float v) { raw->SetAlpha(v); }, box);
+    return Property([raw] { return raw->alpha; },
+                    [raw, writes](float v) {
+                        if (writes) {
+                            ++*writes;
+                        }
+                        raw->SetAlpha(v);
+                    },
+                    box);
 }
 
 TEST_F(TweenTest, KillByTargetWithCompleteRunsOnCompleteOnceAtTheEnd) {
@@ -111,6 +119,17 @@ TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenOrStartNewOnes) {
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(moves, 3);
     EXPECT_EQ(box->position.x, 2);
+
+    // A tween that, on completing, stops every tween of its own target, itself included.
+    int ownKills = 0;
+    runner.To(Size(), {1, 1}, 0.2).OnComplete([&] { runner.Kill(box); }).OnKill([&] {
+        ++ownKills;
+    });
+    auto sibling = runner.To(Alpha(), 0.f, 0.5).SetLoops(-1, LoopType::Yoyo);
+    Run(0.5);
+    EXPECT_EQ(ownKills, 1);
+    EXPECT_FALSE(sibling.IsActive());
+    EXPECT_EQ(runner.Count(), 0u);
 }
 
 TEST_F(TweenTest, RestartOrCompleteFromInsideACallbackIsSafe) {

@@ -24,6 +24,30 @@ TEST_F(TweenTest, BlendsOnTheWayAndLandsExactlyOnTheEnd) {
     EXPECT_EQ(runner.Count(), 0u);
 }
 
+template <class T>
+T HalfwayBetween(TweenRunner& runner, T from, T to) {
+    T value = from;
+    runner.To(Property([&] { return value; }, [&](T v) { value = v; }), to, 1.0)
+        .SetEase(Ease::Linear);
+    for (int i = 0; i < 50; ++i) {
+        runner.Step(0.01, 0.01);
+    }
+    runner.KillAll();  // it writes to this frame
+    return value;
+}
+
+TEST_F(TweenTest, EveryValueTypeBlends) {
+    EXPECT_NEAR(HalfwayBetween(runner, 0.f, 2.f), 1.f, 1e-5f);
+    EXPECT_NEAR(HalfwayBetween(runner, 0.0, 1e12), 5e11, 1e3);
+    EXPECT_NEAR(
+        (HalfwayBetween(runner, base::Vec2{}, base::Vec2{2, 4}) - base::Vec2{1, 2}).Length(), 0,
+        1e-5f);
+    EXPECT_NEAR(Distance(HalfwayBetween(runner, base::Vec3{}, base::Vec3{2, 4, 6}), {1, 2, 3}), 0,
+                1e-5f);
+    const base::Color color = HalfwayBetween(runner, base::Color::Clear(), base::Color::White());
+    EXPECT_NEAR(color.r + color.g + color.b + color.a, 2, 1e-5f);
+}
+
 TEST_F(TweenTest, DefaultEaseIsOutQuadAndStartOptionsApply) {
     struct Case {
         const char* name;
