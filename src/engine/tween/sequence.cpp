@@ -149,7 +149,7 @@ void Sequence::Forward(double from, double to, bool entering, bool silent) {
         if (child.span <= 0) {
             // An instant (a callback) fires each time the playhead passes it.
             if (child.start > from || (entering && child.start >= from)) {
-                child.tween->Rewind();
+                child.tween->ResetPlayhead();
                 child.tween->AdvanceTo(0, silent);
             }
         } else {
@@ -169,7 +169,7 @@ void Sequence::Backward(double from, double to, bool silent) {
         }
         if (it->span <= 0) {
             if (!silent && it->start >= to && it->start < from) {
-                it->tween->Rewind();
+                it->tween->ResetPlayhead();
                 it->tween->AdvanceTo(0, false);
             }
         } else if (it->start + it->span > to) {

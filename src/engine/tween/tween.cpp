@@ -108,10 +108,14 @@ void Tween::Restart() {
 }
 
 void Tween::Rewind() {
-    ++mVersion;
     if (mStarted && mEntered && IsAlive()) {
         RenderStart();
     }
+    ResetPlayhead();
+}
+
+void Tween::ResetPlayhead() {
+    ++mVersion;
     mPosition = 0;
     mLoop = 0;
     mLocal = 0;
@@ -135,8 +139,23 @@ void Tween::AdvanceTo(double position, bool silent) {
 }
 
 void Tween::SeekBack(double position) {
-    Rewind();
-    AdvanceTo(position, true);
+    const double duration = Duration();
+    const double inLoops = position - mDelay;
+    const std::int64_t loop =
+        duration > 0 ? std::min(static_cast<std::int64_t>(inLoops / duration), LoopCount() - 1) : 0;
+    if (!mEntered || inLoops < 0 || loop != mLoop || !IsAlive()) {
+        // Across loops or into the delay: from the start again, silently.
+        Rewind();
+        AdvanceTo(position, true);
+        return;
+    }
+    // Within the loop the values move straight back, without passing through the start.
+    ++mVersion;
+    const double from = mLocal;
+    mPosition = position;
+    mLocal = inLoops - static_cast<double>(loop) * duration;
+    mComplete = false;
+    SweepLoop(from, mLocal, false, true);
 }
 
 void Tween::Advance(double dt, bool silent) {
@@ -233,6 +252,9 @@ void Tween::SkipWholeLoops(double& dt) {
 
 void Tween::Finish(bool silent, std::uint32_t version) {
     mComplete = true;
+    if (LoopCount() >= 0) {
+        mPosition = Span();
+    }
     if (!silent) {
         if (!Fire(TweenEvent::Update, version) || !Fire(TweenEvent::StepComplete, version) ||
             !Fire(TweenEvent::Complete, version)) {

@@ -74,6 +74,8 @@ public:
     void SeekBack(double position);
     // Back before the start, showing the start values.
     void Rewind();
+    // Back before the start, leaving the values as they are.
+    void ResetPlayhead();
     // Stops without firing anything, as when the enclosing sequence dies.
     virtual void MarkKilled() { mKilled = true; }
     // True for this element and, in a sequence, for anything nested in it.

@@ -9,23 +9,24 @@
 namespace engine::testing {
 namespace {
 
-TEST_F(TweenTest, PunchSwingsAroundTheStartAndReturnsToIt) {
+TEST_F(TweenTest, PunchSwingsAroundTheStartAndSettlesOnIt) {
     for (const float elasticity : {1.f, 0.f}) {
         box->position = {1, 1, 1};
-        float highest = 1;
-        float lowest = 1;
+        std::vector<float> trace;
         runner.Punch(Position(), {0.1f, 0.1f, 0.1f}, 0.5, {.vibrato = 10, .elasticity = elasticity})
-            .OnUpdate([&] {
-                highest = std::max(highest, box->position.x);
-                lowest = std::min(lowest, box->position.x);
-            });
+            .OnUpdate([&] { trace.push_back(box->position.x); });
         Run(0.6, 0.001);
-        EXPECT_GT(highest, 1.08f);
-        EXPECT_LE(highest, 1.1f);
+        ASSERT_GE(trace.size(), 500u);
+        const auto [lowest, highest] = std::minmax_element(trace.begin(), trace.end());
+        EXPECT_GT(*highest, 1.08f);
+        EXPECT_LE(*highest, 1.1f);
         if (elasticity > 0) {
-            EXPECT_LT(lowest, 0.93f);
+            EXPECT_LT(*lowest, 0.93f);
         } else {
-            EXPECT_GE(lowest, 1.f);
+            EXPECT_GE(*lowest, 1.f);
+        }
+        for (std::size_t i = 400; i < trace.size(); ++i) {
+            EXPECT_NEAR(trace[i], 1, 0.01f) << "still swinging wide at step " << i;
         }
         EXPECT_EQ(box->position, (base::Vec3{1, 1, 1}));
     }
@@ -79,25 +80,34 @@ TEST(ShakeTest, SnappingKeepsWholeNumbers) {
     }
 }
 
-TEST_F(TweenTest, CatmullRomPathPassesThroughItsPoints) {
+TEST_F(TweenTest, PathsPassThroughTheirPointsAndBendAsAsked) {
+    // Halfway to the top, a Catmull-Rom curve through these points (ends mirrored) lies at
+    // (2.5, 3.125); a straight path at (2.5, 2.5).
     const std::vector<base::Vec2> points = {{0, 0}, {5, 5}, {10, 0}};
-    base::Vec2 position;
-    float closestToMiddle = 100;
-    float highest = 0;
-    runner
-        .Path(Property([&] { return position; }, [&](base::Vec2 v) { position = v; }), points, 1.0,
-              {.type = PathType::CatmullRom, .resolution = 10})
-        .SetEase(Ease::Linear)
-        .OnUpdate([&] {
-            closestToMiddle = std::min(closestToMiddle, (position - points[1]).Length());
-            highest = std::max(highest, position.y);
-        });
-    runner.Step(0.0005, 0.0005);
-    EXPECT_LT((position - points[0]).Length(), 0.02f);
-    Run(1.1, 0.0005);
-    EXPECT_LT(closestToMiddle, 0.02f);
-    EXPECT_NEAR(highest, 5, 0.02f);  // a curve through the top, not past it
-    EXPECT_EQ(position, points[2]);
+    const std::pair<PathType, base::Vec2> cases[] = {{PathType::CatmullRom, {2.5f, 3.125f}},
+                                                     {PathType::Linear, {2.5f, 2.5f}}};
+    for (const auto& [type, bend] : cases) {
+        base::Vec2 position;
+        float closestToTop = 100;
+        float closestToBend = 100;
+        float highest = 0;
+        runner
+            .Path(Property([&] { return position; }, [&](base::Vec2 v) { position = v; }), points,
+                  1.0, {.type = type, .resolution = 10})
+            .SetEase(Ease::Linear)
+            .OnUpdate([&] {
+                closestToTop = std::min(closestToTop, (position - points[1]).Length());
+                closestToBend = std::min(closestToBend, (position - bend).Length());
+                highest = std::max(highest, position.y);
+            });
+        runner.Step(0.0005, 0.0005);
+        EXPECT_LT((position - points[0]).Length(), 0.02f);
+        Run(1.1, 0.0005);
+        EXPECT_LT(closestToTop, 0.02f);
+        EXPECT_LT(closestToBend, 0.02f);
+        EXPECT_NEAR(highest, 5, 0.02f);  // through the top, not past it
+        EXPECT_EQ(position, points[2]);
+    }
 }
 
 TEST_F(TweenTest, JumpHopsAndLandsOnTheEnd) {

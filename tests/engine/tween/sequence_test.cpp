@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -75,25 +76,34 @@ TEST_F(SequenceTest, JoinInsertAndCallbacksStartAtTheirTimes) {
 }
 
 TEST_F(SequenceTest, YoyoPlaysTheTimelineBackwards) {
-    box->alpha = 0;
+    std::vector<float> shown;
+    float alpha = 0;
+    auto property = Property([&] { return alpha; }, [&](float v) { shown.push_back(alpha = v); });
     int midCalls = 0;
+    int endCalls = 0;
     int completions = 0;
     runner.CreateSequence()
-        .Append(runner.To(Alpha(), 1.f, 1.0).SetEase(Ease::Linear))
+        .Append(runner.To(property, 1.f, 1.0).SetEase(Ease::Linear))
+        .AppendCallback([&] { ++endCalls; })
         .InsertCallback(0.5, [&] { ++midCalls; })
         .SetLoops(2, LoopType::Yoyo)
         .OnComplete([&] { ++completions; });
     RunTimed(0.75);
-    EXPECT_NEAR(box->alpha, 0.75f, 1e-4f);
+    EXPECT_NEAR(alpha, 0.75f, 1e-4f);
     EXPECT_EQ(midCalls, 1);
     RunTimed(0.5);
-    EXPECT_NEAR(box->alpha, 0.75f, 1e-4f);
+    EXPECT_NEAR(alpha, 0.75f, 1e-4f);
     RunTimed(0.5);
-    EXPECT_NEAR(box->alpha, 0.25f, 1e-4f);
+    EXPECT_NEAR(alpha, 0.25f, 1e-4f);
     EXPECT_EQ(midCalls, 2);
     RunTimed(0.5);
-    EXPECT_EQ(box->alpha, 0);
+    EXPECT_EQ(alpha, 0);
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(endCalls, 1);
+    // The turn is smooth: nothing flashes back to the start on the way.
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_LE(std::abs(shown[i] - shown[i - 1]), kFrame + 1e-4f) << i;
+    }
 }
 
 TEST_F(SequenceTest, EndlessRestartRewindsEveryLoop) {

@@ -9,15 +9,18 @@
 namespace engine::testing {
 namespace {
 
-// A property that writes through a raw pointer, guarded only by the target token; it counts
-// its writes outside the box.
-TweenProperty<float> RawAlpha(const std::shared_ptr<Box>& box, int* writes = nullptr) {
+// A property that reads and writes through a raw pointer, guarded only by the target token;
+// it counts its uses outside the box.
+TweenProperty<float> RawAlpha(const std::shared_ptr<Box>& box, int* uses = nullptr) {
     Box* raw = box.get();
-    return Property([raw] { return raw->alpha; },
-                    [raw, writes](float v) {
-                        if (writes) {
-                            ++*writes;
-                        }
+    const auto use = [uses] {
+        if (uses) {
+            ++*uses;
+        }
+    };
+    return Property([raw, use] { return use(), raw->alpha; },
+                    [raw, use](float v) {
+                        use();
                         raw->SetAlpha(v);
                     },
                     box);
@@ -70,6 +73,19 @@ TEST_F(TweenTest, TargetThatDiesStopsTheTweenWithoutTouchingIt) {
     EXPECT_EQ(calls, callsBefore);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_EQ(runner.Count(), 0u);
+}
+
+TEST_F(TweenTest, KillByTargetLeavesTweensInsideASequenceToTheSequence) {
+    box->alpha = 0;
+    auto sequence =
+        runner.CreateSequence().Append(runner.To(Alpha(), 1.f, 1.0).SetEase(Ease::Linear));
+    Run(0.2);
+    EXPECT_EQ(runner.Kill(box), 0);
+    Run(0.3);
+    EXPECT_NEAR(box->alpha, 0.5f, 1e-4f);
+    sequence.SetTarget(box);
+    EXPECT_EQ(runner.Kill(box), 1);
+    EXPECT_FALSE(sequence.IsActive());
 }
 
 TEST_F(TweenTest, TargetDestroyedInsideItsOwnCallbacks) {
