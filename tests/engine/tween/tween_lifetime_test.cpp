@@ -79,6 +79,7 @@ TEST_F(TweenTest, KillByTargetLeavesTweensInsideASequenceToTheSequence) {
     box->alpha = 0;
     auto sequence =
         runner.CreateSequence().Append(runner.To(Alpha(), 1.f, 1.0).SetEase(Ease::Linear));
+    EXPECT_EQ(runner.Kill(box), 0);
     Run(0.2);
     EXPECT_EQ(runner.Kill(box), 0);
     Run(0.3);

@@ -114,6 +114,14 @@ TEST_F(TweenTest, EndlessYoyoSwingsBackAndForth) {
     EXPECT_EQ(turns, 22);
     EXPECT_FALSE(completed);
     EXPECT_TRUE(tween.IsPlaying());
+
+    // Completing it on a way back runs on to the end value.
+    Run(0.25);
+    EXPECT_NEAR(box->alpha, 0.8f, 1e-4f);
+    tween.Complete();
+    EXPECT_EQ(box->alpha, 1);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(tween.IsActive());
 }
 
 TEST_F(TweenTest, RestartAndIncrementalLoops) {
