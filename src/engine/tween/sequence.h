@@ -2,7 +2,9 @@
 // A sequence places tweens, intervals and callbacks on one timeline and plays them as one tween:
 // it has its own delay, loops (yoyo plays the whole timeline backwards), ease, target and
 // callbacks. A tween joins a sequence right after it was created, before the runner has stepped
-// it, and is then driven by the sequence alone. A sequence is built before it first runs.
+// it, and is then driven by the sequence alone: its own unscaled flag, pause and kill-by-target
+// no longer apply, the sequence's do. Tweens are configured before they join, and a sequence is
+// built before it first runs.
 
 #include <memory>
 #include <vector>

@@ -21,9 +21,9 @@ void TweenRunner::Step(double scaledDt, double unscaledDt) {
         }
     }
     mPending.clear();
-    // Callbacks only append to mPending, so the active list keeps its shape during the pass.
-    for (std::size_t i = 0, count = mActive.size(); i < count; ++i) {
-        const std::shared_ptr<Tween> tween = mActive[i];
+    // Callbacks only append to mPending and kill by flag, so the active list keeps its shape
+    // and every tween in it stays alive during the pass.
+    for (const auto& tween : mActive) {
         tween->Step(tween->IsUnscaled() ? unscaledDt : scaledDt);
     }
     std::erase_if(mActive, [](const auto& tween) { return !tween->IsAlive(); });
