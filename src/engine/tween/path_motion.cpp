@@ -31,7 +31,7 @@ PathCurve::PathCurve(std::span<const Vec3> points, const PathOptions& options) {
         return;
     }
     const std::size_t count = points.size();
-    const int pieces = options.type == PathType::Linear ? 1 : std::max(options.resolution, 1);
+    const int subdivisions = options.type == PathType::Linear ? 1 : std::max(options.resolution, 1);
     // The ends continue straight on, mirrored through the first and last points.
     const auto point = [&](std::ptrdiff_t i) {
         if (i < 0) {
@@ -44,11 +44,11 @@ PathCurve::PathCurve(std::span<const Vec3> points, const PathOptions& options) {
     };
     for (std::size_t span = 0; span + 1 < count; ++span) {
         const auto i = static_cast<std::ptrdiff_t>(span);
-        for (int piece = 0; piece < pieces; ++piece) {
-            const float t = static_cast<float>(piece) / static_cast<float>(pieces);
+        for (int sub = 0; sub < subdivisions; ++sub) {
+            const float t = static_cast<float>(sub) / static_cast<float>(subdivisions);
             mSamples.push_back(
-                piece == 0 ? points[span]
-                           : CatmullRom(point(i - 1), point(i), point(i + 1), point(i + 2), t));
+                sub == 0 ? points[span]
+                         : CatmullRom(point(i - 1), point(i), point(i + 1), point(i + 2), t));
         }
     }
     mSamples.push_back(points[count - 1]);
@@ -74,8 +74,8 @@ Vec3 PathCurve::At(float u) const {
         return mSamples.back();
     }
     const auto index = static_cast<std::size_t>(next - mLengths.begin());
-    const float piece = mLengths[index] - mLengths[index - 1];
-    const float f = piece > 0 ? (distance - mLengths[index - 1]) / piece : 0;
+    const float segment = mLengths[index] - mLengths[index - 1];
+    const float f = segment > 0 ? (distance - mLengths[index - 1]) / segment : 0;
     return Vec3::Lerp(mSamples[index - 1], mSamples[index], f);
 }
 

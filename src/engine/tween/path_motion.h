@@ -15,7 +15,7 @@ enum class PathType { Linear, CatmullRom };
 
 struct PathOptions {
     PathType type = PathType::CatmullRom;
-    int resolution = 10;  // straight pieces per curved span between two points
+    int resolution = 10;  // straight segments per curved span between two points
 };
 
 // The path as a polyline measured by length.
