@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "engine/tween/interval_tween.h"
 #include "engine/tween/value_tween.h"
 
 namespace engine {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/tween/ease.h"
+#include "engine/tween/interval_tween.h"
 #include "engine/tween/jump_motion.h"
 #include "engine/tween/path_motion.h"
 #include "engine/tween/punch_motion.h"

@@ -68,13 +68,4 @@ private:
     T mResolvedEnd{};
 };
 
-// Waits its duration and shows nothing: a delayed call, or a callback inside a sequence.
-class IntervalTween final : public Tween {
-public:
-    using Tween::Tween;
-
-protected:
-    void Sweep(double, double, bool, bool) override {}
-};
-
 }  // namespace engine

@@ -86,7 +86,8 @@ TEST_F(TweenTest, PathsPassThroughTheirPointsAndBendAsAsked) {
     const std::vector<base::Vec2> points = {{0, 0}, {5, 5}, {10, 0}};
     const std::pair<PathType, base::Vec2> cases[] = {{PathType::CatmullRom, {2.5f, 3.125f}},
                                                      {PathType::Linear, {2.5f, 2.5f}}};
-    for (const auto& [type, bend] : cases) {
+    for (const auto& [type, expectedBend] : cases) {
+        const base::Vec2 bend = expectedBend;
         base::Vec2 position;
         float closestToTop = 100;
         float closestToBend = 100;

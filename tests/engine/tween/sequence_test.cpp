@@ -53,7 +53,7 @@ TEST_F(SequenceTest, GrowWaitFadeReachesEachPhaseOnTime) {
 
 TEST_F(SequenceTest, JoinInsertAndCallbacksStartAtTheirTimes) {
     std::vector<std::pair<std::string, double>> events;
-    const auto note = [&](std::string name) {
+    const auto note = [&](const std::string& name) {
         return [&, name] { events.emplace_back(name, Now()); };
     };
     runner.CreateSequence()
