@@ -16,6 +16,8 @@ public:
 
     // Expires with the item; facades hold it weakly, so a call on a dead item does nothing.
     std::weak_ptr<ComposedItem> Handle() const { return mHandle; }
+    // Rebuilds the look before the next frame.
+    void Invalidate();
 
 protected:
     struct Frame {
@@ -25,7 +27,6 @@ protected:
 
     // Builds the look; runs only after Invalidate, when the item is about to be drawn.
     virtual Frame Compose(qreal devicePixelRatio) = 0;
-    void Invalidate();
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;

@@ -33,7 +33,7 @@ void ParticleSystem::StopAndClear(bool withChildren) {
     if (const auto item = mItem.lock()) {
         item->ForEach(withChildren, [](ParticleSystemItem& s) {
             s.Simulation().StopAndClear();
-            s.update();
+            s.Invalidate();
         });
     }
 }
@@ -42,7 +42,7 @@ void ParticleSystem::Clear(bool withChildren) {
     if (const auto item = mItem.lock()) {
         item->ForEach(withChildren, [](ParticleSystemItem& s) {
             s.Simulation().Clear();
-            s.update();
+            s.Invalidate();
         });
     }
 }

@@ -91,6 +91,12 @@ TEST_F(ParticleSystemTest, DrawsTintedParticlesUntilTheyDie) {
     system.Simulate(1.0);
     EXPECT_EQ(system.ParticleCount(), 0);
     EXPECT_EQ(Grab().pixel(50, 50), 0xffffffffu);
+
+    system.Play();
+    system.Simulate(0.1);
+    EXPECT_NE(Grab().pixel(50, 50), 0xffffffffu);
+    system.Clear();
+    EXPECT_EQ(Grab().pixel(50, 50), 0xffffffffu) << "cleared particles vanish at once";
 }
 
 TEST_F(ParticleSystemTest, HandleOfAGoneSystemDoesNothing) {

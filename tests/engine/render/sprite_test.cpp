@@ -46,6 +46,10 @@ struct FillCase {
     std::vector<QPoint> empty;
 };
 
+void PrintTo(const FillCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SpriteFillTest : public SpriteTest, public ::testing::WithParamInterface<FillCase> {};
 
 TEST_P(SpriteFillTest, KeepsOnlyTheFilledPart) {
