@@ -1,5 +1,6 @@
 #include "engine/render/distance_field.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -65,37 +66,48 @@ private:
 std::vector<float> DistanceToShape(const QImage& premultiplied) {
     const int w = premultiplied.width();
     const int h = premultiplied.height();
-    const auto index = [w](int x, int y) {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-               static_cast<std::size_t>(x);
+    const auto size = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    const auto rowStart = [w](int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
     };
-    std::vector<double> grid(index(0, h), kFar);
+    // First the distance along each column to the nearest inside pixel, in two row-major sweeps.
+    constexpr int kNone = std::numeric_limits<int>::max() / 2;
+    std::vector<int> column(size, kNone);
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        int* row = column.data() + rowStart(y);
+        const int* above = y > 0 ? column.data() + rowStart(y - 1) : nullptr;
         for (int x = 0; x < w; ++x) {
             if (qAlpha(line[x]) >= kInsideAlpha) {
-                grid[index(x, y)] = 0;
+                row[x] = 0;
+            } else if (above != nullptr && above[x] < kNone) {
+                row[x] = above[x] + 1;
             }
         }
     }
-    LineTransform line(std::max(w, h));
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y) {
-            line.In()[static_cast<std::size_t>(y)] = grid[index(x, y)];
-        }
-        line.Run(h);
-        for (int y = 0; y < h; ++y) {
-            grid[index(x, y)] = line.Out()[static_cast<std::size_t>(y)];
+    for (int y = h - 2; y >= 0; --y) {
+        int* row = column.data() + rowStart(y);
+        const int* below = column.data() + rowStart(y + 1);
+        for (int x = 0; x < w; ++x) {
+            row[x] = std::min(row[x], below[x] + 1);
         }
     }
-    std::vector<float> distance(grid.size());
+    // Then along each row, the lower envelope of the columns' parabolas.
+    std::vector<float> distance(size, static_cast<float>(std::sqrt(kFar)));
+    LineTransform line(w);
     for (int y = 0; y < h; ++y) {
+        const int* row = column.data() + rowStart(y);
+        if (std::all_of(row, row + w, [](int g) { return g >= kNone; })) {
+            continue;
+        }
         for (int x = 0; x < w; ++x) {
-            line.In()[static_cast<std::size_t>(x)] = grid[index(x, y)];
+            line.In()[static_cast<std::size_t>(x)] =
+                row[x] >= kNone ? kFar : static_cast<double>(row[x]) * row[x];
         }
         line.Run(w);
+        float* out = distance.data() + rowStart(y);
         for (int x = 0; x < w; ++x) {
-            distance[index(x, y)] = static_cast<float>(
+            out[x] = static_cast<float>(
                 std::sqrt(std::min(line.Out()[static_cast<std::size_t>(x)], kFar)));
         }
     }

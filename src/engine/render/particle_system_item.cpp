@@ -16,8 +16,9 @@ namespace {
 constexpr int kMinSpriteSide = 8;
 constexpr int kMaxSpriteSide = 256;
 constexpr int kMaxTinted = 512;
-constexpr int kColorLevels = 31;        // per channel, for the tinted sprite cache
-constexpr qreal kMaxReach = 4096;       // item units around the emitter that are drawn
+constexpr int kColorLevels = 31;   // per channel, for the tinted sprite cache
+constexpr qreal kMaxReach = 4096;  // item units around the emitter that are drawn
+constexpr qreal kMaxScale = 1.0;
 constexpr qreal kRotatedExtent = 0.75;  // half-diagonal of a unit square, with a little room
 
 std::vector<ParticleSystemItem*>& Registry() {
@@ -214,7 +215,9 @@ const QImage& ParticleSystemItem::TintedSprite(const QColor& color, int side) {
     return *mTinted.insert(key, std::move(tinted));
 }
 
-ComposedItem::Frame ParticleSystemItem::Compose(qreal dpr) {
+ComposedItem::Frame ParticleSystemItem::Compose(qreal devicePixelRatio) {
+    // Soft particles gain nothing from device resolution, and a wide burst stays cheap.
+    const qreal dpr = std::min(devicePixelRatio, kMaxScale);
     const auto particles = mSimulation.Particles();
     if (particles.empty()) {
         return {};
@@ -248,20 +251,21 @@ ComposedItem::Frame ParticleSystemItem::Compose(qreal dpr) {
     if (mAdditive) {
         painter.setCompositionMode(QPainter::CompositionMode_Plus);
     }
-    painter.scale(dpr, dpr);
-    painter.translate(-frame.topLeft());
+    QTransform base;
+    base.scale(dpr, dpr);
+    base.translate(-frame.left(), -frame.top());
     for (const Particle& p : particles) {
         const QColor color = ToQColor(mSimulation.ColorOf(p));
         const qreal size = mSimulation.SizeOf(p);
         if (color.alpha() == 0 || size <= 0) {
             continue;
         }
-        painter.save();
-        painter.translate(origin + QPointF(p.position.x, -p.position.y));
-        painter.rotate(-p.rotation);
+        QTransform at = base;
+        at.translate(origin.x() + p.position.x, origin.y() - p.position.y);
+        at.rotate(-p.rotation);
+        painter.setTransform(at);
         painter.setOpacity(color.alphaF());
         painter.drawImage(QRectF(-size / 2, -size / 2, size, size), TintedSprite(color, side));
-        painter.restore();
     }
     return {image, frame};
 }

@@ -16,6 +16,7 @@ namespace {
 constexpr double kBurnSoftness = 0.012;  // noise units over which the burnt edge fades
 constexpr double kEmberWhiteness = 0.5;  // how much lighter the hottest edge is than the ember
 constexpr double kCharDarkness = 0.3;  // the scorched rim behind the glow, as a share of the ember
+constexpr int kHaloSteps = 8;          // table entries per pixel of distance
 constexpr double kShineHaloWidth = 2.5;  // the band's soft halo, in band half-widths
 constexpr double kShineHaloStrength = 0.2;
 
@@ -218,33 +219,40 @@ void ApplyBurn(QImage& image, std::span<const float> noise, const Burn& burn) {
 }
 
 QImage WithHalo(const QImage& image, const Halo& halo) {
-    const std::vector<float> distance = DistanceToShape(image);
-    QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
+    // The halo depends on the distance alone, so it is tabulated in steps of a fraction of a pixel.
+    const double reach = std::max(halo.glowRadius, halo.outlineWidth + 1);
+    std::vector<QRgb> table(static_cast<std::size_t>(std::ceil(reach * kHaloSteps)) + 1);
     const auto premultiplied = [](const QColor& c) {
         const double a = c.alphaF();
         return std::array<double, 4>{c.redF() * a, c.greenF() * a, c.blueF() * a, a};
     };
     const auto glow = premultiplied(halo.glowColor);
     const auto line = premultiplied(halo.outlineColor);
+    for (std::size_t step = 0; step < table.size(); ++step) {
+        const double d = static_cast<double>(step) / kHaloSteps;
+        const double outline =
+            halo.outlineWidth > 0 ? std::clamp(halo.outlineWidth + 1 - d, 0.0, 1.0) : 0.0;
+        double bloom = 0;
+        if (halo.glowRadius > 0 && d < halo.glowRadius) {
+            const double t = 1 - d / halo.glowRadius;
+            bloom = t * t;
+        }
+        const double under = 1 - outline * line[3];
+        int c[4];
+        for (std::size_t k = 0; k < 4; ++k) {
+            c[k] = ToByte(outline * line[k] + bloom * glow[k] * under);
+        }
+        table[step] = qRgba(c[0], c[1], c[2], c[3]);
+    }
+
+    const std::vector<float> distance = DistanceToShape(image);
+    const auto last = static_cast<float>(table.size() - 1);
+    QImage out(image.size(), QImage::Format_ARGB32_Premultiplied);
     std::size_t i = 0;
     for (int y = 0; y < out.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x, ++i) {
-            const double d = distance[i];
-            const double outline =
-                halo.outlineWidth > 0 ? std::clamp(halo.outlineWidth + 1 - d, 0.0, 1.0) : 0.0;
-            double bloom = 0;
-            if (halo.glowRadius > 0 && d < halo.glowRadius) {
-                const double t = 1 - d / halo.glowRadius;
-                bloom = t * t;
-            }
-            const double under = 1 - outline * line[3];
-            int c[4];
-            for (int k = 0; k < 4; ++k) {
-                c[k] = ToByte(outline * line[static_cast<std::size_t>(k)] +
-                              bloom * glow[static_cast<std::size_t>(k)] * under);
-            }
-            row[x] = qRgba(c[0], c[1], c[2], c[3]);
+            row[x] = table[static_cast<std::size_t>(std::min(distance[i] * kHaloSteps, last))];
         }
     }
     QPainter painter(&out);
