@@ -1,0 +1,60 @@
+#include "engine/render/composed_item.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+namespace engine::render {
+
+ComposedItem::ComposedItem(QQuickItem* parent)
+    : QQuickItem(parent), mHandle(this, [](ComposedItem*) {}) {
+    setFlag(ItemHasContents, true);
+}
+
+ComposedItem::~ComposedItem() = default;
+
+void ComposedItem::Invalidate() {
+    mDirty = true;
+    update();
+}
+
+QSGNode* ComposedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    if (mDirty) {
+        mFrame = Compose(window()->effectiveDevicePixelRatio());
+        mDirty = false;
+    }
+    if (mFrame.image.isNull() || mFrame.rect.isEmpty()) {
+        delete old;
+        mUploadedKey = 0;
+        return nullptr;
+    }
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (node == nullptr) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        mUploadedKey = 0;
+    }
+    if (mUploadedKey != mFrame.image.cacheKey()) {
+        node->setTexture(window()->createTextureFromImage(mFrame.image));
+        node->setSourceRect(QRectF(QPointF(), QSizeF(mFrame.image.size())));
+        mUploadedKey = mFrame.image.cacheKey();
+    }
+    node->setRect(mFrame.rect);
+    return node;
+}
+
+void ComposedItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) {
+        Invalidate();
+    }
+}
+
+void ComposedItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) {
+        Invalidate();
+    }
+}
+
+}  // namespace engine::render

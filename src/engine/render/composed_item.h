@@ -1,0 +1,42 @@
+#pragma once
+// Base of the engine's drawn items: each builds its look as one picture on the CPU and shows it
+// through an image node, so the software renderer, the GPU renderer and tests see the same pixels.
+
+#include <QImage>
+#include <QQuickItem>
+#include <memory>
+
+namespace engine::render {
+
+class ComposedItem : public QQuickItem {
+    Q_OBJECT
+public:
+    explicit ComposedItem(QQuickItem* parent = nullptr);
+    ~ComposedItem() override;
+
+    // Expires with the item; facades hold it weakly, so a call on a dead item does nothing.
+    std::weak_ptr<ComposedItem> Handle() const { return mHandle; }
+    // Rebuilds the look before the next frame.
+    void Invalidate();
+
+protected:
+    struct Frame {
+        QImage image;  // premultiplied ARGB
+        QRectF rect;   // where the image lies, in item coordinates; may reach past the item
+    };
+
+    // Builds the look; runs only after Invalidate, when the item is about to be drawn.
+    virtual Frame Compose(qreal devicePixelRatio) = 0;
+
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
+
+private:
+    std::shared_ptr<ComposedItem> mHandle;
+    Frame mFrame;
+    qint64 mUploadedKey = 0;
+    bool mDirty = true;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,273 @@
+#include "engine/render/particle_system_item.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/picture_cache.h"
+#include "engine/render/qt_convert.h"
+#include "engine/render/sprite_effects.h"
+
+namespace engine::render {
+namespace {
+
+constexpr int kMinSpriteSide = 8;
+constexpr int kMaxSpriteSide = 256;
+constexpr int kMaxTinted = 512;
+constexpr int kColorLevels = 31;   // per channel, for the tinted sprite cache
+constexpr qreal kMaxReach = 4096;  // item units around the emitter that are drawn
+constexpr qreal kMaxScale = 1.0;
+constexpr qreal kRotatedExtent = 0.75;  // half-diagonal of a unit square, with a little room
+
+std::vector<ParticleSystemItem*>& Registry() {
+    static std::vector<ParticleSystemItem*> items;
+    return items;
+}
+
+QImage SoftDot(int side) {
+    QImage dot(side, side, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    QPainter painter(&dot);
+    QRadialGradient gradient(QPointF(side, side) / 2, side / 2.0);
+    gradient.setColorAt(0.0, QColor(255, 255, 255, 255));
+    gradient.setColorAt(0.3, QColor(255, 255, 255, 200));
+    gradient.setColorAt(0.65, QColor(255, 255, 255, 60));
+    gradient.setColorAt(1.0, QColor(255, 255, 255, 0));
+    painter.fillRect(dot.rect(), gradient);
+    return dot;
+}
+
+}  // namespace
+
+ParticleSystemItem::ParticleSystemItem(QQuickItem* parent) : ComposedItem(parent) {
+    Registry().push_back(this);
+    connect(this, &ParticleSystemItem::lookChanged, this, [this] { Invalidate(); });
+}
+
+ParticleSystemItem::~ParticleSystemItem() {
+    std::erase(Registry(), this);
+}
+
+void ParticleSystemItem::ForEach(bool withChildren,
+                                 const std::function<void(ParticleSystemItem&)>& action) {
+    action(*this);
+    if (!withChildren) {
+        return;
+    }
+    const auto children = childItems();
+    std::vector<QQuickItem*> pending(children.begin(), children.end());
+    while (!pending.empty()) {
+        QQuickItem* item = pending.back();
+        pending.pop_back();
+        if (auto* system = qobject_cast<ParticleSystemItem*>(item)) {
+            action(*system);
+        }
+        const auto below = item->childItems();
+        pending.insert(pending.end(), below.begin(), below.end());
+    }
+}
+
+void ParticleSystemItem::Simulate(double dt) {
+    if (!mSimulation.Particles().empty() || mSimulation.IsEmitting()) {
+        Invalidate();
+    }
+    // Last: the finished notice may destroy this item.
+    mSimulation.Simulate(dt);
+}
+
+void ParticleSystemItem::StepAll(double dt) {
+    std::vector<std::weak_ptr<ComposedItem>> snapshot;
+    snapshot.reserve(Registry().size());
+    for (ParticleSystemItem* item : Registry()) {
+        snapshot.push_back(item->Handle());
+    }
+    for (const auto& handle : snapshot) {
+        if (const auto item = handle.lock(); item && item->isVisible()) {
+            static_cast<ParticleSystemItem&>(*item).Simulate(dt);
+        }
+    }
+}
+
+QVariantList ParticleSystemItem::Bursts() const {
+    QVariantList list;
+    for (const ParticleBurst& burst : S().bursts) {
+        list.append(QVariantMap{{QStringLiteral("time"), burst.time},
+                                {QStringLiteral("count"), burst.count}});
+    }
+    return list;
+}
+
+void ParticleSystemItem::SetBursts(const QVariantList& bursts) {
+    std::vector<ParticleBurst> parsed;
+    for (const QVariant& entry : bursts) {
+        const QVariantMap map = entry.toMap();
+        parsed.push_back({map.value(QStringLiteral("time")).toFloat(),
+                          map.value(QStringLiteral("count")).toInt()});
+    }
+    const bool same = std::equal(
+        parsed.begin(), parsed.end(), S().bursts.begin(), S().bursts.end(),
+        [](const auto& a, const auto& b) { return a.time == b.time && a.count == b.count; });
+    if (!same) {
+        S().bursts = std::move(parsed);
+        emit settingsChanged();
+    }
+}
+
+void ParticleSystemItem::SetBoxSize(QSizeF v) {
+    const base::Vec2 size{static_cast<float>(v.width()), static_cast<float>(v.height())};
+    Set(S().boxSize, size);
+}
+
+void ParticleSystemItem::SetGravity(QPointF v) {
+    const base::Vec2 gravity{static_cast<float>(v.x()), static_cast<float>(v.y())};
+    Set(S().gravity, gravity);
+}
+
+QColor ParticleSystemItem::StartColor() const {
+    return ToQColor(S().startColor);
+}
+
+void ParticleSystemItem::SetStartColor(const QColor& v) {
+    Set(S().startColor, ToColor(v));
+}
+
+QVariantList ParticleSystemItem::ColorOverLifetime() const {
+    QVariantList list;
+    for (const base::Color c : S().colorOverLifetime) {
+        list.append(ToQColor(c));
+    }
+    return list;
+}
+
+void ParticleSystemItem::SetColorOverLifetime(const QVariantList& colors) {
+    std::vector<base::Color> keys;
+    for (const QVariant& c : colors) {
+        keys.push_back(ToColor(c.value<QColor>()));
+    }
+    Set(S().colorOverLifetime, keys);
+}
+
+QColor ParticleSystemItem::EndColor() const {
+    const auto& keys = S().colorOverLifetime;
+    return keys.empty() ? QColor(Qt::white) : ToQColor(keys.back());
+}
+
+void ParticleSystemItem::SetEndColor(const QColor& v) {
+    std::vector<base::Color> keys = S().colorOverLifetime;
+    if (keys.size() < 2) {
+        keys = {keys.empty() ? base::Color::White() : keys.front(), ToColor(v)};
+    } else {
+        keys.back() = ToColor(v);
+    }
+    Set(S().colorOverLifetime, keys);
+}
+
+QVariantList ParticleSystemItem::SizeOverLifetime() const {
+    QVariantList list;
+    for (const float v : S().sizeOverLifetime) {
+        list.append(v);
+    }
+    return list;
+}
+
+void ParticleSystemItem::SetSizeOverLifetime(const QVariantList& sizes) {
+    std::vector<float> keys;
+    for (const QVariant& v : sizes) {
+        keys.push_back(v.toFloat());
+    }
+    Set(S().sizeOverLifetime, keys);
+}
+
+void ParticleSystemItem::SetSeed(int seed) {
+    if (seed != mSeed) {
+        mSeed = seed;
+        mSimulation.Reseed(static_cast<std::uint32_t>(seed));
+        emit settingsChanged();
+    }
+}
+
+const QImage& ParticleSystemItem::TintedSprite(const QColor& color, int side) {
+    if (mSprite.width() != side || mSpriteSource != mSource) {
+        mSprite = mSource.isEmpty() ? QImage() : Picture(mSource, QSize(side, side));
+        if (mSprite.isNull()) {
+            mSprite = SoftDot(side);
+        }
+        mSpriteSource = mSource;
+        mTinted.clear();
+    }
+    const auto level = [](qreal c) { return static_cast<quint32>(std::lround(c * kColorLevels)); };
+    const quint32 key =
+        level(color.redF()) << 10 | level(color.greenF()) << 5 | level(color.blueF());
+    if (const auto found = mTinted.constFind(key); found != mTinted.constEnd()) {
+        return *found;
+    }
+    if (mTinted.size() >= kMaxTinted) {
+        mTinted.clear();
+    }
+    QImage tinted = mSprite.copy();
+    const auto channel = [&](quint32 shift) {
+        return static_cast<double>((key >> shift) & 31u) / kColorLevels;
+    };
+    Tint(tinted, QColor::fromRgbF(static_cast<float>(channel(10)), static_cast<float>(channel(5)),
+                                  static_cast<float>(channel(0))));
+    return *mTinted.insert(key, std::move(tinted));
+}
+
+ComposedItem::Frame ParticleSystemItem::Compose(qreal devicePixelRatio) {
+    // Soft particles gain nothing from device resolution, and a wide burst stays cheap.
+    const qreal dpr = std::min(devicePixelRatio, kMaxScale);
+    const auto particles = mSimulation.Particles();
+    if (particles.empty()) {
+        return {};
+    }
+    const QPointF origin = boundingRect().center();
+    QRectF bounds;
+    for (const Particle& p : particles) {
+        const qreal half = mSimulation.SizeOf(p) * kRotatedExtent;
+        const QPointF at = origin + QPointF(p.position.x, -p.position.y);
+        bounds |= QRectF(at.x() - half, at.y() - half, 2 * half, 2 * half);
+    }
+    bounds &= QRectF(origin.x() - kMaxReach, origin.y() - kMaxReach, 2 * kMaxReach, 2 * kMaxReach);
+    if (bounds.isEmpty()) {
+        return {};
+    }
+    const QRectF frame(std::floor(bounds.left()), std::floor(bounds.top()),
+                       std::ceil(bounds.right()) - std::floor(bounds.left()),
+                       std::ceil(bounds.bottom()) - std::floor(bounds.top()));
+    QImage image(std::max(1, qRound(frame.width() * dpr)),
+                 std::max(1, qRound(frame.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // One sprite resolution for the whole life, so the tinted sprites stay cached.
+    const auto& growth = S().sizeOverLifetime;
+    const float largest =
+        S().startSize.max *
+        std::max(1.f, growth.empty() ? 1.f : *std::max_element(growth.begin(), growth.end()));
+    const int side =
+        std::clamp(static_cast<int>(std::ceil(largest * dpr)), kMinSpriteSide, kMaxSpriteSide);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    if (mAdditive) {
+        painter.setCompositionMode(QPainter::CompositionMode_Plus);
+    }
+    QTransform base;
+    base.scale(dpr, dpr);
+    base.translate(-frame.left(), -frame.top());
+    for (const Particle& p : particles) {
+        const QColor color = ToQColor(mSimulation.ColorOf(p));
+        const qreal size = mSimulation.SizeOf(p);
+        if (color.alpha() == 0 || size <= 0) {
+            continue;
+        }
+        QTransform at = base;
+        at.translate(origin.x() + p.position.x, origin.y() - p.position.y);
+        at.rotate(-p.rotation);
+        painter.setTransform(at);
+        painter.setOpacity(color.alphaF());
+        painter.drawImage(QRectF(-size / 2, -size / 2, size, size), TintedSprite(color, side));
+    }
+    return {image, frame};
+}
+
+}  // namespace engine::render

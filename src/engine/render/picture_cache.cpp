@@ -1,0 +1,189 @@
+#include "engine/render/picture_cache.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImageReader>
+#include <QPainter>
+#include <QSet>
+#include <QSvgRenderer>
+#include <QUrl>
+#include <list>
+
+#include "base/log.h"
+
+namespace engine::render {
+namespace {
+
+constexpr qsizetype kBudgetBytes = 96 * 1024 * 1024;
+constexpr int kMaxSide = 8192;
+
+struct Key {
+    QString source;
+    QSize size;
+    friend bool operator==(const Key&, const Key&) = default;
+};
+
+size_t qHash(const Key& key, size_t seed = 0) {
+    return ::qHash(key.source, seed) ^ ::qHash(key.size.width() * 65537 + key.size.height(), seed);
+}
+
+// Least recently used pictures go first once the budget is exceeded.
+class Cache {
+public:
+    QImage Find(const Key& key) {
+        const auto found = mIndex.find(key);
+        if (found == mIndex.end()) {
+            return {};
+        }
+        mOrder.splice(mOrder.begin(), mOrder, found.value());
+        return found.value()->image;
+    }
+
+    void Insert(const Key& key, const QImage& image) {
+        mOrder.push_front({key, image});
+        mIndex.insert(key, mOrder.begin());
+        mBytes += image.sizeInBytes();
+        while (mBytes > kBudgetBytes && mOrder.size() > 1) {
+            mBytes -= mOrder.back().image.sizeInBytes();
+            mIndex.remove(mOrder.back().key);
+            mOrder.pop_back();
+        }
+    }
+
+    void Clear() {
+        mOrder.clear();
+        mIndex.clear();
+        mBytes = 0;
+        mNatural.clear();
+        mReported.clear();
+    }
+
+    QHash<QString, QSize> mNatural;
+    QSet<QString> mReported;
+
+private:
+    struct Entry {
+        Key key;
+        QImage image;
+    };
+    std::list<Entry> mOrder;
+    QHash<Key, std::list<Entry>::iterator> mIndex;
+    qsizetype mBytes = 0;
+};
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+bool IsSvg(const QString& path) {
+    return path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ||
+           path.endsWith(QLatin1String(".svgz"), Qt::CaseInsensitive);
+}
+
+void ReportUnreadable(const QString& source) {
+    if (!TheCache().mReported.contains(source)) {
+        TheCache().mReported.insert(source);
+        base::LogWarning("picture cannot be read: {}", source.toStdString());
+    }
+}
+
+QImage RenderSvg(const QString& path, QSize size) {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid()) {
+        return {};
+    }
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    renderer.render(&painter, QRectF(QPointF(), QSizeF(size)));
+    return image;
+}
+
+// Bitmaps are decoded once, kept under an empty size, and scaled from there.
+QImage DecodeBitmap(const QString& source, const QString& path) {
+    const Key key{source, QSize()};
+    QImage original = TheCache().Find(key);
+    if (original.isNull()) {
+        QImageReader reader(path);
+        original = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (!original.isNull()) {
+            TheCache().Insert(key, original);
+        }
+    }
+    return original;
+}
+
+}  // namespace
+
+QString ResolveSource(const QString& source) {
+    if (source.startsWith(QLatin1String("qrc:"))) {
+        return QLatin1Char(':') + QUrl(source).path();
+    }
+    if (source.startsWith(QLatin1String("file:"))) {
+        return QUrl(source).toLocalFile();
+    }
+    return source;
+}
+
+QSize NaturalSize(const QString& source) {
+    if (source.isEmpty()) {
+        return {};
+    }
+    auto& natural = TheCache().mNatural;
+    if (const auto found = natural.constFind(source); found != natural.constEnd()) {
+        return *found;
+    }
+    const QString path = ResolveSource(source);
+    QSize size;
+    if (IsSvg(path)) {
+        QSvgRenderer renderer(path);
+        if (renderer.isValid()) {
+            size = renderer.defaultSize();
+        }
+    } else {
+        size = QImageReader(path).size();
+    }
+    if (!size.isValid() || size.isEmpty()) {
+        ReportUnreadable(source);
+        size = {};
+    }
+    natural.insert(source, size);
+    return size;
+}
+
+QImage Picture(const QString& source, QSize pixelSize) {
+    if (source.isEmpty() || pixelSize.isEmpty() || pixelSize.width() > kMaxSide ||
+        pixelSize.height() > kMaxSide) {
+        return {};
+    }
+    if (TheCache().mReported.contains(source)) {
+        return {};
+    }
+    const Key key{source, pixelSize};
+    if (QImage found = TheCache().Find(key); !found.isNull()) {
+        return found;
+    }
+    const QString path = ResolveSource(source);
+    QImage image;
+    if (IsSvg(path)) {
+        image = RenderSvg(path, pixelSize);
+    } else if (const QImage original = DecodeBitmap(source, path); !original.isNull()) {
+        image = original.size() == pixelSize
+                    ? original
+                    : original.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    if (image.isNull()) {
+        ReportUnreadable(source);
+        return {};
+    }
+    TheCache().Insert(key, image);
+    return image;
+}
+
+void ClearPictureCache() {
+    TheCache().Clear();
+}
+
+}  // namespace engine::render

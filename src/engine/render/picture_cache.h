@@ -1,0 +1,24 @@
+#pragma once
+// Rasterised pictures by source and pixel size, shared by every drawn item. SVGs are rendered at
+// the exact device size so they stay crisp; bitmaps are decoded once and scaled smoothly.
+// Main thread only (or the render thread while the main thread waits on it).
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+namespace engine::render {
+
+// Resolves "qrc:/a.svg", ":/a.svg", "file:///a.svg" and plain paths to a path QFile opens.
+QString ResolveSource(const QString& source);
+
+// The picture's own size in item units; empty when it cannot be read.
+QSize NaturalSize(const QString& source);
+
+// The picture drawn to exactly `pixelSize` as premultiplied ARGB; null when it cannot be read.
+// An unreadable source is reported once.
+QImage Picture(const QString& source, QSize pixelSize);
+
+void ClearPictureCache();
+
+}  // namespace engine::render

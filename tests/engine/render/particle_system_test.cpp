@@ -1,0 +1,113 @@
+#include "engine/render/particle_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/particle_system_item.h"
+#include "render_fixture.h"
+
+namespace {
+
+using engine::ParticleSystem;
+using engine::render::ParticleSystemItem;
+
+class ParticleSystemTest : public testsupport::RenderFixture {
+protected:
+    // A still red particle system at the window's centre, bursting once.
+    ParticleSystemItem* AddSystem(QQuickItem* parent, int burst) {
+        auto* item = new ParticleSystemItem(parent);
+        item->setPosition({50, 50});
+        ParticleSystem system(item);
+        engine::ParticleSettings s;
+        s.emissionRate = 0;
+        s.bursts = {{0, burst}};
+        s.lifetime = {1, 1};
+        s.startSpeed = {0, 0};
+        s.startSize = {20, 20};
+        s.startColor = {1, 0, 0, 1};
+        system.SetSettings(s);
+        return item;
+    }
+};
+
+TEST_F(ParticleSystemTest, ChildrenFollowThePlayAndStopCalls) {
+    auto* parentItem = AddSystem(mWindow->contentItem(), 3);
+    ParticleSystem parent(parentItem);
+    ParticleSystem child(AddSystem(new QQuickItem(parentItem), 4));
+
+    parent.Play(false);
+    EXPECT_TRUE(parent.IsEmitting());
+    EXPECT_FALSE(child.IsEmitting());
+    parent.Play();
+    EXPECT_TRUE(child.IsEmitting()) << "reached through a plain item in between";
+    ParticleSystem::StepAll(0.1);
+    EXPECT_EQ(parent.ParticleCount(), 3);
+    EXPECT_EQ(child.ParticleCount(), 4);
+
+    parent.Stop(false);
+    EXPECT_TRUE(child.IsEmitting());
+    parent.Stop();
+    parent.Pause();
+    EXPECT_TRUE(child.IsPaused());
+    parent.Resume();
+    parent.StopAndClear();
+    EXPECT_EQ(child.ParticleCount(), 0);
+    EXPECT_FALSE(parent.IsAlive());
+}
+
+TEST_F(ParticleSystemTest, StepAllSkipsHiddenSystemsAndSurvivesDeletionInTheNotice) {
+    ParticleSystem shown(AddSystem(mWindow->contentItem(), 2));
+    auto* hiddenItem = AddSystem(mWindow->contentItem(), 2);
+    ParticleSystem hidden(hiddenItem);
+    hiddenItem->setVisible(false);
+    shown.Play();
+    hidden.Play();
+    ParticleSystem::StepAll(0.1);
+    EXPECT_EQ(shown.ParticleCount(), 2);
+    EXPECT_EQ(hidden.ParticleCount(), 0);
+
+    // The finished notice of the first system destroys the second one mid-step.
+    int finished = 0;
+    shown.SetFinishedHandler([&finished, hiddenItem] {
+        ++finished;
+        delete hiddenItem;
+    });
+    hiddenItem->setVisible(true);
+    shown.Stop();
+    ParticleSystem::StepAll(1.0);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(hidden.IsValid());
+    ParticleSystem::StepAll(1.0);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ParticleSystemTest, DrawsTintedParticlesUntilTheyDie) {
+    ParticleSystem system(AddSystem(mWindow->contentItem(), 1));
+    system.Play();
+    system.Simulate(0.1);
+    const QRgb centre = Grab().pixel(50, 50);
+    EXPECT_GT(qRed(centre), 240);
+    EXPECT_LT(qGreen(centre), 40) << "a red particle at the emitter";
+    EXPECT_EQ(Grab().pixel(80, 50), 0xffffffffu);
+    system.Simulate(1.0);
+    EXPECT_EQ(system.ParticleCount(), 0);
+    EXPECT_EQ(Grab().pixel(50, 50), 0xffffffffu);
+
+    system.Play();
+    system.Simulate(0.1);
+    EXPECT_NE(Grab().pixel(50, 50), 0xffffffffu);
+    system.Clear();
+    EXPECT_EQ(Grab().pixel(50, 50), 0xffffffffu) << "cleared particles vanish at once";
+}
+
+TEST_F(ParticleSystemTest, HandleOfAGoneSystemDoesNothing) {
+    auto* item = AddSystem(mWindow->contentItem(), 1);
+    ParticleSystem system(item);
+    delete item;
+    EXPECT_FALSE(system.IsValid());
+    system.Play();
+    system.Simulate(0.1);
+    EXPECT_FALSE(system.IsAlive());
+    EXPECT_EQ(system.ParticleCount(), 0);
+}
+
+}  // namespace
