@@ -10,7 +10,9 @@
 #include "base/log.h"
 #include "engine/http/http_client.h"
 #include "engine/http/qt_http_transport.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/node_item.h"
+#include "engine/tween/tween_runner.h"
 #include "engine/ui/qml_types.h"
 
 namespace engine {
@@ -46,6 +48,7 @@ Scene::Scene(SceneOptions options)
         std::abort();
     }
     RegisterQmlTypes();
+    mTweens = std::make_unique<TweenRunner>(mOptions.seed ^ TweenRunner::kDefaultSeed);
     mQml = std::make_unique<QQmlEngine>();
     mWindow = std::make_unique<QQuickWindow>();
     mWindow->setTitle(QString::fromStdString(mOptions.title));
@@ -75,6 +78,7 @@ Scene::Scene(SceneOptions options)
 }
 
 Scene::~Scene() {
+    mTweens->KillAll();
     // Destroy the whole tree with its hooks, then the window that drew it.
     const auto children = mRoot->mChildren;
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
@@ -411,6 +415,8 @@ void Scene::Step(double realDt) {
     RunPendingStarts();
     RunComponents(false, scaled);
     mScheduler.Tick(scaled, realDt);
+    mTweens->Step(scaled, realDt);
+    ParticleSystem::StepAll(scaled);
     mHooks[static_cast<int>(FramePhase::AfterComponents)].Emit(scaled, realDt);
     RunComponents(true, scaled);
     mScheduler.RunEndOfFrame();

@@ -23,6 +23,7 @@ class QQuickWindow;
 namespace engine {
 class HttpClient;
 class HttpTransport;
+class TweenRunner;
 }  // namespace engine
 class QQmlEngine;
 class QImage;
@@ -63,6 +64,8 @@ public:
     base::Scheduler& Scheduler() { return mScheduler; }
     // The engine's random source, seeded from the options so a replay draws the same numbers.
     base::Random& Random() { return mRandom; }
+    // The scene's tweens, stepped after the components each frame.
+    TweenRunner& Tweens() { return *mTweens; }
     // The scene's HTTP client; its answers are delivered at the start of each step.
     HttpClient& Http();
 
@@ -144,6 +147,7 @@ private:
     base::Scheduler mScheduler;
     base::Random mRandom;
     std::unique_ptr<Impl> mImpl;
+    std::unique_ptr<TweenRunner> mTweens;
     std::unique_ptr<HttpClient> mHttp;
     std::unique_ptr<QQmlEngine> mQml;
     std::unique_ptr<QQuickWindow> mWindow;

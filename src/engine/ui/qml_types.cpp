@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <mutex>
 
+#include "engine/render/register.h"
 #include "engine/ui/pointer_item.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ void RegisterQmlTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
         qmlRegisterType<PointerArea>("Moxian.Engine", 1, 0, "PointerArea");
+        RegisterRenderTypes();
         // The control kit: every file of scenes/kit is a type; Theme is the one singleton.
         const QDir kit(QStringLiteral(":/scenes/kit"));
         for (const QFileInfo& file : kit.entryInfoList({QStringLiteral("*.qml")}, QDir::Files)) {
