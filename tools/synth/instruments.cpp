@@ -48,8 +48,8 @@ std::vector<float> Guqin(float hz, float seconds, float velocity, Noise& noise) 
     float previous = 0.f, apIn = 0.f, apOut = 0.f;
     Svf body;
     body.Set(2400.f, 0.6f);
-    for (std::size_t i = 0, index = 0; i < note.size();
-         ++i, index = index + 1 == whole ? 0 : index + 1) {
+    std::size_t index = 0;
+    for (float& sample : note) {
         const float out = ring[index];
         const float averaged = 0.5f * (out + previous);
         previous = out;
@@ -57,7 +57,8 @@ std::vector<float> Guqin(float hz, float seconds, float velocity, Noise& noise) 
         apIn = averaged;
         apOut = tuned;
         ring[index] = tuned * loss;
-        note[i] = body.Process(out).low;
+        index = index + 1 == whole ? 0 : index + 1;
+        sample = body.Process(out).low;
     }
     FadeTail(note, 0.25f);
     return note;

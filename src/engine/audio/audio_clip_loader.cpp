@@ -51,7 +51,7 @@ AudioClipPtr AudioClipLoader::Find(const std::string& name) {
         }
     }
     for (const std::string& path : paths) {
-        if (std::optional<std::vector<std::byte>> bytes = mReader(path)) {
+        if (std::optional<std::vector<std::byte>> bytes = mReader ? mReader(path) : std::nullopt) {
             return AudioClip::Decode(name, *bytes);
         }
     }

@@ -15,6 +15,9 @@ namespace engine::audio_detail {
 namespace {
 
 constexpr int kVorbisReadFrames = 4096;
+// Rates outside this are taken as a damaged header rather than a sound.
+constexpr int kMinRate = 1000;
+constexpr int kMaxRate = 384000;
 
 bool StartsWith(std::span<const std::byte> bytes, std::size_t offset, const char* tag) {
     const std::size_t length = std::strlen(tag);
@@ -32,7 +35,7 @@ DecodeResult Convert(SDL_AudioFormat format, int channels, int rate, const void*
     // second of silence goes in after the sound and the output is cut back to the true length.
     const std::size_t frameBytes =
         SDL_AUDIO_BITSIZE(format) / 8 * static_cast<std::size_t>(channels);
-    if (rate <= 0 || frameBytes == 0 || bytes > INT_MAX / 2) {
+    if (rate < kMinRate || rate > kMaxRate || frameBytes == 0 || bytes > INT_MAX / 2) {
         return std::string("unsupported sample layout");
     }
     const std::size_t frames = bytes / frameBytes;

@@ -154,10 +154,25 @@ TEST_P(AudioSourceTest, SourcesComeAndGoWhileOthersPlay) {
     EXPECT_TRUE(source.IsPlaying());
 }
 
-TEST_P(AudioSourceTest, SampleCallbackReceivesTheSourceOnTheMixerThread) {
-    if (audio.IsSilent()) {
-        GTEST_SKIP() << "silent output renders no samples";
+INSTANTIATE_TEST_SUITE_P(Outputs, AudioSourceTest, testing::Values(Output::Device, Output::Silent),
+                         [](const testing::TestParamInfo<Output>& param) {
+                             return param.param == Output::Device ? "Device" : "Silent";
+                         });
+
+// What reaches the samples needs a device; silent output renders none.
+class AudioDeviceTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (audio.IsSilent()) {
+            GTEST_SKIP() << "no sound device";
+        }
     }
+
+    AudioSystem audio;
+    AudioSource source{audio};
+};
+
+TEST_F(AudioDeviceTest, SampleCallbackReceivesTheSourceOnTheMixerThread) {
     std::mutex mutex;
     float peak = 0.f;
     int channels = 0;
@@ -185,10 +200,7 @@ TEST_P(AudioSourceTest, SampleCallbackReceivesTheSourceOnTheMixerThread) {
     EXPECT_NE(thread, std::this_thread::get_id());
 }
 
-TEST_P(AudioSourceTest, LowPassReachesTheSamplesTheMixerRenders) {
-    if (audio.IsSilent()) {
-        GTEST_SKIP() << "silent output renders no samples";
-    }
+TEST_F(AudioDeviceTest, LowPassReachesTheSamplesTheMixerRenders) {
     std::mutex mutex;
     std::vector<float> seen;
     source.SetSampleCallback([&](std::span<float> block, int) {
@@ -208,11 +220,6 @@ TEST_P(AudioSourceTest, LowPassReachesTheSamplesTheMixerRenders) {
     EXPECT_LT(audiotest::Rms(settled), 0.05f * 0.5f / std::numbers::sqrt2_v<float>);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outputs, AudioSourceTest, testing::Values(Output::Device, Output::Silent),
-                         [](const testing::TestParamInfo<Output>& param) {
-                             return param.param == Output::Device ? "Device" : "Silent";
-                         });
-
 TEST(AudioSystemTest, SilentOutputSaysSoOnceAndMovesOnTheEngineClock) {
     testsupport::LogCapture log;
     AudioSystem audio(AudioSettings{.silent = true});
@@ -224,6 +231,27 @@ TEST(AudioSystemTest, SilentOutputSaysSoOnceAndMovesOnTheEngineClock) {
         audio.Step(base::kTicksPerMillisecond / 3 + (i % 3 == 0 ? 1 : 0));
     }
     EXPECT_EQ(audio.MixedFrames(), AudioSystem::kSampleRate);
+}
+
+TEST(AudioSystemTest, MissingDeviceIsOneInfoLineNotAnError) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = previous != nullptr ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    testsupport::LogCapture log;
+    {
+        AudioSystem audio;
+        EXPECT_TRUE(audio.IsSilent());
+        AudioSource source(audio);
+        source.PlayOneShot(ConstantClip(0.1f, 0.01f));
+        audio.Step(5 * kMs);
+        EXPECT_TRUE(source.IsPlaying());
+        audio.Step(6 * kMs);
+        EXPECT_FALSE(source.IsPlaying());
+    }
+    previous != nullptr ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, base::LogLevel::Info);
+    EXPECT_TRUE(log.Contains("silently"));
 }
 
 TEST(AudioSystemTest, OnlyOneSystemHoldsTheDevice) {
