@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "signal.h"
+#include "sample_buffer.h"
 
 namespace synth {
 

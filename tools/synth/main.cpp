@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "signal.h"
+#include "sample_buffer.h"
 #include "sounds.h"
 #include "wav_file.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "instruments.h"
-#include "signal.h"
+#include "sample_buffer.h"
 #include "sounds.h"
 
 namespace synth {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "signal.h"
+#include "sample_buffer.h"
 
 namespace synth {
 

@@ -1,4 +1,4 @@
-#include "signal.h"
+#include "sample_buffer.h"
 
 #include <algorithm>
 #include <array>
