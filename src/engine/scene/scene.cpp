@@ -8,6 +8,8 @@
 #include <unordered_map>
 
 #include "base/log.h"
+#include "engine/audio/audio_clip_loader.h"
+#include "engine/audio/audio_system.h"
 #include "engine/http/http_client.h"
 #include "engine/http/qt_http_transport.h"
 #include "engine/render/particle_system.h"
@@ -93,6 +95,8 @@ Scene::~Scene() {
     mRoot->mComponents.clear();
     mRoot.reset();
     mHttp.reset();
+    mClips.reset();
+    mAudio.reset();
     mWindow.reset();
     mImpl->templates.clear();
     mQml.reset();
@@ -103,6 +107,28 @@ Scene::~Scene() {
 
 Scene* Scene::Current() {
     return gCurrentScene;
+}
+
+AudioSystem& Scene::Audio() {
+    if (!mAudio) {
+        mAudio = std::make_unique<AudioSystem>(AudioSettings{.silent = mOptions.silentAudio});
+    }
+    return *mAudio;
+}
+
+AudioClipLoader& Scene::Clips() {
+    if (!mClips) {
+        mClips = std::make_unique<AudioClipLoader>(QtResourceReader());
+    }
+    return *mClips;
+}
+
+HttpClient& Scene::Http() {
+    if (!mHttp) {
+        mHttp = std::make_unique<HttpClient>(mOptions.makeTransport ? mOptions.makeTransport()
+                                                                    : MakeQtHttpTransport());
+    }
+    return *mHttp;
 }
 
 QQuickItem* Scene::CanvasItem() const {
@@ -422,6 +448,9 @@ void Scene::Step(double realDt) {
     mScheduler.RunEndOfFrame();
     mHooks[static_cast<int>(FramePhase::EndOfFrame)].Emit(scaled, realDt);
     DestroyPending();
+    if (mAudio) {
+        mAudio->Step(static_cast<base::Ticks>(realDt * base::kTicksPerSecond));
+    }
     mStepping = false;
 }
 

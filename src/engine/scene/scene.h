@@ -24,6 +24,8 @@ namespace engine {
 class HttpClient;
 class HttpTransport;
 class TweenRunner;
+class AudioSystem;
+class AudioClipLoader;
 }  // namespace engine
 class QQmlEngine;
 class QImage;
@@ -35,7 +37,8 @@ struct SceneOptions {
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;
     base::Vec2 designSize{700, 1500};
-    bool showWindow = false;  // a window on screen, or an offscreen one for tests and pictures
+    bool showWindow = false;   // a window on screen, or an offscreen one for tests and pictures
+    bool silentAudio = false;  // never open a sound device
     std::string title = "Moxian";
     // Makes the transport behind Http(); the network of the device when empty.
     std::function<std::unique_ptr<HttpTransport>()> makeTransport;
@@ -66,6 +69,10 @@ public:
     base::Random& Random() { return mRandom; }
     // The scene's tweens, stepped after the components each frame.
     TweenRunner& Tweens() { return *mTweens; }
+    // The sound output, opened on first use and stepped at the end of each frame, and the clips
+    // compiled in under audio/.
+    AudioSystem& Audio();
+    AudioClipLoader& Clips();
     // The scene's HTTP client; its answers are delivered at the start of each step.
     HttpClient& Http();
 
@@ -148,6 +155,8 @@ private:
     base::Random mRandom;
     std::unique_ptr<Impl> mImpl;
     std::unique_ptr<TweenRunner> mTweens;
+    std::unique_ptr<AudioSystem> mAudio;
+    std::unique_ptr<AudioClipLoader> mClips;
     std::unique_ptr<HttpClient> mHttp;
     std::unique_ptr<QQmlEngine> mQml;
     std::unique_ptr<QQuickWindow> mWindow;
