@@ -12,6 +12,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/http/http_client.h"
 #include "engine/http/qt_http_transport.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/node_item.h"
 #include "engine/tween/tween_runner.h"
@@ -97,6 +98,7 @@ Scene::~Scene() {
     mHttp.reset();
     mClips.reset();
     mAudio.reset();
+    mOwnedPreferences.reset();
     mWindow.reset();
     mImpl->templates.clear();
     mQml.reset();
@@ -107,6 +109,23 @@ Scene::~Scene() {
 
 Scene* Scene::Current() {
     return gCurrentScene;
+}
+
+PreferenceStore& Scene::Preferences() {
+    if (mOptions.preferences) {
+        return *mOptions.preferences;
+    }
+    if (!mOwnedPreferences) {
+        auto opened = PreferenceStore::Open(mOptions.dataDir);
+        if (!opened) {
+            // Programs open the store before the scene and report this to the player; only a
+            // scene without a usable data folder gets here.
+            base::LogError("[Scene] no preference store: {}", opened.message);
+            std::abort();
+        }
+        mOwnedPreferences = std::move(opened.store);
+    }
+    return *mOwnedPreferences;
 }
 
 AudioSystem& Scene::Audio() {

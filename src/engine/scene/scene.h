@@ -26,6 +26,7 @@ class HttpTransport;
 class TweenRunner;
 class AudioSystem;
 class AudioClipLoader;
+class PreferenceStore;
 }  // namespace engine
 class QQmlEngine;
 class QImage;
@@ -40,6 +41,8 @@ struct SceneOptions {
     bool showWindow = false;   // a window on screen, or an offscreen one for tests and pictures
     bool silentAudio = false;  // never open a sound device
     std::string title = "Moxian";
+    // The player's preferences; opened in dataDir on first use when not handed in.
+    PreferenceStore* preferences = nullptr;
     // Makes the transport behind Http(); the network of the device when empty.
     std::function<std::unique_ptr<HttpTransport>()> makeTransport;
 };
@@ -69,6 +72,8 @@ public:
     base::Random& Random() { return mRandom; }
     // The scene's tweens, stepped after the components each frame.
     TweenRunner& Tweens() { return *mTweens; }
+    // The preference store of the data folder.
+    PreferenceStore& Preferences();
     // The sound output, opened on first use and stepped at the end of each frame, and the clips
     // compiled in under audio/.
     AudioSystem& Audio();
@@ -154,6 +159,7 @@ private:
     base::Scheduler mScheduler;
     base::Random mRandom;
     std::unique_ptr<Impl> mImpl;
+    std::unique_ptr<PreferenceStore> mOwnedPreferences;
     std::unique_ptr<TweenRunner> mTweens;
     std::unique_ptr<AudioSystem> mAudio;
     std::unique_ptr<AudioClipLoader> mClips;
