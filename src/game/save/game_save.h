@@ -111,8 +111,7 @@ struct TalentSave {
     NullableList<int> rolled_candidate_ids = std::vector<int>{};
 };
 BOOST_DESCRIBE_STRUCT(TalentSave, (),
-                      (current_talent_id, selection_pending, roll_count_used,
-                       rolled_candidate_ids))
+                      (current_talent_id, selection_pending, roll_count_used, rolled_candidate_ids))
 
 struct NGSave {
     int ng_count = 1;
@@ -340,8 +339,8 @@ struct GameSave {
 BOOST_DESCRIBE_STRUCT(GameSave, (),
                       (VERSION, SAVE_SLOT, last_save_time, save_guid, last_login_time,
                        pending_offline_seconds, total_login_days, wallet, inventory, battle, shop,
-                       simulation, level, ng, quest, guide, activity, merchant, mini_game,
-                       platform, skin, treasure, cultivation, achievement))
+                       simulation, level, ng, quest, guide, activity, merchant, mini_game, platform,
+                       skin, treasure, cultivation, achievement))
 
 // The player's settings, under their own key.
 struct SettingSave {
