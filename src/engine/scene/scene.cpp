@@ -279,6 +279,16 @@ Node* Scene::BuildFrom(void* qmlComponent, std::string_view label, Node* parent)
     return node;
 }
 
+void Scene::RegisterTemplateSource(std::string_view templateName, std::string_view qml) {
+    auto component = std::make_unique<QQmlComponent>(mQml.get());
+    component->setData(
+        QByteArray(qml.data(), static_cast<qsizetype>(qml.size())),
+        QUrl(QStringLiteral("qrc:/scenes/%1.qml")
+                 .arg(QString::fromUtf8(templateName.data(),
+                                        static_cast<qsizetype>(templateName.size())))));
+    mImpl->templates[std::string(templateName)] = std::move(component);
+}
+
 Node* Scene::InstantiateSource(std::string_view qml, std::string_view label, Node* parent) {
     auto component = std::make_unique<QQmlComponent>(mQml.get());
     component->setData(

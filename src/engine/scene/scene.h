@@ -86,6 +86,9 @@ public:
     // Builds a node tree from the template resource "scenes/<name>.qml"; nullptr (and an error
     // in the log) when the template is missing or broken.
     Node* Instantiate(std::string_view templateName, Node* parent = nullptr);
+    // Gives a template name QML source text of its own, in place of the compiled-in file; for
+    // tests and tools.
+    void RegisterTemplateSource(std::string_view templateName, std::string_view qml);
     // Builds a node tree from QML source text; for tests and tools.
     Node* InstantiateSource(std::string_view qml, std::string_view label, Node* parent = nullptr);
     // Builds a node tree from a QML component (QQmlComponent) declared in a template.
