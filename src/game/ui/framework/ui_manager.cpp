@@ -52,7 +52,6 @@ UIPanel* UIManager::CreatePanel(PanelID id) {
         base::LogError("Create UIPanel: no panel resource named {}", name);
         return nullptr;
     }
-    node->SetWorldPosition(GetNode().WorldPosition());
     node->SetName(name);
     const auto factory = Factories().find(id);
     UIPanel* panel = factory == Factories().end() ? nullptr : &factory->second(*node);
@@ -152,6 +151,12 @@ UIPanel* UIManager::GetTopPanel(UILayer layer) const {
         return mPopupStack.empty() ? nullptr : mPopupStack.back();
     }
     return nullptr;
+}
+
+void UIManager::OnCreate() {
+    SceneSingleton<UIManager>::OnCreate();
+    // Panels lie over the whole canvas.
+    GetNode().SetSize(GetScene().DesignSize());
 }
 
 void UIManager::OnFrame(double dt) {

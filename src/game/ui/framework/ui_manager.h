@@ -39,6 +39,7 @@ public:
     UIEntry* EntryUI() const;
 
 protected:
+    void OnCreate() override;
     void OnFrame(double dt) override;
 
 private:
