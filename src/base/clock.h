@@ -2,6 +2,7 @@
 // Time as the game counts it: 64-bit ticks of 100 ns since 0001-01-01 00:00 UTC. Ticks never pass
 // through a double. The clock is handed in, so tests move time by hand and never sleep.
 
+#include <cmath>
 #include <cstdint>
 
 namespace base {
@@ -53,7 +54,9 @@ public:
         mUtc += ticks;
         mRealTicks += ticks;
     }
-    void AdvanceSeconds(double seconds) { Advance(static_cast<Ticks>(seconds * kTicksPerSecond)); }
+    void AdvanceSeconds(double seconds) {
+        Advance(static_cast<Ticks>(std::llround(seconds * kTicksPerSecond)));
+    }
     // Jumps the wall clock only, as a user changing the device time does.
     void JumpWallClock(Ticks delta) { mUtc += delta; }
     void SetLocalOffset(Ticks offset) { mLocalOffset = offset; }

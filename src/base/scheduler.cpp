@@ -1,12 +1,14 @@
 #include "base/scheduler.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/task.h"
 
 namespace base {
 namespace {
-thread_local Scheduler* gCurrent = nullptr;
+// The schedulers alive on this thread, oldest first; the newest is current.
+thread_local std::vector<Scheduler*> gAlive;
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
@@ -43,14 +45,12 @@ void CoState::DestroyFrame() {
 
 }  // namespace detail
 
-Scheduler::Scheduler() : mPrevious(gCurrent) {
-    gCurrent = this;
+Scheduler::Scheduler() {
+    gAlive.push_back(this);
 }
 
 Scheduler::~Scheduler() {
-    if (gCurrent == this) {
-        gCurrent = mPrevious;
-    }
+    std::erase(gAlive, this);
     mWaiters.clear();
     mEndOfFrame.clear();
     auto tasks = std::move(mTasks);
@@ -60,7 +60,7 @@ Scheduler::~Scheduler() {
 }
 
 Scheduler* Scheduler::Current() {
-    return gCurrent;
+    return gAlive.empty() ? nullptr : gAlive.back();
 }
 
 void Scheduler::Post(std::function<void()> action) {

@@ -102,7 +102,6 @@ private:
     double mScaledTime = 0;
     double mRealTime = 0;
     std::int64_t mFrame = 0;
-    Scheduler* mPrevious = nullptr;
 };
 
 // Awaitables for routines and tasks.

@@ -41,6 +41,12 @@ TEST_F(KitGallery, DropDownOpensAndChoosesAnOption) {
     driver.Step();
     EXPECT_EQ(driver.Read("greeting"), "已切換為繁體中文。");
     EXPECT_EQ(driver.Find("option1"), nullptr);  // the list closed
+    // The open list lies above the controls below the box, so its first row is reachable too.
+    ASSERT_TRUE(driver.Tap("language"));
+    driver.Step();
+    ASSERT_TRUE(driver.Tap("option0"));
+    driver.Step();
+    EXPECT_EQ(driver.Read("greeting"), "已切换为简体中文。");
 }
 
 TEST_F(KitGallery, NameTypedThroughTheInputMethodIsGreetedAsPlainText) {

@@ -10,7 +10,6 @@ PointerArea {
     implicitHeight: Theme.touch
     width: implicitWidth
     height: implicitHeight
-    z: list.visible ? 100 : 0
 
     Rectangle {
         anchors.fill: parent
@@ -40,21 +39,25 @@ PointerArea {
         color: Theme.gold
         font.pixelSize: Theme.body
     }
-    Rectangle {
-        anchors.fill: list
-        anchors.margins: -4
-        visible: list.visible
-        radius: Theme.radius
-        color: Theme.paper
-        border.color: Theme.gold
-        border.width: 2
-    }
-    Column {
+    // Opened, the list moves above the whole screen, just below the box.
+    PointerArea {
         id: list
-        anchors.top: parent.bottom
-        anchors.topMargin: 8
-        width: parent.width
+        width: root.width
+        height: rows.implicitHeight + 8
         visible: false
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.paper
+            border.color: Theme.gold
+            border.width: 2
+        }
+        Column {
+            id: rows
+            x: 0
+            y: 4
+            width: parent.width
+        }
     }
     Component {
         id: optionTemplate

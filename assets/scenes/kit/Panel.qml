@@ -1,17 +1,24 @@
 import QtQuick
+import Moxian.Engine
 import Moxian.Kit
 
-// A rice-paper panel with a thin double gold border.
-Rectangle {
+// A rice-paper panel with a thin double gold border. It takes the presses that land on it, so
+// nothing under a panel is touched through it.
+PointerArea {
     id: panel
     default property alias content: body.data
     property int padding: 28
-    radius: Theme.radius
-    border.color: Theme.gold
-    border.width: 2
-    gradient: Gradient {
-        GradientStop { position: 0.0; color: Theme.paper }
-        GradientStop { position: 1.0; color: Theme.paperShade }
+    property alias radius: paper.radius
+    Rectangle {
+        id: paper
+        anchors.fill: parent
+        radius: Theme.radius
+        border.color: Theme.gold
+        border.width: 2
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.paper }
+            GradientStop { position: 1.0; color: Theme.paperShade }
+        }
     }
     Rectangle {
         anchors.fill: parent

@@ -154,7 +154,9 @@ int Application::Run(Scene& scene) {
     });
     auto& window = scene.Window();
     QObject::connect(&window, &QWindow::visibilityChanged, [&](QWindow::Visibility visibility) {
-        const bool hidden = visibility == QWindow::Minimized || visibility == QWindow::Hidden;
+        // Only a minimised window suspends the loop; a window being closed is a quit, and a
+        // window that merely lost focus keeps playing, so no time counts as away twice.
+        const bool hidden = visibility == QWindow::Minimized;
         if (hidden == suspended) {
             return;
         }

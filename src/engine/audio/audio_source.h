@@ -51,8 +51,9 @@ public:
     // while the source is disabled.
     void Play();
     void Play(AudioClipPtr clip);
-    // Plays the clip once, over whatever plays, at Volume() x volumeScale (the product is held at
-    // 1 by the mixer). Nothing for a null clip or while the source is disabled.
+    // Plays the clip once, over whatever plays, at Volume() x volumeScale; callers may boost a
+    // quiet clip above 1 (the product is held at 4). Nothing for a null clip or while the
+    // source is disabled.
     void PlayOneShot(AudioClipPtr clip, float volumeScale = 1.f);
     // Ends the clip and every one-shot.
     void Stop();

@@ -7,6 +7,7 @@
 namespace engine::audio_detail {
 
 namespace {
+constexpr float kMaxVoiceGain = 4.f;
 
 // Moves one voice on by up to `frames`, adding it into `mix` at `gain` when a mix is given. A
 // looping voice wraps as soon as it reaches the end, so its position is always inside the clip.
@@ -50,7 +51,9 @@ void RenderSource(SourceState& state, std::span<float> out) {
     }
     for (Voice& voice : state.voices) {
         if (!voice.finished) {
-            const float gain = std::clamp(state.volume * voice.volumeScale, 0.f, 1.f);
+            // Callers boost quiet clips past 1; the product is held below a ceiling that cannot
+            // blow up.
+            const float gain = std::clamp(state.volume * voice.volumeScale, 0.f, kMaxVoiceGain);
             AdvanceVoice(voice, state.loop, frames, out.data(), gain);
         }
     }

@@ -8,7 +8,7 @@
 namespace engine {
 
 void Camera::SetWorld(Node* world) {
-    mWorld = world;
+    mWorld = world ? world->Ref() : NodeRef();
     Apply();
 }
 
@@ -18,11 +18,12 @@ void Camera::SetZoom(float zoom) {
 }
 
 void Camera::Apply() {
-    if (!mWorld) {
+    auto world = mWorld.lock();
+    if (!world) {
         return;
     }
-    mWorld->SetLocalScale(mZoom);
-    mWorld->SetLocalPosition(GetNode().LocalPosition() * -mZoom);
+    world->SetLocalScale(mZoom);
+    world->SetLocalPosition(GetNode().LocalPosition() * -mZoom);
 }
 
 void Camera::OnLateFrame(double) {
@@ -45,11 +46,13 @@ Camera* Camera::Main() {
 }
 
 base::Vec2 Camera::WorldToScene(base::Vec2 world) const {
-    return mWorld ? mWorld->LocalToScene(world) : world;
+    const auto node = mWorld.lock();
+    return node ? node->LocalToScene(world) : world;
 }
 
 base::Vec2 Camera::SceneToWorld(base::Vec2 scenePoint) const {
-    return mWorld ? mWorld->SceneToLocal(scenePoint) : scenePoint;
+    const auto node = mWorld.lock();
+    return node ? node->SceneToLocal(scenePoint) : scenePoint;
 }
 
 base::Vec2 Camera::WorldToLocal(base::Vec2 world, const Node& uiNode) const {

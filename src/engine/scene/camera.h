@@ -5,6 +5,7 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 
@@ -12,7 +13,7 @@ class Camera : public Component {
 public:
     // The node whose children make up the world this camera shows.
     void SetWorld(Node* world);
-    Node* World() const { return mWorld; }
+    Node* World() const { return mWorld.lock().get(); }
     float Zoom() const { return mZoom; }
     void SetZoom(float zoom);
     bool IsMain() const { return mMain; }
@@ -34,7 +35,7 @@ protected:
     void OnEnable() override { Apply(); }
 
 private:
-    Node* mWorld = nullptr;
+    NodeRef mWorld;
     float mZoom = 1;
     bool mMain = true;
 };

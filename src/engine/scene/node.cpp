@@ -181,7 +181,9 @@ void Node::SetActive(bool active) {
         return;
     }
     mActiveSelf = active;
-    UpdateActiveInHierarchy(mParent ? mParent->mActiveInHierarchy : true);
+    // A node not yet in the tree stays inactive until it joins; only the root stands alone.
+    const bool parentActive = mParent ? mParent->mActiveInHierarchy : this == &mScene->Root();
+    UpdateActiveInHierarchy(parentActive);
 }
 
 void Node::UpdateActiveInHierarchy(bool parentActive) {

@@ -21,7 +21,8 @@
 namespace engine {
 
 namespace {
-thread_local Scene* gCurrentScene = nullptr;
+// The scenes alive on this thread, oldest first; the newest is current.
+thread_local std::vector<Scene*> gScenes;
 
 QString ComponentErrors(const QQmlComponent& component) {
     QStringList lines;
@@ -41,11 +42,8 @@ struct Scene::Impl {
 };
 
 Scene::Scene(SceneOptions options)
-    : mOptions(std::move(options)),
-      mRandom(mOptions.seed),
-      mImpl(std::make_unique<Impl>()),
-      mPrevious(gCurrentScene) {
-    gCurrentScene = this;
+    : mOptions(std::move(options)), mRandom(mOptions.seed), mImpl(std::make_unique<Impl>()) {
+    gScenes.push_back(this);
     if (!mOptions.clock) {
         base::LogError("[Scene] no clock was handed in");
         std::abort();
@@ -102,13 +100,11 @@ Scene::~Scene() {
     mWindow.reset();
     mImpl->templates.clear();
     mQml.reset();
-    if (gCurrentScene == this) {
-        gCurrentScene = mPrevious;
-    }
+    std::erase(gScenes, this);
 }
 
 Scene* Scene::Current() {
-    return gCurrentScene;
+    return gScenes.empty() ? nullptr : gScenes.back();
 }
 
 PreferenceStore& Scene::Preferences() {
@@ -311,7 +307,7 @@ Node* Scene::InstantiateSource(std::string_view qml, std::string_view label, Nod
 }
 
 namespace {
-void CopyState(const Node& from, Node& to) {
+void CopyState(const Node& from, Node& to, bool children) {
     to.SetName(from.Name());
     to.SetLocalPosition(from.LocalPosition());
     to.SetLocalScale(from.LocalScale());
@@ -325,17 +321,19 @@ void CopyState(const Node& from, Node& to) {
             component->CopyTo(to);
         }
     }
-    const std::size_t count = std::min(from.ChildCount(), to.ChildCount());
-    for (std::size_t i = 0; i < count; ++i) {
-        CopyState(*from.Child(i), *to.Child(i));
+    if (children) {
+        const std::size_t count = std::min(from.ChildCount(), to.ChildCount());
+        for (std::size_t i = 0; i < count; ++i) {
+            CopyState(*from.Child(i), *to.Child(i), true);
+        }
     }
     to.SetActive(from.ActiveSelf());
 }
 }  // namespace
 
-Node* Scene::Clone(const Node& original, Node* parent) {
-    Node& target = parent ? *parent : *mRoot;
+std::shared_ptr<Node> Scene::CloneDetached(const Node& original) {
     std::shared_ptr<Node> held;
+    bool fromTemplate = false;
     if (auto* component = original.mItem->madeBy.data()) {
         auto* item = qobject_cast<QQuickItem*>(component->create(component->creationContext()));
         if (!item) {
@@ -347,23 +345,36 @@ Node* Scene::Clone(const Node& original, Node* parent) {
         held->mTemplate = original.mTemplate;
         held->mItem->madeBy = component;
         WrapChildren(*held);
+        fromTemplate = true;
     } else {
         auto* item = new QQuickItem();
         Wrap(item, nullptr, true);
         held = std::move(mPendingDetached);
         item->setSize(original.Item() ? original.Item()->size() : QSizeF());
         for (const auto& child : original.mChildren) {
-            if (Node* copy = Clone(*child, nullptr)) {
-                // Clone attached it to the root; move it under the new node.
-                copy->SetParent(*held);
+            if (auto copy = CloneDetached(*child)) {
+                copy->mParent = held.get();
+                copy->Item()->setParentItem(item);
+                copy->Item()->setParent(item);
+                held->mChildren.push_back(std::move(copy));
             }
         }
     }
-    // Copy while detached, so the copy's hooks run once it joins the tree in its final state.
+    // Copied while detached: the copy's hooks run once, when it joins the tree in its final
+    // state. A template copy takes the state of its template's children by position.
+    CopyState(original, *held, fromTemplate);
     held->mActiveSelf = original.mActiveSelf;
-    CopyState(original, *held);
+    held->Item()->setVisible(original.mActiveSelf);
+    return held;
+}
+
+Node* Scene::Clone(const Node& original, Node* parent) {
+    auto held = CloneDetached(original);
+    if (!held) {
+        return nullptr;
+    }
     Node* node = held.get();
-    target.AttachChild(std::move(held), -1);
+    (parent ? *parent : *mRoot).AttachChild(std::move(held), -1);
     return node;
 }
 

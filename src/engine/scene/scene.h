@@ -145,6 +145,7 @@ private:
     struct Impl;
 
     Node& Wrap(QQuickItem* item, Node* parent, bool owned);
+    std::shared_ptr<Node> CloneDetached(const Node& original);
     void WrapChildren(Node& node);
     void RegisterComponent(const std::shared_ptr<Component>& component);
     void QueueStart(Component& component);
@@ -183,7 +184,6 @@ private:
     double mLastRealDt = 0;
     bool mQuitRequested = false;
     bool mStepping = false;
-    Scene* mPrevious = nullptr;
 };
 
 }  // namespace engine

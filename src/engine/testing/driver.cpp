@@ -72,6 +72,8 @@ Driver::~Driver() {
 }
 
 void Driver::Step(double dt) {
+    // Deliver what arrived from outside (network answers, deferred deletions) as a frame would.
+    QCoreApplication::processEvents();
     mClock.AdvanceSeconds(dt);
     mScene->Step(dt);
 }

@@ -90,11 +90,18 @@ void Dropdown::OnCreate() {
         }
     });
     if (auto* list = Part(GetNode(), "list")) {
-        mList = GetScene().NodeOf(list);
+        if (Node* node = GetScene().NodeOf(list)) {
+            mList = node->Ref();
+        }
+    }
+    if (auto* rows = Part(GetNode(), "rows")) {
+        if (Node* node = GetScene().NodeOf(rows)) {
+            mRows = node->Ref();
+        }
     }
     Binder binder(GetNode());
     binder.Required(mRowTemplate, "optionTemplate");
-    if (!mList || !mRowTemplate.Valid()) {
+    if (!List() || !mRowTemplate.Valid()) {
         base::LogError("[UI] drop-down '{}' has no option list", GetNode().Name());
     }
     Close();
@@ -104,11 +111,11 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
     mOptions = std::move(options);
     mValue = std::clamp(mValue, 0, std::max(0, static_cast<int>(mOptions.size()) - 1));
     mOptionClicks.clear();
-    if (mList && mRowTemplate.Valid()) {
-        mList->DestroyChildren();
+    if (auto rows = mRows.lock(); rows && mRowTemplate.Valid()) {
+        rows->DestroyChildren();
         auto weak = WeakAs<Dropdown>();
         for (std::size_t i = 0; i < mOptions.size(); ++i) {
-            Node* row = mRowTemplate.Instantiate(*mList);
+            Node* row = mRowTemplate.Instantiate(*rows);
             if (!row) {
                 continue;
             }
@@ -126,17 +133,46 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
 }
 
 void Dropdown::Open() {
-    if (!mList || mOptions.empty()) {
+    Node* list = List();
+    if (!list || mOptions.empty()) {
         return;
     }
     mOpen = true;
-    mList->SetActive(true);
+    // The open list lies above everything else on the screen, just below the box.
+    list->SetParent(GetScene().Root());
+    list->SetAsLastSibling();
+    list->SetActive(true);
+    PlaceList();
+}
+
+void Dropdown::PlaceList() {
+    Node* list = List();
+    if (!list) {
+        return;
+    }
+    GetScene().Layout();
+    const Rect box = GetNode().LocalRect();
+    const base::Vec2 boxBottom = GetNode().LocalToScene({0, box.yMin});
+    const float gap = 8;
+    list->SetSize({box.width, list->Size().y});
+    list->SetWorldPosition({boxBottom.x, boxBottom.y - gap - list->Size().y / 2});
 }
 
 void Dropdown::Close() {
     mOpen = false;
-    if (mList) {
-        mList->SetActive(false);
+    if (Node* list = List()) {
+        list->SetActive(false);
+        if (list->Parent() != &GetNode() && !GetNode().IsDestroyed()) {
+            list->SetParent(GetNode());
+            list->SetLocalPosition({0, 0});
+        }
+    }
+}
+
+void Dropdown::OnDestroy() {
+    // An open list lives under the root; it goes with its box.
+    if (Node* list = List(); list && list->Parent() != &GetNode()) {
+        list->Destroy();
     }
 }
 
@@ -222,9 +258,11 @@ void InputField::OnFrame(double) {
 
 void ScrollView::OnCreate() {
     if (auto* content = Part(GetNode(), "content")) {
-        mContent = GetScene().NodeOf(content);
+        if (Node* node = GetScene().NodeOf(content)) {
+            mContent = node->Ref();
+        }
     }
-    if (!mContent) {
+    if (!Content()) {
         base::LogError("[UI] scroll view '{}' has no content", GetNode().Name());
     }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "engine/scene/node.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/view.h"
 
@@ -52,6 +53,8 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDisable() override { Close(); }
+    void OnDestroy() override;
 
 private:
     void Choose(int index);
@@ -60,7 +63,11 @@ private:
     std::vector<std::string> mOptions;
     int mValue = 0;
     bool mOpen = false;
-    Node* mList = nullptr;
+    Node* List() const { return mList.lock().get(); }
+    void PlaceList();
+
+    NodeRef mList;
+    NodeRef mRows;
     Template mRowTemplate;
     base::ScopedConnection mToggle;
     std::vector<base::ScopedConnection> mOptionClicks;
@@ -92,13 +99,13 @@ public:
     // 1 at the top, 0 at the bottom, as list code expects.
     float VerticalPosition() const;
     void SetVerticalPosition(float position);
-    Node* Content() const { return mContent; }
+    Node* Content() const { return mContent.lock().get(); }
 
 protected:
     void OnCreate() override;
 
 private:
-    Node* mContent = nullptr;
+    NodeRef mContent;
 };
 
 // Opacity and input for a node and everything under it.

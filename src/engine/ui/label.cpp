@@ -148,7 +148,8 @@ std::string RichTextToMarkup(std::string_view text) {
     for (std::size_t n = 0; n < open.size(); ++n) {
         out += "</span>";
     }
-    return out;
+    // Markup would fold runs of spaces; the player should see them as written.
+    return "<span style=\"white-space:pre-wrap\">" + out + "</span>";
 }
 
 std::string StripRichText(std::string_view text) {

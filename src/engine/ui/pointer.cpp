@@ -58,7 +58,8 @@ PointerArea::PointerArea(QQuickItem* parent) : QQuickItem(parent) {
 }
 
 base::Vec2 PointerArea::ScenePoint(QMouseEvent* event) const {
-    auto* scene = Scene::Current();
+    auto target = mTarget.lock();
+    Scene* scene = target ? &target->GetScene() : Scene::Current();
     const QPointF p = event->scenePosition();
     if (!scene) {
         return {static_cast<float>(p.x()), static_cast<float>(p.y())};
@@ -79,7 +80,11 @@ void PointerArea::Send(int kind, base::Vec2 position) {
 void PointerArea::mousePressEvent(QMouseEvent* event) {
     auto target = mTarget.lock();
     if (!target || !target->IsActiveAndEnabled()) {
-        event->ignore();  // lets the press fall through to what lies below
+        if (mBlocking) {
+            event->accept();  // swallowed: nothing below hears it
+        } else {
+            event->ignore();  // falls through to what lies below
+        }
         return;
     }
     event->accept();

@@ -13,6 +13,8 @@ class PointerTarget;
 class PointerArea : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(float dragThreshold MEMBER mDragThreshold)
+    // A blocking area swallows presses even when nothing listens, as panels and masks do.
+    Q_PROPERTY(bool blocking MEMBER mBlocking)
 
 public:
     explicit PointerArea(QQuickItem* parent = nullptr);
@@ -30,6 +32,7 @@ private:
 
     std::weak_ptr<PointerTarget> mTarget;
     float mDragThreshold = 12;
+    bool mBlocking = true;
     bool mPressed = false;
     bool mDragging = false;
     bool mInside = false;

@@ -27,13 +27,14 @@ protected:
     SourceState state;
 };
 
-TEST_F(SourceRenderTest, VoicesSumAtSourceVolumeAndEachGainIsHeldAtOne) {
+TEST_F(SourceRenderTest, VoicesSumAtSourceVolumeAndABoostAboveOneIsHeldAtFour) {
     state.volume = 0.5f;
     AddVoice(ConstantClip(0.2f, 0.1f), 1.f, true);
-    AddVoice(ConstantClip(0.4f, 0.1f), 2.4f, false);  // 0.5 x 2.4 plays at 1
+    AddVoice(ConstantClip(0.1f, 0.1f), 2.4f, false);   // 0.5 x 2.4 plays at 1.2
+    AddVoice(ConstantClip(0.05f, 0.1f), 20.f, false);  // 0.5 x 20 is held at 4
     const std::vector<float> block = Render(64);
     for (float s : block) {
-        ASSERT_FLOAT_EQ(s, 0.5f * 0.2f + 0.4f);
+        ASSERT_FLOAT_EQ(s, 0.5f * 0.2f + 1.2f * 0.1f + 4.f * 0.05f);
     }
 }
 

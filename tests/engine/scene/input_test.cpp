@@ -18,6 +18,8 @@ Item {
     Rectangle { id: cover; x: 150; y: 550; width: 400; height: 200; visible: false; color: "#80000000"
         Button { id: blocker; anchors.fill: parent; text: "" } }
     Button { id: hidden; x: 200; y: 900; text: "隐"; visible: false }
+    Button { id: underPanel; x: 200; y: 1200; text: "板下" }
+    Panel { id: sheet; x: 100; y: 1150; width: 500; height: 200 }
     Label { id: caption; x: 20; y: 20; text: "" }
 }
 )";
@@ -47,6 +49,14 @@ TEST_F(Input, TapReachesAVisibleButtonButNotACoveredOrHiddenOne) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(blocked, 1);
     EXPECT_FALSE(driver.Tap("hidden"));
+    // A panel drawn over a button takes the press although nothing listens to the panel.
+    int under = 0;
+    ButtonOf("underPanel").onClick.Connect([&] { ++under; });
+    EXPECT_FALSE(driver.Tap("underPanel"));
+    EXPECT_EQ(under, 0);
+    root->FindRecursive("sheet")->SetActive(false);
+    EXPECT_TRUE(driver.Tap("underPanel"));
+    EXPECT_EQ(under, 1);
 }
 
 TEST_F(Input, ButtonThatDestroysItselfInItsClick) {
@@ -75,7 +85,8 @@ TEST_F(Input, RichTextLabelShowsTextWithoutTags) {
     label.SetText("<color=#FF0000>红</color>字<size=40>大</size>");
     EXPECT_EQ(driver.Read("caption"), "红字大");
     EXPECT_EQ(engine::RichTextToMarkup("<color=green>a</color><b>"),
-              "<span style=\"color:green\">a</span>&lt;b&gt;");
+              "<span style=\"white-space:pre-wrap\"><span "
+              "style=\"color:green\">a</span>&lt;b&gt;</span>");
     label.SetPlainText("<color=red>x</color>");
     EXPECT_EQ(driver.Read("caption"), "<color=red>x</color>");
 }

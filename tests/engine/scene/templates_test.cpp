@@ -166,3 +166,43 @@ TEST(SceneServices, HttpAnswersArriveInsideAStepThroughTheHostMap) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<std::string>* gCloneTrace = nullptr;
+
+struct CloneProbe : engine::Component {
+    void OnCreate() override { gCloneTrace->push_back("create"); }
+    void OnEnable() override { gCloneTrace->push_back("enable"); }
+    void OnDisable() override { gCloneTrace->push_back("disable"); }
+    void CopyTo(engine::Node& copy) const override { copy.AddComponent<CloneProbe>(); }
+};
+
+TEST(Templates, CopyOfAnInactiveCodeNodeRunsNoHooks) {
+    std::vector<std::string> trace;
+    gCloneTrace = &trace;
+    engine::testing::Driver driver;
+    auto& scene = driver.GetScene();
+    auto& original = scene.CreateNode("original");
+    scene.CreateNode("kid", &original).AddComponent<CloneProbe>();
+    original.SetActive(false);
+    trace.clear();
+    auto* copy = scene.Clone(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(trace.empty());
+    copy->SetActive(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"create", "enable"}));
+}
+
+TEST(Camera, WorldDestroyedUnderItIsForgotten) {
+    engine::testing::Driver driver;
+    auto& world = driver.GetScene().CreateNode("world");
+    auto& camera = driver.GetScene().CreateNode("camera").AddComponent<engine::Camera>();
+    camera.SetWorld(&world);
+    world.Destroy();
+    driver.Step();
+    driver.Step();
+    EXPECT_EQ(camera.World(), nullptr);
+}
+
+}  // namespace
