@@ -85,35 +85,43 @@ PointerArea {
             anchors.bottomMargin: 5
             radius: height / 2
             color: Theme.ink
-            opacity: 0.55
+            opacity: 0.45
         }
-        Item {
-            id: padlock
-            anchors.centerIn: parent
-            width: 30
-            height: 38
+        // A cinnabar seal with a gold padlock on the corner, clear of the caption.
+        Rectangle {
+            id: seal
+            x: parent.width - width + 8
+            y: -10
+            width: 40
+            height: 40
+            radius: 20
+            color: Theme.cinnabar
+            border.color: Theme.goldLight
+            border.width: 2
             Rectangle {
-                x: 5
-                width: 20
-                height: 26
-                radius: 10
+                x: 13
+                y: 7
+                width: 14
+                height: 16
+                radius: 7
                 color: "transparent"
                 border.color: Theme.goldLight
-                border.width: 4
+                border.width: 3
             }
             Rectangle {
-                y: 15
-                width: 30
-                height: 23
-                radius: 4
+                x: 10
+                y: 16
+                width: 20
+                height: 15
+                radius: 3
                 color: Theme.gold
                 border.color: Theme.goldLight
                 border.width: 1
                 Rectangle {
                     anchors.centerIn: parent
-                    width: 6
-                    height: 10
-                    radius: 3
+                    width: 4
+                    height: 7
+                    radius: 2
                     color: Theme.ink
                 }
             }

@@ -90,6 +90,12 @@ Item {
             Text {
                 id: handleText
                 anchors.centerIn: parent
+                width: parent.width - 14
+                height: parent.height - 14
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                fontSizeMode: Text.Fit
+                minimumPixelSize: 10
                 color: Theme.ink
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.small
