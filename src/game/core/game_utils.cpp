@@ -1,7 +1,5 @@
 #include "game/core/game_utils.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -49,12 +47,12 @@ std::string FormatPercent(double v) {
 }
 
 std::string Colorize(std::string_view text, base::Color color) {
-    return fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", ColorByte(color.r),
-                       ColorByte(color.g), ColorByte(color.b), text);
+    return base::Format("<color=#{0:X2}{1:X2}{2:X2}>{3}</color>", ColorByte(color.r),
+                        ColorByte(color.g), ColorByte(color.b), text);
 }
 
 std::string ColorByTag(std::string_view text, std::string_view colorLabel) {
-    return fmt::format("<color={}>{}</color>", colorLabel, text);
+    return "<color=" + std::string(colorLabel) + ">" + std::string(text) + "</color>";
 }
 
 HitDirection GetHitDirectionFromAngle(float angle) {

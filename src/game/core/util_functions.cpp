@@ -1,7 +1,5 @@
 #include "game/core/util_functions.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,6 +7,7 @@
 
 #include "base/clock.h"
 #include "base/log.h"
+#include "base/text_format.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
@@ -53,7 +52,7 @@ int WeightedRandom(std::span<const int> weights) {
 std::string RGBToHex(int r, int g, int b, float a) {
     const auto channel = [](int v) { return std::clamp(v, 0, 255); };
     const auto alpha = static_cast<int>(std::nearbyint(std::clamp(a, 0.f, 1.f) * 255.f));
-    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", channel(r), channel(g), channel(b), alpha);
+    return base::Format("#{0:X2}{1:X2}{2:X2}{3:X2}", channel(r), channel(g), channel(b), alpha);
 }
 
 engine::TweenHandle CurveFly(engine::Node& obj, base::Vec2 from, base::Vec2 to, float time,

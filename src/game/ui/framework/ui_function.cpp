@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,13 +86,13 @@ engine::TweenHandle DoTextAnimation(engine::Label* text, float from, float to, f
     const std::weak_ptr<engine::Label> weak = text->WeakAs<engine::Label>();
     return node.GetScene()
         .Tweens()
-        .Value<float>(
-            from, to, duration,
-            [weak](const float& value) {
-                if (const auto label = weak.lock()) {
-                    label->SetText(std::to_string(static_cast<long long>(std::nearbyint(value))));
-                }
-            })
+        .Value<float>(from, to, duration,
+                      [weak](const float& value) {
+                          if (const auto label = weak.lock()) {
+                              const auto whole = static_cast<std::int64_t>(std::nearbyint(value));
+                              label->SetText(base::FormatFixed(static_cast<double>(whole), 0));
+                          }
+                      })
         .SetTarget(node.Ref())
         .OnComplete([weak, to, callback = std::move(callback)] {
             if (const auto label = weak.lock()) {
