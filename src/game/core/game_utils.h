@@ -1,5 +1,5 @@
 #pragma once
-// How the game writes numbers, percentages and coloured texts on screen, and a few helpers of
+// How the game writes numbers, percentages and coloured texts on screen, and a few functions of
 // the battle's presentation.
 
 #include <string>

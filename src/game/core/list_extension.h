@@ -1,5 +1,5 @@
 #pragma once
-// Helpers over lists and texts, as free functions grouped by what they work on. Draws come from
+// Utilities over lists and texts, as free functions grouped by what they work on. Draws come from
 // the scene's random source.
 
 #include <fmt/format.h>

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers every module leans on: start-up timing marks, weighted and shuffled draws from
+// Small functions every module leans on: start-up timing marks, weighted and shuffled draws from
 // the scene's random source, colour texts and the curved fly of a collected item.
 
 #include <span>

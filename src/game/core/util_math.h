@@ -1,5 +1,5 @@
 #pragma once
-// Curve helpers for two-dimensional points.
+// Curve functions for two-dimensional points.
 
 #include "base/math.h"
 

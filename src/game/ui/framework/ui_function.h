@@ -1,7 +1,7 @@
 #pragma once
 // The toolbox screens animate their elements with: fade, grow, punch, breathe and count-up
 // tweens, conversions between world and UI positions, and rectangle order and overlap. Every
-// tween helper first stops the tweens already running on its target, so repeated calls never
+// tween function first stops the tweens already running on its target, so repeated calls never
 // stack animations.
 
 #include <functional>
