@@ -3,24 +3,30 @@ import Moxian.Engine
 import Moxian.Kit
 
 // The kit's push button. Styles: "jade" (main action), "cinnabar" (seals, warnings), "ink"
-// (secondary). The engine's Button drives it; "interactable" dims it.
+// (secondary). The engine's Button drives it; "interactable" dims it. Parts that code reaches by
+// id: "face" (a picture that replaces the drawn face once it has a source), "icon" (left of the
+// caption, takes no room while empty), "caption" and "lockMask" (ink veil with a gold padlock).
 PointerArea {
     id: root
     property alias text: caption.text
+    property alias iconSource: icon.source
+    property alias faceSource: face.source
     property string style: "jade"
     property bool interactable: true
     property real fontSize: Theme.body
-    // Moves the caption right to leave room for an icon at the left.
+    property real iconSize: 44
+    // Moves the caption right to leave room for a picture laid over the left end.
     property real captionOffset: 0
-    implicitWidth: Math.max(200, caption.implicitWidth + 64)
+    implicitWidth: Math.max(200, content.implicitWidth + 64)
     implicitHeight: Theme.touch + 8
     width: implicitWidth
     height: implicitHeight
     opacity: interactable ? 1.0 : 0.5
 
-    readonly property color face: style === "cinnabar" ? Theme.cinnabar
+    readonly property bool pictured: face.source !== ""
+    readonly property color tone: style === "cinnabar" ? Theme.cinnabar
                                  : style === "ink" ? Theme.paper : Theme.jade
-    readonly property color faceLight: style === "cinnabar" ? Theme.cinnabarLight
+    readonly property color toneLight: style === "cinnabar" ? Theme.cinnabarLight
                                       : style === "ink" ? Theme.paperShade : Theme.jadeLight
     readonly property color textColor: style === "ink" ? Theme.ink : Theme.paper
 
@@ -29,8 +35,8 @@ PointerArea {
         anchors.fill: parent
         anchors.topMargin: 5
         radius: height / 2
-        color: Qt.darker(root.face, 1.6)
-        opacity: 0.55
+        color: Qt.darker(root.tone, 1.6)
+        opacity: root.pictured ? 0 : 0.55
     }
     Rectangle {
         id: faceRect
@@ -39,19 +45,89 @@ PointerArea {
         radius: height / 2
         border.color: Theme.goldLight
         border.width: 2
+        opacity: root.pictured ? 0 : 1
         gradient: Gradient {
-            GradientStop { position: 0.0; color: root.faceLight }
-            GradientStop { position: 1.0; color: root.face }
+            GradientStop { position: 0.0; color: root.toneLight }
+            GradientStop { position: 1.0; color: root.tone }
         }
     }
-    Text {
-        id: caption
+    Sprite {
+        id: face
+        anchors.fill: parent
+        source: ""
+    }
+    Row {
+        id: content
         anchors.centerIn: faceRect
         anchors.horizontalCenterOffset: root.captionOffset
-        color: root.textColor
-        font.family: Theme.fontFamily
-        font.pixelSize: root.fontSize
-        font.bold: true
-        textFormat: Text.PlainText
+        spacing: icon.source === "" || caption.text === "" ? 0 : 10
+        Sprite {
+            id: icon
+            anchors.verticalCenter: parent.verticalCenter
+            width: source === "" ? 0 : root.iconSize
+            height: root.iconSize
+            aspect: Sprite.Fit
+            source: ""
+        }
+        Text {
+            id: caption
+            anchors.verticalCenter: parent.verticalCenter
+            color: root.textColor
+            font.family: Theme.fontFamily
+            font.pixelSize: root.fontSize
+            font.bold: true
+            textFormat: Text.PlainText
+        }
+    }
+    Item {
+        id: lockMask
+        anchors.fill: parent
+        visible: false
+        Rectangle {
+            anchors.fill: parent
+            anchors.bottomMargin: 5
+            radius: height / 2
+            color: Theme.ink
+            opacity: 0.45
+        }
+        // A cinnabar seal with a gold padlock on the corner, clear of the caption.
+        Rectangle {
+            id: seal
+            x: parent.width - width + 8
+            y: -10
+            width: 40
+            height: 40
+            radius: 20
+            color: Theme.cinnabar
+            border.color: Theme.goldLight
+            border.width: 2
+            Rectangle {
+                x: 13
+                y: 7
+                width: 14
+                height: 16
+                radius: 7
+                color: "transparent"
+                border.color: Theme.goldLight
+                border.width: 3
+            }
+            Rectangle {
+                x: 10
+                y: 16
+                width: 20
+                height: 15
+                radius: 3
+                color: Theme.gold
+                border.color: Theme.goldLight
+                border.width: 1
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 4
+                    height: 7
+                    radius: 2
+                    color: Theme.ink
+                }
+            }
+        }
     }
 }

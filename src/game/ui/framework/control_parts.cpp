@@ -1,0 +1,15 @@
+#include "game/ui/framework/control_parts.h"
+
+#include <QQuickItem>
+
+namespace Tolvo::ControlParts {
+
+engine::Node* Find(engine::Node& control, std::string_view id) {
+    return control.FindRecursive(id);
+}
+
+engine::Sprite SpriteOf(engine::Node* part) {
+    return part ? engine::Sprite(part->Item()) : engine::Sprite();
+}
+
+}  // namespace Tolvo::ControlParts
