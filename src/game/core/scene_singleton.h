@@ -14,9 +14,11 @@ public:
     // The registered instance, or null when there is none; it goes with its component.
     static T* Instance() { return sInstance; }
 
+    // By the time this runs the T part is gone, so the instance is recognised by its base.
     ~SceneSingleton() override {
-        if (sInstance == static_cast<T*>(this)) {
+        if (sRegistered == this) {
             sInstance = nullptr;
+            sRegistered = nullptr;
         }
     }
 
@@ -26,6 +28,7 @@ protected:
         T* self = static_cast<T*>(this);
         if (sInstance == nullptr || sInstance->IsDestroyed()) {
             sInstance = self;
+            sRegistered = this;
         } else if (sInstance != self) {
             GetNode().Destroy();
         }
@@ -35,6 +38,7 @@ protected:
 
 private:
     static inline T* sInstance = nullptr;
+    static inline const SceneSingleton* sRegistered = nullptr;
 };
 
 }  // namespace Tolvo
