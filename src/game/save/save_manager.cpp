@@ -100,6 +100,8 @@ void SaveManager::Load() {
             }
         } else {
             base::LogError("Failed to load save data: {}. Creating new save.", read.error());
+            base::LogWarning("[SaveManager] the unreadable save text is kept under {}",
+                             KEY_UNREADABLE_GAME_SAVE);
             // The text is kept aside and the cloud revision forgotten, so that neither the next
             // write nor a cloud push puts the empty game over what the player had.
             prefs.SetString(KEY_UNREADABLE_GAME_SAVE, std::move(text));
