@@ -222,7 +222,7 @@ Item {
         Column {
             id: tipsPopLayout
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 560
+            y: 1020
             spacing: 8
         }
         Component {

@@ -5,6 +5,7 @@
 #include "engine/testing/screens.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/panels.h"
 
 namespace Tolvo {
@@ -13,6 +14,9 @@ namespace {
 
 UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
     RegisterGamePanels();
+    driver.GetScene()
+        .CreateNode("localization")
+        .AddComponent<LocalizationSystem::LocalizationManager>();
     auto& manager = driver.GetScene().CreateNode("ui").AddComponent<UIManager>();
     manager.PreloadPanel(PanelID::UIOverlay);
     return manager.Overlay();

@@ -64,6 +64,13 @@ void UIOverlay::Bind(engine::Binder& b) {
 }
 
 void UIOverlay::Init() {
+    // The toasts are made while their area still shows, so that they bind at once.
+    for (int i = 0; i < kPrewarmedTips; ++i) {
+        if (UIPopTips* tip = TakeTip()) {
+            tip->GetNode().SetActive(false);
+            mIdleTips.push_back(tip);
+        }
+    }
     HideMessageBox();
     HideBlockMask();
     HideCutScene();
@@ -73,12 +80,6 @@ void UIOverlay::Init() {
     HideBlockLoading();
     HideVignette(0);
     HideNewsMarquee();
-    for (int i = 0; i < kPrewarmedTips; ++i) {
-        if (UIPopTips* tip = TakeTip()) {
-            tip->GetNode().SetActive(false);
-            mIdleTips.push_back(tip);
-        }
-    }
     mPopTipsToggle = true;
 }
 
@@ -95,8 +96,7 @@ UIPopTips* UIOverlay::TakeTip() {
     if (!node) {
         return nullptr;
     }
-    auto& tip = node->AddComponent<UIPopTips>();
-    return tip.Bound() ? &tip : nullptr;
+    return &node->AddComponent<UIPopTips>();
 }
 
 void UIOverlay::ShowPopupTips(const std::string& msg, float duration) {
@@ -125,6 +125,10 @@ void UIOverlay::Tick(float dt) {
 void UIOverlay::ShowTip(const PopTipData& data) {
     UIPopTips* tip = TakeTip();
     if (!tip) {
+        return;
+    }
+    if (!tip->Bound()) {
+        tip->GetNode().Destroy();  // its template lacks a part; the error names it
         return;
     }
     tip->OnReuse();
