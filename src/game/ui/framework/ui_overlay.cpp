@@ -156,9 +156,7 @@ void UIOverlay::ShowMessageBox(const std::string& title, const std::string& msg,
         adIcon->SetActive(needAdIcon);
     }
     auto weak = WeakAs<UIOverlay>();
-    msgBoxBtnOK->GetNode().Item()->setProperty(
-        "text", QString::fromStdString(confirmText.empty() ? Localization::Get("common_confirm")
-                                                           : confirmText));
+    msgBoxBtnOK->SetText(confirmText.empty() ? Localization::Get("common_confirm") : confirmText);
     msgBoxBtnOK->onClick.DisconnectAll();
     mOk = msgBoxBtnOK->onClick.Connect([weak, callback] {
         if (callback) {
@@ -169,9 +167,7 @@ void UIOverlay::ShowMessageBox(const std::string& title, const std::string& msg,
         }
     });
     msgBoxBtnNO->GetNode().SetActive(!confirmOnly);
-    msgBoxBtnNO->GetNode().Item()->setProperty(
-        "text", QString::fromStdString(cancelText.empty() ? Localization::Get("common_cancel")
-                                                          : cancelText));
+    msgBoxBtnNO->SetText(cancelText.empty() ? Localization::Get("common_cancel") : cancelText);
     msgBoxBtnNO->onClick.DisconnectAll();
     mNo = msgBoxBtnNO->onClick.Connect([weak, callback] {
         if (callback) {

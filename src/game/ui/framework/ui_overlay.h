@@ -10,9 +10,9 @@
 
 #include "engine/anim/animator.h"
 #include "engine/tween/tween_handle.h"
-#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/ui/framework/bootstrap_loading_view.h"
+#include "game/ui/framework/ui_button.h"
 #include "game/ui/framework/ui_panel.h"
 #include "game/ui/framework/ui_pop_tips.h"
 
@@ -91,8 +91,8 @@ private:
     engine::Node* msgRect = nullptr;
     engine::Label* msgBoxTxt = nullptr;
     engine::Label* msgTitle = nullptr;
-    engine::Button* msgBoxBtnOK = nullptr;
-    engine::Button* msgBoxBtnNO = nullptr;
+    UIButton* msgBoxBtnOK = nullptr;
+    UIButton* msgBoxBtnNO = nullptr;
     engine::Node* adIcon = nullptr;
     engine::Node* transitionMask = nullptr;
     BootstrapLoadingView* loadingView = nullptr;

@@ -1,9 +1,9 @@
 #include "game/ui/framework/ui_pop_page.h"
 
 #include "engine/scene/scene.h"
-#include "engine/tween/node_tweens.h"
 #include "game/audio/sfx_manager.h"
 #include "game/core/event_manager.h"
+#include "game/ui/framework/ui_function.h"
 
 namespace Tolvo {
 
@@ -35,11 +35,7 @@ void UIPopPage::Show() {
     if (auto* sfx = SFXManager::Instance()) {
         sfx->PlayClip("sfx_ui_switch", 1.f, false);
     }
-    if (contentRoot) {
-        engine::KillTweens(*contentRoot);
-        contentRoot->SetLocalScale(0.75f);
-        engine::ScaleTo(*contentRoot, 1.f, 0.25).SetEase(engine::Ease::OutCirc);
-    }
+    UIFunction::GrowIn(contentRoot, 0.25f, 0.75f, engine::Ease::OutCirc);
     mEvt.ui = &GetNode();
     EventManager::TriggerEvent(GameEvent::OnUIChange, &mEvt);
 }

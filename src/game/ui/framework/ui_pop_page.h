@@ -2,7 +2,7 @@
 // The base of the pop-up pages that live inside a panel: shows with a sound and a grow-in,
 // closes from its close button or a touch outside, and announces both on the bus.
 
-#include "engine/ui/button.h"
+#include "game/ui/framework/ui_button.h"
 #include "game/ui/subui/sub_ui.h"
 
 namespace Tolvo {
@@ -10,8 +10,8 @@ namespace Tolvo {
 class UIPopPage : public SubUIBase {
 public:
     engine::Node* contentRoot = nullptr;  // optional: the body that grows in
-    engine::Button* btnTouch = nullptr;   // optional: the invisible button behind the body
-    engine::Button* btnX = nullptr;       // optional: the close button
+    UIButton* btnTouch = nullptr;         // optional: the invisible button behind the body
+    UIButton* btnX = nullptr;             // optional: the close button
 
     void Init() override {}
     void Show() override;

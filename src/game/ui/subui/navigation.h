@@ -7,8 +7,8 @@
 
 #include "base/signal.h"
 #include "engine/tween/tween_handle.h"
-#include "engine/ui/button.h"
 #include "engine/ui/view.h"
+#include "game/ui/framework/ui_button.h"
 #include "game/ui/subui/sub_ui.h"
 
 namespace Tolvo {
@@ -16,7 +16,7 @@ namespace Tolvo {
 class UINavigationTab : public engine::Component {
 public:
     engine::Node* root = nullptr;
-    engine::Button* btn = nullptr;
+    UIButton* btn = nullptr;
 
     void AddCallback(std::function<void()> action);
     void SetActive(bool state);
