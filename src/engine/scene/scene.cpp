@@ -43,6 +43,7 @@ struct Scene::Impl {
 
 Scene::Scene(SceneOptions options)
     : mOptions(std::move(options)), mRandom(mOptions.seed), mImpl(std::make_unique<Impl>()) {
+    mCanvasSize = mOptions.designSize;
     gScenes.push_back(this);
     if (!mOptions.clock) {
         base::LogError("[Scene] no clock was handed in");
@@ -156,10 +157,15 @@ void Scene::FitCanvas() {
     if (width <= 0 || height <= 0) {
         return;
     }
-    const float scale = std::min(width / mOptions.designSize.x, height / mOptions.designSize.y);
+    const base::Vec2 design = mOptions.designSize;
+    const float wide = width * design.y / height;
+    mCanvasSize = {std::clamp(wide, design.x, std::max(design.x, mOptions.maxCanvasWidth)),
+                   design.y};
+    const float scale = std::min(width / mCanvasSize.x, height / mCanvasSize.y);
     mImpl->canvasScale = scale;
-    mImpl->canvasOffset = {(width - mOptions.designSize.x * scale) / 2,
-                           (height - mOptions.designSize.y * scale) / 2};
+    mImpl->canvasOffset = {(width - mCanvasSize.x * scale) / 2,
+                           (height - mCanvasSize.y * scale) / 2};
+    mImpl->canvas->setSize({mCanvasSize.x, mCanvasSize.y});
     mImpl->canvas->setScale(scale);
     mImpl->canvas->setPosition(mImpl->canvasOffset);
 }
@@ -167,13 +173,13 @@ void Scene::FitCanvas() {
 base::Vec2 Scene::WindowToScene(base::Vec2 p) const {
     const float x = (p.x - static_cast<float>(mImpl->canvasOffset.x())) / mImpl->canvasScale;
     const float y = (p.y - static_cast<float>(mImpl->canvasOffset.y())) / mImpl->canvasScale;
-    return {x, mOptions.designSize.y - y};
+    return {x, mCanvasSize.y - y};
 }
 
 base::Vec2 Scene::SceneToWindow(base::Vec2 p) const {
-    return {p.x * mImpl->canvasScale + static_cast<float>(mImpl->canvasOffset.x()),
-            (mOptions.designSize.y - p.y) * mImpl->canvasScale +
-                static_cast<float>(mImpl->canvasOffset.y())};
+    return {
+        p.x * mImpl->canvasScale + static_cast<float>(mImpl->canvasOffset.x()),
+        (mCanvasSize.y - p.y) * mImpl->canvasScale + static_cast<float>(mImpl->canvasOffset.y())};
 }
 
 Node& Scene::Wrap(QQuickItem* item, Node* parent, bool owned) {

@@ -38,6 +38,8 @@ struct SceneOptions {
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;
     base::Vec2 designSize{700, 1500};
+    // A wider window widens the canvas up to this width before it letterboxes.
+    float maxCanvasWidth = 896;
     bool showWindow = false;   // a window on screen, or an offscreen one for tests and pictures
     bool silentAudio = false;  // never open a sound device
     std::string title = "Moxian";
@@ -133,7 +135,9 @@ public:
     QQmlEngine& QmlEngine() { return *mQml; }
     QImage Grab();
     bool SavePicture(const std::filesystem::path& file);
-    base::Vec2 DesignSize() const { return mOptions.designSize; }
+    // The canvas: as high as designed, and as wide as the window allows between the designed
+    // width and the widest canvas.
+    base::Vec2 DesignSize() const { return mCanvasSize; }
     // Window pixels to scene coordinates (design canvas, y up) and back.
     base::Vec2 WindowToScene(base::Vec2 windowPoint) const;
     base::Vec2 SceneToWindow(base::Vec2 scenePoint) const;
@@ -177,6 +181,7 @@ private:
     std::vector<NodeRef> mPendingDestroyNodes;
     std::vector<std::weak_ptr<Component>> mPendingDestroyComponents;
     base::Signal<double, double> mHooks[3];
+    base::Vec2 mCanvasSize;
     double mTimeScale = 1;
     int mTargetFrameRate = 60;
     std::int64_t mFrame = 0;

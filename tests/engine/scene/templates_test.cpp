@@ -206,3 +206,30 @@ TEST(Camera, WorldDestroyedUnderItIsForgotten) {
 }
 
 }  // namespace
+
+#include <QQuickWindow>
+
+namespace {
+
+TEST(SceneCanvas, WidensWithTheWindowUpToTheWidestCanvasThenLetterboxes) {
+    engine::testing::Driver driver;
+    auto& scene = driver.GetScene();
+    struct Case {
+        int width;
+        int height;
+        float canvasWidth;
+    };
+    for (const Case& c :
+         {Case{800, 1500, 800}, Case{1200, 1500, 896}, Case{600, 1500, 700}, Case{350, 750, 700}}) {
+        scene.Window().resize(c.width, c.height);
+        EXPECT_FLOAT_EQ(scene.DesignSize().x, c.canvasWidth) << c.width << "x" << c.height;
+        EXPECT_FLOAT_EQ(scene.DesignSize().y, 1500);
+        // Scene and window coordinates stay each other's inverse.
+        const base::Vec2 w = scene.SceneToWindow({100, 200});
+        const base::Vec2 back = scene.WindowToScene(w);
+        EXPECT_NEAR(back.x, 100, 1e-3);
+        EXPECT_NEAR(back.y, 200, 1e-3);
+    }
+}
+
+}  // namespace
