@@ -1,5 +1,7 @@
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "figure.h"
 
@@ -10,11 +12,20 @@ std::vector<Figure>& Figures() {
 }
 }  // namespace bench
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App cli("Measures the project's figures and prints one \"name value\" line each.");
+    std::string only;
+    std::string dataDir;
+    cli.add_option("--only", only, "just the figure of this name");
+    cli.add_option("--data-dir", dataDir, "accepted for symmetry; the figures write no files");
+    CLI11_PARSE(cli, argc, argv);
     auto figures = bench::Figures();
     std::stable_sort(figures.begin(), figures.end(),
                      [](const auto& a, const auto& b) { return a.rank < b.rank; });
     for (const auto& figure : figures) {
+        if (!only.empty() && figure.name != only) {
+            continue;
+        }
         std::printf("%s %.6g\n", figure.name.c_str(), figure.measure());
         std::fflush(stdout);
     }

@@ -31,7 +31,14 @@ int main(int argc, char** argv) {
         if (!only.empty() && screen.name != only) {
             continue;
         }
-        engine::testing::Driver driver;
+        // Each screen gets a fresh data folder: inside --data-dir when one is given.
+        engine::testing::DriverOptions driverOptions;
+        if (!options->dataDir.empty() && std::filesystem::exists(options->dataDir)) {
+            driverOptions.dataDir = options->dataDir / "shots" / screen.name;
+            std::filesystem::remove_all(driverOptions.dataDir);
+            std::filesystem::create_directories(driverOptions.dataDir);
+        }
+        engine::testing::Driver driver(driverOptions);
         const auto file = std::filesystem::path(out) / (screen.name + ".png");
         if (!screen.build(driver) || !driver.Picture(file)) {
             std::fprintf(stderr, "screen %s: failed\n", screen.name.c_str());

@@ -77,11 +77,11 @@ void Node::SetSiblingIndex(int index) {
         return;
     }
     if (index + 1 < count) {
-        if (auto* next = siblings[static_cast<std::size_t>(index + 1)]->Item()) {
+        if (auto* next = siblings[static_cast<std::size_t>(index) + 1]->Item()) {
             item->stackBefore(next);
         }
     } else if (index > 0) {
-        if (auto* previous = siblings[static_cast<std::size_t>(index - 1)]->Item()) {
+        if (auto* previous = siblings[static_cast<std::size_t>(index) - 1]->Item()) {
             item->stackAfter(previous);
         }
     }

@@ -212,3 +212,27 @@ TEST(Listeners, StopHearingOnceTheirComponentIsDestroyed) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SelfStopper : engine::Component {
+    std::vector<std::string> trace;
+    void OnEnable() override { StartRoutine(Run()); }
+    base::Routine Run() {
+        trace.push_back("begin");
+        co_await base::NextFrame{};
+        StopAllRoutines();  // from inside: ends at the next wait
+        trace.push_back("after stop");
+        co_await base::NextFrame{};
+        trace.push_back("never");
+    }
+};
+
+TEST(Routines, AComponentStoppingAllItsRoutinesFromInsideOne) {
+    engine::testing::Driver driver;
+    auto& stopper = driver.GetScene().CreateNode("stopper").AddComponent<SelfStopper>();
+    driver.Run(0.1, 1.0 / 60);
+    EXPECT_EQ(stopper.trace, (std::vector<std::string>{"begin", "after stop"}));
+}
+
+}  // namespace
