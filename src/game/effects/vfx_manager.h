@@ -67,8 +67,6 @@ public:
 
     std::size_t PoolSize() const { return mPool.size(); }
     std::size_t CacheSize() const { return mCache.size(); }
-    // One cleanup pass now, as the routine runs it.
-    void CleanupPool();
 
 private:
     using ControllerRef = std::weak_ptr<VFXController>;
@@ -77,6 +75,7 @@ private:
     void EnsureRoots();
     engine::Node* TemplateHolder();
     base::Routine CleanupLoop();
+    void CleanupPool();
 
     engine::NodeRef mActiveRoot;
     engine::NodeRef mPoolRoot;
