@@ -12,10 +12,11 @@ template <class T>
 class SceneSingleton : public engine::Component {
 public:
     // The registered instance, or null when there is none; it goes with its component.
-    static T* Instance() { return sInstance; }
+    static T* Instance() { return static_cast<T*>(sInstance); }
 
+    // Compares as the base: by now the T part of this object is gone.
     ~SceneSingleton() override {
-        if (sInstance == static_cast<T*>(this)) {
+        if (sInstance == this) {
             sInstance = nullptr;
         }
     }
@@ -23,18 +24,17 @@ public:
 protected:
     // Subclasses that extend creation call this first.
     void OnCreate() override {
-        T* self = static_cast<T*>(this);
         if (sInstance == nullptr || sInstance->IsDestroyed()) {
-            sInstance = self;
-        } else if (sInstance != self) {
+            sInstance = this;
+        } else if (sInstance != this) {
             GetNode().Destroy();
         }
     }
 
-    bool IsRegisteredInstance() const { return sInstance == static_cast<const T*>(this); }
+    bool IsRegisteredInstance() const { return sInstance == this; }
 
 private:
-    static inline T* sInstance = nullptr;
+    static inline SceneSingleton* sInstance = nullptr;
 };
 
 }  // namespace Tolvo
