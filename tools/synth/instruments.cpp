@@ -131,6 +131,33 @@ std::vector<float> Gong(float hz, float seconds, Noise& noise) {
     return note;
 }
 
+std::vector<float> Drum(float hz, float seconds, float velocity, Noise& noise) {
+    struct Membrane {
+        float ratio, amplitude, decay;
+    };
+    constexpr Membrane kModes[] = {
+        {1.f, 1.f, 0.28f}, {1.59f, 0.45f, 0.12f}, {2.14f, 0.3f, 0.08f}, {2.65f, 0.18f, 0.05f}};
+    constexpr float kDrop = 0.35f, kDropTime = 0.04f;
+    std::vector<float> note(Frames(seconds));
+    for (const Membrane& m : kModes) {
+        float phase = 0.f;
+        for (std::size_t i = 0; i < note.size(); ++i) {
+            const float t = Seconds(i);
+            const float f = hz * m.ratio * (1.f + kDrop * std::exp(-t / kDropTime));
+            phase += kTwoPi * f / kRate;
+            note[i] += velocity * m.amplitude * std::exp(-t / m.decay) * std::sin(phase);
+        }
+    }
+    Svf slap;
+    slap.Set(6.f * hz, 0.8f);
+    for (std::size_t i = 0; i < std::min(note.size(), Frames(0.03f)); ++i) {
+        note[i] +=
+            0.8f * velocity * std::exp(-Seconds(i) / 0.006f) * slap.Process(noise.Next()).band;
+    }
+    FadeTail(note, 0.05f);
+    return note;
+}
+
 std::vector<float> Pad(float rootHz, float seconds) {
     constexpr int kHarmonics = 6;
     constexpr float kDetune = 1.0012f;

@@ -15,6 +15,9 @@ std::vector<float> QinHarmonic(float hz, float seconds);
 std::vector<float> Dizi(float hz, float seconds, Noise& noise);
 // A soft low gong: inharmonic beating partials that sag slightly in pitch.
 std::vector<float> Gong(float hz, float seconds, Noise& noise);
+// A barrel drum: a membrane's inharmonic modes, a pitch that drops as the skin relaxes, and the
+// slap of the stick.
+std::vector<float> Drum(float hz, float seconds, float velocity, Noise& noise);
 // A quiet sustained reed chord under everything, root and fifth.
 std::vector<float> Pad(float rootHz, float seconds);
 

@@ -4,48 +4,9 @@
 #include <cmath>
 
 #include "sample_buffer.h"
+#include "sound_parts.h"
 
 namespace synth {
-
-namespace {
-
-// The last stretch of a one-shot fades out, so whatever still rings ends without a click.
-Sound Mono(std::vector<float> samples) {
-    constexpr float kFadeShare = 0.25f;
-    const auto fade = static_cast<std::size_t>(kFadeShare * static_cast<float>(samples.size()));
-    for (std::size_t i = 0; i < fade; ++i) {
-        const float x = static_cast<float>(i) / static_cast<float>(fade);
-        samples[samples.size() - 1 - i] *= 0.5f - 0.5f * std::cos(kPi * x);
-    }
-    return Sound{1, std::move(samples)};
-}
-
-// A struck body: its modes plus a short filtered noise tick.
-void Strike(std::vector<float>& out, float at, const std::vector<Mode>& modes, float gain,
-            float tickHz, float tickGain, Noise& noise) {
-    const std::size_t start = Frames(at);
-    AddModes(out, start, modes, gain, 0.0006f);
-    Svf tick;
-    tick.Set(tickHz, 0.7f);
-    for (std::size_t i = 0; i < Frames(0.012f) && start + i < out.size(); ++i) {
-        const float y = tick.Process(noise.Next()).band;
-        out[start + i] += tickGain * y * std::exp(-Seconds(i) / 0.0015f);
-    }
-}
-
-// Noise through a band-pass whose centre follows `centreHz(t)` under `envelope(t)`.
-template <class Centre, class Envelope>
-void SweptNoise(std::vector<float>& out, float q, float gain, Centre centreHz, Envelope envelope,
-                Noise& noise) {
-    Svf band;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = Seconds(i);
-        band.Set(centreHz(t), q);
-        out[i] += gain * envelope(t) * band.Process(noise.Next()).band;
-    }
-}
-
-}  // namespace
 
 Sound ButtonClick() {
     // A soft wooden tap: a small block's low modes, damped fast.
@@ -152,13 +113,41 @@ Sound Coin() {
 
 const std::vector<SoundRecipe>& AllSounds() {
     static const std::vector<SoundRecipe> kSounds{
+        // The long music loops first, so they start rendering first.
+        {"bgm_main", MainMusic},
+        {"bgm_boss_battle", BossMusic},
+        {"bgm_relics", RelicMusic},
         {"sfx_btn_common", ButtonClick},
         {"sfx_ui_switch", UiSwitch},
+        {"sfx_ui_open", UiOpen},
         {"sfx_toast", Toast},
         {"sfx_error", Error},
-        {"sfx_sword_swing", SwordSwing},
+        {"sfx_warn", Warn},
         {"sfx_coin", Coin},
-        {"bgm_main", MainMusic},
+        {"sfx_coin_click", CoinClick},
+        {"sfx_coin_collect", CoinCollect},
+        {"sfx_quest_done", QuestDone},
+        {"sfx_upgrade", Upgrade},
+        {"sfx_equip", Equip},
+        {"sfx_bubble", Bubble},
+        {"sfx_door_open", DoorOpen},
+        {"sfx_craft", Craft},
+        {"sfx_craft_fail", CraftFail},
+        {"sfx_craft_protect", CraftProtect},
+        {"sfx_relic_craft", RelicCraft},
+        {"sfx_polish", Polish},
+        {"sfx_building", Building},
+        {"sfx_guqin", GuqinPhrase},
+        {"sfx_heavy_bell", HeavyBell},
+        {"sfx_sword_swing", SwordSwing},
+        {"sfx_sword_critical", SwordCritical},
+        {"sfx_fist_critical", FistCritical},
+        {"sfx_parry", Parry},
+        {"sfx_lightning", Lightning},
+        {"sfx_enemy_dead", EnemyDead},
+        {"sfx_boss_win", BossWin},
+        {"sfx_boss_fail", BossFail},
+
     };
     return kSounds;
 }

@@ -16,15 +16,45 @@ struct SoundRecipe {
     Sound (*render)();
 };
 
-// Every sound by its resource name, in the order the tool writes them.
+// Every sound by its resource name, the longest to render first.
 const std::vector<SoundRecipe>& AllSounds();
 
+// The screens.
 Sound ButtonClick();
 Sound UiSwitch();
+Sound UiOpen();
 Sound Toast();
 Sound Error();
-Sound SwordSwing();
+Sound Warn();
 Sound Coin();
+Sound CoinClick();
+Sound CoinCollect();
+Sound QuestDone();
+Sound Upgrade();
+Sound Equip();
+Sound Bubble();
+Sound DoorOpen();
+// Making things.
+Sound Craft();
+Sound CraftFail();
+Sound CraftProtect();
+Sound RelicCraft();
+Sound Polish();
+Sound Building();
+Sound GuqinPhrase();
+Sound HeavyBell();
+// The fight.
+Sound SwordSwing();
+Sound SwordCritical();
+Sound FistCritical();
+Sound Parry();
+Sound Lightning();
+Sound EnemyDead();
+Sound BossWin();
+Sound BossFail();
+// Music loops.
 Sound MainMusic();
+Sound BossMusic();
+Sound RelicMusic();
 
 }  // namespace synth

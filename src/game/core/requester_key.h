@@ -1,0 +1,30 @@
+#pragma once
+// Who owns a request (music, pause, stage view): an object, compared by identity, or a fixed name
+// such as "game_bgm_key", compared by its text. An object key and a name key never match.
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Tolvo {
+
+class RequesterKey {
+public:
+    RequesterKey() = default;
+    // An object: the same object, never an equal one.
+    template <class T>
+    RequesterKey(const T* object)  // NOLINT: any object pointer names its owner
+        : mKey(static_cast<const void*>(object)) {}
+    // A name: every key of the same text is the same owner.
+    RequesterKey(const char* name) : mKey(std::string(name)) {}       // NOLINT: a fixed name
+    RequesterKey(std::string_view name) : mKey(std::string(name)) {}  // NOLINT: a fixed name
+    RequesterKey(const std::string& name) : mKey(name) {}             // NOLINT: a fixed name
+
+    bool operator==(const RequesterKey& other) const = default;
+    bool IsName() const { return std::holds_alternative<std::string>(mKey); }
+
+private:
+    std::variant<const void*, std::string> mKey{static_cast<const void*>(nullptr)};
+};
+
+}  // namespace Tolvo
