@@ -14,8 +14,10 @@ public:
     // The registered instance, or null when there is none; it goes with its component.
     static T* Instance() { return sInstance; }
 
+    // By the time this runs the object is no longer a T, so it is compared as the base.
     ~SceneSingleton() override {
-        if (sInstance == static_cast<T*>(this)) {
+        if (sRegistered == this) {
+            sRegistered = nullptr;
             sInstance = nullptr;
         }
     }
@@ -23,18 +25,19 @@ public:
 protected:
     // Subclasses that extend creation call this first.
     void OnCreate() override {
-        T* self = static_cast<T*>(this);
         if (sInstance == nullptr || sInstance->IsDestroyed()) {
-            sInstance = self;
-        } else if (sInstance != self) {
+            sRegistered = this;
+            sInstance = static_cast<T*>(this);
+        } else if (sRegistered != this) {
             GetNode().Destroy();
         }
     }
 
-    bool IsRegisteredInstance() const { return sInstance == static_cast<const T*>(this); }
+    bool IsRegisteredInstance() const { return sRegistered == this; }
 
 private:
     static inline T* sInstance = nullptr;
+    static inline const SceneSingleton* sRegistered = nullptr;
 };
 
 }  // namespace Tolvo

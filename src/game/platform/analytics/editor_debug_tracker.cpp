@@ -16,7 +16,8 @@ std::string ParamsToJson(const AnalyticsParams& params) {
     for (const auto& [name, value] : params) {
         json[name] = std::visit([](const auto& v) { return base::ToJson(v); }, value);
     }
-    return json.dump(2);
+    // A text that is not valid UTF-8 is printed with replacement characters rather than thrown.
+    return json.dump(2, ' ', false, base::Json::error_handler_t::replace);
 }
 
 void EditorDebugTracker::DispatchEvent(AnalyticsEventKey, const std::string& targetEventName,
