@@ -193,8 +193,8 @@ TEST_F(PlatformTest, ARepeatedFocusStateWithinASecondIsDropped) {
     Tolvo::EventManager::StartListening(Tolvo::GameEvent::OnAppSwitchEnd, &recorder,
                                         &FocusRecorder::Hear);
     // (real time, focus) as the scene root reports them.
-    const std::vector<std::pair<double, bool>> notices = {
-        {0.0, false}, {0.5, false}, {0.6, true}, {1.7, true}, {2.2, true}, {2.71, true}};
+    const std::vector<std::pair<double, bool>> notices = {{0.0, false}, {0.5, false}, {0.6, true},
+                                                          {1.7, true},  {2.2, true},  {2.71, true}};
     double now = driver.GetScene().RealTime();
     for (const auto& [at, focus] : notices) {
         driver.Step(at - (driver.GetScene().RealTime() - now));
