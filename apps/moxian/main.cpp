@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/app/app.h"
+#include "engine/app/restart.h"
 #include "engine/kit/gallery.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
@@ -35,5 +36,9 @@ int main(int argc, char** argv) {
     if (!engine::BuildKitGallery(scene)) {
         return 1;
     }
-    return app.Run(scene);
+    const int code = app.Run(scene);
+    if (engine::RestartRequested()) {
+        return engine::RestartProgram(prefs.store.get());
+    }
+    return code;
 }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "base/log.h"
+#include "engine/app/restart.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -148,7 +149,11 @@ int Application::Run(Scene& scene) {
         if (frame.interval() != interval()) {
             frame.setInterval(interval());
         }
-        if (scene.QuitRequested()) {
+        if (RestartRequested()) {
+            // Nothing more runs in this image: no further frame, no quit notice.
+            frame.stop();
+            QGuiApplication::quit();
+        } else if (scene.QuitRequested()) {
             QGuiApplication::quit();
         }
     });
@@ -184,7 +189,7 @@ int Application::Run(Scene& scene) {
     }
     frame.start();
     const int code = QGuiApplication::exec();
-    if (!scene.QuitRequested()) {
+    if (!scene.QuitRequested() && !RestartRequested()) {
         scene.NotifyQuit();
     }
     return code;

@@ -39,6 +39,8 @@ public:
 
     // Runs the frame loop of the scene until it quits (closing the window or SIGTERM count as a
     // quit). While the window is minimised the loop is suspended: only then is the app hidden.
+    // A restart request (engine/app/restart.h) ends the loop after its frame without the quit
+    // notice; the program then calls RestartProgram.
     int Run(Scene& scene);
 
 private:
