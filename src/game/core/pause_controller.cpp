@@ -1,19 +1,10 @@
 #include "game/core/pause_controller.h"
 
-#include <fmt/format.h>
-
 #include "base/log.h"
 
 namespace Tolvo {
 
-std::string Requester::ToString() const {
-    if (const auto* name = std::get_if<std::string>(&mKey)) {
-        return *name;
-    }
-    return fmt::format("{:#x}", std::get<std::uintptr_t>(mKey));
-}
-
-void PauseController::RequestPause(const Requester& requester) {
+void PauseController::RequestPause(const RequesterKey& requester) {
     if (requester.IsNull()) {
         base::LogError("GamePauseManager.RequestPause: requester is null");
         return;
@@ -22,7 +13,7 @@ void PauseController::RequestPause(const Requester& requester) {
     Update();
 }
 
-void PauseController::Resume(const Requester& requester) {
+void PauseController::Resume(const RequesterKey& requester) {
     if (requester.IsNull()) {
         base::LogError("GamePauseManager.Resume: requester is null");
         return;
@@ -37,7 +28,7 @@ void PauseController::Resume(const Requester& requester) {
     Update();
 }
 
-void PauseController::ClearRequester(const Requester& requester) {
+void PauseController::ClearRequester(const RequesterKey& requester) {
     if (requester.IsNull()) {
         return;
     }
@@ -53,7 +44,7 @@ void PauseController::ClearAll() {
     Update();
 }
 
-PauseController::PauseHandle PauseController::GetHandle(const Requester& requester) {
+PauseController::PauseHandle PauseController::GetHandle(const RequesterKey& requester) {
     RequestPause(requester);
     return PauseHandle(requester, this);
 }

@@ -2,42 +2,20 @@
 // Counted pause requests per requester: paused while any requester holds a request. Requesters
 // are compared by identity; the fixed text keys of the game are identities of their own.
 
-#include <cstdint>
 #include <map>
 #include <string>
-#include <string_view>
-#include <variant>
 
 #include "base/signal.h"
+#include "game/core/requester_key.h"
 
 namespace Tolvo {
-
-// Who asks: an object, or one of the game's fixed key texts ("rebirth_pause").
-class Requester {
-public:
-    Requester() = default;
-    Requester(const void* object) : mKey(reinterpret_cast<std::uintptr_t>(object)) {}  // NOLINT
-    Requester(std::string_view name) : mKey(std::string(name)) {}                      // NOLINT
-    Requester(const char* name) : mKey(std::string(name)) {}                           // NOLINT
-
-    bool IsNull() const {
-        const auto* pointer = std::get_if<std::uintptr_t>(&mKey);
-        return pointer && *pointer == 0;
-    }
-    std::string ToString() const;
-    friend bool operator<(const Requester& a, const Requester& b) { return a.mKey < b.mKey; }
-    friend bool operator==(const Requester& a, const Requester& b) = default;
-
-private:
-    std::variant<std::uintptr_t, std::string> mKey = std::uintptr_t{0};
-};
 
 class PauseController {
 public:
     // Disposing the handle (destroying it) resumes once for its requester.
     class PauseHandle {
     public:
-        PauseHandle(Requester requester, PauseController* manager)
+        PauseHandle(RequesterKey requester, PauseController* manager)
             : _requester(std::move(requester)), _manager(manager) {}
         PauseHandle(PauseHandle&& other) noexcept
             : _requester(other._requester), _manager(std::exchange(other._manager, nullptr)) {}
@@ -52,23 +30,23 @@ public:
         }
 
     private:
-        Requester _requester;
+        RequesterKey _requester;
         PauseController* _manager;
     };
 
     base::Signal<bool> OnPauseChanged;
 
     bool IsPaused() const { return mIsPaused; }
-    void RequestPause(const Requester& requester);
-    void Resume(const Requester& requester);
-    void ClearRequester(const Requester& requester);
+    void RequestPause(const RequesterKey& requester);
+    void Resume(const RequesterKey& requester);
+    void ClearRequester(const RequesterKey& requester);
     void ClearAll();
-    [[nodiscard]] PauseHandle GetHandle(const Requester& requester);
+    [[nodiscard]] PauseHandle GetHandle(const RequesterKey& requester);
 
 private:
     void Update();
 
-    std::map<Requester, int> _requests;
+    std::map<RequesterKey, int> _requests;
     bool mIsPaused = false;
 };
 

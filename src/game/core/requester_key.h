@@ -21,7 +21,15 @@ public:
     RequesterKey(const std::string& name) : mKey(name) {}             // NOLINT: a fixed name
 
     bool operator==(const RequesterKey& other) const = default;
+    friend bool operator<(const RequesterKey& a, const RequesterKey& b) { return a.mKey < b.mKey; }
     bool IsName() const { return std::holds_alternative<std::string>(mKey); }
+    // No owner at all: the null object.
+    bool IsNull() const {
+        const auto* object = std::get_if<const void*>(&mKey);
+        return object && *object == nullptr;
+    }
+    // For logs: the name, or the object's address.
+    std::string ToString() const;
 
 private:
     std::variant<const void*, std::string> mKey{static_cast<const void*>(nullptr)};
