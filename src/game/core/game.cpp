@@ -1,0 +1,378 @@
+#include "game/core/game.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/log.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "game/audio/sfx_manager.h"
+#include "game/core/event_manager.h"
+#include "game/core/tables/table_manager.h"
+#include "game/core/util_functions.h"
+#include "game/effects/vfx_manager.h"
+#include "game/online/network_manager.h"
+#include "game/platform/platform_sdk.h"
+#include "game/save/save_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
+#include "game/ui/localization/localization.h"
+#include "game/ui/localization/localization_manager.h"
+
+namespace Tolvo {
+
+namespace {
+
+UIOverlay* Overlay() {
+    auto* ui = UIManager::Instance();
+    return ui ? ui->Overlay() : nullptr;
+}
+
+}  // namespace
+
+TableManager* Game::Tables() const {
+    return TableManager::Instance();
+}
+
+void Game::ChangeGameState(GameState state) {
+    mPreviousGameState = mCurrentGameState;
+    mCurrentGameState = state;
+    EvtArg_GameStateChange change{mPreviousGameState, mCurrentGameState};
+    EventManager::TriggerEvent(GameEvent::GameStateChanged, &change);
+}
+
+void Game::RegisterGameplayModule(engine::Component* module) {
+    if (module && std::find(gameplayModules.begin(), gameplayModules.end(), module) ==
+                      gameplayModules.end()) {
+        gameplayModules.push_back(module);
+    }
+}
+
+void Game::ShowLoading(const std::string& message, float progress01) {
+    if (auto* overlay = Overlay()) {
+        overlay->ShowBootstrapLoading(message, progress01);
+    }
+}
+
+void Game::HideLoading() {
+    if (auto* overlay = Overlay()) {
+        overlay->HideBootstrapLoading();
+    }
+}
+
+void Game::ShowBlockingErrorLoading(const std::string& message) {
+    if (auto* overlay = Overlay()) {
+        overlay->ShowBootstrapBlockingError(message);
+    }
+}
+
+void Game::OnStart() {
+    if (auto* ui = UIManager::Instance()) {
+        ui->PreloadPanel(PanelID::UIOverlay);
+    }
+    ShowLoading("启动中...", 0.1f);
+    auto weak = WeakAs<Game>();
+    PlatformSDK::Init([weak](const PlatformLaunchContext& context) {
+        if (auto self = weak.lock()) {
+            self->OnPlatformReady(context);
+        }
+    });
+}
+
+void Game::OnPlatformReady(const PlatformLaunchContext& context) {
+    if (context.code != 0) {
+        base::LogError("Platform init fails: {}", context.msg);
+        if (auto* overlay = Overlay()) {
+            overlay->ShowPopupTips(Localization::Get("platform_init_fail"), -1);
+        }
+        return;
+    }
+    ChangeGameState(GameState::Prepare);
+    if (OFFLINE) {
+        StartFoundations();
+        GameInitialize();
+        HideLoading();
+        return;
+    }
+    ShowLoading(Localization::Get("bootstrap_stage_1"), 0.23f);
+    auto weak = WeakAs<Game>();
+    PlatformSDK::Login([weak](bool success) {
+        if (auto self = weak.lock()) {
+            // An answer that comes before the foundations waits for them.
+            if (self->mFoundationsReady) {
+                self->OnLogin(success);
+            } else {
+                self->mPendingLogin = success;
+            }
+        }
+    });
+    UtilFunctions::MarkTime("NetworkingStart-LocalInit parallel init begin");
+    StartFoundations();
+    UtilFunctions::MarkTime("NetworkingStart-LocalInit parallel init done");
+    if (mPendingLogin) {
+        const bool success = *mPendingLogin;
+        mPendingLogin.reset();
+        OnLogin(success);
+    }
+}
+
+void Game::StartFoundations() {
+    if (auto* save = SaveManager::Instance()) {
+        save->Init();
+    }
+    if (auto* localization = LocalizationSystem::LocalizationManager::Instance()) {
+        localization->LoadSettingSave();
+    }
+    if (auto* tables = TableManager::Instance()) {
+        tables->Init();
+    }
+    if (auto* vfx = VFXManager::Instance()) {
+        vfx->Init();
+    }
+    if (auto* sfx = SFXManager::Instance()) {
+        sfx->Init();
+    }
+    mFoundationsReady = true;
+}
+
+void Game::OnLogin(bool success) {
+    if (!success) {
+        base::LogError("[Game] Platform Login Failed");
+        HandleLoginFailure();
+        return;
+    }
+    base::LogInfo("[Game] Platform login success");
+    StopAllRoutines();
+    if (!SKIP_CLOUD) {
+        // This build has no cloud synchronisation: the local save is the game.
+        base::LogWarning("[Game] Cloud bootstrap unavailable; entering on the local save");
+    }
+    StartRoutine(LocalBootstrap());
+}
+
+void Game::HandleLoginFailure() {
+    ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+}
+
+base::Routine Game::LocalBootstrap() {
+    ShowLoading(Localization::Get("bootstrap_stage_4"), 1.0f);
+    co_await base::WaitSeconds{0.5};
+    HideLoading();
+    GameInitialize();
+}
+
+void Game::CalculateScreenBounds() {
+    if (!GameCamera) {
+        return;
+    }
+    const base::Vec2 design = GetScene().DesignSize();
+    const float height = design.y / GameCamera->Zoom();
+    const float aspect = design.x / design.y;
+    const base::Vec2 centre = GameCamera->GetNode().LocalPosition();
+    mScreenWorldBounds = {{centre.x, centre.y, 0}, {height * aspect / 2, height / 2, 50}};
+    const float uiAspect = aspect;
+    mDeviceUIWidth = uiAspect * kReferenceUIHeight;
+    base::LogInfo("[ScreenBounds] UICamera Aspect: {}, GameCamera Aspect: {}, Device UI Width: {}",
+                  uiAspect, aspect, mDeviceUIWidth);
+}
+
+float Game::CalculateSafeAreaUIWidth() {
+    CalculateScreenBounds();
+    return std::min(mDeviceUIWidth, kGameBgUIWidth);
+}
+
+void Game::GameInitialize() {
+    CalculateScreenBounds();
+    // E2: managers and screens. Toasts raised until the first playing frame ends are dropped.
+    if (auto* overlay = Overlay()) {
+        overlay->SetPopTipsToggle(false);
+    }
+    if (auto* save = SaveManager::Instance()) {
+        save->PostInit();
+    }
+    // E3: services and bookkeeping.
+    CalculateOfflineTime();
+    if (!mListening) {
+        EventManager::StartListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
+        EventManager::StartListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
+        EventManager::StartListening(GameEvent::OnAppSwitchEnd, this, &Game::HandleAppSwitchEnd);
+        mListening = true;
+    }
+    if (auto* save = SaveManager::Instance(); save && save->Data()) {
+        GameSave& data = *save->Data();
+        const base::Ticks now = NetworkManager::ServerTime();
+        if (data.last_login_time == 0) {
+            base::LogInfo("[GAME] Brand new player enters game");
+            data.total_login_days = 1;
+        } else if (NetworkManager::DayNumber(now) >
+                   NetworkManager::DayNumber(data.last_login_time)) {
+            data.total_login_days += 1;
+        }
+        data.last_login_time = now;
+        save->MarkDirty();
+    }
+    PlatformSDK::AnalyticsUserUpdate(nullptr);
+    // E4: post-start.
+    StartRoutine(PostStart());
+}
+
+base::Routine Game::PostStart() {
+    if (auto* sfx = SFXManager::Instance()) {
+        sfx->PostInit();
+    }
+    if (auto* vfx = VFXManager::Instance()) {
+        vfx->PostInit();
+    }
+    mAllowStartupPopups = PlatformSDK::ShouldAllowStartupPopups();
+    co_await base::NextFrame{};
+    ChangeGameState(GameState::Playing);
+    co_await base::EndOfFrame{};
+    PlatformSDK::ReportGameReady();
+    if (auto* overlay = Overlay()) {
+        overlay->SetPopTipsToggle(true);
+    }
+    if (mAllowStartupPopups) {
+        EvtArg_LoginPopupSequence sequence;
+        EventManager::TriggerEvent(GameEvent::OnLaunch, &sequence);
+    }
+    co_await base::WaitSeconds{0.8};
+    if (auto* sfx = SFXManager::Instance()) {
+        sfx->PushControlRequest(BGM_CONTROL_KEY, sfx->DefaultLooperMusic(), 1.5f, 1.f, 0.5f);
+    }
+    ScheduleRecallPush();
+}
+
+double Game::MaxOfflineTimeMins() const {
+    // The economy table's limit; joined by the rebirth talent that lengthens it.
+    return 0;
+}
+
+void Game::CalculateOfflineTime() {
+    auto* save = SaveManager::Instance();
+    if (!save || !save->Data()) {
+        return;
+    }
+    GameSave& data = *save->Data();
+    const double added = save->ConsumeOfflineTimeSeconds();
+    if (added > 0) {
+        data.pending_offline_seconds += added;
+        save->MarkDirty();
+    }
+    data.pending_offline_seconds = std::min(data.pending_offline_seconds, MaxOfflineTimeSeconds());
+    OfflineTimeSeconds = data.pending_offline_seconds;
+    base::LogInfo("[Game] Offline Time: {}s (New: {}s)", data.pending_offline_seconds, added);
+}
+
+base::Ticks Game::RecallPushFireTime(base::Ticks now) const {
+    const base::Ticks midnight = now - now % base::kTicksPerDay;
+    return midnight + k_recallPushDelayDays * base::kTicksPerDay +
+           k_recallPushFireHour * base::kTicksPerHour;
+}
+
+void Game::ScheduleRecallPush() {
+    PushNotificationArgs args;
+    args.Id = PushNotificationID::ReturnReminder;
+    args.FireTime = RecallPushFireTime(NetworkManager::LocalTime());
+    PlatformSDK::SchedulePushNotification(args, nullptr);
+}
+
+void Game::OnFrame(double dt) {
+    if (mCurrentGameState != GameState::Playing || mPauseMgr.IsPaused()) {
+        return;
+    }
+    const auto delta = static_cast<float>(dt);
+    if (auto* save = SaveManager::Instance()) {
+        save->OnUpdate(delta);
+    }
+}
+
+void Game::OnLateFrame(double) {
+    if (mCurrentGameState != GameState::Playing || mPauseMgr.IsPaused()) {
+        return;
+    }
+}
+
+void Game::OnAppQuit() {
+    base::LogInfo("[Game] Application quitting");
+    PlatformSDK::NotifyAppSwitchEnd(false, "quit");
+}
+
+void Game::OnAppFocus(bool focused) {
+    PlatformSDK::NotifyAppSwitchEnd(focused, "focus");
+}
+
+void Game::OnAppPause(bool paused) {
+    PlatformSDK::NotifyAppSwitchEnd(!paused, "pause");
+}
+
+void Game::HandleAppSwitchEnd(EventArg arg) {
+    const auto* change = arg.As<EvtArg_AppSwitchEnd>();
+    if (!change) {
+        return;
+    }
+    auto* save = SaveManager::Instance();
+    if (!change->focus) {
+        if (!mIsAdPlaying && save) {
+            save->MarkAppBackgrounded();
+        }
+        PlatformSDK::AnalyticsUserUpdate(nullptr);
+        return;
+    }
+    if (mIsAdPlaying || !save) {
+        return;
+    }
+    PlatformSDK::CancelPushNotification(PushNotificationID::ReturnReminder);
+    const double total = save->AccumulateBackgroundedOfflineTime(MaxOfflineTimeMins() * 60);
+    if (total > 0) {
+        OfflineTimeSeconds = total;
+        base::LogInfo("[Game] Accumulated backgrounded offline, total {}s", total);
+    }
+}
+
+void Game::HandleAdBegin(EventArg arg) {
+    if (const auto* begin = arg.As<EvtArg_AdBegin>(); begin && !begin->has_ad) {
+        if (auto* overlay = Overlay()) {
+            overlay->ShowPopupTips(Localization::Get("ad_not_config"), -1);
+        }
+        return;
+    }
+    mIsAdPlaying = true;
+    mPauseMgr.RequestPause(this);
+    if (auto* overlay = Overlay()) {
+        overlay->ShowBlockMask();
+    }
+}
+
+void Game::HandleAdReturn(EventArg arg) {
+    mIsAdPlaying = false;
+    mPauseMgr.Resume(this);
+    auto* overlay = Overlay();
+    if (overlay) {
+        overlay->HideBlockMask();
+    }
+    if (auto* sfx = SFXManager::Instance()) {
+        sfx->RefreshCurrentBgm();
+    }
+    const auto* result = arg.As<EvtArg_AdReturn>();
+    if (!result || !overlay) {
+        return;
+    }
+    if (result->result == AdPlayStage::Cancel) {
+        overlay->ShowPopupTips(Localization::Get("ad_cancel"), -1);
+    } else if (result->result == AdPlayStage::Error) {
+        overlay->ShowPopupTips(Localization::Get("ad_error"), -1);
+    }
+}
+
+void Game::OnDestroy() {
+    if (mListening) {
+        EventManager::StopListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
+        EventManager::StopListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
+        EventManager::StopListening(GameEvent::OnAppSwitchEnd, this, &Game::HandleAppSwitchEnd);
+    }
+    if (auto* save = SaveManager::Instance()) {
+        save->UnInit();
+    }
+}
+
+}  // namespace Tolvo

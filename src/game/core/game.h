@@ -1,0 +1,121 @@
+#pragma once
+// The scene root: its start hook is the one entry point of the game. It starts the platform, logs
+// in, starts the foundations and every manager in a fixed order, then drives the managers each
+// frame while the game is Playing, follows focus and quit, and keeps the offline time.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/math.h"
+#include "base/routine.h"
+#include "game/core/event_arg.h"
+#include "game/core/events.h"
+#include "game/core/pause_controller.h"
+#include "game/core/scene_singleton.h"
+#include "game/platform/platform_records.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace Tolvo {
+
+class TableManager;
+
+// The visible world rectangle of the game camera.
+struct Bounds {
+    base::Vec3 center;
+    base::Vec3 extents;
+};
+
+class Game : public SceneSingleton<Game> {
+public:
+    static constexpr float kDesignedUIWidth = 700;
+    static constexpr float kGameBgUIWidth = 896;
+    static constexpr float kReferenceUIHeight = 1500;
+    static constexpr const char* BGM_CONTROL_KEY = "game_bgm_key";
+    static constexpr const char* BATTLE_SCENE_CONTROL_KEY = "game_battlescene_key";
+    static constexpr int k_recallPushDelayDays = 3;
+    static constexpr int k_recallPushFireHour = 20;
+
+    // Scene data.
+    engine::Camera* GameCamera = nullptr;
+    engine::Camera* UICamera = nullptr;
+    bool OFFLINE = false;
+    bool SKIP_CLOUD = false;
+
+    GameState CurrentGameState() const { return mCurrentGameState; }
+    void ChangeGameState(GameState state);
+    PauseController& PauseMgr() { return mPauseMgr; }
+    bool IsGamePaused() const { return mPauseMgr.IsPaused(); }
+    void RequestPause(const RequesterKey& requester) { mPauseMgr.RequestPause(requester); }
+    void RequestResume(const RequesterKey& requester) { mPauseMgr.Resume(requester); }
+    void ClearPause(const RequesterKey& requester) { mPauseMgr.ClearRequester(requester); }
+
+    TableManager* Tables() const;
+    bool GM_TOGGLE() const { return mGmToggle; }
+    void ToggleGM(bool enable) { mGmToggle = enable; }
+
+    // The order of the rebirth sweep; the guide joins last at entry.
+    std::vector<engine::Component*> gameplayModules;
+    void RegisterGameplayModule(engine::Component* module);
+
+    float DeviceUIWidth() const { return mDeviceUIWidth; }
+    const Bounds& ScreenWorldBounds() const { return mScreenWorldBounds; }
+    void CalculateScreenBounds();
+    float CalculateSafeAreaUIWidth();
+
+    void ShowLoading(const std::string& message, float progress01);
+    void HideLoading();
+    void ShowBlockingErrorLoading(const std::string& message);
+
+    // Offline time: pending seconds, capped by the offline limit.
+    double OfflineTimeSeconds = 0;
+    double OfflineTimeMins() const { return OfflineTimeSeconds / 60.0; }
+    double MaxOfflineTimeMins() const;
+    double MaxOfflineTimeSeconds() const { return MaxOfflineTimeMins() * 60.0; }
+    void CalculateOfflineTime();
+
+    // The return reminder: 20:00 local time three days after today.
+    void ScheduleRecallPush();
+    base::Ticks RecallPushFireTime(base::Ticks now) const;
+
+    bool IsAdPlaying() const { return mIsAdPlaying; }
+    bool FoundationsReady() const { return mFoundationsReady; }
+
+protected:
+    void OnStart() override;
+    void OnFrame(double dt) override;
+    void OnLateFrame(double dt) override;
+    void OnDestroy() override;
+    void OnAppPause(bool paused) override;
+    void OnAppFocus(bool focused) override;
+    void OnAppQuit() override;
+
+private:
+    void OnPlatformReady(const PlatformLaunchContext& context);
+    void StartFoundations();
+    void OnLogin(bool success);
+    void HandleLoginFailure();
+    base::Routine LocalBootstrap();
+    void GameInitialize();
+    base::Routine PostStart();
+    void HandleAppSwitchEnd(EventArg arg);
+    void HandleAdBegin(EventArg arg);
+    void HandleAdReturn(EventArg arg);
+
+    PauseController mPauseMgr;
+    GameState mCurrentGameState = GameState::Prepare;
+    GameState mPreviousGameState = GameState::Prepare;
+    bool mIsAdPlaying = false;
+    bool mGmToggle = false;
+    bool mFoundationsReady = false;
+    bool mListening = false;
+    std::optional<bool> mPendingLogin;  // a login answered before the foundations ran
+    bool mAllowStartupPopups = false;
+    float mDeviceUIWidth = kDesignedUIWidth;
+    Bounds mScreenWorldBounds;
+};
+
+}  // namespace Tolvo

@@ -1,0 +1,42 @@
+#include "game/core/game_scene.h"
+
+#include "engine/scene/scene.h"
+#include "game/audio/sfx_asset_table.h"
+#include "game/audio/sfx_manager.h"
+#include "game/core/game.h"
+#include "game/core/tables/table_manager.h"
+#include "game/effects/vfx_manager.h"
+#include "game/online/network_manager.h"
+#include "game/save/save_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/panels.h"
+
+namespace Tolvo {
+
+namespace {
+
+template <class T>
+T& Manager(engine::Scene& scene, const char* name) {
+    return scene.CreateNode(name).AddComponent<T>();
+}
+
+}  // namespace
+
+Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+    RegisterGamePanels();
+    Manager<SaveManager>(scene, "SaveManager");
+    Manager<TableManager>(scene, "TableManager");
+    Manager<LocalizationSystem::LocalizationManager>(scene, "LocalizationManager");
+    // The local sound and effect tables are scene data, set before the managers start.
+    Manager<SFXManager>(scene, "SFXManager").SetAssetTable(LoadSFXAssetTable());
+    Manager<VFXManager>(scene, "VFXManager").LoadLocalTable();
+    Manager<NetworkManager>(scene, "NetworkManager");
+    Manager<UIManager>(scene, "UIManager");
+    auto& game = Manager<Game>(scene, "Game");
+    game.OFFLINE = options.offline;
+    game.SKIP_CLOUD = options.skipCloud;
+    return game;
+}
+
+}  // namespace Tolvo

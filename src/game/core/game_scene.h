@@ -1,0 +1,20 @@
+#pragma once
+// The game scene: every manager a node of its own under the root, registered before the first
+// frame, the panel manager over the canvas, and Game, whose start hook is the one entry point.
+
+namespace engine {
+class Scene;
+}
+
+namespace Tolvo {
+
+class Game;
+
+struct GameSceneOptions {
+    bool offline = false;   // start without login on the local save
+    bool skipCloud = true;  // log in but leave the cloud save alone
+};
+
+Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options = {});
+
+}  // namespace Tolvo
