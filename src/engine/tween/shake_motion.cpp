@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/tween/seeded_random.h"
+#include "base/random.h"
 
 namespace engine {
 
@@ -17,14 +17,14 @@ constexpr float kDegrees = static_cast<float>(base::kPi / 180.0);
 
 std::vector<base::Vec3> ShakeOffsets(base::Vec3 strength, double duration,
                                      const ShakeOptions& options, std::uint64_t seed) {
-    SeededRandom random(seed);
+    base::Random random(seed);
     const int jolts = std::max(kMinJolts, static_cast<int>(std::ceil(options.vibrato * duration)));
     const float share = options.mode == ShakeMode::Harmonic ? kHarmonicShare : 1.f;
     const float turn = std::clamp(options.randomness, 0.f, 180.f) * share;
     const bool depth = strength.z != 0;
 
     std::vector<base::Vec3> keys(static_cast<std::size_t>(jolts) + 1);
-    float heading = random.Range(0, 360);
+    float heading = random.Range(0.f, 360.f);
     for (int i = 1; i < jolts; ++i) {
         if (i > 1) {
             heading += 180 + random.Range(-turn, turn);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/log.h"
-#include "engine/tween/seeded_random.h"
+#include "base/random.h"
+
+#include <limits>
 
 namespace engine {
 
@@ -110,7 +112,8 @@ std::size_t TweenRunner::Count() const {
 }
 
 std::uint64_t TweenRunner::NextSeed() {
-    return SeededRandom(mSeed++).Next();
+    base::Random random(mSeed++);
+    return random.Below(std::numeric_limits<std::uint64_t>::max());
 }
 
 }  // namespace engine
