@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "game/platform/platform_sdk.h"
 #include "game/ui/localization/localization.h"
 
 namespace Tolvo {
@@ -27,6 +28,17 @@ void BootstrapLoadingView::Bind(engine::Binder& b) {
     b.Optional(sliderText, "sliderText");
     b.Optional(titleText, "titleText");
     b.Optional(juhua, "juhua");
+}
+
+void BootstrapLoadingView::OnStart() {
+    // The build's own cover picture, when its profile names one.
+    if (!bg) {
+        return;
+    }
+    if (const auto profile = PlatformSDK::GetCurrentBuildProfile();
+        profile && !profile->cover_img.empty()) {
+        engine::Sprite::Of(*bg).SetSource("qrc:/" + profile->cover_img);
+    }
 }
 
 float BootstrapLoadingView::Progress() const {

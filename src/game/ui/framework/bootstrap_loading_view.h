@@ -23,6 +23,7 @@ public:
 
 protected:
     void Bind(engine::Binder& b) override;
+    void OnStart() override;
     void OnDestroy() override { StopSlider(); }
 
 private:
