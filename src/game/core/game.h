@@ -13,7 +13,9 @@
 #include "game/core/events.h"
 #include "game/core/pause_controller.h"
 #include "game/core/scene_singleton.h"
+#include "game/online/server_gift.h"
 #include "game/platform/platform_records.h"
+#include "game/save/game_save.h"
 
 namespace engine {
 class Camera;
@@ -22,6 +24,7 @@ class Camera;
 namespace Tolvo {
 
 class TableManager;
+struct ServerRewardConfig;
 
 // The visible world rectangle of the game camera.
 struct Bounds {
@@ -80,6 +83,17 @@ public:
     // The return reminder: 20:00 local time three days after today.
     void ScheduleRecallPush();
     base::Ticks RecallPushFireTime(base::Ticks now) const;
+
+    // Platform gifts: cached in the save's platform record until the player claims them.
+    PlatformSave* EnsurePlatformSave();
+    bool AddOrAccumulatePendingPlatformGift(PlatformSave* save, const std::string& giftId, int num);
+    void NormalizePendingPlatformGifts(PlatformSave* save);
+    std::vector<PlatformPendingGiftSave> GetPendingPlatformGifts();
+    const ServerRewardConfig* GetPlatformGiftConfig(const std::string& giftId) const;
+    bool TryGetValidPlatformGiftConfig(const std::string& giftId,
+                                       const ServerRewardConfig*& config) const;
+    // The back end's answer to a gift check: valid gifts join the pending list.
+    void CachePlatformGifts(const std::vector<std::optional<ServerGiftItem>>* gifts);
 
     bool IsAdPlaying() const { return mIsAdPlaying; }
     bool FoundationsReady() const { return mFoundationsReady; }
