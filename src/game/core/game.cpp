@@ -88,6 +88,10 @@ void Game::OnPlatformReady(const PlatformLaunchContext& context) {
         return;
     }
     ChangeGameState(GameState::Prepare);
+    if (context.mode == PlatformLaunchMode::PreLoad) {
+        StartPreload();
+        return;
+    }
     if (OFFLINE) {
         StartFoundations();
         GameInitialize();
@@ -183,14 +187,22 @@ float Game::CalculateSafeAreaUIWidth() {
 
 void Game::GameInitialize() {
     CalculateScreenBounds();
-    // E2: managers and screens. Toasts raised until the first playing frame ends are dropped.
+    EnterManagers();
+    EnterServices();
+    EnterPostStart();
+}
+
+void Game::EnterManagers() {
+    // Toasts raised until the first playing frame ends are dropped.
     if (auto* overlay = Overlay()) {
         overlay->SetPopTipsToggle(false);
     }
     if (auto* save = SaveManager::Instance()) {
         save->PostInit();
     }
-    // E3: services and bookkeeping.
+}
+
+void Game::EnterServices() {
     CalculateOfflineTime();
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
@@ -212,8 +224,45 @@ void Game::GameInitialize() {
         save->MarkDirty();
     }
     PlatformSDK::AnalyticsUserUpdate(nullptr);
-    // E4: post-start.
+}
+
+void Game::EnterPostStart() {
     StartRoutine(PostStart());
+}
+
+void Game::StartPreload() {
+    StartFoundations();
+    EnterManagers();
+    HideLoading();
+    auto weak = WeakAs<Game>();
+    PlatformSDK::OnPreloadComplete([weak](const PlatformLaunchContext& context) {
+        auto self = weak.lock();
+        if (!self) {
+            return;
+        }
+        if (context.code != 0) {
+            base::LogError("Feed game fail on postload step: {}", context.msg);
+            return;
+        }
+        if (context.mode != PlatformLaunchMode::PostLoad) {
+            return;
+        }
+        PlatformSDK::Login([weak](bool success) {
+            auto game = weak.lock();
+            if (!game) {
+                return;
+            }
+            if (!success) {
+                base::LogError("[Game] Platform Login Failed");
+                game->HandleLoginFailure();
+                return;
+            }
+            base::LogInfo("[Game] Platform silient Login returns success");
+            game->HideLoading();
+            game->EnterServices();
+            game->EnterPostStart();
+        });
+    });
 }
 
 base::Routine Game::PostStart() {
@@ -261,6 +310,19 @@ void Game::CalculateOfflineTime() {
     data.pending_offline_seconds = std::min(data.pending_offline_seconds, MaxOfflineTimeSeconds());
     OfflineTimeSeconds = data.pending_offline_seconds;
     base::LogInfo("[Game] Offline Time: {}s (New: {}s)", data.pending_offline_seconds, added);
+}
+
+void Game::ScheduleOfflineRewardPush() {
+    const double remaining = MaxOfflineTimeSeconds() - OfflineTimeSeconds;
+    if (remaining <= 0) {
+        return;
+    }
+    PushNotificationArgs args;
+    args.Id = PushNotificationID::OfflineRewardFull;
+    args.FireTime =
+        NetworkManager::LocalTime() +
+        static_cast<base::Ticks>(remaining * static_cast<double>(base::kTicksPerSecond));
+    PlatformSDK::SchedulePushNotification(args, nullptr);
 }
 
 base::Ticks Game::RecallPushFireTime(base::Ticks now) const {

@@ -82,6 +82,10 @@ public:
 
     // The return reminder: 20:00 local time three days after today.
     void ScheduleRecallPush();
+    // The reminder that the offline earnings are full; no caller in this build.
+    void ScheduleOfflineRewardPush();
+    // Always 0: the game keeps no overall progress figure.
+    float GetGameProgress() const { return 0; }
     base::Ticks RecallPushFireTime(base::Ticks now) const;
 
     // Platform gifts: cached in the save's platform record until the player claims them.
@@ -114,6 +118,10 @@ private:
     void HandleLoginFailure();
     base::Routine LocalBootstrap();
     void GameInitialize();
+    void EnterManagers();
+    void EnterServices();
+    void EnterPostStart();
+    void StartPreload();
     base::Routine PostStart();
     void HandleAppSwitchEnd(EventArg arg);
     void HandleAdBegin(EventArg arg);

@@ -1,0 +1,105 @@
+// The roads through start-up: a failed platform, a failed login, the preload road and the start
+// without login, each driven through Game's one entry point.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "engine/testing/driver.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
+#include "game/save/save_manager.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using Tolvo::GameState;
+using Tolvo::PlatformLaunchContext;
+using Tolvo::PlatformLaunchMode;
+
+// The desktop adapter with a start-up answer and a login answer of the test's choosing.
+struct Host {
+    int code = 0;
+    PlatformLaunchMode mode = PlatformLaunchMode::Full;
+    bool loginSucceeds = true;
+    int logins = 0;
+};
+
+class ScriptedAdapter : public Tolvo::PlatformEditorAdapter {
+public:
+    explicit ScriptedAdapter(Host& host) : mHost(host) {}
+    void Initialize(Tolvo::BuildProfileRef, Tolvo::LaunchCallback callback) override {
+        callback(PlatformLaunchContext(mHost.code, mHost.mode, "scripted"));
+    }
+    void Login(Tolvo::BoolCallback callback) override {
+        ++mHost.logins;
+        callback(mHost.loginSucceeds);  // at once: before the foundations have run
+    }
+
+private:
+    Host& mHost;
+};
+
+struct StartPaths : testing::Test {
+    Host host;
+    engine::testing::Driver driver;
+    Tolvo::Game* game = nullptr;
+
+    void Start(Tolvo::GameSceneOptions options = {}) {
+        Tolvo::PlatformBuild build;
+        build.id = Tolvo::PlatformID::Editor;
+        build.makeAdapter = [this] { return std::make_unique<ScriptedAdapter>(host); };
+        Tolvo::PlatformSDK::SetBuild(std::move(build));
+        game = &Tolvo::BuildGameScene(driver.GetScene(), options);
+        driver.Run(2.0);
+    }
+    void TearDown() override { Tolvo::PlatformSDK::Shutdown(); }
+};
+
+TEST_F(StartPaths, AFailedPlatformStopsBehindTheLoadingView) {
+    host.code = 7;
+    testsupport::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains(base::LogLevel::Error, "Platform init fails: scripted"));
+    EXPECT_EQ(game->CurrentGameState(), GameState::Prepare);
+    EXPECT_FALSE(game->FoundationsReady());
+    EXPECT_NE(driver.Find("loadingView"), nullptr);
+    EXPECT_EQ(host.logins, 0);
+}
+
+TEST_F(StartPaths, AFailedLoginShowsTheBlockingErrorAndEntersNothing) {
+    host.loginSucceeds = false;
+    testsupport::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains(base::LogLevel::Error, "[Game] Platform Login Failed"));
+    EXPECT_EQ(game->CurrentGameState(), GameState::Prepare);
+    EXPECT_TRUE(game->FoundationsReady());  // the save and tables stand; no manager started
+    EXPECT_NE(driver.Find("juhua"), nullptr);
+}
+
+TEST_F(StartPaths, ALoginAnsweredAtOnceIsActedOnAfterTheFoundations) {
+    Start();
+    EXPECT_EQ(game->CurrentGameState(), GameState::Playing);
+    auto* save = Tolvo::SaveManager::Instance();
+    ASSERT_NE(save->Data(), nullptr);
+    EXPECT_EQ(save->Data()->total_login_days, 1);  // entry ran on a loaded save
+}
+
+TEST_F(StartPaths, ThePreloadRoadEntersThroughTheSilentLogin) {
+    host.mode = PlatformLaunchMode::PreLoad;
+    testsupport::LogCapture log;
+    Start();
+    EXPECT_TRUE(log.Contains("[Game] Platform silient Login returns success"));
+    EXPECT_EQ(game->CurrentGameState(), GameState::Playing);
+    EXPECT_EQ(host.logins, 1);
+}
+
+TEST_F(StartPaths, OfflineEntersWithoutALogin) {
+    Start({.offline = true});
+    EXPECT_EQ(game->CurrentGameState(), GameState::Playing);
+    EXPECT_EQ(host.logins, 0);
+    EXPECT_EQ(driver.Find("loadingView"), nullptr);
+}
+
+}  // namespace
