@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
     engine::SceneOptions sceneOptions;
     sceneOptions.clock = &clock;
     sceneOptions.dataDir = options->dataDir;
+    sceneOptions.preferences = prefs.store.get();
     sceneOptions.showWindow = true;
     sceneOptions.title = "墨仙录";
     engine::Scene scene(sceneOptions);

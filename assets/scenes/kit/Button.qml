@@ -10,6 +10,8 @@ PointerArea {
     property string style: "jade"
     property bool interactable: true
     property real fontSize: Theme.body
+    // Moves the caption right to leave room for an icon at the left.
+    property real captionOffset: 0
     implicitWidth: Math.max(200, caption.implicitWidth + 64)
     implicitHeight: Theme.touch + 8
     width: implicitWidth
@@ -45,6 +47,7 @@ PointerArea {
     Text {
         id: caption
         anchors.centerIn: faceRect
+        anchors.horizontalCenterOffset: root.captionOffset
         color: root.textColor
         font.family: Theme.fontFamily
         font.pixelSize: root.fontSize

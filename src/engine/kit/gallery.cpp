@@ -4,6 +4,9 @@
 
 #include <QQuickItem>
 
+#include "engine/audio/audio_clip_loader.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
@@ -30,6 +33,18 @@ protected:
     }
 
     void OnBound() override {
+        auto& scene = GetScene();
+        mClick = std::make_unique<AudioSource>(scene.Audio());
+        mMusic = std::make_unique<AudioSource>(scene.Audio());
+        mMusic->SetLoop(true);
+        mMusic->SetVolume(0.7f);
+        mMusic->Play(scene.Clips().Load("bgm_main"));
+        for (Button* button : {btnCultivate, btnSeal, btnLocked}) {
+            mClicks.emplace_back(button->GetNode().GetComponent<PointerTarget>()->onClick.Connect(
+                [this](const PointerEvent&) {
+                    mClick->PlayOneShot(GetScene().Clips().Load("sfx_btn_common"), 1.f);
+                }));
+        }
         greeting->SetText(
             "道友，欢迎来到<color=#3D8B73>墨仙录</color>。<size=22>轻点按钮试试。</size>");
         btnLocked->SetInteractable(false);
@@ -44,7 +59,10 @@ protected:
         });
         volume->SetValueWithoutNotify(0.7f);
         ShowVolume(0.7f);
-        mVolume = volume->onValueChanged.Connect([this](float v) { ShowVolume(v); });
+        mVolume = volume->onValueChanged.Connect([this](float v) {
+            ShowVolume(v);
+            mMusic->SetVolume(v);
+        });
         language->SetOptions({"简体中文", "繁體中文"});
         mLanguage = language->onValueChanged.Connect([this](int index) {
             greeting->SetText(index == 0 ? "已切换为简体中文。" : "已切換為繁體中文。");
@@ -89,6 +107,9 @@ private:
     base::ScopedConnection mVolume;
     base::ScopedConnection mLanguage;
     base::ScopedConnection mName;
+    std::vector<base::ScopedConnection> mClicks;
+    std::unique_ptr<AudioSource> mClick;
+    std::unique_ptr<AudioSource> mMusic;
 };
 
 }  // namespace

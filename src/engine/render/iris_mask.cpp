@@ -1,4 +1,6 @@
 #include "engine/render/iris_mask.h"
+#include <QQuickItem>
+#include "engine/scene/node.h"
 
 #include "engine/render/iris_mask_item.h"
 #include "engine/render/qt_convert.h"
@@ -42,6 +44,10 @@ void IrisMask::SetColor(base::Color color) {
     if (const auto item = mItem.lock()) {
         item->Assign(item->mColor, render::ToQColor(color));
     }
+}
+
+IrisMask IrisMask::Of(const Node& node) {
+    return IrisMask(node.Item());
 }
 
 }  // namespace engine

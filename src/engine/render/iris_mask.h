@@ -10,6 +10,8 @@ class QObject;
 
 namespace engine {
 
+class Node;
+
 namespace render {
 class IrisMaskItem;
 }
@@ -21,6 +23,8 @@ public:
 
     IrisMask() = default;
     explicit IrisMask(QObject* item);
+    // The item of a node, when it is one of these.
+    static IrisMask Of(const Node& node);
 
     bool IsValid() const;
 

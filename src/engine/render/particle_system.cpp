@@ -1,4 +1,6 @@
 #include "engine/render/particle_system.h"
+#include <QQuickItem>
+#include "engine/scene/node.h"
 
 #include "engine/render/particle_system_item.h"
 #include "engine/render/qt_convert.h"
@@ -127,6 +129,10 @@ void ParticleSystem::SetSeed(std::uint32_t seed) {
     if (const auto item = mItem.lock()) {
         item->SetSeed(static_cast<int>(seed));
     }
+}
+
+ParticleSystem ParticleSystem::Of(const Node& node) {
+    return ParticleSystem(node.Item());
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ class QObject;
 
 namespace engine {
 
+class Node;
+
 namespace render {
 class ParticleSystemItem;
 }
@@ -21,6 +23,8 @@ class ParticleSystem {
 public:
     ParticleSystem() = default;
     explicit ParticleSystem(QObject* item);
+    // The item of a node, when it is one of these.
+    static ParticleSystem Of(const Node& node);
 
     bool IsValid() const;
 

@@ -1,4 +1,6 @@
 #include "engine/render/polyline.h"
+#include <QQuickItem>
+#include "engine/scene/node.h"
 
 #include "engine/render/polyline_item.h"
 #include "engine/render/qt_convert.h"
@@ -59,6 +61,10 @@ void Polyline::SetColor(base::Color color) {
             emit item->lookChanged();
         }
     }
+}
+
+Polyline Polyline::Of(const Node& node) {
+    return Polyline(node.Item());
 }
 
 }  // namespace engine

@@ -11,6 +11,8 @@ class QObject;
 
 namespace engine {
 
+class Node;
+
 namespace render {
 class PolylineItem;
 }
@@ -19,6 +21,8 @@ class Polyline {
 public:
     Polyline() = default;
     explicit Polyline(QObject* item);
+    // The item of a node, when it is one of these.
+    static Polyline Of(const Node& node);
 
     bool IsValid() const;
 

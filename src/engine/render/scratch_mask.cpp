@@ -1,4 +1,6 @@
 #include "engine/render/scratch_mask.h"
+#include <QQuickItem>
+#include "engine/scene/node.h"
 
 #include <cmath>
 
@@ -77,6 +79,10 @@ float ScratchMask::CoverAt(base::Vec2 point) const {
     const int py =
         std::clamp(static_cast<int>((1 - point.y) * mask.height()), 0, mask.height() - 1);
     return static_cast<float>(qAlpha(mask.pixel(px, py))) / 255.f;
+}
+
+ScratchMask ScratchMask::Of(const Node& node) {
+    return ScratchMask(node.Item());
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ class QObject;
 
 namespace engine {
 
+class Node;
+
 namespace render {
 class ScratchMaskItem;
 }
@@ -21,6 +23,8 @@ class ScratchMask {
 public:
     ScratchMask() = default;
     explicit ScratchMask(QObject* item);
+    // The item of a node, when it is one of these.
+    static ScratchMask Of(const Node& node);
 
     bool IsValid() const;
 

@@ -1,4 +1,6 @@
 #include "engine/render/sprite.h"
+#include <QQuickItem>
+#include "engine/scene/node.h"
 
 #include "engine/render/qt_convert.h"
 #include "engine/render/sprite_item.h"
@@ -132,6 +134,10 @@ void Sprite::SetMotionBlur(float distance, float degrees) {
         item->Assign(item->mMotionBlurDistance, std::max(distance, 0.f));
         item->Assign(item->mMotionBlurAngle, degrees);
     }
+}
+
+Sprite Sprite::Of(const Node& node) {
+    return Sprite(node.Item());
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ class QObject;
 
 namespace engine {
 
+class Node;
+
 namespace render {
 class SpriteItem;
 }
@@ -32,6 +34,8 @@ public:
     Sprite() = default;
     // A sprite item made in QML; anything else gives a handle that does nothing.
     explicit Sprite(QObject* item);
+    // The item of a node, when it is one of these.
+    static Sprite Of(const Node& node);
 
     bool IsValid() const;
 

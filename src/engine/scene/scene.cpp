@@ -8,8 +8,11 @@
 #include <unordered_map>
 
 #include "base/log.h"
+#include "engine/audio/audio_clip_loader.h"
+#include "engine/audio/audio_system.h"
 #include "engine/http/http_client.h"
 #include "engine/http/qt_http_transport.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/node_item.h"
 #include "engine/tween/tween_runner.h"
@@ -93,6 +96,9 @@ Scene::~Scene() {
     mRoot->mComponents.clear();
     mRoot.reset();
     mHttp.reset();
+    mClips.reset();
+    mAudio.reset();
+    mOwnedPreferences.reset();
     mWindow.reset();
     mImpl->templates.clear();
     mQml.reset();
@@ -103,6 +109,45 @@ Scene::~Scene() {
 
 Scene* Scene::Current() {
     return gCurrentScene;
+}
+
+PreferenceStore& Scene::Preferences() {
+    if (mOptions.preferences) {
+        return *mOptions.preferences;
+    }
+    if (!mOwnedPreferences) {
+        auto opened = PreferenceStore::Open(mOptions.dataDir);
+        if (!opened) {
+            // Programs open the store before the scene and report this to the player; only a
+            // scene without a usable data folder gets here.
+            base::LogError("[Scene] no preference store: {}", opened.message);
+            std::abort();
+        }
+        mOwnedPreferences = std::move(opened.store);
+    }
+    return *mOwnedPreferences;
+}
+
+AudioSystem& Scene::Audio() {
+    if (!mAudio) {
+        mAudio = std::make_unique<AudioSystem>(AudioSettings{.silent = mOptions.silentAudio});
+    }
+    return *mAudio;
+}
+
+AudioClipLoader& Scene::Clips() {
+    if (!mClips) {
+        mClips = std::make_unique<AudioClipLoader>(QtResourceReader());
+    }
+    return *mClips;
+}
+
+HttpClient& Scene::Http() {
+    if (!mHttp) {
+        mHttp = std::make_unique<HttpClient>(mOptions.makeTransport ? mOptions.makeTransport()
+                                                                    : MakeQtHttpTransport());
+    }
+    return *mHttp;
 }
 
 QQuickItem* Scene::CanvasItem() const {
@@ -232,6 +277,16 @@ Node* Scene::BuildFrom(void* qmlComponent, std::string_view label, Node* parent)
     Node* node = held.get();
     (parent ? *parent : *mRoot).AttachChild(std::move(held), -1);
     return node;
+}
+
+void Scene::RegisterTemplateSource(std::string_view templateName, std::string_view qml) {
+    auto component = std::make_unique<QQmlComponent>(mQml.get());
+    component->setData(
+        QByteArray(qml.data(), static_cast<qsizetype>(qml.size())),
+        QUrl(QStringLiteral("qrc:/scenes/%1.qml")
+                 .arg(QString::fromUtf8(templateName.data(),
+                                        static_cast<qsizetype>(templateName.size())))));
+    mImpl->templates[std::string(templateName)] = std::move(component);
 }
 
 Node* Scene::InstantiateSource(std::string_view qml, std::string_view label, Node* parent) {
@@ -422,6 +477,9 @@ void Scene::Step(double realDt) {
     mScheduler.RunEndOfFrame();
     mHooks[static_cast<int>(FramePhase::EndOfFrame)].Emit(scaled, realDt);
     DestroyPending();
+    if (mAudio) {
+        mAudio->Step(static_cast<base::Ticks>(realDt * base::kTicksPerSecond));
+    }
     mStepping = false;
 }
 

@@ -24,6 +24,9 @@ namespace engine {
 class HttpClient;
 class HttpTransport;
 class TweenRunner;
+class AudioSystem;
+class AudioClipLoader;
+class PreferenceStore;
 }  // namespace engine
 class QQmlEngine;
 class QImage;
@@ -35,8 +38,11 @@ struct SceneOptions {
     std::uint64_t seed = 1;
     std::filesystem::path dataDir;
     base::Vec2 designSize{700, 1500};
-    bool showWindow = false;  // a window on screen, or an offscreen one for tests and pictures
+    bool showWindow = false;   // a window on screen, or an offscreen one for tests and pictures
+    bool silentAudio = false;  // never open a sound device
     std::string title = "Moxian";
+    // The player's preferences; opened in dataDir on first use when not handed in.
+    PreferenceStore* preferences = nullptr;
     // Makes the transport behind Http(); the network of the device when empty.
     std::function<std::unique_ptr<HttpTransport>()> makeTransport;
 };
@@ -66,6 +72,12 @@ public:
     base::Random& Random() { return mRandom; }
     // The scene's tweens, stepped after the components each frame.
     TweenRunner& Tweens() { return *mTweens; }
+    // The preference store of the data folder.
+    PreferenceStore& Preferences();
+    // The sound output, opened on first use and stepped at the end of each frame, and the clips
+    // compiled in under audio/.
+    AudioSystem& Audio();
+    AudioClipLoader& Clips();
     // The scene's HTTP client; its answers are delivered at the start of each step.
     HttpClient& Http();
 
@@ -74,6 +86,9 @@ public:
     // Builds a node tree from the template resource "scenes/<name>.qml"; nullptr (and an error
     // in the log) when the template is missing or broken.
     Node* Instantiate(std::string_view templateName, Node* parent = nullptr);
+    // Gives a template name QML source text of its own, in place of the compiled-in file; for
+    // tests and tools.
+    void RegisterTemplateSource(std::string_view templateName, std::string_view qml);
     // Builds a node tree from QML source text; for tests and tools.
     Node* InstantiateSource(std::string_view qml, std::string_view label, Node* parent = nullptr);
     // Builds a node tree from a QML component (QQmlComponent) declared in a template.
@@ -147,7 +162,10 @@ private:
     base::Scheduler mScheduler;
     base::Random mRandom;
     std::unique_ptr<Impl> mImpl;
+    std::unique_ptr<PreferenceStore> mOwnedPreferences;
     std::unique_ptr<TweenRunner> mTweens;
+    std::unique_ptr<AudioSystem> mAudio;
+    std::unique_ptr<AudioClipLoader> mClips;
     std::unique_ptr<HttpClient> mHttp;
     std::unique_ptr<QQmlEngine> mQml;
     std::unique_ptr<QQuickWindow> mWindow;

@@ -141,7 +141,8 @@ bool Driver::Tap(std::string_view name) {
     const bool hit = grabber && (grabber == node || grabber->IsChildOf(*node));
     Release(centre);
     if (!hit) {
-        base::LogWarning("[Driver] the tap on '{}' did not reach it", name);
+        base::LogWarning("[Driver] the tap on '{}' did not reach it (the press went to '{}')", name,
+                         grabber ? grabber->Name() : std::string("nothing"));
     }
     return hit;
 }

@@ -135,3 +135,34 @@ TEST(Camera, ProjectsWorldPointsOntoTheUi) {
 }
 
 }  // namespace
+
+#include "engine/http/http_client.h"
+#include "support/loopback_server.h"
+#include "support/qt_pump.h"
+
+namespace {
+
+TEST(SceneServices, HttpAnswersArriveInsideAStepThroughTheHostMap) {
+    testsupport::LoopbackServer server;
+    server.Routes().Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("道友好", "text/plain");
+    });
+    server.Start();
+    engine::testing::Driver driver;
+    auto& http = driver.GetScene().Http();
+    ASSERT_TRUE(http.Hosts().Add("api.example.org", server.Url()));
+    std::string body;
+    int calls = 0;
+    http.Send({.method = engine::HttpMethod::Get, .url = "https://api.example.org/hello"},
+              [&](engine::HttpResponse response) {
+                  ++calls;
+                  body = response.body;
+              });
+    ASSERT_TRUE(testsupport::PumpUntil([&] {
+        driver.Step();
+        return calls > 0;
+    }));
+    EXPECT_EQ(body, "道友好");
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// Lies above every other panel: toasts, the message box, masks, the start-up loading view, the
+// vignette, the news banner and the iris transition.
+Item {
+    id: overlay
+    width: 700
+    height: 1500
+
+    Sprite {
+        id: vignette
+        anchors.fill: parent
+        source: "qrc:/art/ui/vignette.svg"
+    }
+
+    Item {
+        id: newsBanner
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 230
+        width: 640
+        height: 64
+        Sprite { anchors.fill: parent; source: "qrc:/art/ui/news_banner.svg" }
+        Text {
+            id: newsText
+            x: 96
+            anchors.verticalCenter: parent.verticalCenter
+            width: 500
+            color: Theme.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.small + 2
+            textFormat: Text.RichText
+            elide: Text.ElideRight
+        }
+    }
+
+    Item {
+        id: loadingView
+        anchors.fill: parent
+        PointerArea { anchors.fill: parent }
+        Sprite {
+            id: bg
+            anchors.fill: parent
+            aspect: Sprite.Crop
+            source: "qrc:/art/bg/mountains.svg"
+        }
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 300
+            spacing: 12
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "墨仙录"
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: 112
+                font.bold: true
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 64; height: 64; radius: 8
+                color: Theme.cinnabar
+                Text {
+                    anchors.centerIn: parent
+                    text: "仙"
+                    color: Theme.paper
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 40
+                    font.bold: true
+                }
+            }
+        }
+        Sprite {
+            id: juhua
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 760
+            width: 160
+            height: 160
+            source: "qrc:/art/ui/broken_seal.svg"
+        }
+        Panel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1150
+            width: 640
+            height: 200
+            opacity: 0.92
+        }
+        Item {
+            id: sliderRoot
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1240
+            width: 560
+            height: 36
+            Rectangle {
+                anchors.fill: parent
+                radius: height / 2
+                color: Theme.paperDeep
+                border.color: Theme.gold
+                border.width: 2
+            }
+            Sprite {
+                id: slider
+                anchors.fill: parent
+                anchors.margins: 5
+                source: "qrc:/art/ui/progress_fill.svg"
+                fillMethod: Sprite.Horizontal
+                fillAmount: 0
+            }
+        }
+        Text {
+            id: sliderText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1290
+            color: Theme.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.body
+        }
+        Text {
+            id: titleText
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1180
+            width: 600
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.body
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+        }
+    }
+
+    PointerArea {
+        id: blockMaskRoot
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#2b2621"; opacity: 0.25 }
+    }
+
+    PointerArea {
+        id: blockLoading
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: "#2b2621"; opacity: 0.35 }
+        Sprite {
+            id: blockSpinner
+            anchors.centerIn: parent
+            width: 128
+            height: 128
+            source: "qrc:/art/ui/ink_spinner.svg"
+        }
+    }
+
+    Item {
+        id: msgBoxRoot
+        anchors.fill: parent
+        PointerArea {
+            anchors.fill: parent
+            Rectangle { anchors.fill: parent; color: "#2b2621"; opacity: 0.45 }
+        }
+        Panel {
+            id: msgRect
+            anchors.centerIn: parent
+            width: 580
+            height: msgContent.implicitHeight + 2 * padding + 12
+            Column {
+                id: msgContent
+                width: parent.width
+                spacing: 28
+                Text {
+                    id: msgTitle
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.heading
+                    font.bold: true
+                    textFormat: Text.PlainText
+                }
+                Rectangle { width: parent.width; height: 2; color: Theme.goldLight }
+                Text {
+                    id: msgBoxTxt
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.inkSoft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                    wrapMode: Text.Wrap
+                    textFormat: Text.RichText
+                    lineHeight: 1.25
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 28
+                    Button { id: msgBoxBtnNO; width: 220; style: "ink"; text: "" }
+                    Item {
+                        width: 220
+                        height: msgBoxBtnOK.height
+                        Button {
+                            id: msgBoxBtnOK
+                            width: 220
+                            style: "jade"
+                            text: ""
+                            captionOffset: adIcon.visible ? 22 : 0
+                        }
+                        Sprite {
+                            id: adIcon
+                            x: 14
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.verticalCenterOffset: -3
+                            width: 40
+                            height: 40
+                            source: "qrc:/art/icons/ad_scroll.svg"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: tipsPopupRoot
+        anchors.fill: parent
+        Column {
+            id: tipsPopLayout
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 560
+            spacing: 8
+        }
+        Component {
+            id: toastTemplate
+            Item {
+                id: toastRoot
+                width: 600
+                height: 80
+                Item {
+                    id: root
+                    anchors.centerIn: parent
+                    width: 600
+                    height: 80
+                    clip: true
+                    Sprite { id: label; anchors.fill: parent; source: "qrc:/art/ui/toast_strip.svg" }
+                    Text {
+                        id: msg
+                        anchors.centerIn: parent
+                        width: 540
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.paper
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.body
+                        textFormat: Text.RichText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                    }
+                }
+            }
+        }
+    }
+
+    IrisMask {
+        id: transitionMask
+        anchors.fill: parent
+    }
+}

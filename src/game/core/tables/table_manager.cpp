@@ -1,0 +1,54 @@
+#include "game/core/tables/table_manager.h"
+
+#include "base/log.h"
+#include "base/table_loader.h"
+#include "engine/resources/assets.h"
+
+namespace Tolvo {
+
+template <class Table>
+void TableManager::LoadRecordTable(const std::string& name, Table& table) {
+    const std::string file = "tables/" + name + ".json";
+    const auto text = engine::ReadAsset(file);
+    if (!text) {
+        mLoadErrors.push_back(file + ": missing");
+        base::LogError("[TableManager] table {} is missing", file);
+        return;
+    }
+    auto loaded = base::LoadRecord<Table>(file, *text);
+    if (!loaded) {
+        mLoadErrors.push_back(loaded.error().ToString());
+        base::LogError("[TableManager] {}", loaded.error().ToString());
+        return;
+    }
+    table = std::move(*loaded);
+}
+
+void TableManager::OnCreate() {
+    SceneSingleton<TableManager>::OnCreate();
+    if (!IsRegisteredInstance()) {
+        return;
+    }
+    LoadRecordTable("GlobalParamsTable", table_params);
+    LoadRecordTable("RewardTable", table_reward);
+}
+
+void TableManager::Init() {
+    if (mInitialized) {
+        return;
+    }
+    mInitialized = true;
+    // The tables that build lookups at start join here in their order: economy, items, skills,
+    // shop, merchants (when set), buildings, then talents, skins, treasures and cultivation.
+}
+
+const UnlockableFactEntry* GlobalParamTable::GetUnlockableFact(UnlockableFactID id) const {
+    for (const auto& entry : unlockableFacts) {
+        if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Tolvo

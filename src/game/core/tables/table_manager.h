@@ -1,0 +1,35 @@
+#pragma once
+// The holder of every design table for the life of the scene, reached through Game::Tables().
+// Tables load from assets/tables/<Name>.json when the holder is created; Init builds the lookups
+// of those that need them, in a fixed order. Each table's step adds its field here.
+
+#include <string>
+#include <vector>
+
+#include "game/core/scene_singleton.h"
+#include "game/core/tables/global_param_table.h"
+#include "game/core/tables/reward_table.h"
+
+namespace Tolvo {
+
+class TableManager : public SceneSingleton<TableManager> {
+public:
+    GlobalParamTable table_params;
+    RewardTable table_reward;
+
+    void Init();
+    // Problems met while loading, each naming file, row and field; empty when all loaded.
+    const std::vector<std::string>& LoadErrors() const { return mLoadErrors; }
+
+protected:
+    void OnCreate() override;
+
+private:
+    template <class Table>
+    void LoadRecordTable(const std::string& name, Table& table);
+
+    std::vector<std::string> mLoadErrors;
+    bool mInitialized = false;
+};
+
+}  // namespace Tolvo

@@ -1,0 +1,58 @@
+#include "game/testing/game_screens.h"
+
+#include "engine/scene/scene.h"
+#include "engine/testing/driver.h"
+#include "engine/testing/screens.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
+#include "game/ui/panels.h"
+
+namespace Tolvo {
+
+namespace {
+
+UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
+    RegisterGamePanels();
+    auto& manager = driver.GetScene().CreateNode("ui").AddComponent<UIManager>();
+    manager.PreloadPanel(PanelID::UIOverlay);
+    return manager.Overlay();
+}
+
+}  // namespace
+
+void RegisterGameScreens() {
+    engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
+        auto* overlay = MakeOverlay(driver);
+        if (!overlay) {
+            return false;
+        }
+        overlay->ShowBootstrapLoading("启动中...", 0.6f);
+        driver.Run(0.5);
+        return true;
+    });
+    engine::testing::RegisterScreen("overlay_error", [](engine::testing::Driver& driver) {
+        auto* overlay = MakeOverlay(driver);
+        if (!overlay) {
+            return false;
+        }
+        overlay->ShowBootstrapBlockingError("网络连接失败，请检查网络后重试");
+        driver.Run(0.5);
+        return true;
+    });
+    engine::testing::RegisterScreen("overlay_dialog", [](engine::testing::Driver& driver) {
+        auto* overlay = MakeOverlay(driver);
+        if (!overlay) {
+            return false;
+        }
+        overlay->ShowMessageBox("销毁物品",
+                                "确定要销毁<color=#B5392A>玄铁重剑</color>吗？\n销毁后无法找回。",
+                                nullptr, true);
+        overlay->ShowPopupTips("背包已满，无法获得新物品");
+        overlay->ShowPopupTips("获得 <color=#E0C47F>金币 ×1200</color>");
+        overlay->ShowVignette(0);
+        driver.Run(0.4);
+        return true;
+    });
+}
+
+}  // namespace Tolvo

@@ -1,0 +1,15 @@
+#include "game/ui/panels.h"
+
+#include "engine/scene/node.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
+
+namespace Tolvo {
+
+void RegisterGamePanels() {
+    UIManager::RegisterPanelClass(PanelID::UIOverlay, [](engine::Node& node) -> UIPanel& {
+        return node.AddComponent<UIOverlay>();
+    });
+}
+
+}  // namespace Tolvo

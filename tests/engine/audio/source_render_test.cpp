@@ -1,0 +1,98 @@
+// The per-source chain the mixer thread runs, driven directly on blocks.
+
+#include "engine/audio/source_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/audio/audio_test_util.h"
+
+namespace engine::audio_detail {
+namespace {
+
+using audiotest::ConstantClip;
+
+class SourceRenderTest : public testing::Test {
+protected:
+    void AddVoice(AudioClipPtr clip, float scale, bool primary) {
+        state.voices.push_back(Voice{std::move(clip), 0, scale, primary, false});
+    }
+    std::vector<float> Render(std::size_t frames) {
+        std::vector<float> block(2 * frames, 9.f);  // stale contents must be overwritten
+        RenderSource(state, block);
+        return block;
+    }
+
+    SourceState state;
+};
+
+TEST_F(SourceRenderTest, VoicesSumAtSourceVolumeAndEachGainIsHeldAtOne) {
+    state.volume = 0.5f;
+    AddVoice(ConstantClip(0.2f, 0.1f), 1.f, true);
+    AddVoice(ConstantClip(0.4f, 0.1f), 2.4f, false);  // 0.5 x 2.4 plays at 1
+    const std::vector<float> block = Render(64);
+    for (float s : block) {
+        ASSERT_FLOAT_EQ(s, 0.5f * 0.2f + 0.4f);
+    }
+}
+
+TEST_F(SourceRenderTest, ClipLoopsWithoutGapWhileOneShotEnds) {
+    state.loop = true;
+    const AudioClipPtr clip = ConstantClip(0.25f, 100.f / audiotest::kRate);
+    AddVoice(clip, 1.f, true);
+    AddVoice(clip, 1.f, false);
+    const std::vector<float> block = Render(250);
+    EXPECT_FLOAT_EQ(block[2 * 99], 0.5f);
+    EXPECT_FLOAT_EQ(block[2 * 100], 0.25f);
+    EXPECT_FLOAT_EQ(block[2 * 249], 0.25f);
+    EXPECT_FALSE(state.voices[0].finished);
+    EXPECT_EQ(state.voices[0].frame, 50);
+    EXPECT_TRUE(state.voices[1].finished);
+
+    state.loop = false;
+    Render(60);
+    EXPECT_TRUE(state.voices[0].finished);
+    EXPECT_FALSE(HasLiveVoices(state));
+    DropFinishedVoices(state);
+    EXPECT_TRUE(state.voices.empty());
+}
+
+TEST_F(SourceRenderTest, LowPassAndCallbackSeeTheSourceBeforeItsPan) {
+    AddVoice(AudioClip::FromSamples("high", audiotest::StereoSine(5000.f, 24000)), 1.f, true);
+    state.lowPassOn = true;
+    state.lowPass.SetCoefficients(BiquadCoefficients::LowPass(800.f, 1.f, audiotest::kRate));
+    state.pan = -1.f;
+    float seenRight = 0.f;
+    int seenChannels = 0;
+    state.callback = [&](std::span<float> block, int channels) {
+        seenChannels = channels;
+        seenRight = audiotest::Rms(block.subspan(block.size() / 2));
+    };
+    std::vector<float> block = Render(12000);
+    EXPECT_EQ(seenChannels, 2);
+    // The filter leaves little of the tone; the pan then silences the right channel.
+    EXPECT_GT(seenRight, 0.f);
+    EXPECT_LT(seenRight, 0.05f * 0.5f / std::numbers::sqrt2_v<float>);
+    float right = 0.f;
+    for (std::size_t i = 1; i < block.size(); i += 2) {
+        right = std::max(right, std::abs(block[i]));
+    }
+    EXPECT_EQ(right, 0.f);
+}
+
+TEST_F(SourceRenderTest, PausedSourceRendersSilenceAndHoldsItsPlace) {
+    AddVoice(ConstantClip(0.3f, 0.1f), 1.f, true);
+    state.paused = true;
+    bool called = false;
+    state.callback = [&](std::span<float>, int) { called = true; };
+    for (float s : Render(32)) {
+        ASSERT_EQ(s, 0.f);
+    }
+    AdvanceSource(state, 100);
+    EXPECT_EQ(state.voices[0].frame, 0);
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace engine::audio_detail
