@@ -18,11 +18,23 @@ Item {
         fontSize: Theme.body
     }
 
+    // Lifts the open panel off the game beneath it.
+    Rectangle {
+        x: container.x + 8
+        y: container.y + 14
+        width: container.width
+        height: container.height
+        radius: Theme.radius
+        color: Theme.night
+        opacity: 0.4
+        visible: container.visible
+    }
+
     Panel {
         id: container
-        x: 36
+        x: 64
         y: btnToggle.y + btnToggle.height + 18
-        width: root.width - 72
+        width: root.width - 92
         height: rows.height + padding * 2
 
         Column {
@@ -56,7 +68,7 @@ Item {
             }
             Label {
                 width: parent.width
-                text: "仅在开发版本中出现。以下设置在下次启动时生效，只生效一次。"
+                text: "仅开发版本可见。以下设置在下次启动时生效一次。"
                 fontSize: Theme.small
                 color: Theme.inkSoft
             }
@@ -66,7 +78,7 @@ Item {
             Label { text: "投放归因调试"; fontSize: Theme.body; font.bold: true }
             Label {
                 width: parent.width
-                text: "以下面的用户编号作为投放用户启动，点击编号为固定的调试值。"
+                text: "下次启动时以这个编号作为投放用户启动，点击编号使用固定的调试值。"
                 fontSize: Theme.small
                 color: Theme.inkSoft
             }

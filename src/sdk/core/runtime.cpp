@@ -12,10 +12,10 @@ std::atomic<Runtime*> gCurrent{nullptr};
 }  // namespace
 
 Runtime::Runtime(Environment environment) : mEnv(std::move(environment)) {
-    if (mEnv.prefs == nullptr) {
-        throw std::invalid_argument("the SDK needs a preference store");
-    }
     if (mEnv.scene != nullptr) {
+        if (mEnv.prefs == nullptr) {
+            mEnv.prefs = &mEnv.scene->Preferences();
+        }
         if (mEnv.http == nullptr) {
             mEnv.http = &mEnv.scene->Http();
         }
@@ -23,8 +23,8 @@ Runtime::Runtime(Environment environment) : mEnv(std::move(environment)) {
             mEnv.clock = &mEnv.scene->Clock();
         }
     }
-    if (mEnv.clock == nullptr) {
-        throw std::invalid_argument("the SDK needs a clock when it has no scene");
+    if (mEnv.prefs == nullptr || mEnv.clock == nullptr) {
+        throw std::invalid_argument("without a scene the SDK needs a preference store and a clock");
     }
     if (!mEnv.device) {
         mEnv.device = MakeDesktopPlatform(*mEnv.prefs);

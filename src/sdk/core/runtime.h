@@ -33,11 +33,11 @@ class AndroidBridge;
 class DevicePlatform;
 class ExperimentBackend;
 
-// What the app hands the SDK. Only the preference store is required; without a scene the SDK runs
-// outside play mode and creates no scene objects.
+// What the app hands the SDK. Without a scene the SDK runs outside play mode, creates no scene
+// objects and needs a preference store and a clock of its own.
 struct Environment {
     engine::Scene* scene = nullptr;
-    engine::PreferenceStore* prefs = nullptr;
+    engine::PreferenceStore* prefs = nullptr;  // the scene's when none
     engine::HttpClient* http = nullptr;  // the scene's client when none
     const base::Clock* clock = nullptr;  // the scene's clock when none
     // Runs the editor implementation instead of the device one.
