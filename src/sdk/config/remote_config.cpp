@@ -211,7 +211,8 @@ base::Task<> RemoteConfig::Load() {
             ReLoadRemoteContinue = false;
             hook(*this);
             if (!ReLoadRemoteContinue) {
-                co_await base::WaitUntil{[this] { return ReLoadRemoteContinue; }};
+                const base::WaitUntil resumed{[this] { return ReLoadRemoteContinue; }};
+                co_await resumed;
             }
         }
     }

@@ -335,7 +335,8 @@ base::Task<std::int32_t> AbstractImplementation::GetABTest(std::string key) {
         CoroutineRunner::StartCoroutine(LoadABGroup());
     }
     if (!ABGroupLoadFinished) {
-        co_await base::WaitUntil{[this] { return ABGroupLoadFinished; }};
+        const base::WaitUntil loaded{[this] { return ABGroupLoadFinished; }};
+        co_await loaded;
     }
     const auto found = std::find_if(ABGroupList.begin(), ABGroupList.end(),
                                     [&key](const ABGroup& group) { return group.key == key; });

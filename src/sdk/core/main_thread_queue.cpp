@@ -97,6 +97,7 @@ void MainThreadQueue::OnDisable() {
     std::lock_guard guard(state->mutex);
     if (state->current == mBuffer) {
         state->current.reset();
+        state->runner.reset();
     }
 }
 

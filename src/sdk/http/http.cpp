@@ -182,8 +182,11 @@ base::Routine Send(Call call, std::shared_ptr<Exchange> out) {
             }
         });
     const CancelOnStop guard(link, pending, id);
-    co_await base::WaitUntil{[pending] { return pending->done; }};
+    // A named awaitable: the compiler mishandles a temporary one that holds a capturing lambda.
+    const base::WaitUntil answered{[pending] { return pending->done; }};
+    co_await answered;
     ReadReply(pending->reply, *out);
+    out->reply = std::move(pending->reply);
 }
 
 bool ReplyVerifies(const Exchange& exchange, const std::optional<std::string>& secretKey) {
