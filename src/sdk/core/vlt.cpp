@@ -320,6 +320,15 @@ void Vlt::OffHide(const Action<>& handler) {
     Forward("OffHide", [&](auto& i) { i.OffHide(handler); });
 }
 
+ActionList<>* Vlt::OnAppShow() {
+    auto* impl = State().impl.get();
+    return impl != nullptr ? &impl->onShow : nullptr;
+}
+ActionList<>* Vlt::OnAppHide() {
+    auto* impl = State().impl.get();
+    return impl != nullptr ? &impl->onHide : nullptr;
+}
+
 void Vlt::SetOpenId(std::string value) {
     Forward("SetOpenId", [&](auto& i) { i.SetOpenId(std::move(value)); });
 }

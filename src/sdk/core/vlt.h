@@ -114,6 +114,9 @@ public:
     static void OffShow(const Action<>& handler);
     static void OnHide(Action<> handler);
     static void OffHide(const Action<>& handler);
+    // The implementation's show and hide handler lists themselves; null before start-up.
+    static ActionList<>* OnAppShow();
+    static ActionList<>* OnAppHide();
 
     // Setters: each stores the value and calls the kept handlers of its event.
     static void SetOpenId(std::string value);

@@ -150,12 +150,6 @@ void CheckMethod(std::string_view method) {
 }
 
 base::Routine Send(Call call, std::shared_ptr<Exchange> out) {
-    Runtime* runtime = Runtime::Current();
-    const auto link = runtime != nullptr ? runtime->HttpHandle() : nullptr;
-    if (!link || link->client == nullptr) {
-        out->error = HttpError{"Network error: the SDK has no HTTP client"};
-        co_return;
-    }
     engine::HttpRequest request;
     request.method = MethodOf(call.method);
     request.url = call.uri.Text();
@@ -173,6 +167,20 @@ base::Routine Send(Call call, std::shared_ptr<Exchange> out) {
     }
     AttachBody(call, request);
 
+    auto reply = std::make_shared<engine::HttpResponse>();
+    co_await Transfer(std::move(request), reply);
+    ReadReply(*reply, *out);
+    out->reply = std::move(*reply);
+}
+
+base::Routine Transfer(engine::HttpRequest request, std::shared_ptr<engine::HttpResponse> out) {
+    Runtime* runtime = Runtime::Current();
+    const auto link = runtime != nullptr ? runtime->HttpHandle() : nullptr;
+    if (!link || link->client == nullptr) {
+        out->transportError = engine::HttpTransportError::Other;
+        out->errorText = "the SDK has no HTTP client";
+        co_return;
+    }
     auto pending = std::make_shared<Pending>();
     const engine::HttpRequestId id = link->client->Send(
         std::move(request), [weak = std::weak_ptr<Pending>(pending)](engine::HttpResponse reply) {
@@ -185,8 +193,7 @@ base::Routine Send(Call call, std::shared_ptr<Exchange> out) {
     // A named awaitable: the compiler mishandles a temporary one that holds a capturing lambda.
     const base::WaitUntil answered{[pending] { return pending->done; }};
     co_await answered;
-    ReadReply(pending->reply, *out);
-    out->reply = std::move(pending->reply);
+    *out = std::move(pending->reply);
 }
 
 bool ReplyVerifies(const Exchange& exchange, const std::optional<std::string>& secretKey) {

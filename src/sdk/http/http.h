@@ -24,7 +24,9 @@
 
 #include "base/routine.h"
 #include "base/task.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/http/http_types.h"
+#include "engine/resources/image_data.h"
 #include "sdk/http/http_response.h"
 #include "sdk/http/uri.h"
 
@@ -62,6 +64,8 @@ struct Exchange {
 
 // Sends the request and reads its reply (everything up to the conversion).
 base::Routine Send(Call call, std::shared_ptr<Exchange> out);
+// Sends a built request and waits for its answer; a routine stopped before then drops it.
+base::Routine Transfer(engine::HttpRequest request, std::shared_ptr<engine::HttpResponse> out);
 // For a signed request: false when the reply must be verified and fails.
 bool ReplyVerifies(const Exchange& exchange, const std::optional<std::string>& secretKey);
 void CheckMethod(std::string_view method);
@@ -196,6 +200,19 @@ public:
         return RequestAsync<T>(std::move(uri), "DELETE", std::move(headers), std::nullopt, gzip);
     }
 
+    // Pictures and sounds: a GET whose reply is decoded (the sound's format is read from its
+    // bytes), with no time-out, compression, signing or network-clock update. Anything but a
+    // decoded success is the error "<status> - <the client's text>"; statusCode and statusMsg
+    // stay unfilled.
+    static base::Routine GetTexture2D(Uri uri, HttpHeaders headers = {},
+                                      Callback<engine::ImageData> onComplete = {});
+    static base::Task<HttpResponse<engine::ImageData>> GetTexture2DAsync(Uri uri,
+                                                                         HttpHeaders headers = {});
+    static base::Routine GetAudioClip(Uri uri, HttpHeaders headers = {},
+                                      Callback<engine::AudioClipPtr> onComplete = {});
+    static base::Task<HttpResponse<engine::AudioClipPtr>> GetAudioClipAsync(
+        Uri uri, HttpHeaders headers = {});
+
     // "?a=1&b=x%20y" gives a -> 1, b -> "x y"; a text without the leading "?" gives nothing.
     static std::map<std::string, std::string> ParseQueryString(std::string_view query);
 
@@ -203,6 +220,9 @@ public:
     static void EnableLogging();
     static void DisableLogging();
     static bool LoggingEnabled();
+
+    // Starts a routine on the SDK's routine host (dropped outside play mode).
+    static void StartOnHost(base::Routine routine);
 
 private:
     template <class T>
@@ -222,8 +242,6 @@ private:
             onComplete(std::move(response));
         }
     }
-
-    static void StartOnHost(base::Routine routine);
 };
 
 }  // namespace Veltra

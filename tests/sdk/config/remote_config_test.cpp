@@ -156,13 +156,15 @@ TEST(RemoteConfigFileTest, AFileReplacesTheUnitsAsTheSdkReadsThem) {
 
 TEST(RemoteConfigFileTest, CustomValuesReadWithTheirDefaults) {
     RemoteConfig config;
-    config.customData = {{"flag", "TRUE", ""}, {"word", "yes", ""},       {"n", "x1", ""},
-                         {"m", " 42 ", ""},    {"big", "9000000000", ""}, {"f", "2.5", ""}};
+    config.customData = {{"flag", "TRUE", ""}, {"word", "yes", ""}, {"n", "x1", ""},
+                         {"n2", "12x", ""},    {"m", " 42 ", ""},   {"big", "9000000000", ""},
+                         {"f", "2.5", ""}};
     config.RebuildCustomDataMap();
     EXPECT_TRUE(config.GetCustomBool("flag", false));
     EXPECT_FALSE(config.GetCustomBool("word", true));
     EXPECT_TRUE(config.GetCustomBool("absent", true));
     EXPECT_EQ(config.GetCustomInt("n", 180), 180);
+    EXPECT_EQ(config.GetCustomInt("n2", 180), 180) << "the whole text must be the number";
     EXPECT_EQ(config.GetCustomInt("m", 0), 42);
     EXPECT_EQ(config.GetCustomInt("big", 7), 7) << "too big for 32 bits";
     EXPECT_EQ(config.GetCustomLong("big", 7), 9'000'000'000);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/prefs/preference_store.h"
+#include "sdk/config/native_config.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/abstract_implementation.h"
 #include "sdk/core/calendar.h"
@@ -59,6 +60,9 @@ TEST(StartUpTest, AFirstStartMakesTheIdsAndASecondKeepsThemWithANewSession) {
         EXPECT_EQ(Vlt::Env(), Veltra::RuntimeEnv::Develop);
         EXPECT_EQ(Vlt::AppVersion(), "1.4.2");
         EXPECT_EQ(Vlt::AppId(), "moxian");
+        EXPECT_EQ(Veltra::RemoteConfig::Instance()->adIdConfig,
+                  Veltra::NativeConfig::Instance()->androidAdIdConfig)
+            << "the remote configuration's units are the native Android record itself";
     }
     sdktest::SdkWorld again({.http = Scripted(),
                              .dataDir = install.Path(),

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -293,6 +299,79 @@ TEST_F(HttpTest, OnlyARefusalByErrorCodeSkipsTheVerificationOfASignedReply) {
     EXPECT_EQ(text.error->message, "Response verification failed: plain words");
     Answer(SignedReply("Plain Words", kKey));
     EXPECT_EQ(Fetch<std::string>(true).data, "Plain Words");
+}
+
+}  // namespace
+
+namespace {
+
+std::string PngOf(int width, int height) {
+    QImage image(width, height, QImage::Format_RGBA8888);
+    image.fill(QColor(181, 57, 42));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
+// A second of silence as 16-bit mono PCM.
+std::string Wav(int sampleRate) {
+    const std::uint32_t dataBytes = static_cast<std::uint32_t>(sampleRate) * 2;
+    std::string wav = "RIFF";
+    const auto put32 = [&wav](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            wav.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+        }
+    };
+    const auto put16 = [&wav](std::uint16_t v) {
+        wav.push_back(static_cast<char>(v & 0xff));
+        wav.push_back(static_cast<char>(v >> 8));
+    };
+    put32(36 + dataBytes);
+    wav += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(static_cast<std::uint32_t>(sampleRate));
+    put32(static_cast<std::uint32_t>(sampleRate) * 2);
+    put16(2);
+    put16(16);
+    wav += "data";
+    put32(dataBytes);
+    wav.append(dataBytes, '\0');
+    return wav;
+}
+
+TEST_F(HttpTest, PicturesAndSoundsArriveDecodedOrAsTheirStatusAndReason) {
+    Answer(sdktest::Reply(200, PngOf(3, 2), {{"Date", "Thu, 01 Jan 2026 00:00:00 GMT"}}));
+    auto picture = world.Await(Http::GetTexture2DAsync("https://static.example.com/a.png"));
+    ASSERT_TRUE(picture && picture->data);
+    EXPECT_EQ(picture->data->width, 3);
+    EXPECT_EQ(picture->data->height, 2);
+    EXPECT_EQ(picture->data->rgba[0], 181);
+    EXPECT_EQ(picture->statusCode, 0) << "media downloads leave the status unfilled";
+    EXPECT_FALSE(Veltra::NetworkDateTime::Instance()->IsInitialized()) << "and the clock alone";
+
+    Answer(sdktest::Reply(404, "gone"));
+    picture = world.Await(Http::GetTexture2DAsync("https://static.example.com/a.png"));
+    ASSERT_TRUE(picture && picture->error);
+    EXPECT_EQ(picture->error->message, "404 - Error transferring - server replied: 404");
+    EXPECT_FALSE(picture->data);
+
+    Answer(sdktest::Reply(200, "not a picture"));
+    picture = world.Await(Http::GetTexture2DAsync("https://static.example.com/a.png"));
+    ASSERT_TRUE(picture && picture->error);
+    EXPECT_EQ(picture->error->message, "200 - the picture cannot be decoded");
+
+    Answer(sdktest::Reply(200, Wav(48000)));
+    auto sound = world.Await(Http::GetAudioClipAsync("https://static.example.com/a.wav"));
+    ASSERT_TRUE(sound && sound->data && *sound->data);
+    EXPECT_EQ((*sound->data)->Frames(), 48000);
+    Answer(sdktest::Unreachable("Connection refused"));
+    sound = world.Await(Http::GetAudioClipAsync("https://static.example.com/a.wav"));
+    ASSERT_TRUE(sound && sound->error);
+    EXPECT_EQ(sound->error->message, "0 - Connection refused");
 }
 
 }  // namespace
