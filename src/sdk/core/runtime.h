@@ -38,8 +38,8 @@ class ExperimentBackend;
 struct Environment {
     engine::Scene* scene = nullptr;
     engine::PreferenceStore* prefs = nullptr;  // the scene's when none
-    engine::HttpClient* http = nullptr;  // the scene's client when none
-    const base::Clock* clock = nullptr;  // the scene's clock when none
+    engine::HttpClient* http = nullptr;        // the scene's client when none
+    const base::Clock* clock = nullptr;        // the scene's clock when none
     // Runs the editor implementation instead of the device one.
     bool editor = false;
     // The application's version text.

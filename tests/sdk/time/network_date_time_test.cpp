@@ -34,8 +34,7 @@ TEST_F(NetworkDateTimeTest, BeforeAnyReplyTheClockIsTheDevices) {
 TEST_F(NetworkDateTimeTest, AServerTimeAdvancesWithRealTimeAndIgnoresTheDeviceClock) {
     // 12:00 GMT on a device at UTC+8 reads 20:00.
     http->SetAnswer([](const engine::HttpRequest&) {
-        return std::optional(
-            sdktest::Reply(200, "{}", {{"Date", Veltra::FormatHttpDate(kNoon)}}));
+        return std::optional(sdktest::Reply(200, "{}", {{"Date", Veltra::FormatHttpDate(kNoon)}}));
     });
     ASSERT_TRUE(world.Start());
     NetworkDateTime* clock = NetworkDateTime::Instance();
