@@ -143,4 +143,26 @@ TEST_F(PublisherStandinTest, TheServicesRefuseRequestsTheyCannotRead) {
     EXPECT_EQ(status, 200);
 }
 
+TEST_F(PublisherStandinTest, ASlowHostStillAnswersAndASilentOneRunsIntoTheTimeOut) {
+    auto world = World();
+    const std::string url = "https://storage.example.org/TimerRefresh_DontDelete.txt";
+    const auto fetch = [&](int timeout) {
+        std::optional<Veltra::HttpResponse<std::string>> reply;
+        Veltra::Http::StartOnHost(Veltra::Http::Get<std::string>(
+            url, {}, [&](Veltra::HttpResponse<std::string> r) { reply = std::move(r); }, true,
+            timeout));
+        EXPECT_TRUE(world->PumpUntil([&] { return reply.has_value(); }));
+        return reply.value_or(Veltra::HttpResponse<std::string>{});
+    };
+    publisher.Server().SetFault(
+        "", "/TimerRefresh_DontDelete.txt",
+        {.kind = standins::Fault::Kind::Slow, .delay = std::chrono::milliseconds(150)});
+    EXPECT_EQ(fetch(-1).data, "refresh");
+    publisher.Server().SetFault("", "/TimerRefresh_DontDelete.txt",
+                                {.kind = standins::Fault::Kind::Silent});
+    const auto silent = fetch(1);
+    ASSERT_TRUE(silent.error);
+    EXPECT_EQ(silent.error->message.rfind("Network error: ", 0), 0u);
+}
+
 }  // namespace
