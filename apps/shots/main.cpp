@@ -8,6 +8,7 @@
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "game/testing/game_screens.h"
+#include "sdk/debug/sdk_screens.h"
 
 int main(int argc, char** argv) {
     std::string out;
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     engine::Application app(argc, argv, true);
     engine::testing::RegisterEngineScreens();
     Tolvo::RegisterGameScreens();
+    Veltra::RegisterSdkScreens();
     std::filesystem::create_directories(out);
     int failures = 0;
     for (const auto& screen : engine::testing::Screens()) {

@@ -149,7 +149,9 @@ Task<> DelayReal(double seconds) {
     co_await WaitRealSeconds{seconds};
 }
 Task<> Until(std::function<bool()> condition) {
-    co_await WaitUntil{std::move(condition)};
+    // A named awaitable: g++ 12 mishandles a temporary one that owns a callable.
+    WaitUntil wait{std::move(condition)};
+    co_await wait;
 }
 
 }  // namespace base

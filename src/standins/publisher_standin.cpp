@@ -1,0 +1,15 @@
+#include "standins/publisher_standin.h"
+
+#include "sdk/core/service_hosts.h"
+
+namespace standins {
+
+PublisherStandin::PublisherStandin(Veltra::ProjectGroup group) {
+    mServer.AddHosts(Veltra::HostsForGroup(group));
+    mRemoteConfig.AddRoutes(mServer);
+    mShareCounts.AddRoutes(mServer);
+    mPlayerGroups.AddRoutes(mServer);
+    mClockFile.AddRoutes(mServer);
+}
+
+}  // namespace standins

@@ -1,0 +1,44 @@
+#pragma once
+// The publisher's web services on loopback, for one project group: remote configuration on the
+// group's content-delivery hosts, share counts and the clock file on the storage host, player
+// groups on the service host. Services of later modules add their routes here the same way.
+
+#include <vector>
+
+#include "sdk/core/vlt_types.h"
+#include "standins/publisher/clock_file_service.h"
+#include "standins/publisher/player_group_service.h"
+#include "standins/publisher/remote_config_service.h"
+#include "standins/publisher/share_count_service.h"
+#include "standins/standin_server.h"
+
+namespace engine {
+class HostMap;
+}
+
+namespace standins {
+
+class PublisherStandin {
+public:
+    // Serves every host the SDK may reach for the group.
+    explicit PublisherStandin(Veltra::ProjectGroup group);
+
+    void Start() { mServer.Start(); }
+    void Stop() { mServer.Stop(); }
+    void MapInto(engine::HostMap& hosts) const { mServer.MapInto(hosts); }
+
+    StandinServer& Server() { return mServer; }
+    RemoteConfigService& RemoteConfig() { return mRemoteConfig; }
+    ShareCountService& ShareCounts() { return mShareCounts; }
+    PlayerGroupService& PlayerGroups() { return mPlayerGroups; }
+
+private:
+    // The services outlive the server's threads, which stop first.
+    RemoteConfigService mRemoteConfig;
+    ShareCountService mShareCounts;
+    PlayerGroupService mPlayerGroups;
+    ClockFileService mClockFile;
+    StandinServer mServer;
+};
+
+}  // namespace standins
