@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_manager.h"
 #include "game/core/event_manager.h"
+#include "game/core/game_modules.h"
 #include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
 #include "game/effects/vfx_manager.h"
@@ -46,6 +47,76 @@ void Game::RegisterGameplayModule(engine::Component* module) {
                       gameplayModules.end()) {
         gameplayModules.push_back(module);
     }
+}
+
+void Game::SetRebirthCutScene(std::function<float()> playBegin,
+                              std::function<float()> playComplete) {
+    mCutSceneBegin = std::move(playBegin);
+    mCutSceneComplete = std::move(playComplete);
+}
+
+bool Game::BeginRebirth() {
+    // A second confirmation during the first half would prepare every module twice and leave
+    // the battle's pause counted twice; while one runs, nothing starts.
+    if (mRebirthRunning) {
+        return false;
+    }
+    StopAllRoutines();
+    mRebirthRunning = true;
+    StartRoutine(RebirthWorkflow());
+    return true;
+}
+
+base::Routine Game::RebirthWorkflow() {
+    // However the routine ends, a later rebirth may start again.
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{mRebirthRunning};
+    EventManager::TriggerEvent(GameEvent::OnRebirthBegin);
+    if (auto* overlay = Overlay()) {
+        overlay->SetPopTipsToggle(false);
+    }
+    if (auto* sfx = SFXManager::Instance()) {
+        sfx->ClearAllControlRequests(true, 0.5f);
+    }
+    const float firstHalf = mCutSceneBegin ? mCutSceneBegin() : 0.f;
+    const auto modules = gameplayModules;
+    for (auto* module : modules) {
+        if (auto* rebirth = dynamic_cast<IRebirthModule*>(module)) {
+            rebirth->OnRebirthPrepare();
+        }
+    }
+    co_await base::WaitSeconds{firstHalf};
+    for (auto* module : modules) {
+        if (auto* rebirth = dynamic_cast<IRebirthModule*>(module)) {
+            rebirth->OnRebirthReset();
+        }
+    }
+    EventManager::TriggerEvent(GameEvent::OnRebirthReset);
+    for (auto* module : modules) {
+        if (auto* rebirth = dynamic_cast<IRebirthModule*>(module)) {
+            rebirth->OnRebirthRenew();
+        }
+    }
+    if (auto* save = SaveManager::Instance()) {
+        save->ForceSave();
+    }
+    const float secondHalf = mCutSceneComplete ? mCutSceneComplete() : 0.f;
+    co_await base::WaitSeconds{secondHalf};
+    if (auto* sfx = SFXManager::Instance()) {
+        sfx->PushControlRequest(BGM_CONTROL_KEY, sfx->DefaultLooperMusic(), 1.f, 1.f, 0.5f);
+    }
+    if (auto* overlay = Overlay()) {
+        overlay->SetPopTipsToggle(true);
+    }
+    if (auto* save = SaveManager::Instance();
+        save && save->Data() && save->Data()->ng && save->Data()->ng->ng_count >= 2) {
+        save->MarkAchievementUnlocked(AchievementID::First_Reborn);
+    }
+    mRebirthRunning = false;
+    EventManager::TriggerEvent(GameEvent::OnRebirthRenew);
+    PlatformSDK::AnalyticsUserUpdate(nullptr);
 }
 
 void Game::ShowLoading(const std::string& message, float progress01) {

@@ -3,6 +3,7 @@
 // in, starts the foundations and every manager in a fixed order, then drives the managers each
 // frame while the game is Playing, follows focus and quit, and keeps the offline time.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,13 @@ namespace Tolvo {
 
 class TableManager;
 struct ServerRewardConfig;
+
+enum class RebirthRsp {
+    Success = 0,
+    NotReachMaxLevel = 1,
+    NotClaimNGReward = 2,
+    NotUseFreeRelic = 3
+};
 
 // The visible world rectangle of the game camera.
 struct Bounds {
@@ -59,6 +67,13 @@ public:
     TableManager* Tables() const;
     bool GM_TOGGLE() const { return mGmToggle; }
     void ToggleGM(bool enable) { mGmToggle = enable; }
+
+    // The rebirth sweep over the modules, in list order, behind the two halves of the cut scene;
+    // it starts nothing while one runs. The checks that allow it come with the level manager.
+    bool BeginRebirth();
+    bool IsRebirthRunning() const { return mRebirthRunning; }
+    // The lengths, in seconds, of the cut scene's two halves; the main screen plays them.
+    void SetRebirthCutScene(std::function<float()> playBegin, std::function<float()> playComplete);
 
     // The order of the rebirth sweep; the guide joins last at entry.
     std::vector<engine::Component*> gameplayModules;
@@ -123,6 +138,7 @@ private:
     void EnterPostStart();
     void StartPreload();
     base::Routine PostStart();
+    base::Routine RebirthWorkflow();
     void HandleAppSwitchEnd(EventArg arg);
     void HandleAdBegin(EventArg arg);
     void HandleAdReturn(EventArg arg);
@@ -136,6 +152,9 @@ private:
     bool mListening = false;
     std::optional<bool> mPendingLogin;  // a login answered before the foundations ran
     bool mAllowStartupPopups = false;
+    bool mRebirthRunning = false;
+    std::function<float()> mCutSceneBegin;
+    std::function<float()> mCutSceneComplete;
     float mDeviceUIWidth = kDesignedUIWidth;
     Bounds mScreenWorldBounds;
 };
