@@ -3,6 +3,7 @@
 // in, starts the foundations and every manager in a fixed order, then drives the managers each
 // frame while the game is Playing, follows focus and quit, and keeps the offline time.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class Camera;
 namespace Tolvo {
 
 class TableManager;
+class AlertGameplayAdapter;
 
 // The visible world rectangle of the game camera.
 struct Bounds {
@@ -44,6 +46,9 @@ public:
     engine::Camera* UICamera = nullptr;
     bool OFFLINE = false;
     bool SKIP_CLOUD = false;
+
+    Game();
+    ~Game() override;
 
     GameState CurrentGameState() const { return mCurrentGameState; }
     void ChangeGameState(GameState state);
@@ -106,6 +111,7 @@ private:
     void HandleAdReturn(EventArg arg);
 
     PauseController mPauseMgr;
+    std::unique_ptr<AlertGameplayAdapter> mAlertAdapter;
     GameState mCurrentGameState = GameState::Prepare;
     GameState mPreviousGameState = GameState::Prepare;
     bool mIsAdPlaying = false;
