@@ -10,12 +10,17 @@
 #include "engine/testing/driver.h"
 #include "game/core/event_manager.h"
 #include "game/core/events.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/alerts/alert_view_ui.h"
 #include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -447,6 +452,34 @@ TEST_F(AlertAdapterTest, ListensOnceAndStopsWhenGone) {
     // Events after it are harmless.
     Raise(Tolvo::GameEvent::OnCurrencyChange);
     driver.Run(1.05);
+}
+
+// The badges in the whole game: the adapter is made at entry and the frame loop ticks the tree
+// only while the game plays.
+TEST(AlertsInGame, TheFrameLoopRefreshesBadgesOnlyWhileUnpaused) {
+    testsupport::TempDir folder;
+    Driver driver(engine::testing::DriverOptions{.dataDir = folder.Path()});
+    Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
+    auto& game = Tolvo::BuildGameScene(driver.GetScene());
+    for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
+        driver.Step();
+    }
+    ASSERT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
+    auto* alerts = AlertManager::Instance();
+    auto* save = Tolvo::SaveManager::Instance();
+    ASSERT_NE(alerts, nullptr);
+    ASSERT_NE(save->Data(), nullptr);
+
+    save->Data()->platform->pending_gifts->push_back({std::string("gift_jade"), 1});
+    game.RequestPause("alerts_test");
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnEmailChange);
+    driver.Run(2);
+    EXPECT_EQ(alerts->GetOrCreateNode(AlertDefine::Main_Email).TotalCount(), 0);
+    game.RequestResume("alerts_test");
+    driver.Run(1.05);
+    EXPECT_EQ(alerts->GetOrCreateNode(AlertDefine::Main_Email).TotalCount(), 1);
+    EXPECT_EQ(alerts->Root().TotalCount(), 1);
+    Tolvo::PlatformSDK::Shutdown();
 }
 
 }  // namespace
