@@ -15,6 +15,8 @@
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
+#include "game/ui/alerts/alert_gameplay_adapter.h"
+#include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -30,6 +32,9 @@ UIOverlay* Overlay() {
 }
 
 }  // namespace
+
+Game::Game() = default;
+Game::~Game() = default;
 
 TableManager* Game::Tables() const {
     return TableManager::Instance();
@@ -271,6 +276,8 @@ void Game::EnterManagers() {
     if (auto* save = SaveManager::Instance()) {
         save->PostInit();
     }
+    mAlertAdapter = std::make_unique<AlertGameplayAdapter>();
+    mAlertAdapter->Init();
 }
 
 void Game::EnterServices() {
@@ -414,6 +421,9 @@ void Game::OnFrame(double dt) {
         return;
     }
     const auto delta = static_cast<float>(dt);
+    if (auto* alerts = AlertManager::Instance()) {
+        alerts->OnUpdate(delta);
+    }
     if (auto* save = SaveManager::Instance()) {
         save->OnUpdate(delta);
     }

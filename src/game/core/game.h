@@ -4,6 +4,7 @@
 // frame while the game is Playing, follows focus and quit, and keeps the offline time.
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ enum class RebirthRsp {
     NotUseFreeRelic = 3
 };
 
+class AlertGameplayAdapter;
+
 // The visible world rectangle of the game camera.
 struct Bounds {
     base::Vec3 center;
@@ -55,6 +58,9 @@ public:
     engine::Camera* UICamera = nullptr;
     bool OFFLINE = false;
     bool SKIP_CLOUD = false;
+
+    Game();
+    ~Game() override;
 
     GameState CurrentGameState() const { return mCurrentGameState; }
     void ChangeGameState(GameState state);
@@ -144,6 +150,7 @@ private:
     void HandleAdReturn(EventArg arg);
 
     PauseController mPauseMgr;
+    std::unique_ptr<AlertGameplayAdapter> mAlertAdapter;
     GameState mCurrentGameState = GameState::Prepare;
     GameState mPreviousGameState = GameState::Prepare;
     bool mIsAdPlaying = false;

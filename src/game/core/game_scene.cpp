@@ -8,6 +8,7 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/save/save_manager.h"
+#include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/panels.h"
@@ -33,6 +34,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<VFXManager>(scene, "VFXManager").LoadLocalTable();
     Manager<NetworkManager>(scene, "NetworkManager");
     Manager<UIManager>(scene, "UIManager");
+    Manager<AlertManager>(scene, "AlertManager");
     auto& game = Manager<Game>(scene, "Game");
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;

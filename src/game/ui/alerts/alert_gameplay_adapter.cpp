@@ -1,0 +1,156 @@
+#include "game/ui/alerts/alert_gameplay_adapter.h"
+
+#include "game/core/event_manager.h"
+#include "game/core/events.h"
+#include "game/save/save_manager.h"
+#include "game/ui/alerts/alert_define.h"
+#include "game/ui/alerts/alert_manager.h"
+
+namespace Tolvo {
+
+namespace {
+
+struct Subscription {
+    GameEvent event;
+    void (AlertGameplayAdapter::*handler)(EventArg);
+};
+
+// The bus events the adapter follows, with their handlers.
+const std::array<Subscription, 11>& Subscriptions() {
+    using A = AlertGameplayAdapter;
+    static const std::array<Subscription, 11> subscriptions = {{
+        {GameEvent::OnInventoryChange, &A::OnInventoryChange},
+        {GameEvent::OnCurrencyChange, &A::OnCurrencyChange},
+        {GameEvent::OnDailyCheckin, &A::OnDailyCheckin},
+        {GameEvent::OnEmailChange, &A::OnEmailChange},
+        {GameEvent::OnAppSwitchEnd, &A::OnAppSwitchEnd},
+        {GameEvent::MiniGame_OnRewardStateChange, &A::OnMiniGameRewardStateChange},
+        {GameEvent::OnSkillListChange, &A::OnSkillListChange},
+        {GameEvent::OnTreasureChange, &A::OnTreasureChange},
+        {GameEvent::OnCultivationChange, &A::OnCultivationChange},
+        {GameEvent::OnLevelChange, &A::OnLevelChange},
+        {GameEvent::OnCharacterSkinChanged, &A::OnCharacterSkinChanged},
+    }};
+    return subscriptions;
+}
+
+}  // namespace
+
+AlertGameplayAdapter::~AlertGameplayAdapter() {
+    // The bus outlives the scene; a listener must not outlive its object.
+    Cleanup();
+}
+
+void AlertGameplayAdapter::Init() {
+    auto* alerts = AlertManager::Instance();
+    if (!alerts) {
+        return;
+    }
+    mAlertManager = alerts->WeakAs<AlertManager>();
+    alerts->Init();
+    RegisterCounts(*alerts);
+    if (!mListening) {
+        for (const Subscription& subscription : Subscriptions()) {
+            EventManager::StartListening(subscription.event, this, subscription.handler);
+        }
+        mListening = true;
+    }
+}
+
+void AlertGameplayAdapter::Cleanup() {
+    if (!mListening) {
+        return;
+    }
+    for (const Subscription& subscription : Subscriptions()) {
+        EventManager::StopListening(subscription.event, this, subscription.handler);
+    }
+    mListening = false;
+}
+
+int AlertGameplayAdapter::PendingPlatformGiftCount() {
+    const auto* save = SaveManager::Instance();
+    const GameSave* data = save ? save->Data() : nullptr;
+    if (!data || !data->platform || !data->platform->pending_gifts) {
+        return 0;
+    }
+    int count = 0;
+    for (const PlatformPendingGiftSave& gift : *data->platform->pending_gifts) {
+        if (gift.gift_id && !gift.gift_id->empty() && gift.num >= 1) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
+    alerts.Register(AlertDefine::Main_Email, [] { return PendingPlatformGiftCount() > 0 ? 1 : 0; });
+}
+
+void AlertGameplayAdapter::MarkDirty(std::string_view path) const {
+    if (const auto alerts = mAlertManager.lock()) {
+        alerts->SetDirty(path);
+    }
+}
+
+void AlertGameplayAdapter::MarkSkillStylesDirty() const {
+    for (const SkillStyle style : ValidSkillStyles) {
+        MarkDirty(AlertDefine::GetSkillStylePath(style));
+    }
+}
+
+void AlertGameplayAdapter::OnInventoryChange(EventArg) {
+    MarkDirty(AlertDefine::Inventory_Upgrade);
+    MarkDirty(AlertDefine::Inventory_New);
+}
+
+void AlertGameplayAdapter::OnCurrencyChange(EventArg) {
+    MarkDirty(AlertDefine::Shop_Upgrade);
+    MarkDirty(AlertDefine::Inventory_Upgrade);
+    MarkSkillStylesDirty();
+}
+
+void AlertGameplayAdapter::OnDailyCheckin(EventArg) {
+    MarkDirty(AlertDefine::Daily_Checkin);
+}
+
+void AlertGameplayAdapter::OnEmailChange(EventArg) {
+    MarkDirty(AlertDefine::Main_Email);
+}
+
+void AlertGameplayAdapter::OnAppSwitchEnd(EventArg arg) {
+    const auto* change = arg.As<EvtArg_AppSwitchEnd>();
+    if (!change || !change->focus) {
+        return;
+    }
+    // Counts that turn with the clock (a new day's rewards) show when the player comes back.
+    MarkDirty(AlertDefine::MiniGame_Entrance);
+    MarkDirty(AlertDefine::Main_Email);
+}
+
+void AlertGameplayAdapter::OnMiniGameRewardStateChange(EventArg) {
+    MarkDirty(AlertDefine::MiniGame_Entrance);
+}
+
+void AlertGameplayAdapter::OnSkillListChange(EventArg) {
+    MarkSkillStylesDirty();
+}
+
+void AlertGameplayAdapter::OnTreasureChange(EventArg) {
+    MarkDirty(AlertDefine::Treasure_Entrance);
+}
+
+void AlertGameplayAdapter::OnCultivationChange(EventArg) {
+    MarkDirty(AlertDefine::Cultivation_Upgrade);
+    MarkDirty(AlertDefine::Cultivation_Milestone);
+}
+
+void AlertGameplayAdapter::OnLevelChange(EventArg) {
+    MarkDirty(AlertDefine::Cultivation_Milestone);
+    MarkDirty(AlertDefine::Skin_Entrance);
+}
+
+void AlertGameplayAdapter::OnCharacterSkinChanged(EventArg) {
+    MarkDirty(AlertDefine::Skin_Entrance);
+}
+
+}  // namespace Tolvo
