@@ -470,7 +470,7 @@ TEST(AlertsInGame, TheFrameLoopRefreshesBadgesOnlyWhileUnpaused) {
     ASSERT_NE(alerts, nullptr);
     ASSERT_NE(save->Data(), nullptr);
 
-    save->Data()->platform->pending_gifts->push_back({std::string("gift_jade"), 1});
+    save->Data()->platform->pending_gifts->push_back({std::string("gift_coin_small"), 1});
     game.RequestPause("alerts_test");
     Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnEmailChange);
     driver.Run(2);

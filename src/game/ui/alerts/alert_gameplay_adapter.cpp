@@ -1,5 +1,7 @@
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 
+#include "game/core/game.h"
+
 #include "game/core/event_manager.h"
 #include "game/core/events.h"
 #include "game/save/save_manager.h"
@@ -68,6 +70,10 @@ void AlertGameplayAdapter::Cleanup() {
 }
 
 int AlertGameplayAdapter::PendingPlatformGiftCount() {
+    // The gifts the mail would list: checked against the reward table, one entry per id.
+    if (auto* game = Game::Instance()) {
+        return static_cast<int>(game->GetPendingPlatformGifts().size());
+    }
     const auto* save = SaveManager::Instance();
     const GameSave* data = save ? save->Data() : nullptr;
     if (!data || !data->platform || !data->platform->pending_gifts) {
