@@ -48,6 +48,10 @@ void Game::RegisterGameplayModule(engine::Component* module) {
     }
 }
 
+bool Game::StartLevel() {
+    return true;
+}
+
 void Game::ShowLoading(const std::string& message, float progress01) {
     if (auto* overlay = Overlay()) {
         overlay->ShowBootstrapLoading(message, progress01);

@@ -81,6 +81,9 @@ public:
     void ScheduleRecallPush();
     base::Ticks RecallPushFireTime(base::Ticks now) const;
 
+    // The title screen's start: play begins on its own at start-up, so there is nothing to do.
+    bool StartLevel();
+
     bool IsAdPlaying() const { return mIsAdPlaying; }
     bool FoundationsReady() const { return mFoundationsReady; }
 
