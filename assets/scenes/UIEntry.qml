@@ -13,14 +13,6 @@ Item {
         source: "qrc:/art/bg/mountains.svg"
         sourceSize: Qt.size(700, 1500)
     }
-    // A paper wash behind the title keeps the ink legible over the peaks.
-    Rectangle {
-        x: 402; y: 120
-        width: 196; height: 560
-        radius: 98
-        color: Theme.paper
-        opacity: 0.55
-    }
     Column {
         id: title
         x: 440; y: 160
@@ -38,8 +30,9 @@ Item {
     }
     Rectangle {
         anchors.right: title.left
-        anchors.rightMargin: 18
-        y: 560
+        anchors.rightMargin: 10
+        anchors.bottom: title.bottom
+        anchors.bottomMargin: 14
         width: 60; height: 60; radius: 8
         color: Theme.cinnabar
         border.color: Theme.cinnabarLight
@@ -84,5 +77,14 @@ Item {
             style: "ink"
             text: "设置"
         }
+    }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1410
+        text: "抱元守一 · 问道长生"
+        color: Theme.paperDeep
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.small
+        font.letterSpacing: 6
     }
 }
