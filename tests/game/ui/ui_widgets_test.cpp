@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "game/ui/widgets/ui_button_drawer.h"
 #include "game/ui/widgets/ui_coin_tips.h"
 #include "game/ui/widgets/ui_currency_item.h"
+#include "game/ui/widgets/ui_pattern_move.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ Item {
     }
     Rectangle { id: glow; x: 100; y: 800; width: 100; height: 100 }
     Label { id: coinCount; x: 100; y: 1000; text: "" }
+    Pattern { id: pattern; y: 1200; width: 700; height: 200; source: "qrc:/art/vfx/ink_dot.svg" }
 }
 )";
 
@@ -157,6 +161,19 @@ TEST_F(Widgets, TheCurrencyWidgetShowsOnlyItsBoundCurrencyAsAWholeNumber) {
     item.HandleCurrencyChange(Tolvo::CurrencyID::Coin, base::BigDouble(1234.5));
     EXPECT_EQ(driver.Read("coinCount"), "1235");
     EXPECT_EQ(item.BindingCMD(), Tolvo::CommonOptionCMD::GetDailyCoin);
+}
+
+TEST_F(Widgets, AScrollingPatternWrapsItsOffsetIntoOneTile) {
+    Node& pattern = Find("pattern");
+    auto& move = pattern.AddComponent<Tolvo::UIPatternMove>();
+    move.speed = {1.25f, -0.5f};
+    driver.Step(0);
+    driver.Step(1.0);
+    EXPECT_FLOAT_EQ(move.CurrentOffset().x, 0.25f);
+    EXPECT_FLOAT_EQ(move.CurrentOffset().y, 0.5f);
+    EXPECT_DOUBLE_EQ(pattern.Item()->property("offsetX").toDouble(), 0.25);
+    EXPECT_FLOAT_EQ(Tolvo::UIPatternMove::Wrap({-2.75f, 3.f}).x, 0.25f);
+    EXPECT_FLOAT_EQ(Tolvo::UIPatternMove::Wrap({-2.75f, 3.f}).y, 0.f);
 }
 
 TEST_F(Widgets, ChildWalksVisitInOrderAndFindTheFirstMatchDepthFirst) {
