@@ -112,14 +112,6 @@ void UILoopScrollerBase::PlaceItem(engine::Node& item, int dataIndex) const {
     }
 }
 
-void UILoopScrollerBase::OnFrame(double /*dt*/) {
-    // The view reports scrolling by moving its content; a refresh that finds the same first
-    // index touches nothing.
-    if (mInited) {
-        Refresh();
-    }
-}
-
 float UILoopScrollerBase::ScrollPosition() const {
     QQuickItem* content = mContent ? mContent->Item() : nullptr;
     if (!content) {
@@ -139,6 +131,10 @@ void UILoopScrollerBase::ScrollTo(float offset) {
         content->setX(-clamped);
     } else {
         content->setY(-clamped);
+    }
+    // Every scroll re-places the items; one that keeps the first visible index touches nothing.
+    if (mInited) {
+        Refresh();
     }
 }
 
@@ -166,9 +162,8 @@ void UIHorizontalLoopScroller::JumpToIndex(int index, bool animate, float durati
                          itemWidth / 2 - viewport / 2;
     const float target = std::clamp(centre, 0.f, std::max(ContentLength() - viewport, 0.f));
     if (!animate) {
-        ScrollTo(target);
         ForceRebind();
-        Refresh();
+        ScrollTo(target);
         return;
     }
     GetScene()
@@ -177,7 +172,6 @@ void UIHorizontalLoopScroller::JumpToIndex(int index, bool animate, float durati
                [weak = WeakAs<UIHorizontalLoopScroller>()](const float& offset) {
                    if (const auto self = weak.lock()) {
                        self->ScrollTo(offset);
-                       self->Refresh();
                    }
                })
         .SetEase(engine::Ease::OutQuad)

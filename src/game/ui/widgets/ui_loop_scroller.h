@@ -36,7 +36,6 @@ public:
 
 protected:
     explicit UILoopScrollerBase(bool horizontal, float itemSize);
-    void OnFrame(double dt) override;
 
     // Along the list's axis: the item length, the leading and trailing padding.
     float mItemSize;
