@@ -103,6 +103,21 @@ TEST_F(Widgets, ABlinkClampsItsAlphasLoopsAndRestoresTheOpacity) {
     EXPECT_FLOAT_EQ(glow.Opacity(), 0.8f) << "the loop is gone";
 }
 
+TEST_F(Widgets, ABreathGrowsAndShrinksUntilDisabled) {
+    Node& glow = Find("glow");
+    auto& breathe = glow.AddComponent<Tolvo::UIBreathe>();
+    breathe.target = &glow;
+    breathe.amplify = 1.5f;
+    breathe.ease = engine::Ease::Linear;
+    driver.Step(0);
+    driver.Run(0.4, 0.05);
+    EXPECT_NEAR(glow.LocalScale().x, 1.5f, 0.01);
+    driver.Run(0.2, 0.05);
+    EXPECT_NEAR(glow.LocalScale().y, 1.25f, 0.01);
+    breathe.SetEnabled(false);
+    EXPECT_EQ(glow.LocalScale(), (base::Vec2{1, 1}));
+}
+
 TEST_F(Widgets, SwingAndSpinnerPutTheRotationBack) {
     Node& glow = Find("glow");
     glow.SetLocalRotation(5);
