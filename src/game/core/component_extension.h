@@ -4,6 +4,9 @@
 // layer to set: a camera shows the subtree of its world node, so a node changes what draws it by
 // changing its parent.
 
+#include <functional>
+#include <string_view>
+
 #include "engine/scene/node.h"
 
 namespace Tolvo::ComponentExtension {
@@ -27,5 +30,14 @@ T* GetComponentSearch(const engine::Node& owner, ComponentSearch searchMethod) {
     }
     return nullptr;
 }
+
+// Calls the action for each direct child, first to last or last to first. Going forwards the
+// count is read again after each call, so children the action adds are visited too.
+void ForeachChildTransform(const engine::Node& parent,
+                           const std::function<void(engine::Node&)>& action, bool ascending);
+
+// Depth first in child order, each child compared before its own descendants: a match deep under
+// the first child wins over a later direct child.
+engine::Node* FindChildRecursive(const engine::Node& parent, std::string_view childName);
 
 }  // namespace Tolvo::ComponentExtension

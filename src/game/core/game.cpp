@@ -124,6 +124,10 @@ base::Routine Game::RebirthWorkflow() {
     PlatformSDK::AnalyticsUserUpdate(nullptr);
 }
 
+bool Game::StartLevel() {
+    return true;
+}
+
 void Game::ShowLoading(const std::string& message, float progress01) {
     if (auto* overlay = Overlay()) {
         overlay->ShowBootstrapLoading(message, progress01);

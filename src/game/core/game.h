@@ -119,6 +119,8 @@ public:
                                        const ServerRewardConfig*& config) const;
     // The back end's answer to a gift check: valid gifts join the pending list.
     void CachePlatformGifts(const std::vector<std::optional<ServerGiftItem>>* gifts);
+    // The title screen's start: play begins on its own at start-up, so there is nothing to do.
+    bool StartLevel();
 
     bool IsAdPlaying() const { return mIsAdPlaying; }
     bool FoundationsReady() const { return mFoundationsReady; }

@@ -43,6 +43,14 @@ void RegisterGameScreens() {
         driver.Run(0.5);
         return true;
     });
+    engine::testing::RegisterScreen("title_panel", [](engine::testing::Driver& driver) {
+        if (!MakeOverlay(driver)) {
+            return false;
+        }
+        auto* entry = UIManager::Instance()->Show(PanelID::UIEntry);
+        driver.Run(0.3);
+        return entry != nullptr;
+    });
     engine::testing::RegisterScreen("overlay_dialog", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {

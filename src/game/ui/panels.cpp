@@ -3,12 +3,16 @@
 #include "engine/scene/node.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
+#include "game/ui/ui_entry.h"
 
 namespace Tolvo {
 
 void RegisterGamePanels() {
     UIManager::RegisterPanelClass(PanelID::UIOverlay, [](engine::Node& node) -> UIPanel& {
         return node.AddComponent<UIOverlay>();
+    });
+    UIManager::RegisterPanelClass(PanelID::UIEntry, [](engine::Node& node) -> UIPanel& {
+        return node.AddComponent<UIEntry>();
     });
 }
 

@@ -16,6 +16,14 @@ void UIPopTips::OnReuse() {
     mAnimSeq = {};
 }
 
+float UIPopTips::Width() const {
+    return root ? root->Size().x : 0.f;
+}
+
+float UIPopTips::Height() const {
+    return root ? root->Size().y : 0.f;
+}
+
 void UIPopTips::Play(const std::string& text, std::function<void()> onHide, float customStayTime) {
     OnReuse();
     msg->SetText(text);

@@ -19,6 +19,12 @@ public:
     // customStayTime below 0 keeps the item's own stay time.
     void Play(const std::string& msg, std::function<void()> onHide, float customStayTime);
     void OnReuse();
+    // Stop the running toast where it is, without finishing it.
+    void ClearAnimation() { OnReuse(); }
+    void OnRecycle() { ClearAnimation(); }
+
+    float Width() const;
+    float Height() const;
 
 protected:
     void Bind(engine::Binder& b) override;

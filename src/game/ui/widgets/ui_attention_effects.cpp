@@ -1,0 +1,108 @@
+#include "game/ui/widgets/ui_attention_effects.h"
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween_runner.h"
+
+namespace Tolvo {
+
+void UIBlink::Begin() {
+    if (!img || mRunning) {
+        return;
+    }
+    mRunning = true;
+    engine::KillTweens(*img);
+    mOriginAlpha = img->Opacity();
+    const float low = std::clamp(minAlpha, 0.f, 1.f);
+    const float high = std::clamp(maxAlpha, 0.f, 1.f);
+    img->SetOpacity(std::max(low, high));
+    engine::FadeTo(*img, std::min(low, high), speed)
+        .SetEase(ease)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void UIBlink::OnDisable() {
+    if (!img || !mRunning) {
+        return;
+    }
+    mRunning = false;
+    engine::KillTweens(*img);
+    img->SetOpacity(mOriginAlpha);
+}
+
+void UIBreathe::Begin() {
+    if (!target || mRunning) {
+        return;
+    }
+    mRunning = true;
+    engine::KillTweens(*target);
+    engine::ScaleTo(*target, amplify, speed).SetEase(ease).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void UIBreathe::OnDisable() {
+    if (!target || !mRunning) {
+        return;
+    }
+    mRunning = false;
+    engine::KillTweens(*target);
+    target->SetLocalScale(1.f);
+}
+
+void UIRemind::Begin() {
+    if (mRunning) {
+        return;
+    }
+    mRunning = true;
+    mSequence.Kill();
+    mOriginRot = (target ? *target : GetNode()).LocalRotation();
+    Swing();
+}
+
+// One swing and its pause; the next round starts when this one ends.
+void UIRemind::Swing() {
+    engine::Node& node = target ? *target : GetNode();
+    engine::Node* swung = &node;
+    auto rotation = engine::TweenProperty<float>{
+        [swung] { return swung->LocalRotation(); },
+        [swung](const float& degrees) { swung->SetLocalRotation(degrees); }, node.Ref()};
+    auto& tweens = GetScene().Tweens();
+    const engine::PunchOptions swing{static_cast<float>(swingVibrato), 1.f};
+    mSequence = tweens.CreateSequence()
+                    .Append(tweens.Punch(std::move(rotation), swingAngle, swingDuration, swing))
+                    .AppendInterval(interval)
+                    .SetTarget(node.Ref());
+    mSequence.OnComplete([weak = WeakAs<UIRemind>()] {
+        if (const auto self = weak.lock(); self && self->mRunning) {
+            self->Swing();
+        }
+    });
+}
+
+void UIRemind::OnDisable() {
+    if (!mRunning) {
+        return;
+    }
+    mRunning = false;
+    mSequence.Kill();
+    mSequence = {};
+    (target ? *target : GetNode()).SetLocalRotation(mOriginRot);
+}
+
+void AutoRotate::OnFrame(double dt) {
+    if (!mPaused) {
+        GetNode().SetLocalRotation(GetNode().LocalRotation() + speed * static_cast<float>(dt));
+    }
+}
+
+void AutoRotate::TogglePause(bool pause) {
+    mPaused = pause;
+    engine::KillTweens(GetNode());
+    if (pause) {
+        engine::RotateTo(GetNode(), 0.f, 0.5).SetEase(engine::Ease::OutBack);
+    }
+}
+
+}  // namespace Tolvo

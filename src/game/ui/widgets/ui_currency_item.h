@@ -1,0 +1,39 @@
+#pragma once
+// The balance of one currency with its icon and an add button. It holds no rules: the screen
+// binds it to a currency, and it shows the balance as a whole number.
+
+#include "base/big_double.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/label.h"
+#include "game/economy/resource_entry.h"
+#include "game/ui/framework/ui_button.h"
+#include "game/ui/widgets/common_option_cmd.h"
+
+namespace Tolvo {
+
+class UICurrencyItem : public engine::Component {
+public:
+    engine::Sprite bg;
+    engine::Sprite icon;
+    engine::Label* count = nullptr;
+    UIButton* btnAdd = nullptr;
+
+    CurrencyID BindingID() const { return mBindingID; }
+    CommonOptionCMD BindingCMD() const { return mBindingCMD; }
+    bool Bound() const { return mBindingID != CurrencyID::None; }
+
+    void Init(CurrencyID id, CommonOptionCMD cmd);
+    // Shows the bound currency's balance and icon; nothing while unbound.
+    void Refresh();
+    // A balance change of any currency; only the bound one is shown.
+    void HandleCurrencyChange(CurrencyID id, const base::BigDouble& balance);
+    // The balance as the widget shows it: no decimals.
+    void ShowCount(const base::BigDouble& balance);
+
+private:
+    CurrencyID mBindingID = CurrencyID::None;
+    CommonOptionCMD mBindingCMD = CommonOptionCMD::None;
+    base::BigDouble mLastBalance;
+};
+
+}  // namespace Tolvo

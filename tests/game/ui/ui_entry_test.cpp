@@ -1,0 +1,38 @@
+#include "game/ui/ui_entry.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scene.h"
+#include "engine/testing/driver.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/panels.h"
+#include "support/log_capture.h"
+
+namespace {
+
+struct EntryTest : testing::Test {
+    engine::testing::Driver driver;
+    Tolvo::UIManager* manager = nullptr;
+    void SetUp() override {
+        Tolvo::RegisterGamePanels();
+        manager = &driver.GetScene().CreateNode("ui").AddComponent<Tolvo::UIManager>();
+    }
+};
+
+TEST_F(EntryTest, TheTitlePanelShowsItsButtonsAndSettingsAsksForTheSettingsPanel) {
+    EXPECT_EQ(manager->EntryUI(), nullptr) << "not made until shown";
+    auto* shown = manager->Show(Tolvo::PanelID::UIEntry);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(manager->EntryUI(), shown);
+    driver.Step();
+
+    EXPECT_TRUE(driver.Tap("btnStart")) << "starting needs no game behind it";
+    EXPECT_TRUE(manager->EntryUI()->IsShowing());
+
+    testsupport::LogCapture logs;
+    EXPECT_TRUE(driver.Tap("btnSetting"));
+    EXPECT_TRUE(logs.Contains("UISetting")) << "the settings panel is asked for by name";
+    EXPECT_EQ(manager->Get(Tolvo::PanelID::UISetting), nullptr);
+}
+
+}  // namespace
