@@ -5,6 +5,7 @@
 
 #include "engine/kit/gallery.h"
 #include "engine/testing/driver.h"
+#include "engine/ui/controls.h"
 
 namespace {
 
@@ -57,6 +58,23 @@ TEST_F(KitGallery, NameTypedThroughTheInputMethodIsGreetedAsPlainText) {
     ASSERT_TRUE(driver.Tap("btnCultivate"));  // focus leaves the field
     driver.Step();
     EXPECT_EQ(driver.Read("greeting"), "见过青云<子>道友。");
+}
+
+}  // namespace
+
+#include <QQuickItem>
+
+namespace {
+
+TEST_F(KitGallery, DraggingTheListUpScrollsItsLowerRowsIntoView) {
+    auto* list = driver.Find("scroll");
+    ASSERT_NE(list, nullptr);
+    auto& view = list->GetOrAddComponent<engine::ScrollView>();
+    EXPECT_FLOAT_EQ(view.VerticalPosition(), 1.f);  // at the top
+    ASSERT_TRUE(driver.Drag("scroll", {0, 200}, 20));
+    driver.Run(0.5);
+    EXPECT_LT(view.VerticalPosition(), 1.f);
+    EXPECT_GT(list->Item()->property("contentY").toDouble(), 100);
 }
 
 }  // namespace

@@ -99,6 +99,8 @@ void Driver::SendMouse(int type, base::Vec2 scenePoint) {
     QMouseEvent event(eventType, point, point, point,
                       eventType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
                       Qt::NoModifier);
+    // Flicking reads the speed of the pointer from the events' times: give them the scene's.
+    event.setTimestamp(static_cast<quint64>(mScene->RealTime() * 1000.0) + mEventTimeBias++);
     QCoreApplication::sendEvent(&mScene->Window(), &event);
 }
 

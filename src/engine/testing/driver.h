@@ -61,6 +61,7 @@ private:
     base::ManualClock mClock;
     std::filesystem::path mDataDir;
     bool mOwnsDataDir = false;
+    std::uint64_t mEventTimeBias = 0;  // keeps event times rising within one frame
     std::unique_ptr<Scene> mScene;
 };
 
