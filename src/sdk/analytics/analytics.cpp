@@ -247,8 +247,8 @@ void RegisterIdHandlers() {
     });
 }
 
-base::Task<> SendImmediately(std::string url) {
-    base::Task<HttpResponse<std::string>> request = Http::GetAsync<std::string>(Uri(url));
+base::Task<> SendImmediately(Uri uri) {
+    base::Task<HttpResponse<std::string>> request = Http::GetAsync<std::string>(std::move(uri));
     co_await request;
 }
 
@@ -309,7 +309,7 @@ void Analytics::LogEvent(std::string eventName, std::string_view data, std::int3
 
 void Analytics::LogEventImmediately(std::string eventName, std::string data) {
     try {
-        static_cast<void>(SendImmediately(EventUrl(eventName, data, UnixNow())));
+        static_cast<void>(SendImmediately(Uri(EventUrl(eventName, data, UnixNow()))));
     } catch (const std::exception& error) {
         base::LogWarning("{} immediate event {} not sent: {}", Tag, eventName, error.what());
     }

@@ -24,7 +24,8 @@ constexpr std::string_view kTrack = "/logstores/log/track";
 // The query's parameters in order, decoded.
 std::vector<std::pair<std::string, std::string>> Params(const std::string& url) {
     std::vector<std::pair<std::string, std::string>> params;
-    const auto query = Veltra::Uri(url).Query();
+    const Veltra::Uri uri(url);
+    const auto query = uri.Query();
     for (const auto& [key, value] : Veltra::Http::ParseQueryString(query)) {
         params.emplace_back(key, value);
     }
@@ -147,6 +148,8 @@ TEST_F(AnalyticsTest, NamedEventsCarryTheirDataAndNames) {
     Analytics::LogUIClick("a&b=c#d");
     Analytics::DisableEnglishEventNames();
     Analytics::LogActive();
+    Analytics::EnableChineseEventNames();
+    Vlt::Share("title", "image", "query", "shop", {}, {});
     world->Run(3.0);
     auto events = Events(*http);
     events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(launch));
@@ -156,7 +159,8 @@ TEST_F(AnalyticsTest, NamedEventsCarryTheirDataAndNames) {
                                  {"user-guide", R"({"label":"步骤1","step":1})"},
                                  {"激励视频错误", R"({"label":"1002"})"},
                                  {"rv-error", R"({"label":"1002"})"},
-                                 {"ui-click", R"({"label":"a&b=c#d"})"}}));
+                                 {"ui-click", R"({"label":"a&b=c#d"})"},
+                                 {"点击分享", R"({"label":"shop"})"}}));
 }
 
 TEST_F(AnalyticsTest, PlayTimeIsReportedEachMinuteAndLevelsCarryTheirDuration) {
