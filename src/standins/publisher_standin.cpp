@@ -10,6 +10,7 @@ PublisherStandin::PublisherStandin(Veltra::ProjectGroup group) {
     mShareCounts.AddRoutes(mServer);
     mPlayerGroups.AddRoutes(mServer);
     mClockFile.AddRoutes(mServer);
+    mLogStore.AddRoutes(mServer);
 }
 
 }  // namespace standins

@@ -1,12 +1,14 @@
 #pragma once
 // The publisher's web services on loopback, for one project group: remote configuration on the
 // group's content-delivery hosts, share counts and the clock file on the storage host, player
-// groups on the service host. Services of later modules add their routes here the same way.
+// groups on the service host, event tracking on the log store's hosts. Services of later modules
+// add their routes here the same way.
 
 #include <vector>
 
 #include "sdk/core/vlt_types.h"
 #include "standins/publisher/clock_file_service.h"
+#include "standins/publisher/log_store_service.h"
 #include "standins/publisher/player_group_service.h"
 #include "standins/publisher/remote_config_service.h"
 #include "standins/publisher/share_count_service.h"
@@ -31,6 +33,7 @@ public:
     RemoteConfigService& RemoteConfig() { return mRemoteConfig; }
     ShareCountService& ShareCounts() { return mShareCounts; }
     PlayerGroupService& PlayerGroups() { return mPlayerGroups; }
+    LogStoreService& LogStore() { return mLogStore; }
 
 private:
     // The services outlive the server's threads, which stop first.
@@ -38,6 +41,7 @@ private:
     ShareCountService mShareCounts;
     PlayerGroupService mPlayerGroups;
     ClockFileService mClockFile;
+    LogStoreService mLogStore;
     StandinServer mServer;
 };
 

@@ -8,6 +8,7 @@
 
 #include "base/enum_names.h"
 #include "base/json_codec.h"
+#include "sdk/analytics/analytics.h"
 #include "sdk/config/config_asset.h"
 #include "sdk/core/runtime.h"
 #include "sdk/core/service_hosts.h"
@@ -186,22 +187,27 @@ base::Task<> RemoteConfig::Load() {
     const std::string fallback = "https://" + tables.secondaryCdnDomains.at(group) + path;
 
     if (co_await TryHost(*this, primary, headers)) {
+        Analytics::LogRemoteConfigLoadComplete();
         co_return;
     }
     if (co_await TryHost(*this, fallback, headers)) {
+        Analytics::LogRemoteConfigLoadComplete();
         co_return;
     }
     for (;;) {
         if (!forceLoadRemote) {
+            Analytics::LogRemoteConfigLoadFail();
             co_return;
         }
         const int cycles = autoRetryCount > 0 ? autoRetryCount : kDefaultRetryCycles;
         for (int cycle = 0; cycle < cycles; ++cycle) {
             ReLoadRemoteContinue = true;
             if (co_await TryHost(*this, primary, headers)) {
+                Analytics::LogRemoteConfigLoadComplete();
                 co_return;
             }
             if (co_await TryHost(*this, fallback, headers)) {
+                Analytics::LogRemoteConfigLoadComplete();
                 co_return;
             }
             co_await base::WaitRealSeconds{kRetryPauseSeconds};

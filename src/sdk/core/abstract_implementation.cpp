@@ -9,6 +9,7 @@
 #include "base/json_codec.h"
 #include "base/log.h"
 #include "engine/prefs/preference_store.h"
+#include "sdk/analytics/analytics.h"
 #include "sdk/config/ab_test_config.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/calendar.h"
@@ -211,6 +212,7 @@ bool AbstractImplementation::LoginLocally(bool forceLoginOnce) {
     if (openId.empty()) {
         return false;
     }
+    Analytics::LogLoginComplete("local");
     SetOpenId(std::move(openId));
     SetSessionKey(std::move(sessionKey));
     return true;
@@ -324,6 +326,9 @@ base::Routine AbstractImplementation::LoadABGroup() {
                     !reply.data->data->group.empty();
     if (ok) {
         ABGroupList = reply.data->data->group;
+        for (const ABGroup& group : ABGroupList) {
+            Analytics::UpdateGravitySuperProperties(group.key, group.abTest);
+        }
     }
     ABGroupLoadFinished = true;
 }

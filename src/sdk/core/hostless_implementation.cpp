@@ -4,6 +4,7 @@
 
 #include "base/guid.h"
 #include "engine/prefs/preference_store.h"
+#include "sdk/analytics/analytics.h"
 #include "sdk/config/native_config.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/runtime.h"
@@ -60,6 +61,7 @@ base::Task<> HostlessImplementation::FinishInit(std::function<std::string()> mak
         throw std::runtime_error("[Vlt] start-up needs the NativeConfig asset");
     }
     config->adIdConfig = native->androidAdIdConfig;
+    Analytics::Init();
 
     OpenId = prefs.GetString(KeyOpenId);
     if (OpenId.empty()) {

@@ -7,6 +7,7 @@
 #include "base/guid.h"
 #include "base/log.h"
 #include "engine/prefs/preference_store.h"
+#include "sdk/analytics/analytics.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/abstract_implementation.h"
 #include "sdk/core/device_implementation.h"
@@ -387,10 +388,17 @@ void Vlt::LoadGameCenterCloud(std::string slotName,
 }
 
 void Vlt::Share(std::string templateId, std::string title, std::string desc, std::string imageUrl,
-                std::string query, std::string /*label*/, Action<> onSuccess, Action<> onFail) {
+                std::string query, std::string label, Action<> onSuccess, Action<> onFail) {
+    Analytics::LogShareRequest(label);
     Forward("Share", [&](auto& i) {
         i.Share(std::move(templateId), std::move(title), std::move(desc), std::move(imageUrl),
-                std::move(query), Action<>([onSuccess] { onSuccess(); }), std::move(onFail));
+                std::move(query), Action<>([onSuccess, label] {
+                    Analytics::LogShareComplete(label);
+                    if (onSuccess) {
+                        onSuccess();
+                    }
+                }),
+                std::move(onFail));
     });
 }
 

@@ -44,7 +44,9 @@ TEST_F(RemoteConfigLoadTest, TheFallbackHostAppliesWhenThePrimaryFails) {
                              "\"adIdConfig\":{},\"gravity\":{}} \r\n")));
     ASSERT_TRUE(world.Start());
     EXPECT_EQ(Live().appName, "远方");
-    const auto requests = http->Requests();
+    auto requests = http->Requests();
+    std::erase_if(requests,
+                  [](const auto& r) { return r.url.find("/RemoteConfig/") == std::string::npos; });
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].url, kPrimary);
     EXPECT_EQ(requests[0].timeout.count(), 5000);

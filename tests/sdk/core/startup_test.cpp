@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <regex>
 #include <stdexcept>
 #include <string>
 
 #include "engine/prefs/preference_store.h"
+#include "sdk/analytics/analytics.h"
 #include "sdk/config/native_config.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/abstract_implementation.h"
@@ -184,7 +187,13 @@ TEST(StartUpTest, TheFirstGroupQuestionStartsTheGroupLoadOnce) {
     EXPECT_TRUE(later.IsCompleted()) << "a finished load answers at once";
     EXPECT_EQ(later.Get(), 2);
     EXPECT_EQ(http->Count("/player-group"), 1u);
-    const std::string url = http->Requests().back().url;
+    EXPECT_EQ(Veltra::Analytics::GravitySuperProperties().dump(),
+              R"({"login_days":0,"offline_reward":2})");
+    auto requests = http->Requests();
+    std::erase_if(requests,
+                  [](const auto& r) { return r.url.find("/player-group") == std::string::npos; });
+    ASSERT_EQ(requests.size(), 1u);
+    const std::string url = requests.back().url;
     EXPECT_NE(
         url.find("?appId=moxian&openId=" + Vlt::OpenId() + "&keyList=offline_reward,shop_layout"),
         std::string::npos)
@@ -279,8 +288,7 @@ TEST(StartUpTest, ShareCountsFillTheFacadeOnlyFromAGoodReply) {
         EXPECT_EQ(successes, c.ok ? 1 : 0) << c.body;
         EXPECT_EQ(failures, c.ok ? 0 : 1) << c.body;
         EXPECT_EQ(Vlt::LifeTimeShareCount(), c.ok ? 41 : 0);
-        EXPECT_NE(http->Requests().back().url.find("/share-count?appId=moxian&openId="),
-                  std::string::npos);
+        EXPECT_EQ(http->Count("/share-count?appId=moxian&openId="), 1u);
     }
 }
 
@@ -288,15 +296,16 @@ TEST(StartUpTest, AnEntryFromAnotherPlayersShareIsReportedForThatPlayer) {
     auto http = Scripted();
     sdktest::SdkWorld world({.http = http});
     ASSERT_TRUE(world.Start());
-    const std::size_t before = http->Requests().size();
     Vlt::impl()->ReportEnterFromShare(R"({"from":")" + Vlt::OpenId() + R"("})");
     Vlt::impl()->ReportEnterFromShare("not json");
     world.Run(0.1);
-    EXPECT_EQ(http->Requests().size(), before) << "one's own share and a bad query count nothing";
+    EXPECT_EQ(http->Count("/share-count"), 0u) << "one's own share and a bad query count nothing";
     Vlt::impl()->ReportEnterFromShare(R"({"from":"friend-9"})");
     world.Run(0.1);
-    const auto requests = http->Requests();
-    ASSERT_EQ(requests.size(), before + 1);
+    auto requests = http->Requests();
+    std::erase_if(requests,
+                  [](const auto& r) { return r.url.find("/share-count") == std::string::npos; });
+    ASSERT_EQ(requests.size(), 1u);
     const auto& post = requests.back();
     EXPECT_EQ(post.method, engine::HttpMethod::Post);
     EXPECT_EQ(post.body,

@@ -48,6 +48,14 @@ protected:
         return reply && reply->data ? *reply->data : std::string();
     }
 
+    // The newest request for the remote configuration (start-up's log events come after it).
+    standins::RecordedRequest LastConfigRequest() {
+        auto requests = publisher.Server().Requests();
+        std::erase_if(requests,
+                      [](const auto& r) { return !r.path.starts_with("/RemoteConfig/"); });
+        return requests.empty() ? standins::RecordedRequest{} : requests.back();
+    }
+
     standins::PublisherStandin publisher{Veltra::ProjectGroup::Veltra};
 };
 
@@ -57,7 +65,8 @@ TEST_F(PublisherStandinTest, StartUpTakesTheServedConfigurationAndTheServersCloc
     const RemoteConfig& config = *RemoteConfig::Instance();
     EXPECT_EQ(config.GetCustomInt("SaveCloudCooldown", 0), 240) << "the served value, not 180";
     EXPECT_TRUE(config.GetCustomBool("EnableDBSave", false));
-    const auto requests = publisher.Server().Requests();
+    auto requests = publisher.Server().Requests();
+    std::erase_if(requests, [](const auto& r) { return r.path.starts_with("/logstores/"); });
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].host, "cdn.example.com");
     EXPECT_EQ(requests[0].path, "/RemoteConfig/moxian.json");
@@ -72,7 +81,7 @@ TEST_F(PublisherStandinTest, TheFallbackHostServesWhenThePrimaryFails) {
     auto world = World();
     ASSERT_TRUE(world->Start());
     EXPECT_EQ(RemoteConfig::Instance()->GetCustomInt("SaveCloudCooldown", 0), 240);
-    EXPECT_EQ(publisher.Server().Requests().back().host, "cdn-backup.example.net");
+    EXPECT_EQ(LastConfigRequest().host, "cdn-backup.example.net");
 
     world.reset();
     publisher.Server().SetFault("cdn-backup.example.net", "",
