@@ -104,61 +104,53 @@ private:
     std::int64_t mFrame = 0;
 };
 
-// Awaitables for routines and tasks.
-struct NextFrame {
+// Awaitables for routines and tasks: each says what it waits for; suspending files that wait with
+// the scheduler of the awaiting coroutine.
+template <class Self>
+struct SchedulerAwaitable {
     bool await_ready() const noexcept { return false; }
     template <class P>
     void await_suspend(std::coroutine_handle<P> h) const {
-        h.promise().scheduler->AddWaiter(h.promise().self, {Scheduler::WaitKind::NextFrame});
+        auto* scheduler = h.promise().scheduler;
+        scheduler->AddWaiter(h.promise().self,
+                             static_cast<const Self&>(*this).MakeWait(*scheduler));
     }
     void await_resume() const noexcept {}
 };
 
-struct EndOfFrame {
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) const {
-        h.promise().scheduler->AddWaiter(h.promise().self, {Scheduler::WaitKind::EndOfFrame});
-    }
-    void await_resume() const noexcept {}
+struct NextFrame : SchedulerAwaitable<NextFrame> {
+    Scheduler::Wait MakeWait(const Scheduler&) const { return {Scheduler::WaitKind::NextFrame}; }
+};
+
+struct EndOfFrame : SchedulerAwaitable<EndOfFrame> {
+    Scheduler::Wait MakeWait(const Scheduler&) const { return {Scheduler::WaitKind::EndOfFrame}; }
 };
 
 // Waits seconds of game time, which the time scale slows or stops; at least one frame.
-struct WaitSeconds {
+struct WaitSeconds : SchedulerAwaitable<WaitSeconds> {
+    explicit WaitSeconds(double s) : seconds(s) {}
     double seconds;
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) const {
-        auto* scheduler = h.promise().scheduler;
-        scheduler->AddWaiter(h.promise().self,
-                             {Scheduler::WaitKind::ScaledTime, scheduler->ScaledTime() + seconds});
+    Scheduler::Wait MakeWait(const Scheduler& scheduler) const {
+        return {Scheduler::WaitKind::ScaledTime, scheduler.ScaledTime() + seconds};
     }
-    void await_resume() const noexcept {}
 };
 
 // Waits seconds of real time, whatever the time scale; at least one frame.
-struct WaitRealSeconds {
+struct WaitRealSeconds : SchedulerAwaitable<WaitRealSeconds> {
+    explicit WaitRealSeconds(double s) : seconds(s) {}
     double seconds;
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) const {
-        auto* scheduler = h.promise().scheduler;
-        scheduler->AddWaiter(h.promise().self,
-                             {Scheduler::WaitKind::RealTime, scheduler->RealTime() + seconds});
+    Scheduler::Wait MakeWait(const Scheduler& scheduler) const {
+        return {Scheduler::WaitKind::RealTime, scheduler.RealTime() + seconds};
     }
-    void await_resume() const noexcept {}
 };
 
 // Checks the condition once per frame, from the next frame on, and resumes when it holds.
-struct WaitUntil {
+struct WaitUntil : SchedulerAwaitable<WaitUntil> {
+    explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
-    bool await_ready() const noexcept { return false; }
-    template <class P>
-    void await_suspend(std::coroutine_handle<P> h) const {
-        h.promise().scheduler->AddWaiter(h.promise().self,
-                                         {Scheduler::WaitKind::Predicate, 0, condition});
+    Scheduler::Wait MakeWait(const Scheduler&) const {
+        return {Scheduler::WaitKind::Predicate, 0, condition};
     }
-    void await_resume() const noexcept {}
 };
 
 inline WaitUntil WaitWhile(std::function<bool()> condition) {
