@@ -44,12 +44,9 @@ public:
     // component was destroyed, whatever holds the signal.
     template <class Self, class... Args>
     void Listen(base::Signal<Args...>& signal, void (Self::*method)(Args...)) {
-        std::weak_ptr<Self> weak = WeakAs<Self>();
-        mConnections.emplace_back(signal.Connect([weak, method](Args... args) {
-            if (auto self = weak.lock(); self && !self->Deaf()) {
-                ((*self).*method)(args...);
-            }
-        }));
+        // The callable form below holds this component weakly, so the raw pointer never dangles.
+        Self* self = static_cast<Self*>(this);
+        Listen(signal, [self, method](Args... args) { (self->*method)(args...); });
     }
     template <class... Args, class Fn>
     void Listen(base::Signal<Args...>& signal, Fn fn) {
