@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/level/level_table.h"
+#include "game/combat/stat/stat_table.h"
 #include "game/core/scene_singleton.h"
 #include "game/core/tables/global_param_table.h"
 #include "game/core/tables/reward_table.h"
@@ -16,6 +18,8 @@ class TableManager : public SceneSingleton<TableManager> {
 public:
     GlobalParamTable table_params;
     RewardTable table_reward;
+    StatTable table_stat;
+    LevelTable table_level;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.
