@@ -3,6 +3,9 @@
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_asset_table.h"
 #include "game/audio/sfx_manager.h"
+#include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/level/level_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/effects/vfx_manager.h"
@@ -35,7 +38,12 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<NetworkManager>(scene, "NetworkManager");
     Manager<UIManager>(scene, "UIManager");
     Manager<AlertManager>(scene, "AlertManager");
+    auto& levels = Manager<LevelManager>(scene, "LevelManager");
+    auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
+    auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& game = Manager<Game>(scene, "Game");
+    // The order of the rebirth sweep.
+    game.gameplayModules = {&levels, &attributes, &battle};
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;
     return game;
