@@ -15,6 +15,7 @@
 #include "game/core/events.h"
 #include "game/core/pause_controller.h"
 #include "game/core/scene_singleton.h"
+#include "game/core/tables/global_param_table.h"
 #include "game/online/server_gift.h"
 #include "game/platform/platform_records.h"
 #include "game/save/game_save.h"
@@ -71,6 +72,12 @@ public:
     void ClearPause(const RequesterKey& requester) { mPauseMgr.ClearRequester(requester); }
 
     TableManager* Tables() const;
+    // Lookups over the global parameters: a named colour (white when none is listed), the weapon
+    // kind a skill style needs (None when none does), and the advertisement coin multiplier, a
+    // draw within the table's range that its factor skews towards the small end.
+    base::Color GetColor(ColorID id) const;
+    ItemSubType GetSkillWeaponRequirement(SkillStyle style) const;
+    int GetAdCoinRandomMultiplier() const;
     bool GM_TOGGLE() const { return mGmToggle; }
     void ToggleGM(bool enable) { mGmToggle = enable; }
 

@@ -35,6 +35,7 @@ Item {
         }
     }
     Rectangle { id: glow; x: 100; y: 800; width: 100; height: 100 }
+    Sprite { id: seal; x: 300; y: 800; width: 80; height: 80; source: "qrc:/art/vfx/coin.svg" }
     Label { id: coinCount; x: 100; y: 1000; text: "" }
     Pattern { id: pattern; y: 1200; width: 700; height: 200; source: "qrc:/art/vfx/ink_dot.svg" }
 }
@@ -143,6 +144,30 @@ TEST_F(Widgets, SwingAndSpinnerPutTheRotationBack) {
     spin.TogglePause(false);
     driver.Run(0.1, 0.05);
     EXPECT_GT(glow.LocalRotation(), 5.f);
+}
+
+TEST_F(Widgets, AnOutlinePhantomSweepsBetweenBothSidesAndRestsOnTheRightWhenDisabled) {
+    Node& seal = Find("seal");
+    engine::Sprite sprite = engine::Sprite::Of(seal);
+    sprite.SetOutlineDistance({0, 3});
+    auto& phantom = seal.AddComponent<Tolvo::UIOutlinePhantom>();
+    phantom.xDist = 4;
+    driver.Step(0);
+    EXPECT_FLOAT_EQ(sprite.OutlineDistance().x, -4.f) << "starts on the left";
+    driver.Run(0.25, 0.05);
+    EXPECT_NEAR(sprite.OutlineDistance().x, 0.f, 0.01) << "linear by default";
+    driver.Run(0.25, 0.05);
+    EXPECT_NEAR(sprite.OutlineDistance().x, 4.f, 0.01);
+    driver.Run(0.25, 0.05);
+    EXPECT_NEAR(sprite.OutlineDistance().x, 0.f, 0.01) << "and back";
+    EXPECT_FLOAT_EQ(sprite.OutlineDistance().y, 3.f) << "y is kept";
+    phantom.SetEnabled(false);
+    EXPECT_FLOAT_EQ(sprite.OutlineDistance().x, 4.f);
+    driver.Run(0.3, 0.05);
+    EXPECT_FLOAT_EQ(sprite.OutlineDistance().x, 4.f) << "the loop is gone";
+    phantom.SetEnabled(true);
+    driver.Step(0);
+    EXPECT_FLOAT_EQ(sprite.OutlineDistance().x, -4.f) << "enabled again, it starts over";
 }
 
 // The flag lasts for the run of the program, so one test walks the whole story.
