@@ -5,6 +5,7 @@
 #include "game/audio/sfx_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/save/save_manager.h"
@@ -35,7 +36,10 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<NetworkManager>(scene, "NetworkManager");
     Manager<UIManager>(scene, "UIManager");
     Manager<AlertManager>(scene, "AlertManager");
+    auto& wallet = Manager<WalletManager>(scene, "WalletManager");
     auto& game = Manager<Game>(scene, "Game");
+    // The rebirth sweep's order.
+    game.RegisterGameplayModule(&wallet);
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;
     return game;

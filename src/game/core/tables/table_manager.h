@@ -9,6 +9,7 @@
 #include "game/core/scene_singleton.h"
 #include "game/core/tables/global_param_table.h"
 #include "game/core/tables/reward_table.h"
+#include "game/economy/wallet/economy_table.h"
 
 namespace Tolvo {
 
@@ -16,6 +17,7 @@ class TableManager : public SceneSingleton<TableManager> {
 public:
     GlobalParamTable table_params;
     RewardTable table_reward;
+    EconomyTable table_economy;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.
