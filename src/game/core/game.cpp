@@ -193,6 +193,9 @@ void Game::OnPlatformReady(const PlatformLaunchContext& context) {
     });
     UtilFunctions::MarkTime("NetworkingStart-LocalInit parallel init begin");
     StartFoundations();
+    if (auto* ui = UIManager::Instance()) {
+        ui->PreloadPanel(PanelID::UIGame);
+    }
     UtilFunctions::MarkTime("NetworkingStart-LocalInit parallel init done");
     if (mPendingLogin) {
         const bool success = *mPendingLogin;
@@ -286,6 +289,9 @@ void Game::EnterManagers() {
     }
     mAlertAdapter = std::make_unique<AlertGameplayAdapter>();
     mAlertAdapter->Init();
+    if (auto* ui = UIManager::Instance()) {
+        ui->Show(PanelID::UIGame);
+    }
 }
 
 void Game::EnterServices() {
