@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+// The save records first: one of their fields is named like a Qt keyword macro.
+#include "game/save/save_manager.h"
+
 #include <QQuickItem>
 
 #include <string>
@@ -8,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "game/core/component_extension.h"
+#include "game/core/tables/table_manager.h"
 #include "game/ui/widgets/ui_attention_effects.h"
 #include "game/ui/widgets/ui_button_drawer.h"
 #include "game/ui/widgets/ui_coin_tips.h"
@@ -191,15 +195,29 @@ TEST_F(Widgets, TheCoinHintShowsOnEarlyLevelsUntilTheAddCoinPopupWasOpened) {
     EXPECT_TRUE(Tolvo::UICoinTips::HasBeenClickedInSession());
 }
 
-TEST_F(Widgets, TheCurrencyWidgetShowsOnlyItsBoundCurrencyAsAWholeNumber) {
+TEST_F(Widgets, TheCurrencyWidgetShowsTheWalletBalanceOfItsBoundCurrencyAsAWholeNumber) {
+    auto& scene = driver.GetScene();
+    auto& save = scene.CreateNode("save").AddComponent<Tolvo::SaveManager>();
+    auto& tables = scene.CreateNode("tables").AddComponent<Tolvo::TableManager>();
+    auto& wallet = scene.CreateNode("wallet").AddComponent<Tolvo::WalletManager>();
+    save.Init();
+    wallet.Init();
     auto& item = Find("coinCount").AddComponent<Tolvo::UICurrencyItem>();
     item.count = &Find("coinCount").GetOrAddComponent<engine::Label>();
-    item.HandleCurrencyChange(Tolvo::CurrencyID::Coin, base::BigDouble(12));
+    item.icon = engine::Sprite::Of(Find("seal"));
+    wallet.SetBalance(Tolvo::CurrencyID::Coin, base::BigDouble(1234.5));
+    item.HandleCurrencyEvent({Tolvo::CurrencyID::Coin, base::BigDouble(1)});
     EXPECT_EQ(driver.Read("coinCount"), "") << "unbound";
     item.Init(Tolvo::CurrencyID::Coin, Tolvo::CommonOptionCMD::GetDailyCoin);
-    item.HandleCurrencyChange(Tolvo::CurrencyID::Gem, base::BigDouble(7));
-    item.HandleCurrencyChange(Tolvo::CurrencyID::Coin, base::BigDouble(1234.5));
     EXPECT_EQ(driver.Read("coinCount"), "1235");
+    EXPECT_EQ(item.icon.Source(),
+              tables.table_economy.GetCurrencyConfig(Tolvo::CurrencyID::Coin)->icon);
+    wallet.SetBalance(Tolvo::CurrencyID::Coin, base::BigDouble(99));
+    wallet.SetBalance(Tolvo::CurrencyID::Gem, base::BigDouble(7));
+    item.HandleCurrencyEvent({Tolvo::CurrencyID::Gem, base::BigDouble(7)});
+    EXPECT_EQ(driver.Read("coinCount"), "1235") << "another currency changes nothing";
+    item.HandleCurrencyEvent({Tolvo::CurrencyID::Coin, base::BigDouble(-1135.5)});
+    EXPECT_EQ(driver.Read("coinCount"), "99");
     EXPECT_EQ(item.BindingCMD(), Tolvo::CommonOptionCMD::GetDailyCoin);
 }
 
