@@ -10,6 +10,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
+#include "game/combat/level/level_manager.h"
 #include "game/core/component_extension.h"
 #include "game/core/tables/table_manager.h"
 #include "game/ui/widgets/ui_attention_effects.h"
@@ -178,15 +179,18 @@ TEST_F(Widgets, AnOutlinePhantomSweepsBetweenBothSidesAndRestsOnTheRightWhenDisa
 TEST_F(Widgets, TheCoinHintShowsOnEarlyLevelsUntilTheAddCoinPopupWasOpened) {
     auto& tips = Find("glow").AddComponent<Tolvo::UICoinTips>();
     tips.Refresh();
-    EXPECT_FALSE(Find("glow").ActiveSelf()) << "no level yet";
-    int level = 1;
-    tips.currentLevel = [&level] { return std::optional<int>(level); };
+    EXPECT_FALSE(Find("glow").ActiveSelf()) << "no level manager";
+    auto& scene = driver.GetScene();
+    scene.CreateNode("save").AddComponent<Tolvo::SaveManager>().Init();
+    scene.CreateNode("tables").AddComponent<Tolvo::TableManager>();
+    auto& levels = scene.CreateNode("levels").AddComponent<Tolvo::LevelManager>();
+    levels.Init();
     for (int l : {1, 2, 8, 9}) {
-        level = l;
+        levels.SetLevel(l);
         tips.Refresh();
         EXPECT_EQ(Find("glow").ActiveSelf(), l >= 2 && l <= 8) << "level " << l;
     }
-    level = 3;
+    levels.SetLevel(3);
     tips.Refresh();
     tips.OnAddCoinPanelOpened();
     EXPECT_FALSE(Find("glow").ActiveSelf());
