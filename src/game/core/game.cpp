@@ -14,6 +14,7 @@
 #include "game/core/game_modules.h"
 #include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
@@ -292,6 +293,9 @@ void Game::EnterManagers() {
     if (auto* overlay = Overlay()) {
         overlay->SetPopTipsToggle(false);
     }
+    if (auto* wallet = WalletManager::Instance()) {
+        wallet->Init();
+    }
     if (auto* levels = LevelManager::Instance()) {
         levels->Init();
     }
@@ -409,7 +413,9 @@ base::Routine Game::PostStart() {
 
 double Game::MaxOfflineTimeMins() const {
     // The economy table's limit; joined by the rebirth talent that lengthens it.
-    return 0;
+    const auto* tables = Tables();
+    const double mins = tables ? tables->table_economy.maxOfflineTimeMins : 0;
+    return std::isnan(mins) || mins < 0 ? 0 : mins;
 }
 
 void Game::CalculateOfflineTime() {
@@ -465,6 +471,9 @@ void Game::OnFrame(double dt) {
         return;
     }
     const auto delta = static_cast<float>(dt);
+    if (auto* wallet = WalletManager::Instance()) {
+        wallet->OnUpdate(delta);
+    }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->OnUpdate(delta);
     }

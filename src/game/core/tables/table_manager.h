@@ -11,6 +11,7 @@
 #include "game/core/scene_singleton.h"
 #include "game/core/tables/global_param_table.h"
 #include "game/core/tables/reward_table.h"
+#include "game/economy/wallet/economy_table.h"
 
 namespace Tolvo {
 
@@ -18,6 +19,7 @@ class TableManager : public SceneSingleton<TableManager> {
 public:
     GlobalParamTable table_params;
     RewardTable table_reward;
+    EconomyTable table_economy;
     StatTable table_stat;
     LevelTable table_level;
 
