@@ -32,6 +32,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("GlobalParamsTable", table_params);
     LoadRecordTable("RewardTable", table_reward);
     LoadRecordTable("EconomyTable", table_economy);
+    LoadRecordTable("ItemDatabase", table_item);
 }
 
 void TableManager::Init() {
@@ -42,6 +43,7 @@ void TableManager::Init() {
     // The tables that build lookups at start join here in their order: economy, items, skills,
     // shop, merchants (when set), buildings, then talents, skins, treasures and cultivation.
     table_economy.Init();
+    table_item.Init();
 }
 
 const UnlockableFactEntry* GlobalParamTable::GetUnlockableFact(UnlockableFactID id) const {

@@ -9,6 +9,7 @@
 #include "game/core/scene_singleton.h"
 #include "game/core/tables/global_param_table.h"
 #include "game/core/tables/reward_table.h"
+#include "game/economy/item/item_database.h"
 #include "game/economy/wallet/economy_table.h"
 
 namespace Tolvo {
@@ -18,6 +19,7 @@ public:
     GlobalParamTable table_params;
     RewardTable table_reward;
     EconomyTable table_economy;
+    ItemDatabase table_item;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.
