@@ -7,6 +7,9 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_manager.h"
+#include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/level/level_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_modules.h"
 #include "game/core/tables/table_manager.h"
@@ -59,6 +62,15 @@ void Game::SetRebirthCutScene(std::function<float()> playBegin,
                               std::function<float()> playComplete) {
     mCutSceneBegin = std::move(playBegin);
     mCutSceneComplete = std::move(playComplete);
+}
+
+RebirthRsp Game::Rebirth() {
+    auto* levels = LevelManager::Instance();
+    if (!levels || !levels->CanRebirth()) {
+        return RebirthRsp::NotReachMaxLevel;
+    }
+    BeginRebirth();
+    return RebirthRsp::Success;
 }
 
 bool Game::BeginRebirth() {
@@ -284,6 +296,18 @@ void Game::EnterManagers() {
     if (auto* wallet = WalletManager::Instance()) {
         wallet->Init();
     }
+    if (auto* levels = LevelManager::Instance()) {
+        levels->Init();
+    }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->Init();
+    }
+    if (auto* battle = BattleManager::Instance()) {
+        battle->Init();
+    }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->PostInit();
+    }
     if (auto* save = SaveManager::Instance()) {
         save->PostInit();
     }
@@ -296,12 +320,16 @@ void Game::EnterManagers() {
 
 void Game::EnterServices() {
     CalculateOfflineTime();
+    if (auto* levels = LevelManager::Instance()) {
+        levels->PostInit();
+    }
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
         EventManager::StartListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
         EventManager::StartListening(GameEvent::OnAppSwitchEnd, this, &Game::HandleAppSwitchEnd);
         mListening = true;
     }
+    RefreshOfflineRewards();
     if (auto* save = SaveManager::Instance(); save && save->Data()) {
         GameSave& data = *save->Data();
         const base::Ticks now = NetworkManager::ServerTime();
@@ -406,6 +434,12 @@ void Game::CalculateOfflineTime() {
     base::LogInfo("[Game] Offline Time: {}s (New: {}s)", data.pending_offline_seconds, added);
 }
 
+void Game::RefreshOfflineRewards() {
+    if (auto* battle = BattleManager::Instance()) {
+        battle->CalculateOfflineEarnings(OfflineTimeSeconds);
+    }
+}
+
 void Game::ScheduleOfflineRewardPush() {
     const double remaining = MaxOfflineTimeSeconds() - OfflineTimeSeconds;
     if (remaining <= 0) {
@@ -440,6 +474,12 @@ void Game::OnFrame(double dt) {
     if (auto* wallet = WalletManager::Instance()) {
         wallet->OnUpdate(delta);
     }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->OnUpdate(delta);
+    }
+    if (auto* battle = BattleManager::Instance()) {
+        battle->OnUpdate(delta);
+    }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
     }
@@ -451,6 +491,9 @@ void Game::OnFrame(double dt) {
 void Game::OnLateFrame(double) {
     if (mCurrentGameState != GameState::Playing || mPauseMgr.IsPaused()) {
         return;
+    }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->LateSync();
     }
 }
 

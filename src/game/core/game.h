@@ -81,8 +81,10 @@ public:
     bool GM_TOGGLE() const { return mGmToggle; }
     void ToggleGM(bool enable) { mGmToggle = enable; }
 
+    // Refuses a rebirth before the run's last level is cleared; otherwise starts the sweep.
+    RebirthRsp Rebirth();
     // The rebirth sweep over the modules, in list order, behind the two halves of the cut scene;
-    // it starts nothing while one runs. The checks that allow it come with the level manager.
+    // it starts nothing while one runs.
     bool BeginRebirth();
     bool IsRebirthRunning() const { return mRebirthRunning; }
     // The lengths, in seconds, of the cut scene's two halves; the main screen plays them.
@@ -107,6 +109,9 @@ public:
     double MaxOfflineTimeMins() const;
     double MaxOfflineTimeSeconds() const { return MaxOfflineTimeMins() * 60.0; }
     void CalculateOfflineTime();
+    // Each offline producer keeps what the pending offline time earned it.
+    void RefreshOfflineRewards();
+    void RequestRefreshOfflineTime() { RefreshOfflineRewards(); }
 
     // The return reminder: 20:00 local time three days after today.
     void ScheduleRecallPush();

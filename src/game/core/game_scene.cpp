@@ -3,6 +3,9 @@
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_asset_table.h"
 #include "game/audio/sfx_manager.h"
+#include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/level/level_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
@@ -36,10 +39,13 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<NetworkManager>(scene, "NetworkManager");
     Manager<UIManager>(scene, "UIManager");
     Manager<AlertManager>(scene, "AlertManager");
+    auto& levels = Manager<LevelManager>(scene, "LevelManager");
+    auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
+    auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& wallet = Manager<WalletManager>(scene, "WalletManager");
     auto& game = Manager<Game>(scene, "Game");
-    // The rebirth sweep's order.
-    game.RegisterGameplayModule(&wallet);
+    // The order of the rebirth sweep.
+    game.gameplayModules = {&levels, &attributes, &battle, &wallet};
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;
     return game;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/level/level_table.h"
+#include "game/combat/stat/stat_table.h"
 #include "game/core/scene_singleton.h"
 #include "game/core/tables/global_param_table.h"
 #include "game/core/tables/reward_table.h"
@@ -18,6 +20,8 @@ class TableManager : public SceneSingleton<TableManager> {
 public:
     GlobalParamTable table_params;
     RewardTable table_reward;
+    StatTable table_stat;
+    LevelTable table_level;
     EconomyTable table_economy;
     ItemDatabase table_item;
 
