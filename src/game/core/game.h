@@ -57,6 +57,8 @@ public:
     static constexpr const char* BATTLE_SCENE_CONTROL_KEY = "game_battlescene_key";
     static constexpr int k_recallPushDelayDays = 3;
     static constexpr int k_recallPushFireHour = 20;
+    // Offline time beyond which the offline reward pop-up joins the launch pop-ups.
+    static constexpr double kLaunchOfflinePopupSeconds = 60.0;
 
     // Scene data.
     engine::Camera* GameCamera = nullptr;
@@ -82,6 +84,9 @@ public:
     base::Color GetColor(ColorID id) const;
     ItemSubType GetSkillWeaponRequirement(SkillStyle style) const;
     int GetAdCoinRandomMultiplier() const;
+    // Whether a feature fact holds now: by its level (or the last level cleared, for a level past
+    // the table's end) or by its rebirth count; a fact the table does not list always holds.
+    bool UnlockFactCheck(UnlockableFactID id) const;
     bool GM_TOGGLE() const { return mGmToggle; }
     void ToggleGM(bool enable) { mGmToggle = enable; }
 

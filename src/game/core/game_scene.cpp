@@ -40,14 +40,14 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<NetworkManager>(scene, "NetworkManager");
     Manager<UIManager>(scene, "UIManager");
     Manager<AlertManager>(scene, "AlertManager");
+    auto& wallet = Manager<WalletManager>(scene, "WalletManager");
     auto& levels = Manager<LevelManager>(scene, "LevelManager");
     auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
-    auto& wallet = Manager<WalletManager>(scene, "WalletManager");
     auto& inventory = Manager<Inventory>(scene, "Inventory");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
-    game.gameplayModules = {&levels, &attributes, &battle, &wallet, &inventory};
+    game.gameplayModules = {&levels, &wallet, &attributes, &battle, &inventory};
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;
     return game;
