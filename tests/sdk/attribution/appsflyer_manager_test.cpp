@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "sdk/attribution/appsflyer_manager.h"
 #include "sdk/support/sdk_world.h"
 #include "standins/attribution_standin.h"
@@ -43,6 +45,19 @@ TEST_F(AppsflyerManagerTest, StartUpStartsTheSdkWithItsConnectorOnceSubscribed) 
     EXPECT_EQ(manager, AppsflyerManager::Instance());
     manager->Init();
     EXPECT_EQ(sdk->Subscriptions(), 1u) << "a second start does not subscribe twice";
+}
+
+TEST_F(AppsflyerManagerTest, TheInstanceReplacesManagersMadeByHand) {
+    engine::Node& stray = world.Scene().CreateNode("Stray");
+    auto& byHand = stray.AddComponent<AppsflyerManager>();
+    world.Step();
+    AppsflyerManager* instance = AppsflyerManager::Instance();
+    ASSERT_NE(instance, nullptr);
+    EXPECT_NE(instance, &byHand);
+    EXPECT_TRUE(byHand.Deaf()) << "removed at once";
+    EXPECT_EQ(instance->GetNode().Name(), "AppsflyerManager");
+    world.Step();
+    EXPECT_EQ(AppsflyerManager::Instance(), instance);
 }
 
 TEST_F(AppsflyerManagerTest, ResponsesAreReadFromTheSdksText) {
