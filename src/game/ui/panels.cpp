@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
+#include "game/ui/setting/ui_setting.h"
+#include "game/ui/setting/ui_spec_book.h"
 #include "game/ui/ui_entry.h"
 
 namespace Tolvo {
@@ -13,6 +15,12 @@ void RegisterGamePanels() {
     });
     UIManager::RegisterPanelClass(PanelID::UIEntry, [](engine::Node& node) -> UIPanel& {
         return node.AddComponent<UIEntry>();
+    });
+    UIManager::RegisterPanelClass(PanelID::UISetting, [](engine::Node& node) -> UIPanel& {
+        return node.AddComponent<UISetting>();
+    });
+    UIManager::RegisterPanelClass(PanelID::UISpecBook, [](engine::Node& node) -> UIPanel& {
+        return node.AddComponent<UISpecBook>();
     });
 }
 
