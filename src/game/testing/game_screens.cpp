@@ -53,6 +53,17 @@ void RegisterSettingScreens() {
             std::string("setting_feedback") + suffix, [language](engine::testing::Driver& driver) {
                 return ShowOver(driver, PanelID::UISetting, UISetting::ShowArgs{true}, language);
             });
+        engine::testing::RegisterScreen(
+            std::string("setting_delete_prompt") + suffix,
+            [language](engine::testing::Driver& driver) {
+                if (!ShowOver(driver, PanelID::UISetting, {}, language)) {
+                    return false;
+                }
+                dynamic_cast<UISetting*>(UIManager::Instance()->Get(PanelID::UISetting))
+                    ->DeleteAccount();
+                driver.Run(0.3);
+                return true;
+            });
         for (int tab = 0; tab < 5; ++tab) {
             engine::testing::RegisterScreen(
                 std::string("spec_book_") + std::to_string(tab) + suffix,

@@ -47,6 +47,8 @@ TEST_F(Settings, DraggingMusicAppliesAtOnceAndHidingWritesVolumesWithVibration) 
     EXPECT_EQ(setting->bgmSetting->value.lock()->ShownText(), "0%");
     EXPECT_FLOAT_EQ(save->Setting().bgm_volume, 0.f) << "written on the change itself";
 
+    Music().SetValue(0.125f);
+    EXPECT_EQ(setting->bgmSetting->value.lock()->ShownText(), "12%");
     Music().SetValue(0.5f);
     EXPECT_FLOAT_EQ(sfx->BgmGlobalFactor(), 0.5f);
     EXPECT_EQ(setting->bgmSetting->value.lock()->ShownText(), "50%");
@@ -148,7 +150,7 @@ TEST_F(Settings, AccountDeletionAsksInRedAndAFailureKeepsTheSaveAndTheButton) {
     EXPECT_EQ(driver->Read("msgTitle"), Key("save_warn_delete"));
     const std::string& tips =
         overlay->GetNode().FindRecursive("msgBoxTxt")->GetComponent<engine::Label>()->Text();
-    EXPECT_EQ(tips, "<color=red>" + Key("save_warn_delete_all") + "</color>\n<color=red>" +
+    EXPECT_EQ(tips, "<color=#B5392A>" + Key("save_warn_delete_all") + "</color>\n<color=#B5392A>" +
                         Key("save_warn_restart_all") + "</color>\n" + Key("save_warn_ask_confirm"));
     ASSERT_TRUE(driver->Tap("msgBoxBtnNO"));
 

@@ -28,6 +28,8 @@ namespace Tolvo {
 namespace {
 
 constexpr Language kLanguages[] = {Language::ZhCN, Language::ZhHant};
+// The theme's cinnabar: the warning red that sits on rice paper.
+constexpr std::string_view kWarnColor = "#B5392A";
 
 void Toast(const std::string& key) {
     if (auto* manager = UIManager::Instance()) {
@@ -169,7 +171,8 @@ void UISetting::BindSlider(UIValueSlider* setting, void (*apply)(float),
 
 void UISetting::ShowVolume(UIValueSlider* setting, float value) {
     if (const auto label = setting->value.lock()) {
-        label->SetPlainText(fmt::format("{}%", std::lround(value * 100.f)));
+        // Halves go to the even neighbour, as the loading view's percentages do.
+        label->SetPlainText(fmt::format("{}%", static_cast<int>(std::nearbyint(value * 100.f))));
     }
 }
 
@@ -305,7 +308,7 @@ void UISetting::OnManualSave() {
 
 void UISetting::DeleteAccount() {
     if (mDeleteTips.empty()) {
-        mDeleteTips = fmt::format("<color=red>{}</color>\n<color=red>{}</color>\n{}",
+        mDeleteTips = fmt::format("<color={0}>{1}</color>\n<color={0}>{2}</color>\n{3}", kWarnColor,
                                   Localization::Get("save_warn_delete_all"),
                                   Localization::Get("save_warn_restart_all"),
                                   Localization::Get("save_warn_ask_confirm"));
