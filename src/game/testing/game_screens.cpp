@@ -7,6 +7,10 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization_manager.h"
@@ -78,6 +82,13 @@ void RegisterSettingScreens() {
 }  // namespace
 
 void RegisterGameScreens() {
+    // The whole game a few seconds after a first start on the desktop build.
+    engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
+        PlatformSDK::SetBuild(EditorPlatformBuild());
+        Game& game = BuildGameScene(driver.GetScene());
+        driver.Run(3.0);
+        return game.CurrentGameState() == GameState::Playing;
+    });
     RegisterSettingScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);

@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/panels.h"
 
 namespace {
@@ -33,6 +34,20 @@ TEST_F(EntryTest, TheTitlePanelShowsItsButtonsAndSettingsOpensTheSettingsPanel) 
     ASSERT_NE(setting, nullptr);
     EXPECT_TRUE(setting->IsShowing());
     EXPECT_TRUE(manager->EntryUI()->IsShowing()) << "the settings lie above the title";
+}
+
+TEST_F(EntryTest, StaticLabelsOfAPanelFollowTheLanguage) {
+    using Tolvo::LocalizationSystem::Language;
+    auto& texts = driver.GetScene()
+                      .CreateNode("texts")
+                      .AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
+    texts.SetLanguage(Language::ZhHant);
+    manager->Show(Tolvo::PanelID::UIEntry);
+    driver.Step();
+    EXPECT_EQ(driver.Read("title"), "墨\n仙\n錄") << "the template's text is replaced by its key's";
+    EXPECT_EQ(driver.Read("btnSetting"), "設定");
+    texts.SetLanguage(Language::ZhCN);
+    EXPECT_EQ(driver.Read("title"), "墨\n仙\n录") << "and follows a change at once";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace Tolvo {
 namespace {
 constexpr int kPrewarmedTips = 5;
 constexpr float kIrisOpen = 1.2f;
+// Above any stack of pop-up panels, whose orders start at 50.
 constexpr int kOverlaySortingOrder = 1000;
 }  // namespace
 
@@ -23,7 +24,6 @@ UIOverlay* UIManager::Overlay() {
         return nullptr;
     }
     overlay->GetNode().SetAsLastSibling();
-    // Above the pop-up panels too, whose drawing orders rise from 50.
     overlay->SetSortingOrder(kOverlaySortingOrder);
     overlay->OnShow({});
     overlay->GetNode().SetActive(true);
