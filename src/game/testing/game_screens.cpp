@@ -32,15 +32,16 @@ UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
     return manager.Overlay();
 }
 
-// A panel shown over the title screen in one of the two languages.
+// A panel shown over the running game in one of the two languages.
 bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args, Language lang) {
-    if (!MakeOverlay(driver)) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    if (game.CurrentGameState() != GameState::Playing) {
         return false;
     }
     LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
-    auto* manager = UIManager::Instance();
-    manager->Show(PanelID::UIEntry);
-    auto* panel = manager->Show(id, args);
+    auto* panel = UIManager::Instance()->Show(id, args);
     driver.Run(0.4);
     return panel != nullptr;
 }
