@@ -234,6 +234,19 @@ TEST_F(BattleTest, TheLastBossGrantsOnceAndMarksTheFinalAchievement) {
     EXPECT_EQ(battle->GetBossAchievementID(7), std::nullopt);
 }
 
+TEST_F(BattleTest, ALootedCurrencyReachesTheWalletWithItsNextFlush) {
+    combattest::EventSpy<> currency(GameEvent::OnCurrencyChange);
+    Tolvo::ResourceEntry coin(Tolvo::ResourceType::Currency, 1, 25, true);
+    EXPECT_TRUE(battle->Loot(&coin));
+    EXPECT_EQ(wallet->GetBalance(Tolvo::CurrencyID::Coin), 25);  // hours are not applied here
+    EXPECT_EQ(currency.count, 0);
+    Tick(0.25f);
+    EXPECT_EQ(currency.count, 1);
+    Tolvo::ResourceEntry nothing;
+    EXPECT_FALSE(battle->Loot(&nothing));
+    EXPECT_FALSE(battle->Loot(nullptr));
+}
+
 TEST_F(BattleTest, KillRatesGiveTheHourlyProductionAndTheOfflineCoin) {
     EXPECT_DOUBLE_EQ(battle->GetHitsPerKill(), 10);
     EXPECT_NEAR(battle->GetKillPerSecond(true), 1 / 5.8, 1e-8);  // the wait is a float

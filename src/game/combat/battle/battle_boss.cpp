@@ -8,6 +8,7 @@
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
 #include "game/core/event_manager.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/save/save_manager.h"
 
@@ -152,6 +153,21 @@ void BattleManager::OnMinionDead() {
     const auto* levels = LevelRuntime();
     const auto* table = levels ? levels->Table() : nullptr;
     mRespawnWaitTimer = table ? table->respawnInterval : 0.8f;
+}
+
+bool BattleManager::Loot(ResourceEntry* rewardData) {
+    if (!rewardData) {
+        return false;
+    }
+    switch (rewardData->type) {
+        case ResourceType::Currency:
+            if (auto* wallet = WalletManager::Instance()) {
+                wallet->AddCurrency(rewardData->id, rewardData->amount, "", false);
+            }
+            return true;
+        default:
+            return false;
+    }
 }
 
 double BattleManager::GetHitsPerKill() const {
