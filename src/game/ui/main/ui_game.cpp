@@ -149,6 +149,7 @@ void UIGame::Subscribe(bool on) {
             EventManager::StopListening(event, this, method);
         }
     };
+    apply(GameEvent::OnCurrencyChange, &UIGame::OnCurrencyChanged);
     apply(GameEvent::OnStartBossBattle, &UIGame::OnStartBossBattle);
     apply(GameEvent::OnConfirmBossResult, &UIGame::OnConfirmBossResult);
     apply(GameEvent::OnLaunch, &UIGame::OnHandleLaunchReady);
@@ -246,6 +247,13 @@ void UIGame::ApplySafeArea() {
         safeArea->SetSize({width, safeArea->Size().y});
         base::LogInfo("[UIGame] safe area width set: {}", width);
     }
+}
+
+void UIGame::OnCurrencyChanged(EventArg arg) {
+    if (!arg.As<EvtArg_CurrencyChange>()) {
+        return;
+    }
+    coins->Refresh();
 }
 
 void UIGame::OnHandleLaunchReady(EventArg arg) {

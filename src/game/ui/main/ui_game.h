@@ -89,6 +89,7 @@ private:
 
     void OnClickSetting();
 
+    void OnCurrencyChanged(EventArg arg);
     void OnHandleLaunchReady(EventArg arg);
     void OnStartBossBattle(EventArg arg);
     void OnConfirmBossResult(EventArg arg);
