@@ -148,6 +148,32 @@ TEST_F(AttributeManagerTest, CritRateFollowsUseTimeInSteps) {
     EXPECT_EQ(critGrow.count, 3);
 }
 
+TEST_F(AttributeManagerTest, CritTimeCountsForTheWeaponKindInHand) {
+    Data().battle->crits = std::vector<Tolvo::CritSave>{{10000, 150000 - 10}};
+    Start();
+    EXPECT_EQ(attributes->CurrentCrit(), 0);  // bare-handed
+    combattest::EventSpy<> critGrow(GameEvent::OnCritGrow);
+    auto equip = [&](int id) {
+        ASSERT_TRUE(inventory->AddItem(id, 0, true));
+        const auto& item = inventory->slots.back();
+        inventory->EquipItem(item, *dynamic_cast<const Tolvo::EquipmentItem*>(item->Prototype),
+                             false, true);
+    };
+    equip(1001);
+    EXPECT_EQ(critGrow.count, 1);
+    TickFor(10, 1);
+    EXPECT_DOUBLE_EQ(attributes->CurrentCrit(), 0.25);
+    EXPECT_EQ(critGrow.count, 2);
+    EXPECT_DOUBLE_EQ(Data().battle->crits->front().seconds, 150000);
+
+    equip(1101);  // a fist weapon with no use time: the rate falls to 0
+    EXPECT_EQ(attributes->CurrentCrit(), 0);
+    EXPECT_EQ(critGrow.count, 3);
+    TickFor(1, 1);
+    ASSERT_EQ(Data().battle->crits->size(), 2u);
+    EXPECT_EQ(Data().battle->crits->back().id, 10001);
+}
+
 TEST_F(AttributeManagerTest, AttackSpeedLevelsAreCumulative) {
     Start();
     struct Case {

@@ -13,6 +13,7 @@
 #include "game/combat/level/level_manager.h"
 #include "game/combat/stat/stat_table.h"
 #include "game/core/event_manager.h"
+#include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
@@ -92,6 +93,9 @@ protected:
         attributes = &scene.CreateNode("attributes").AddComponent<Tolvo::AttributeManager>();
         inventory = &scene.CreateNode("inventory").AddComponent<Tolvo::Inventory>();
         battle = &scene.CreateNode("battle").AddComponent<Tolvo::BattleManager>();
+        game = &scene.CreateNode("game").AddComponent<Tolvo::Game>();
+        game->SetEnabled(false);  // the managers are started and ticked by hand
+        game->ChangeGameState(Tolvo::GameState::Playing);
         driver.Step();
     }
 
@@ -129,6 +133,7 @@ protected:
     Tolvo::AttributeManager* attributes = nullptr;
     Tolvo::Inventory* inventory = nullptr;
     Tolvo::BattleManager* battle = nullptr;
+    Tolvo::Game* game = nullptr;
 };
 
 // Counts the raisings of one event and keeps a copy of the payloads it is told to.
