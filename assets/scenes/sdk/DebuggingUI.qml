@@ -96,6 +96,22 @@ Item {
 
             Rectangle { width: parent.width; height: 1; color: Theme.goldLight }
 
+            Label { text: "付费归因调试"; fontSize: Theme.body; font.bold: true }
+            Label {
+                width: parent.width
+                text: "立即向付费归因发送一笔一元的测试订单。"
+                fontSize: Theme.small
+                color: Theme.inkSoft
+            }
+            Button {
+                id: btnTestTrackingOrder
+                width: parent.width
+                text: "发送测试订单"
+                style: "jade"
+            }
+
+            Rectangle { width: parent.width; height: 1; color: Theme.goldLight }
+
             Label { text: "清除全部数据"; fontSize: Theme.body; font.bold: true }
             Label {
                 width: parent.width

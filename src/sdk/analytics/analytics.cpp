@@ -20,6 +20,7 @@
 #include "sdk/core/runtime.h"
 #include "sdk/core/vlt.h"
 #include "sdk/http/http.h"
+#include "sdk/iap/iap_types.h"
 #include "sdk/product_analytics/gravity.h"
 
 namespace Veltra {
@@ -563,6 +564,27 @@ void Analytics::LogInterstitialError(std::string_view label, std::int32_t errCod
 
 void Analytics::LogPurchaseRequest(std::string_view label) {
     Named("付费点击", "purchase-request", LabelData(label));
+}
+
+void Analytics::LogPurchaseSuccess(const IAP::Order& order, std::string_view label,
+                                   bool isDouyinDiamondPay) {
+    const std::int32_t whole = order.amount / 100;
+    const base::Json orderId = order.id ? base::Json(*order.id) : base::Json();
+    Named("付费成功", "purchase-success",
+          base::DumpJson(
+              base::Json{{"label", std::string(label)}, {"amount", whole}, {"orderId", orderId}}));
+    RecordFirstRevenue("付费", {}, label);
+    Gravity::TrackCustomEvent("PayEvent",
+                              base::Json{{"type", isDouyinDiamondPay ? "抖音钻石" : "人民币"},
+                                         {"$shop_id", order.productId},
+                                         {"product_id", order.productId},
+                                         {"$pay_reason", std::string(label)},
+                                         {"$pay_amount", static_cast<float>(order.amount) / 100.0f},
+                                         {"$order_id", orderId},
+                                         {"created_at", IAP::LocalNowText()},
+                                         {"$pay_method", ""}});
+    Gravity::UserAttributeAdd(
+        base::Json{{"cumulative_pays", 1}, {"cumulative_pays_amount", whole}});
 }
 
 void Analytics::LogMiniPayPurchaseRequest(std::string_view label) {

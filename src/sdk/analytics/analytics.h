@@ -17,6 +17,10 @@
 
 namespace Veltra {
 
+namespace IAP {
+struct Order;
+}
+
 class Analytics {
 public:
     static constexpr std::string_view Tag = "[Analytics]";
@@ -102,6 +106,9 @@ public:
     static void LogInterstitialClose(std::string_view label);
     static void LogInterstitialError(std::string_view label, std::int32_t errCode);
     static void LogPurchaseRequest(std::string_view label);
+    // "付费成功": the label, the whole currency units and the order id; the first revenue.
+    static void LogPurchaseSuccess(const IAP::Order& order, std::string_view label,
+                                   bool isDouyinDiamondPay = false);
     static void LogMiniPayPurchaseRequest(std::string_view label);
     static void LogMiniPayPurchaseSuccess(std::string_view label, float amount);
     static void LogShareRequest(std::string_view label);

@@ -11,6 +11,7 @@
 #include "sdk/config/remote_config.h"
 #include "sdk/core/runtime.h"
 #include "sdk/iaa/tracking.h"
+#include "sdk/iap/iap.h"
 #include "sdk/product_analytics/td_manager.h"
 
 namespace Veltra::Impl {
@@ -66,6 +67,7 @@ base::Task<> HostlessImplementation::FinishInit(std::function<std::string()> mak
     }
     config->adIdConfig = native->androidAdIdConfig;
     Analytics::Init();
+    IAP::IAP::Init();
     if (AppsflyerManager* attribution = AppsflyerManager::Instance()) {
         attribution->Init();
     }

@@ -5,6 +5,7 @@
 #include "sdk/core/runtime.h"
 #include "sdk/core/vlt.h"
 #include "sdk/debug/debugging_ui.h"
+#include "sdk/iap/tracking.h"
 
 namespace Veltra {
 
@@ -65,6 +66,16 @@ void DebuggingFeatures::ClearData() {
     engine::PreferenceStore& prefs = Runtime::Get().Prefs();
     prefs.SetInt(KeyClearData, 1);
     prefs.Flush();
+}
+
+void DebuggingFeatures::TestIapTracking() {
+    IAP::Order order;
+    order.appId = Vlt::AppId();
+    order.openId = Vlt::OpenId();
+    order.productId = "dummy-product-id";
+    order.amount = 100;
+    order.status = "Completed";
+    IAP::Tracking::TrackOrder(std::move(order));
 }
 
 void DebuggingFeatures::CreateDebuggingUI() {

@@ -31,6 +31,8 @@ public:
     // Asks for the wipe at the next start. (The cloud record is the game-data manager's, where
     // there is one.)
     static void ClearData();
+    // Sends a test order of 100 hundredths to the purchase tracking.
+    static void TestIapTracking();
 
     // Shows the debug panel unless the environment is a release or the configuration turns the
     // debugging features off.

@@ -71,6 +71,7 @@ void DebuggingUI::Bind(engine::Binder& b) {
     b.Required(container, "container");
     b.Required(qyrId, "qyrId");
     b.Required(btnDebugIaaTracking, "btnDebugIaaTracking");
+    b.Required(btnTestTrackingOrder, "btnTestTrackingOrder");
     b.Required(btnClearData, "btnClearData");
 }
 
@@ -78,7 +79,12 @@ void DebuggingUI::OnBound() {
     container->SetActive(false);
     mToggle = btnToggle->onClick.Connect([this] { ToggleShowHide(); });
     mDebugIaaTracking = btnDebugIaaTracking->onClick.Connect([this] { DebugIaaTracking(); });
+    mTestTrackingOrder = btnTestTrackingOrder->onClick.Connect([this] { TestTrackingOrder(); });
     mClearData = btnClearData->onClick.Connect([this] { ClearData(); });
+}
+
+void DebuggingUI::TestTrackingOrder() {
+    DebuggingFeatures::TestIapTracking();
 }
 
 void DebuggingUI::OnEnable() {

@@ -32,6 +32,7 @@ public:
     // The operations its controls are bound to.
     void ToggleShowHide();
     void DebugIaaTracking();
+    void TestTrackingOrder();
     void ClearData();
     void OnInputSelect();
     void OnInputDeselect();
@@ -48,9 +49,11 @@ protected:
 private:
     engine::Button* btnToggle = nullptr;
     engine::Button* btnDebugIaaTracking = nullptr;
+    engine::Button* btnTestTrackingOrder = nullptr;
     engine::Button* btnClearData = nullptr;
     base::ScopedConnection mToggle;
     base::ScopedConnection mDebugIaaTracking;
+    base::ScopedConnection mTestTrackingOrder;
     base::ScopedConnection mClearData;
     bool mInputSelected = false;
 };

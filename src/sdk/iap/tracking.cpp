@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/json_codec.h"
 #include "base/json_document.h"
+#include "base/log.h"
 #include "engine/prefs/preference_store.h"
 #include "sdk/core/runtime.h"
 #include "sdk/core/service_hosts.h"
@@ -11,6 +13,27 @@
 #include "sdk/http/http_json.h"
 
 namespace Veltra::IAP {
+
+namespace DataTracking::Impl {
+
+void AbstractImplementation::SaveOrders() {
+    Runtime::Get().Prefs().SetString(KeyTrackingOrders, base::SerializeJson(orders));
+}
+
+void AbstractImplementation::LoadOrders() {
+    const std::string stored = Runtime::Get().Prefs().GetString(KeyTrackingOrders);
+    if (stored.empty()) {
+        orders.clear();
+    } else if (auto read = base::DeserializeJson<std::vector<Order>>(stored)) {
+        orders = std::move(*read);
+    } else {
+        base::LogError("{} The tracked orders cannot be read: {}", Tag, read.error().ToString());
+        orders.clear();
+    }
+    StartTrackingOrders();
+}
+
+}  // namespace DataTracking::Impl
 
 namespace DataTracking::Impl::Debugging {
 
@@ -70,6 +93,10 @@ void Tracking::TrackActivation() {
 
 void Tracking::TrackRegister() {
     impl().TrackRegister();
+}
+
+void Tracking::TrackOrder(Order order) {
+    impl().TrackOrder(std::move(order));
 }
 
 void Tracking::EnableDebugging() {

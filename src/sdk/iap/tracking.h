@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/task.h"
+#include "sdk/iap/iap_types.h"
 
 namespace Veltra::IAP {
 
@@ -28,8 +30,16 @@ public:
 
     virtual void Init() = 0;
     virtual void TrackActivation() = 0;
+    virtual void TrackOrder(Order order) = 0;
     virtual void TrackRegister() {}
     virtual void StartTrackingOrders() {}
+
+    // The tracked orders as JSON under "IAP.Trakcing.Orders". Nothing calls these in this build.
+    void SaveOrders();
+    // An empty or missing value gives no orders; then StartTrackingOrders.
+    void LoadOrders();
+
+    std::vector<Order> orders;
 
 protected:
     bool isInitialized = false;  // reserved; nothing sets it
@@ -50,6 +60,7 @@ public:
 
     void Init() override {}
     void TrackActivation() override {}
+    void TrackOrder(Order /*order*/) override {}
     // Posts {"appId","openId"} to the attribution service without awaiting it. The reply is not
     // examined and nothing is marked, so every call posts again.
     void TrackRegister() override;
@@ -71,6 +82,7 @@ public:
     static void Init();
     static void TrackActivation();
     static void TrackRegister();
+    static void TrackOrder(Order order);
 
     static void EnableDebugging();
     static void DisableDebugging();

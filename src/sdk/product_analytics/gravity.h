@@ -10,6 +10,10 @@
 #include "base/json_fwd.h"
 #include "engine/scene/component.h"
 
+namespace Veltra::IAP {
+struct Order;
+}
+
 namespace Veltra::GravityEngine {
 
 class Gravity {
@@ -24,6 +28,7 @@ public:
     static void TrackCustomEvent(const std::string& /*eventName*/) {}
     static void TrackCustomEvent(const std::string& /*eventName*/,
                                  const base::Json& /*properties*/) {}
+    static void TrackOrder(const IAP::Order& /*order*/) {}
     static void TrackWechatAdShow(const std::string& /*adUnitId*/, const std::string& /*label*/) {}
     static void SetSuperProperties(const base::Json& /*properties*/) {}
     static void UserAttributeSet(const base::Json& /*properties*/) {}
