@@ -124,18 +124,22 @@ std::string BrenmoPaymentImplementation::veltraPaymentPath() {
 base::Routine BrenmoPaymentImplementation::PurchaseProductPayment(
     std::string productId, std::int32_t /*price*/, std::string token, std::string serverId,
     std::string uid, std::string platform, std::string gameAppId, std::string env) {
-    co_await Purchase(PaymentServerStruct{std::move(token), std::move(serverId), std::move(uid),
-                                          std::move(productId), std::move(platform),
-                                          std::move(gameAppId), std::move(env)});
+    base::Routine purchase = Purchase(PaymentServerStruct{
+        std::move(token), std::move(serverId), std::move(uid), std::move(productId),
+        std::move(platform), std::move(gameAppId), std::move(env)});
+    co_await std::move(purchase);
 }
 
 base::Routine BrenmoPaymentImplementation::Purchase(PaymentServerStruct payload) {
     ShowWaitView();
+    // The requests are built before they are awaited: temporaries inside an awaited expression
+    // are not safe with this compiler.
     HttpResponse<ApiResponse<Order>> created;
-    co_await Http::Post<ApiResponse<Order>>(
+    base::Routine create = Http::Post<ApiResponse<Order>>(
         Uri(veltraPaymentPath() + std::string(orderPath)), Http::HeadersJson(),
         base::SerializeJson(payload),
         [&created](HttpResponse<ApiResponse<Order>> reply) { created = std::move(reply); });
+    co_await std::move(create);
     if (created.error || !created.data || !created.data->data || created.data->errCode != 0) {
         base::LogError("订单创建失败");
         HideWaitView();
@@ -143,10 +147,11 @@ base::Routine BrenmoPaymentImplementation::Purchase(PaymentServerStruct payload)
     }
     const std::string orderId = created.data->data->id.value_or("");
     HttpResponse<ApiResponse<FakePaidResp>> paid;
-    co_await Http::Put<ApiResponse<FakePaidResp>>(
-        Uri(veltraPaymentPath() + std::string(fakePaidPath)), Http::HeadersJson(),
-        base::SerializeJson(FakePaid{orderId}),
+    const std::string paidBody = base::SerializeJson(FakePaid{orderId});
+    base::Routine markPaid = Http::Put<ApiResponse<FakePaidResp>>(
+        Uri(veltraPaymentPath() + std::string(fakePaidPath)), Http::HeadersJson(), paidBody,
         [&paid](HttpResponse<ApiResponse<FakePaidResp>> reply) { paid = std::move(reply); });
+    co_await std::move(markPaid);
     if (!paid.error && paid.data && paid.data->errCode == 0) {
         CoroutineRunner::StartCoroutine(WaitUntilServerBack(orderId));
         co_return;

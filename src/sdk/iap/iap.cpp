@@ -29,10 +29,13 @@ base::Routine AbstractImplementation::LoadPaidOrdersRoutine(std::string route, b
     const std::string address =
         route + "/paid?gameAppId=" + Vlt::AppId() + "&openId=" + Vlt::OpenId();
     HttpResponse<ApiResponse<std::vector<Order>>> reply;
-    co_await Http::Get<ApiResponse<std::vector<Order>>>(
+    // Built before it is awaited: temporaries inside an awaited expression are not safe with
+    // this compiler.
+    base::Routine request = Http::Get<ApiResponse<std::vector<Order>>>(
         Uri(address), {}, [&reply](HttpResponse<ApiResponse<std::vector<Order>>> response) {
             reply = std::move(response);
         });
+    co_await std::move(request);
     if (!reply.error && reply.data && reply.data->data &&
         (!requireOk || reply.data->errCode == 0)) {
         PaidOrders = std::move(*reply.data->data);
@@ -107,9 +110,10 @@ base::Routine IAP::PurchaseProduct(std::string productId, float price, std::stri
         onFail(ErrCode::Unknown);
         co_return;
     }
-    co_await implementation->PurchaseProduct(std::move(productId), price, std::move(label),
-                                             diamondPay, std::move(onPaymentSuccess),
-                                             std::move(onSuccess), std::move(onFail));
+    base::Routine purchase = implementation->PurchaseProduct(
+        std::move(productId), price, std::move(label), diamondPay, std::move(onPaymentSuccess),
+        std::move(onSuccess), std::move(onFail));
+    co_await std::move(purchase);
 }
 
 base::Task<std::string> IAP::PurchaseProductAsync(std::string productId, std::string label,
