@@ -1,6 +1,7 @@
 #include "sdk/debug/debugging_features.h"
 
 #include "engine/prefs/preference_store.h"
+#include "sdk/cloud/game_data_manager.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/runtime.h"
 #include "sdk/core/vlt.h"
@@ -66,6 +67,9 @@ void DebuggingFeatures::ClearData() {
     engine::PreferenceStore& prefs = Runtime::Get().Prefs();
     prefs.SetInt(KeyClearData, 1);
     prefs.Flush();
+    if (GameDataManager* manager = GameDataManager::Instance()) {
+        manager->ClearCloudData();
+    }
 }
 
 void DebuggingFeatures::TestIapTracking() {

@@ -28,8 +28,8 @@ public:
 
     // Arms the tracking test for the next start.
     static void DebugIaaTracking(std::string qyrId);
-    // Asks for the wipe at the next start. (The cloud record is the game-data manager's, where
-    // there is one.)
+    // Asks for the wipe at the next start; with a game-data manager it also wipes now, empties
+    // the cloud record and ends the application.
     static void ClearData();
     // Sends a test order of 100 hundredths to the purchase tracking.
     static void TestIapTracking();
