@@ -12,6 +12,8 @@ PublisherStandin::PublisherStandin(Veltra::ProjectGroup group) {
     mClockFile.AddRoutes(mServer);
     mLogStore.AddRoutes(mServer);
     mAttribution.AddRoutes(mServer);
+    mStorage.AddRoutes(mServer);
+    mPayment.AddRoutes(mServer);
 }
 
 }  // namespace standins

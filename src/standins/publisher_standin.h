@@ -2,8 +2,9 @@
 // The publisher's web services on loopback, for one project group: remote configuration on the
 // group's content-delivery hosts, share counts and the clock file on the storage host, player
 // groups on the service host, event tracking on the log store's hosts, activation reports and
-// purchase-tracking registrations on the attribution host. Services of later modules
-// add their routes here the same way.
+// purchase-tracking registrations on the attribution host, cloud key-value storage on the
+// storage and service hosts, paid orders and the development payment server on the payment host.
+// Services of later modules add their routes here the same way.
 
 #include <vector>
 
@@ -11,9 +12,11 @@
 #include "standins/publisher/attribution_service.h"
 #include "standins/publisher/clock_file_service.h"
 #include "standins/publisher/log_store_service.h"
+#include "standins/publisher/payment_service.h"
 #include "standins/publisher/player_group_service.h"
 #include "standins/publisher/remote_config_service.h"
 #include "standins/publisher/share_count_service.h"
+#include "standins/publisher/storage_service.h"
 #include "standins/standin_server.h"
 
 namespace engine {
@@ -37,6 +40,8 @@ public:
     PlayerGroupService& PlayerGroups() { return mPlayerGroups; }
     LogStoreService& LogStore() { return mLogStore; }
     AttributionService& Attribution() { return mAttribution; }
+    StorageService& Storage() { return mStorage; }
+    PaymentService& Payment() { return mPayment; }
 
 private:
     // The services outlive the server's threads, which stop first.
@@ -46,6 +51,8 @@ private:
     ClockFileService mClockFile;
     LogStoreService mLogStore;
     AttributionService mAttribution;
+    StorageService mStorage;
+    PaymentService mPayment;
     StandinServer mServer;
 };
 

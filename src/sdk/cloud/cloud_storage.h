@@ -45,7 +45,8 @@ public:
     static std::string Address(const std::string& base, const std::string& key);
 
     static void LoadString(std::string key, Action<std::string> onSuccess, Action<bool> onFail);
-    // A blob that does not read as a T ends in onFail(false).
+    // An empty blob ends in onFail(true), as nothing stored does; one that does not read as a T
+    // in onFail(false).
     template <class T>
     static void Load(std::string key, Action<T> onSuccess, Action<bool> onFail);
     static void Save(std::string key, std::string data, Action<> onSuccess = {},

@@ -17,6 +17,11 @@ void CloudStorage::Load(std::string key, Action<T> onSuccess, Action<bool> onFai
     LoadString(
         std::move(key),
         [onSuccess, onFail](std::string blob) {
+            // An empty blob holds no record: the same as nothing stored.
+            if (blob.find_first_not_of(" \t\r\n") == std::string::npos) {
+                onFail(true);
+                return;
+            }
             auto value = base::DeserializeJson<T>(blob);
             if (!value) {
                 onFail(false);

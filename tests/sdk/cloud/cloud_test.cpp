@@ -142,15 +142,18 @@ TEST_F(CloudTest, ALoadWithoutAnOpenIdFailsWithoutARequest) {
     EXPECT_EQ(http->Requests().size(), 0u);
 }
 
-TEST_F(CloudTest, ATypedLoadOfAnUnreadableBlobFails) {
+TEST_F(CloudTest, ATypedLoadFailsOnAnUnreadableBlobAndFindsNothingInAnEmptyOne) {
     Start();
     server.blobs["record"] = "not json";
-    std::vector<bool> failed;
-    Storage::Load<GameData>(
-        "record", [&](GameData) { ADD_FAILURE() << "nothing to read"; },
-        [&](bool flag) { failed.push_back(flag); });
-    ASSERT_TRUE(world.StepUntil([&] { return !failed.empty(); }));
-    EXPECT_EQ(failed, std::vector<bool>{false});
+    server.migrateReply = R"({"errCode":0,"errMsg":"","data":""})";
+    for (const auto& [key, flag] : {std::pair{"record", false}, std::pair{"empty", true}}) {
+        std::vector<bool> failed;
+        Storage::Load<GameData>(
+            key, [&](GameData) { ADD_FAILURE() << "nothing to read"; },
+            [&](bool nothing) { failed.push_back(nothing); });
+        ASSERT_TRUE(world.StepUntil([&] { return !failed.empty(); }));
+        EXPECT_EQ(failed, std::vector<bool>{flag}) << key;
+    }
 }
 
 TEST_F(CloudTest, SavesSucceedOnA200WithoutARefusalAndMirrorOnlyWhenAsked) {
