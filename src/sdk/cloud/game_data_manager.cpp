@@ -9,7 +9,7 @@
 #include "base/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
-#include "sdk/cloud/cloud_storage.h"
+#include "sdk/cloud/cloud_storage_json.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/runtime.h"
 
