@@ -37,8 +37,8 @@ std::vector<std::string> EventNames(const sdktest::ScriptedHttp& http) {
         if (request.url.find("/logstores/") == std::string::npos) {
             continue;
         }
-        const auto query = Veltra::Uri(request.url).Query();
-        const auto params = Veltra::Http::ParseQueryString(query);
+        const Veltra::Uri uri(request.url);
+        const auto params = Veltra::Http::ParseQueryString(uri.Query());
         if (const auto found = params.find("event"); found != params.end()) {
             names.push_back(found->second);
         }
