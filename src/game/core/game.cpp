@@ -579,6 +579,9 @@ void Game::HandleAdBegin(EventArg arg) {
     }
     mIsAdPlaying = true;
     mPauseMgr.RequestPause(this);
+    if (auto* battle = BattleManager::Instance()) {
+        battle->RequestPause(this);
+    }
     if (auto* overlay = Overlay()) {
         overlay->ShowBlockMask();
     }
@@ -587,6 +590,9 @@ void Game::HandleAdBegin(EventArg arg) {
 void Game::HandleAdReturn(EventArg arg) {
     mIsAdPlaying = false;
     mPauseMgr.Resume(this);
+    if (auto* battle = BattleManager::Instance()) {
+        battle->RequestResume(this);
+    }
     auto* overlay = Overlay();
     if (overlay) {
         overlay->HideBlockMask();
@@ -610,6 +616,9 @@ void Game::OnDestroy() {
         EventManager::StopListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
         EventManager::StopListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
         EventManager::StopListening(GameEvent::OnAppSwitchEnd, this, &Game::HandleAppSwitchEnd);
+    }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

@@ -98,6 +98,24 @@ TEST_F(BattleInGame, TappingAMinionDeadEarnsItsCoinWhichSurvivesARestart) {
     EXPECT_EQ(Tolvo::WalletManager::Instance()->GetBalance(Tolvo::CurrencyID::Coin), coin);
 }
 
+TEST_F(BattleInGame, ARewardedAdvertisementHoldsTheFightAndItsTaps) {
+    auto driver = Start();
+    auto* battle = BattleManager::Instance();
+    Tolvo::EvtArg_AdBegin begin;
+    begin.has_ad = true;
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnAdBegin, &begin);
+    EXPECT_TRUE(battle->IsPausing());
+    const base::BigDouble hp = battle->CurrentEnemy().CurrentHP;
+    battle->PlayerAttack();
+    EXPECT_EQ(battle->CurrentEnemy().CurrentHP, hp);
+    Tolvo::EvtArg_AdReturn back;
+    back.result = Tolvo::AdPlayStage::Complete;
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnAdReturn, &back);
+    EXPECT_FALSE(battle->IsPausing());
+    battle->PlayerAttack();
+    EXPECT_LT(battle->CurrentEnemy().CurrentHP, hp);
+}
+
 TEST_F(BattleInGame, ARebirthWaitsForTheLastLevelAndStartsTheNextRunAtLevelOne) {
     auto driver = Start();
     auto* game = Tolvo::Game::Instance();
