@@ -31,9 +31,10 @@ void TableManager::OnCreate() {
     }
     LoadRecordTable("GlobalParamsTable", table_params);
     LoadRecordTable("RewardTable", table_reward);
-    LoadRecordTable("EconomyTable", table_economy);
     LoadRecordTable("StatTable", table_stat);
     LoadRecordTable("LevelTable", table_level);
+    LoadRecordTable("EconomyTable", table_economy);
+    LoadRecordTable("ItemDatabase", table_item);
 }
 
 void TableManager::Init() {
@@ -44,6 +45,7 @@ void TableManager::Init() {
     // The tables that build lookups at start join here in their order: economy, items, skills,
     // shop, merchants (when set), buildings, then talents, skins, treasures and cultivation.
     table_economy.Init();
+    table_item.Init();
 }
 
 const UnlockableFactEntry* GlobalParamTable::GetUnlockableFact(UnlockableFactID id) const {
