@@ -3,6 +3,8 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/stage/battle_scene.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
 #include "game/platform/platform_editor_adapter.h"
@@ -26,6 +28,27 @@ UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
     return manager.Overlay();
 }
 
+// The whole game fighting with a weapon of the family: a few taps, caught mid-flight.
+bool StageWithWeapon(engine::testing::Driver& driver, ItemSubType kind, const char* sprite) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(2.5);
+    auto* stage = BattleScene::Instance();
+    auto* battle = BattleManager::Instance();
+    if (!stage || !battle) {
+        return false;
+    }
+    stage->weaponSource = [kind, sprite] { return StageWeapon{kind, sprite}; };
+    stage->RecheckEquipment(nullptr);
+    driver.Run(0.7);
+    // Taps a second apart, as the attack rate allows; the picture is taken just after the last.
+    for (int i = 0; i < 3; ++i) {
+        battle->PlayerAttack();
+        driver.Run(i < 2 ? 1.05 : 0.12);
+    }
+    return game.CurrentGameState() == GameState::Playing;
+}
+
 }  // namespace
 
 void RegisterGameScreens() {
@@ -35,6 +58,15 @@ void RegisterGameScreens() {
         Game& game = BuildGameScene(driver.GetScene());
         driver.Run(3.0);
         return game.CurrentGameState() == GameState::Playing;
+    });
+    engine::testing::RegisterScreen("stage_swords", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Sword, "art/items/sword_jade.svg");
+    });
+    engine::testing::RegisterScreen("stage_fists", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Fist, "art/items/fist_tiger_claw.svg");
+    });
+    engine::testing::RegisterScreen("stage_spells", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Artifact, "art/items/artifact_gourd.svg");
     });
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
@@ -73,14 +105,14 @@ void RegisterGameScreens() {
                                ArtPage{"art_sheet_items", "dev/ArtSheetItems"},
                                ArtPage{"art_sheet_interface", "dev/ArtSheetInterface"},
                                ArtPage{"art_sheet_mock", "dev/ArtSheetMock"}}) {
-        engine::testing::RegisterScreen(
-            page.screen, [scene = page.scene](engine::testing::Driver& driver) {
-                if (!driver.GetScene().Instantiate(scene)) {
-                    return false;
-                }
-                driver.Run(0.1);
-                return true;
-            });
+        engine::testing::RegisterScreen(page.screen,
+                                        [scene = page.scene](engine::testing::Driver& driver) {
+                                            if (!driver.GetScene().Instantiate(scene)) {
+                                                return false;
+                                            }
+                                            driver.Run(0.1);
+                                            return true;
+                                        });
     }
     engine::testing::RegisterScreen("overlay_dialog", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
