@@ -192,6 +192,26 @@ TEST_F(StageTest, AnExtraSwordLaunchesAloneAtDoubleSize) {
                             [](const auto& s) { return s.IsLoaded(); }));
 }
 
+TEST_F(StageTest, TheCasterThrowsASwordAlongTheHitsAngleFromBehindThePivot) {
+    auto* caster = stage->swordModCaster;
+    caster->OnActive();
+    ASSERT_TRUE(caster->GetNode().ActiveSelf());
+    Equip(ItemSubType::Sword);
+    Tolvo::EvtArg_EnemyDamaged hit{.damage = 1, .isCrit = true, .angle = 90};
+    caster->PlayAttack(*stage->minion, hit);
+    const auto flying = caster->swordPool->GetActiveItems();
+    ASSERT_EQ(flying.size(), 1u);
+    // Angle 90: the blow goes right, so the sword starts left of the pivot, turned to -90.
+    const base::Vec2 pivot = stage->minion->fx_pivot->WorldPosition();
+    EXPECT_LT(flying[0]->WorldPosition().x, pivot.x - 70);
+    EXPECT_NEAR(flying[0]->WorldPosition().y, pivot.y, 1e-3);
+    EXPECT_FLOAT_EQ(flying[0]->LocalRotation(), -90);
+    driver.Run(1.0);
+    EXPECT_TRUE(caster->swordPool->GetActiveItems().empty());
+    caster->OnDeactive();
+    EXPECT_FALSE(caster->GetNode().ActiveSelf());
+}
+
 TEST_F(StageTest, FistBlowsAlternateAndPhantomsComeFromBeyondTheFarEdge) {
     Equip(ItemSubType::Fist, "art/items/fist_iron_gauntlet.svg");
     stage->RecheckEquipment(nullptr);
