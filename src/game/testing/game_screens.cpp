@@ -5,6 +5,7 @@
 #include "engine/testing/screens.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/stage/battle_scene.h"
+#include "game/combat/stage/loot.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
 #include "game/platform/platform_editor_adapter.h"
@@ -67,6 +68,28 @@ void RegisterGameScreens() {
     });
     engine::testing::RegisterScreen("stage_spells", [](engine::testing::Driver& driver) {
         return StageWithWeapon(driver, ItemSubType::Artifact, "art/items/artifact_gourd.svg");
+    });
+    // A slain minion's loot in the air, as the kill's reward lines make it fly.
+    engine::testing::RegisterScreen("stage_loot", [](engine::testing::Driver& driver) {
+        PlatformSDK::SetBuild(EditorPlatformBuild());
+        Game& game = BuildGameScene(driver.GetScene());
+        driver.Run(2.5);
+        auto* stage = BattleScene::Instance();
+        if (!stage) {
+            return false;
+        }
+        const int coin = static_cast<int>(CurrencyID::Coin);
+        for (const ResourceEntry& line :
+             {ResourceEntry(ResourceType::Currency, coin, 120),
+              ResourceEntry(ResourceType::Currency, coin, 80),
+              ResourceEntry(ResourceType::Treasure, 1, 1),
+              ResourceEntry(ResourceType::Currency, static_cast<int>(CurrencyID::ShopVipToken),
+                            1)}) {
+            stage->GetLootController()->SpawnLoot(line);
+            driver.Run(0.05);
+        }
+        driver.Run(0.25);
+        return game.CurrentGameState() == GameState::Playing;
     });
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
