@@ -15,6 +15,7 @@
 #include "game/core/game_modules.h"
 #include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
@@ -303,6 +304,9 @@ void Game::EnterManagers() {
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->Init();
     }
+    if (auto* inventory = Inventory::Instance()) {
+        inventory->Init();
+    }
     if (auto* battle = BattleManager::Instance()) {
         battle->Init();
     }
@@ -412,10 +416,17 @@ base::Routine Game::PostStart() {
     }
     if (mAllowStartupPopups) {
         EvtArg_LoginPopupSequence sequence;
+        if (UnlockFactCheck(UnlockableFactID::PopOfflineReward) &&
+            OfflineTimeSeconds > kLaunchOfflinePopupSeconds) {
+            sequence.ids.push_back(LaunchPopupID::OfflineRewards);
+        }
         EventManager::TriggerEvent(GameEvent::OnLaunch, &sequence);
     }
     co_await base::WaitSeconds{0.8};
-    if (auto* sfx = SFXManager::Instance()) {
+    // A tournament invitation opens the gesture mini game, which brings its own sound.
+    const IPlatformSDK* platform = PlatformSDK::Current();
+    const bool invited = platform && platform->IsFromTournamentInvitation();
+    if (auto* sfx = SFXManager::Instance(); sfx && !invited) {
         sfx->PushControlRequest(BGM_CONTROL_KEY, sfx->DefaultLooperMusic(), 1.5f, 1.f, 0.5f);
     }
     ScheduleRecallPush();

@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "game/combat/level/level_manager.h"
+#include "game/combat/level/level_table.h"
 #include "game/core/game.h"
 #include "game/core/scene_random.h"
 #include "game/core/tables/table_manager.h"
@@ -40,6 +42,23 @@ int Game::GetAdCoinRandomMultiplier() const {
     const float v = std::pow(r, params.multipleCoinFactor) * (max - min) + min;
     // Halves go to the even neighbour, as everywhere the game rounds a shown amount.
     return static_cast<int>(std::nearbyint(v));
+}
+
+bool Game::UnlockFactCheck(UnlockableFactID id) const {
+    const auto* tables = Tables();
+    const UnlockableFactEntry* fact = tables ? tables->table_params.GetUnlockableFact(id) : nullptr;
+    if (!fact) {
+        return true;
+    }
+    const auto* levels = LevelManager::Instance();
+    if (!levels) {
+        return false;
+    }
+    const bool levelHolds = tables->table_level.maxLevel >= fact->level
+                                ? levels->CurrentLevel() >= fact->level
+                                : levels->HasClearedMaxLevel();
+    const bool rebirthHolds = fact->or_ng && levels->NGCount() >= fact->ng;
+    return levelHolds || rebirthHolds;
 }
 
 }  // namespace Tolvo

@@ -1,5 +1,9 @@
 #include "game/testing/game_screens.h"
 
+#include <any>
+#include <string>
+#include <utility>
+
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
@@ -14,6 +18,8 @@
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/panels.h"
+#include "game/ui/setting/ui_setting.h"
+#include "game/ui/setting/ui_spec_book.h"
 
 namespace Tolvo {
 
@@ -48,6 +54,74 @@ bool StageWithWeapon(engine::testing::Driver& driver, ItemSubType kind, const ch
         driver.Run(i < 2 ? 1.05 : 0.12);
     }
     return game.CurrentGameState() == GameState::Playing;
+}
+
+// The art sheet: every picture of the game's art folders, one page per group, and the battle
+// stage composed from them.
+struct ArtPage {
+    const char* screen;
+    const char* scene;
+};
+constexpr ArtPage kArtPages[] = {
+    {"art_sheet_battle", "dev/ArtSheetBattle"}, {"art_sheet_enemies", "dev/ArtSheetEnemies"},
+    {"art_sheet_items", "dev/ArtSheetItems"},   {"art_sheet_interface", "dev/ArtSheetInterface"},
+    {"art_sheet_mock", "dev/ArtSheetMock"},
+};
+
+bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
+    if (!driver.GetScene().Instantiate(scene)) {
+        return false;
+    }
+    driver.Run(0.1);
+    return true;
+}
+
+// A panel shown over the running game in one of the two languages.
+bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args, Language lang) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    if (game.CurrentGameState() != GameState::Playing) {
+        return false;
+    }
+    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    auto* panel = UIManager::Instance()->Show(id, args);
+    driver.Run(0.4);
+    return panel != nullptr;
+}
+
+void RegisterSettingScreens() {
+    for (const auto& [suffix, lang] :
+         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
+        const Language language = lang;
+        engine::testing::RegisterScreen(
+            std::string("setting_panel") + suffix, [language](engine::testing::Driver& driver) {
+                return ShowOver(driver, PanelID::UISetting, {}, language);
+            });
+        engine::testing::RegisterScreen(
+            std::string("setting_feedback") + suffix, [language](engine::testing::Driver& driver) {
+                return ShowOver(driver, PanelID::UISetting, UISetting::ShowArgs{true}, language);
+            });
+        engine::testing::RegisterScreen(
+            std::string("setting_delete_prompt") + suffix,
+            [language](engine::testing::Driver& driver) {
+                if (!ShowOver(driver, PanelID::UISetting, {}, language)) {
+                    return false;
+                }
+                dynamic_cast<UISetting*>(UIManager::Instance()->Get(PanelID::UISetting))
+                    ->DeleteAccount();
+                driver.Run(0.3);
+                return true;
+            });
+        for (int tab = 0; tab < 5; ++tab) {
+            engine::testing::RegisterScreen(
+                std::string("spec_book_") + std::to_string(tab) + suffix,
+                [language, tab](engine::testing::Driver& driver) {
+                    return ShowOver(driver, PanelID::UISpecBook, UISpecBook::ShowArgs{tab},
+                                    language);
+                });
+        }
+    }
 }
 
 }  // namespace
@@ -91,6 +165,7 @@ void RegisterGameScreens() {
         driver.Run(0.25);
         return game.CurrentGameState() == GameState::Playing;
     });
+    RegisterSettingScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {
@@ -117,25 +192,10 @@ void RegisterGameScreens() {
         driver.Run(0.3);
         return entry != nullptr;
     });
-    // The art sheet: every picture of the game's art folders, one page per group, and a composed
-    // battle stage.
-    struct ArtPage {
-        const char* screen;
-        const char* scene;
-    };
-    for (const ArtPage page : {ArtPage{"art_sheet_battle", "dev/ArtSheetBattle"},
-                               ArtPage{"art_sheet_enemies", "dev/ArtSheetEnemies"},
-                               ArtPage{"art_sheet_items", "dev/ArtSheetItems"},
-                               ArtPage{"art_sheet_interface", "dev/ArtSheetInterface"},
-                               ArtPage{"art_sheet_mock", "dev/ArtSheetMock"}}) {
-        engine::testing::RegisterScreen(page.screen,
-                                        [scene = page.scene](engine::testing::Driver& driver) {
-                                            if (!driver.GetScene().Instantiate(scene)) {
-                                                return false;
-                                            }
-                                            driver.Run(0.1);
-                                            return true;
-                                        });
+    for (const auto& page : kArtPages) {
+        const char* scene = page.scene;
+        engine::testing::RegisterScreen(
+            page.screen, [scene](auto& driver) { return ShowTemplate(driver, scene); });
     }
     engine::testing::RegisterScreen("overlay_dialog", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);

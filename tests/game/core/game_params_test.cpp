@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/testing/driver.h"
+#include "game/combat/level/level_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
+#include "game/save/save_manager.h"
 
 namespace {
 
@@ -43,6 +45,36 @@ TEST_F(GameParams, TheAdCoinMultiplierStaysInItsRangeAndFavoursSmallValues) {
     }
     EXPECT_GT(counts[2], counts[5]) << "a factor above 1 makes small multipliers likelier";
     EXPECT_GT(counts[5], 0) << "the top of the range is reachable";
+}
+
+TEST_F(GameParams, FactsHoldByLevelOrRebirthCountAndUnlistedFactsAlwaysHold) {
+    using Tolvo::UnlockableFactID;
+    auto& scene = driver.GetScene();
+    scene.CreateNode("save").AddComponent<Tolvo::SaveManager>().Init();
+    auto& levels = scene.CreateNode("levels").AddComponent<Tolvo::LevelManager>();
+    levels.Init();
+    const int last = tables.table_level.maxLevel;
+    ASSERT_GE(last, 5);
+    tables.table_params.unlockableFacts = {
+        {UnlockableFactID::RelicEntryBtn, 5, false, 0},
+        {UnlockableFactID::RecordEntryBtn, 5, true, 2},
+        {UnlockableFactID::LeftBtnGroupState, last + 1, false, 0},
+    };
+    EXPECT_TRUE(game.UnlockFactCheck(UnlockableFactID::PopDailyCheckin)) << "not listed";
+    struct Case {
+        int level;
+        int ng;
+        bool relic, record, leftRow;
+    };
+    for (const Case c : {Case{4, 1, false, false, false}, Case{5, 1, true, true, false},
+                         Case{1, 2, false, true, false}}) {
+        levels.DebugSetNGCount(c.ng);
+        levels.SetLevel(c.level);
+        EXPECT_EQ(game.UnlockFactCheck(UnlockableFactID::RelicEntryBtn), c.relic) << c.level;
+        EXPECT_EQ(game.UnlockFactCheck(UnlockableFactID::RecordEntryBtn), c.record) << c.level;
+        EXPECT_EQ(game.UnlockFactCheck(UnlockableFactID::LeftBtnGroupState), c.leftRow)
+            << "a level past the table's end needs the last level cleared";
+    }
 }
 
 }  // namespace

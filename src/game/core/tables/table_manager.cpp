@@ -31,9 +31,9 @@ void TableManager::OnCreate() {
     }
     LoadRecordTable("GlobalParamsTable", table_params);
     LoadRecordTable("RewardTable", table_reward);
+    LoadRecordTable("EconomyTable", table_economy);
     LoadRecordTable("StatTable", table_stat);
     LoadRecordTable("LevelTable", table_level);
-    LoadRecordTable("EconomyTable", table_economy);
     LoadRecordTable("ItemDatabase", table_item);
 }
 

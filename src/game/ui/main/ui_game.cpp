@@ -1,12 +1,18 @@
 #include "game/ui/main/ui_game.h"
 
 #include "base/log.h"
+#include "base/text_format.h"
 #include "engine/ui/label.h"
 #include "game/audio/sfx_manager.h"
+#include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/level/level_manager.h"
+#include "game/combat/level/level_table.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/util_functions.h"
+#include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization.h"
 
 namespace Tolvo {
 
@@ -149,7 +155,9 @@ void UIGame::Subscribe(bool on) {
             EventManager::StopListening(event, this, method);
         }
     };
+    apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
     apply(GameEvent::OnCurrencyChange, &UIGame::OnCurrencyChanged);
+    apply(GameEvent::OnLevelChange, &UIGame::OnLevelChange);
     apply(GameEvent::OnStartBossBattle, &UIGame::OnStartBossBattle);
     apply(GameEvent::OnConfirmBossResult, &UIGame::OnConfirmBossResult);
     apply(GameEvent::OnLaunch, &UIGame::OnHandleLaunchReady);
@@ -215,6 +223,10 @@ void UIGame::ToggleBoss(bool isBoss) {
     }
     if (btnBoss) {
         btnBoss->GetNode().SetActive(false);
+        const auto* levels = LevelManager::Instance();
+        if (!isBoss && levels && !levels->HasClearedMaxLevel()) {
+            btnBoss->GetNode().SetActive(true);
+        }
     }
     const bool visible = !isBoss;
     leftButtonGroup->SetVisibility(visible);
@@ -231,10 +243,55 @@ void UIGame::ToggleBoss(bool isBoss) {
 }
 
 void UIGame::RefreshData() {
+    RefreshHeroLine();
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
+    HandleLevelHooks(false);
     if (coinTips) {
         coinTips->Refresh();
     }
+}
+
+void UIGame::RefreshHeroLine() {
+    if (const auto* attributes = AttributeManager::Instance()) {
+        quickPowerLookUp->SetText(base::FormatFixed(attributes->TotalPower(), 0));
+    }
+    if (const auto* levels = LevelManager::Instance()) {
+        ngCountLookUp->SetText(
+            LocalizationSystem::Localization::Get("ng_count", levels->NGCount()));
+    }
+}
+
+void UIGame::HandleLevelHooks(bool /*pushNotice*/) {
+    const auto* levels = LevelManager::Instance();
+    if (!levels) {
+        return;
+    }
+    const bool cleared = levels->HasClearedMaxLevel();
+    if (btnRebirth) {
+        btnRebirth->GetNode().SetActive(cleared);
+    }
+    if (btnBoss) {
+        if (const LevelConfig* config = levels->GetCurrentConfig()) {
+            btnBoss->SetIcon(config->bossModel.model);
+            btnBoss->SetText(config->GetBossName());
+        }
+        // Outside a boss fight the challenge stays open until the last level is cleared, also
+        // after a rebirth has started a new run.
+        btnBoss->GetNode().SetActive(!mBossMode && !cleared);
+    }
+    const Game* game = Game::Instance();
+    const bool leftRow = game && game->UnlockFactCheck(UnlockableFactID::LeftBtnGroupState);
+    if (PlatformSDK::ID() == PlatformID::Douyin) {
+        // This host keeps the row itself and shows or hides only its buttons.
+        leftButtonGroup->SetChildrenVisible(leftRow);
+        if (!leftRow) {
+            leftButtonGroup->SetExpandedState(true);
+        }
+        leftButtonGroup->SetVisibility(true);
+    } else {
+        leftButtonGroup->SetVisibility(leftRow);
+    }
+    rightButtonGroup->SetVisibility(true);
 }
 
 void UIGame::ApplySafeArea() {
@@ -246,6 +303,17 @@ void UIGame::ApplySafeArea() {
     if (width > 0) {
         safeArea->SetSize({width, safeArea->Size().y});
         base::LogInfo("[UIGame] safe area width set: {}", width);
+    }
+}
+
+void UIGame::OnPlayerStatChange(EventArg /*arg*/) {
+    RefreshHeroLine();
+}
+
+void UIGame::OnLevelChange(EventArg /*arg*/) {
+    HandleLevelHooks(true);
+    if (coinTips) {
+        coinTips->Refresh();
     }
 }
 

@@ -70,6 +70,8 @@ public:
     // Shows the first launch pop-up still queued; each one calls this again when it closes.
     void ShowNextPopup();
     void ToggleBoss(bool isBoss);
+    // Which buttons the level unlocks; with pushNotice a cleared last level opens the rebirth.
+    void HandleLevelHooks(bool pushNotice);
     void RefreshData();
     void ApplySafeArea();
 
@@ -84,11 +86,14 @@ private:
     void BindDrawer(engine::Binder& b, UIButtonDrawer* drawer, std::string_view root,
                     std::string_view toggle, std::string_view icon);
     void PostInit();
+    void RefreshHeroLine();
     void BindButtons();
     void Subscribe(bool on);
 
     void OnClickSetting();
 
+    void OnPlayerStatChange(EventArg arg);
+    void OnLevelChange(EventArg arg);
     void OnCurrencyChanged(EventArg arg);
     void OnHandleLaunchReady(EventArg arg);
     void OnStartBossBattle(EventArg arg);
