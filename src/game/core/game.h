@@ -121,6 +121,9 @@ public:
     // Each offline producer keeps what the pending offline time earned it.
     void RefreshOfflineRewards();
     void RequestRefreshOfflineTime() { RefreshOfflineRewards(); }
+    // Grants what the producers earned, scaled by the rate the player chose, and empties the
+    // pending offline time.
+    bool CollectOfflineRewards(double rate);
 
     // The return reminder: 20:00 local time three days after today.
     void ScheduleRecallPush();
