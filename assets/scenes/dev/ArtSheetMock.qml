@@ -91,6 +91,14 @@ Rectangle {
             source: "qrc:/art/items/treasure_stone.svg"
         }
         Image {
+            x: 360
+            y: 722
+            width: 220
+            height: 50
+            sourceSize: Qt.size(256, 64)
+            source: "qrc:/art/enemies/shadow.svg"
+        }
+        Image {
             id: minion
             x: 340
             y: 490
@@ -150,8 +158,8 @@ Rectangle {
         Damage { x: 330; y: 360; crit: true; text: "- 5,120" }
         Damage { x: 480; y: 480; text: "- 960"; opacity: 0.6; font.pixelSize: 32 }
         Text {
-            x: 600
-            y: 420
+            x: 560
+            y: 408
             text: "+1,280"
             color: Theme.goldLight
             style: Text.Outline
