@@ -13,20 +13,17 @@ Item {
         source: "qrc:/art/bg/mountains.svg"
         sourceSize: Qt.size(700, 1500)
     }
-    Column {
+    Text {
         id: title
+        property string textKey: "entry_title_vertical"
         x: 440; y: 160
-        spacing: 8
-        Repeater {
-            model: ["墨", "仙", "录"]
-            Text {
-                text: modelData
-                color: Theme.ink
-                font.family: Theme.fontFamily
-                font.pixelSize: 120
-                font.bold: true
-            }
-        }
+        text: "墨\n仙\n录"
+        color: Theme.ink
+        font.family: Theme.fontFamily
+        font.pixelSize: 120
+        font.bold: true
+        lineHeight: 1.05
+        horizontalAlignment: Text.AlignHCenter
     }
     Rectangle {
         anchors.right: title.left
@@ -46,18 +43,14 @@ Item {
             font.bold: true
         }
     }
-    Column {
+    Text {
+        property string textKey: "entry_motto_vertical"
         x: 120; y: 200
-        spacing: 14
-        Repeater {
-            model: ["一", "剑", "问", "长", "生"]
-            Text {
-                text: modelData
-                color: Theme.inkSoft
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.heading
-            }
-        }
+        text: "一\n剑\n问\n长\n生"
+        color: Theme.inkSoft
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.heading
+        lineHeight: 1.3
     }
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -67,6 +60,7 @@ Item {
             id: btnStart
             anchors.horizontalCenter: parent.horizontalCenter
             width: 360
+            textKey: "entry_start"
             text: "踏入仙途"
             fontSize: Theme.heading
         }
@@ -75,12 +69,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 280
             style: "ink"
+            textKey: "entry_setting"
             text: "设置"
         }
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 1410
+        property string textKey: "entry_tagline"
         text: "抱元守一 · 问道长生"
         color: Theme.paperDeep
         font.family: Theme.fontFamily

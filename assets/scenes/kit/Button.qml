@@ -9,6 +9,8 @@ import Moxian.Kit
 PointerArea {
     id: root
     property alias text: caption.text
+    // The text key whose text the screen shows here in the current language; empty: none.
+    property string textKey: ""
     property alias iconSource: icon.source
     property alias faceSource: face.source
     property string style: "jade"

@@ -8,6 +8,8 @@ import Moxian.Kit
 Item {
     id: root
     property alias text: title.text
+    // The text key whose text the screen shows here in the current language; empty: none.
+    property string textKey: ""
     property real fontSize: Theme.body
     implicitWidth: title.implicitWidth + (title.text === "" ? 0 : Theme.gap) + trigger.width
     implicitHeight: Theme.touch

@@ -7,6 +7,8 @@ import Moxian.Kit
 Item {
     id: root
     property alias text: title.text
+    // The text key whose text the screen shows here in the current language; empty: none.
+    property string textKey: ""
     property alias iconSource: icon.source
     property real fontSize: Theme.body
     implicitWidth: 600

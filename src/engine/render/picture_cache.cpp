@@ -124,6 +124,11 @@ QString ResolveSource(const QString& source) {
     if (source.startsWith(QLatin1String("file:"))) {
         return QUrl(source).toLocalFile();
     }
+    // Tables name pictures by their asset path ("art/items/sword.svg"): compiled-in resources.
+    if (!source.isEmpty() && !source.startsWith(QLatin1Char(':')) &&
+        !source.startsWith(QLatin1Char('/'))) {
+        return QLatin1String(":/") + source;
+    }
     return source;
 }
 

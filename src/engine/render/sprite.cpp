@@ -112,6 +112,20 @@ void Sprite::SetOutline(base::Color color, float width) {
     }
 }
 
+void Sprite::SetOutlineDistance(base::Vec2 distance) {
+    if (const auto item = mItem.lock()) {
+        item->Assign(item->mOutlineDistanceX, distance.x);
+        item->Assign(item->mOutlineDistanceY, distance.y);
+    }
+}
+
+base::Vec2 Sprite::OutlineDistance() const {
+    const auto item = mItem.lock();
+    return item ? base::Vec2{static_cast<float>(item->mOutlineDistanceX),
+                             static_cast<float>(item->mOutlineDistanceY)}
+                : base::Vec2{};
+}
+
 void Sprite::SetFadeAmount(float amount) {
     if (const auto item = mItem.lock()) {
         item->Assign(item->mFadeAmount, base::Clamp01(amount));

@@ -64,6 +64,12 @@ public:
     void SetGlow(base::Color color, float radius);
     // A solid outline around the shape; width in item units, 0 switches it off.
     void SetOutline(base::Color color, float width);
+    // Copies of the shape in the outline colour, offset by (±x, ±y) item units (y up) behind the
+    // picture: a shifted outline that a tween can sweep. (0, 0) switches them off.
+    void SetOutlineDistance(base::Vec2 distance);
+    base::Vec2 OutlineDistance() const;
+    // The item as a tween target, so the tweens of this sprite's looks can be stopped together.
+    std::weak_ptr<void> TweenKey() const { return mItem; }
 
     // Burn-in: 0 shows the whole picture, 1 nothing; in between the picture burns away along
     // a noisy front with a glowing edge of the ember colour.

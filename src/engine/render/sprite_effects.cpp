@@ -260,6 +260,24 @@ QImage WithHalo(const QImage& image, const Halo& halo) {
     return out;
 }
 
+QImage WithShiftedCopies(const QImage& image, const QColor& color, QPointF shift) {
+    QImage shape = image;
+    {
+        QPainter painter(&shape);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(shape.rect(), color);
+    }
+    QImage result(image.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    for (const QPointF corner : {QPointF(shift.x(), shift.y()), QPointF(shift.x(), -shift.y()),
+                                 QPointF(-shift.x(), shift.y()), QPointF(-shift.x(), -shift.y())}) {
+        painter.drawImage(corner, shape);
+    }
+    painter.drawImage(QPointF(0, 0), image);
+    return result;
+}
+
 QImage MotionBlur(const QImage& image, QPointF smear) {
     const double length = std::hypot(smear.x(), smear.y());
     if (length < 0.5) {

@@ -46,6 +46,9 @@ struct Halo {
 // The picture drawn over its outline and outer glow.
 QImage WithHalo(const QImage& image, const Halo& halo);
 
+// The picture over four copies of its shape in `color`, shifted by (±x, ±y) pixels.
+QImage WithShiftedCopies(const QImage& image, const QColor& color, QPointF shift);
+
 // The picture averaged along `smear` (pixels), centred on its place.
 QImage MotionBlur(const QImage& image, QPointF smear);
 

@@ -52,10 +52,17 @@ double SpriteItem::Margin() const {
     if (mOutlineWidth > 0 && mOutlineColor.alpha() > 0) {
         margin = std::max(margin, mOutlineWidth + 1);
     }
+    if (HasShiftedOutline()) {
+        margin += std::max(std::abs(mOutlineDistanceX), std::abs(mOutlineDistanceY));
+    }
     if (mMotionBlurDistance > 0) {
         margin += mMotionBlurDistance / 2;
     }
     return std::ceil(margin);
+}
+
+bool SpriteItem::HasShiftedOutline() const {
+    return (mOutlineDistanceX != 0 || mOutlineDistanceY != 0) && mOutlineColor.alpha() > 0;
 }
 
 bool SpriteItem::IsPlain() const {
@@ -118,6 +125,10 @@ ComposedItem::Frame SpriteItem::Compose(qreal dpr) {
     if (glow || outline) {
         layer = WithHalo(layer, {mGlowColor, glow ? mGlowRadius * dpr : 0, mOutlineColor,
                                  outline ? mOutlineWidth * dpr : 0});
+    }
+    if (HasShiftedOutline()) {
+        layer = WithShiftedCopies(layer, mOutlineColor,
+                                  {mOutlineDistanceX * dpr, -mOutlineDistanceY * dpr});
     }
     if (mMotionBlurDistance > 0) {
         const double radians = mMotionBlurAngle * base::kPi / 180.0;

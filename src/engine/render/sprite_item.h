@@ -31,6 +31,8 @@ class SpriteItem : public ComposedItem {
     Q_PROPERTY(qreal glowRadius MEMBER mGlowRadius NOTIFY lookChanged)
     Q_PROPERTY(QColor outlineColor MEMBER mOutlineColor NOTIFY lookChanged)
     Q_PROPERTY(qreal outlineWidth MEMBER mOutlineWidth NOTIFY lookChanged)
+    Q_PROPERTY(qreal outlineDistanceX MEMBER mOutlineDistanceX NOTIFY lookChanged)
+    Q_PROPERTY(qreal outlineDistanceY MEMBER mOutlineDistanceY NOTIFY lookChanged)
     Q_PROPERTY(qreal fadeAmount MEMBER mFadeAmount NOTIFY lookChanged)
     Q_PROPERTY(QColor burnColor MEMBER mBurnColor NOTIFY lookChanged)
     Q_PROPERTY(qreal burnEdge MEMBER mBurnEdge NOTIFY lookChanged)
@@ -67,6 +69,7 @@ private:
     }
     QRectF ContentRect(QSize natural) const;
     double Margin() const;
+    bool HasShiftedOutline() const;
     const std::vector<float>& NoiseFor(QSize size);
     bool IsPlain() const;
 
@@ -88,6 +91,8 @@ private:
     qreal mGlowRadius = 0;
     QColor mOutlineColor = QColor::fromRgbF(0.12f, 0.11f, 0.10f, 1.0f);
     qreal mOutlineWidth = 0;
+    qreal mOutlineDistanceX = 0;
+    qreal mOutlineDistanceY = 0;
     qreal mFadeAmount = 0;
     QColor mBurnColor = QColor::fromRgbF(1.0f, 0.55f, 0.16f, 1.0f);
     qreal mBurnEdge = 0.16;

@@ -41,7 +41,8 @@ void Component::EnterActive() {
         mCreated = true;
         OnCreate();
     }
-    if (!mEnabled || mActive || mDestroyed) {
+    // OnCreate may have switched the node off or this component out.
+    if (!mEnabled || mActive || mDestroyed || !mNode->ActiveInHierarchy()) {
         return;
     }
     mActive = true;

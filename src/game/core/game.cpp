@@ -7,10 +7,15 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_manager.h"
+#include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/level/level_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_modules.h"
 #include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
@@ -58,6 +63,15 @@ void Game::SetRebirthCutScene(std::function<float()> playBegin,
                               std::function<float()> playComplete) {
     mCutSceneBegin = std::move(playBegin);
     mCutSceneComplete = std::move(playComplete);
+}
+
+RebirthRsp Game::Rebirth() {
+    auto* levels = LevelManager::Instance();
+    if (!levels || !levels->CanRebirth()) {
+        return RebirthRsp::NotReachMaxLevel;
+    }
+    BeginRebirth();
+    return RebirthRsp::Success;
 }
 
 bool Game::BeginRebirth() {
@@ -192,6 +206,9 @@ void Game::OnPlatformReady(const PlatformLaunchContext& context) {
     });
     UtilFunctions::MarkTime("NetworkingStart-LocalInit parallel init begin");
     StartFoundations();
+    if (auto* ui = UIManager::Instance()) {
+        ui->PreloadPanel(PanelID::UIGame);
+    }
     UtilFunctions::MarkTime("NetworkingStart-LocalInit parallel init done");
     if (mPendingLogin) {
         const bool success = *mPendingLogin;
@@ -277,21 +294,46 @@ void Game::EnterManagers() {
     if (auto* overlay = Overlay()) {
         overlay->SetPopTipsToggle(false);
     }
+    if (auto* wallet = WalletManager::Instance()) {
+        wallet->Init();
+    }
+    if (auto* levels = LevelManager::Instance()) {
+        levels->Init();
+    }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->Init();
+    }
+    if (auto* inventory = Inventory::Instance()) {
+        inventory->Init();
+    }
+    if (auto* battle = BattleManager::Instance()) {
+        battle->Init();
+    }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->PostInit();
+    }
     if (auto* save = SaveManager::Instance()) {
         save->PostInit();
     }
     mAlertAdapter = std::make_unique<AlertGameplayAdapter>();
     mAlertAdapter->Init();
+    if (auto* ui = UIManager::Instance()) {
+        ui->Show(PanelID::UIGame);
+    }
 }
 
 void Game::EnterServices() {
     CalculateOfflineTime();
+    if (auto* levels = LevelManager::Instance()) {
+        levels->PostInit();
+    }
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
         EventManager::StartListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
         EventManager::StartListening(GameEvent::OnAppSwitchEnd, this, &Game::HandleAppSwitchEnd);
         mListening = true;
     }
+    RefreshOfflineRewards();
     if (auto* save = SaveManager::Instance(); save && save->Data()) {
         GameSave& data = *save->Data();
         const base::Ticks now = NetworkManager::ServerTime();
@@ -364,10 +406,17 @@ base::Routine Game::PostStart() {
     }
     if (mAllowStartupPopups) {
         EvtArg_LoginPopupSequence sequence;
+        if (UnlockFactCheck(UnlockableFactID::PopOfflineReward) &&
+            OfflineTimeSeconds > kLaunchOfflinePopupSeconds) {
+            sequence.ids.push_back(LaunchPopupID::OfflineRewards);
+        }
         EventManager::TriggerEvent(GameEvent::OnLaunch, &sequence);
     }
     co_await base::WaitSeconds{0.8};
-    if (auto* sfx = SFXManager::Instance()) {
+    // A tournament invitation opens the gesture mini game, which brings its own sound.
+    const IPlatformSDK* platform = PlatformSDK::Current();
+    const bool invited = platform && platform->IsFromTournamentInvitation();
+    if (auto* sfx = SFXManager::Instance(); sfx && !invited) {
         sfx->PushControlRequest(BGM_CONTROL_KEY, sfx->DefaultLooperMusic(), 1.5f, 1.f, 0.5f);
     }
     ScheduleRecallPush();
@@ -375,7 +424,9 @@ base::Routine Game::PostStart() {
 
 double Game::MaxOfflineTimeMins() const {
     // The economy table's limit; joined by the rebirth talent that lengthens it.
-    return 0;
+    const auto* tables = Tables();
+    const double mins = tables ? tables->table_economy.maxOfflineTimeMins : 0;
+    return std::isnan(mins) || mins < 0 ? 0 : mins;
 }
 
 void Game::CalculateOfflineTime() {
@@ -392,6 +443,12 @@ void Game::CalculateOfflineTime() {
     data.pending_offline_seconds = std::min(data.pending_offline_seconds, MaxOfflineTimeSeconds());
     OfflineTimeSeconds = data.pending_offline_seconds;
     base::LogInfo("[Game] Offline Time: {}s (New: {}s)", data.pending_offline_seconds, added);
+}
+
+void Game::RefreshOfflineRewards() {
+    if (auto* battle = BattleManager::Instance()) {
+        battle->CalculateOfflineEarnings(OfflineTimeSeconds);
+    }
 }
 
 void Game::ScheduleOfflineRewardPush() {
@@ -425,6 +482,15 @@ void Game::OnFrame(double dt) {
         return;
     }
     const auto delta = static_cast<float>(dt);
+    if (auto* wallet = WalletManager::Instance()) {
+        wallet->OnUpdate(delta);
+    }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->OnUpdate(delta);
+    }
+    if (auto* battle = BattleManager::Instance()) {
+        battle->OnUpdate(delta);
+    }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
     }
@@ -436,6 +502,9 @@ void Game::OnFrame(double dt) {
 void Game::OnLateFrame(double) {
     if (mCurrentGameState != GameState::Playing || mPauseMgr.IsPaused()) {
         return;
+    }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->LateSync();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/math.h"
@@ -15,6 +16,8 @@
 #include "game/core/events.h"
 #include "game/core/pause_controller.h"
 #include "game/core/scene_singleton.h"
+#include "game/core/tables/global_param_table.h"
+#include "game/economy/resource_entry.h"
 #include "game/online/server_gift.h"
 #include "game/platform/platform_records.h"
 #include "game/save/game_save.h"
@@ -27,6 +30,8 @@ namespace Tolvo {
 
 class TableManager;
 struct ServerRewardConfig;
+
+enum class GrantResourceRsp { Success = 0, InventoryFull = 1, UniqueItemAlreadyOwned = 2 };
 
 enum class RebirthRsp {
     Success = 0,
@@ -52,6 +57,8 @@ public:
     static constexpr const char* BATTLE_SCENE_CONTROL_KEY = "game_battlescene_key";
     static constexpr int k_recallPushDelayDays = 3;
     static constexpr int k_recallPushFireHour = 20;
+    // Offline time beyond which the offline reward pop-up joins the launch pop-ups.
+    static constexpr double kLaunchOfflinePopupSeconds = 60.0;
 
     // Scene data.
     engine::Camera* GameCamera = nullptr;
@@ -71,11 +78,22 @@ public:
     void ClearPause(const RequesterKey& requester) { mPauseMgr.ClearRequester(requester); }
 
     TableManager* Tables() const;
+    // Lookups over the global parameters: a named colour (white when none is listed), the weapon
+    // kind a skill style needs (None when none does), and the advertisement coin multiplier, a
+    // draw within the table's range that its factor skews towards the small end.
+    base::Color GetColor(ColorID id) const;
+    ItemSubType GetSkillWeaponRequirement(SkillStyle style) const;
+    int GetAdCoinRandomMultiplier() const;
+    // Whether a feature fact holds now: by its level (or the last level cleared, for a level past
+    // the table's end) or by its rebirth count; a fact the table does not list always holds.
+    bool UnlockFactCheck(UnlockableFactID id) const;
     bool GM_TOGGLE() const { return mGmToggle; }
     void ToggleGM(bool enable) { mGmToggle = enable; }
 
+    // Refuses a rebirth before the run's last level is cleared; otherwise starts the sweep.
+    RebirthRsp Rebirth();
     // The rebirth sweep over the modules, in list order, behind the two halves of the cut scene;
-    // it starts nothing while one runs. The checks that allow it come with the level manager.
+    // it starts nothing while one runs.
     bool BeginRebirth();
     bool IsRebirthRunning() const { return mRebirthRunning; }
     // The lengths, in seconds, of the cut scene's two halves; the main screen plays them.
@@ -100,6 +118,9 @@ public:
     double MaxOfflineTimeMins() const;
     double MaxOfflineTimeSeconds() const { return MaxOfflineTimeMins() * 60.0; }
     void CalculateOfflineTime();
+    // Each offline producer keeps what the pending offline time earned it.
+    void RefreshOfflineRewards();
+    void RequestRefreshOfflineTime() { RefreshOfflineRewards(); }
 
     // The return reminder: 20:00 local time three days after today.
     void ScheduleRecallPush();
@@ -119,6 +140,26 @@ public:
                                        const ServerRewardConfig*& config) const;
     // The back end's answer to a gift check: valid gifts join the pending list.
     void CachePlatformGifts(const std::vector<std::optional<ServerGiftItem>>* gifts);
+    // Grants one pending gift, all its units at once; a gift the bag cannot take stays pending.
+    bool TryClaimPlatformGift(const std::string& giftId);
+
+    // The one road of reward and cost lines: currencies to the wallet, items to the inventory.
+    // A line whose amount is 0 or less passes every check and does nothing.
+    bool CheckResource(const ResourceEntry& entry) const;
+    bool CheckResources(const std::vector<ResourceEntry>& entries) const;
+    // Callers check first: the results of the wallet and the inventory are not looked at.
+    void ConsumeResource(const ResourceEntry& entry, std::string_view reason);
+    void ConsumeResources(const std::vector<ResourceEntry>& entries, std::string_view reason);
+    GrantResourceRsp CheckCanGrantResource(const ResourceEntry& entry, bool showTips) const;
+    // The lines are tested together: each earlier item line takes its slot first.
+    GrantResourceRsp CheckCanGrantResources(const std::vector<ResourceEntry>& entries,
+                                            bool showTips) const;
+    void GrantResource(const ResourceEntry& entry, ResourceNotification notification);
+    void GrantResources(const std::vector<ResourceEntry>& entries,
+                        ResourceNotification notification);
+    std::string GetResourceIcon(const ResourceEntry& entry) const;
+    base::Color GetResourceColor(const ResourceEntry& entry) const;
+    std::string GetResourceName(const ResourceEntry& entry) const;
     // The title screen's start: play begins on its own at start-up, so there is nothing to do.
     bool StartLevel();
 

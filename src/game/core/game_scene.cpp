@@ -3,8 +3,13 @@
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_asset_table.h"
 #include "game/audio/sfx_manager.h"
+#include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/level/level_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/save/save_manager.h"
@@ -35,7 +40,14 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<NetworkManager>(scene, "NetworkManager");
     Manager<UIManager>(scene, "UIManager");
     Manager<AlertManager>(scene, "AlertManager");
+    auto& wallet = Manager<WalletManager>(scene, "WalletManager");
+    auto& levels = Manager<LevelManager>(scene, "LevelManager");
+    auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
+    auto& battle = Manager<BattleManager>(scene, "BattleManager");
+    auto& inventory = Manager<Inventory>(scene, "Inventory");
     auto& game = Manager<Game>(scene, "Game");
+    // The order of the rebirth sweep.
+    game.gameplayModules = {&levels, &wallet, &attributes, &battle, &inventory};
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;
     return game;

@@ -37,6 +37,13 @@ struct ResourceEntry {
     base::BigDouble amount;
     // For coin: the amount counts hours of battle income.
     bool unitAmount = false;
+
+    // Scales a positive amount by a positive rate other than 1; anything else stays as it is.
+    void ApplyRate(double rate) {
+        if (rate > 0 && rate != 1 && amount > base::BigDouble(0)) {
+            amount *= base::BigDouble(rate);
+        }
+    }
 };
 BOOST_DESCRIBE_STRUCT(ResourceEntry, (), (type, id, amount, unitAmount))
 

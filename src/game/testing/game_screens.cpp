@@ -1,12 +1,22 @@
 #include "game/testing/game_screens.h"
 
+#include <any>
+#include <string>
+#include <utility>
+
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/panels.h"
+#include "game/ui/setting/ui_setting.h"
+#include "game/ui/setting/ui_spec_book.h"
 
 namespace Tolvo {
 
@@ -46,9 +56,65 @@ bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
     return true;
 }
 
+// A panel shown over the running game in one of the two languages.
+bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args, Language lang) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    if (game.CurrentGameState() != GameState::Playing) {
+        return false;
+    }
+    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    auto* panel = UIManager::Instance()->Show(id, args);
+    driver.Run(0.4);
+    return panel != nullptr;
+}
+
+void RegisterSettingScreens() {
+    for (const auto& [suffix, lang] :
+         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
+        const Language language = lang;
+        engine::testing::RegisterScreen(
+            std::string("setting_panel") + suffix, [language](engine::testing::Driver& driver) {
+                return ShowOver(driver, PanelID::UISetting, {}, language);
+            });
+        engine::testing::RegisterScreen(
+            std::string("setting_feedback") + suffix, [language](engine::testing::Driver& driver) {
+                return ShowOver(driver, PanelID::UISetting, UISetting::ShowArgs{true}, language);
+            });
+        engine::testing::RegisterScreen(
+            std::string("setting_delete_prompt") + suffix,
+            [language](engine::testing::Driver& driver) {
+                if (!ShowOver(driver, PanelID::UISetting, {}, language)) {
+                    return false;
+                }
+                dynamic_cast<UISetting*>(UIManager::Instance()->Get(PanelID::UISetting))
+                    ->DeleteAccount();
+                driver.Run(0.3);
+                return true;
+            });
+        for (int tab = 0; tab < 5; ++tab) {
+            engine::testing::RegisterScreen(
+                std::string("spec_book_") + std::to_string(tab) + suffix,
+                [language, tab](engine::testing::Driver& driver) {
+                    return ShowOver(driver, PanelID::UISpecBook, UISpecBook::ShowArgs{tab},
+                                    language);
+                });
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterGameScreens() {
+    // The whole game a few seconds after a first start on the desktop build.
+    engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
+        PlatformSDK::SetBuild(EditorPlatformBuild());
+        Game& game = BuildGameScene(driver.GetScene());
+        driver.Run(3.0);
+        return game.CurrentGameState() == GameState::Playing;
+    });
+    RegisterSettingScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {

@@ -3,6 +3,9 @@
 #include "engine/scene/node.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
+#include "game/ui/main/ui_game.h"
+#include "game/ui/setting/ui_setting.h"
+#include "game/ui/setting/ui_spec_book.h"
 #include "game/ui/ui_entry.h"
 
 namespace Tolvo {
@@ -11,8 +14,17 @@ void RegisterGamePanels() {
     UIManager::RegisterPanelClass(PanelID::UIOverlay, [](engine::Node& node) -> UIPanel& {
         return node.AddComponent<UIOverlay>();
     });
+    UIManager::RegisterPanelClass(PanelID::UIGame, [](engine::Node& node) -> UIPanel& {
+        return node.AddComponent<UIGame>();
+    });
     UIManager::RegisterPanelClass(PanelID::UIEntry, [](engine::Node& node) -> UIPanel& {
         return node.AddComponent<UIEntry>();
+    });
+    UIManager::RegisterPanelClass(PanelID::UISetting, [](engine::Node& node) -> UIPanel& {
+        return node.AddComponent<UISetting>();
+    });
+    UIManager::RegisterPanelClass(PanelID::UISpecBook, [](engine::Node& node) -> UIPanel& {
+        return node.AddComponent<UISpecBook>();
     });
 }
 

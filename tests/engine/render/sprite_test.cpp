@@ -202,6 +202,19 @@ TEST_F(SpriteTest, OutlineAndGlowSurroundTheShape) {
     EXPECT_TRUE(NearColor(far, kWhite));
 }
 
+TEST_F(SpriteTest, ShiftedOutlineCopiesSitBesideTheShapeOnBothSides) {
+    engine::Sprite sprite = AddSprite(SolidSvg("blue.svg", "#0000ff"), QRectF(40, 40, 20, 20));
+    sprite.SetOutline({1, 0, 0, 1}, 0);
+    sprite.SetOutlineDistance({6, 0});
+    EXPECT_EQ(sprite.OutlineDistance().x, 6.f);
+    const QImage shot = Grab();
+    EXPECT_TRUE(NearColor(shot.pixel(50, 50), kBlue)) << "the picture stays on top";
+    EXPECT_TRUE(NearColor(shot.pixel(63, 50), 0xffff0000)) << "copy shifted right";
+    EXPECT_TRUE(NearColor(shot.pixel(36, 50), 0xffff0000)) << "copy shifted left";
+    EXPECT_TRUE(NearColor(shot.pixel(50, 37), kWhite)) << "no vertical shift";
+    EXPECT_TRUE(NearColor(shot.pixel(68, 50), kWhite)) << "nothing past the shift";
+}
+
 TEST_F(SpriteTest, ShineBrightensOnlyAlongTheBand) {
     engine::Sprite sprite = AddSprite(SolidSvg("dark.svg", "#202020"));
     sprite.SetShineAngle(0);

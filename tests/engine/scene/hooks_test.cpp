@@ -75,6 +75,28 @@ TEST_F(HookOrder, NeverActivatedComponentGetsNoDestroyHook) {
     EXPECT_TRUE(trace.empty());
 }
 
+// A view that hides itself when it is made waits, switched off, for its screen to show it.
+struct SelfHiding : Probe {
+    SelfHiding() : Probe("h") {}
+    void OnCreate() override {
+        Probe::OnCreate();
+        GetNode().SetActive(false);
+    }
+};
+
+TEST_F(HookOrder, AComponentThatSwitchesItsNodeOffWhenCreatedIsNotEnabled) {
+    auto& node = driver.GetScene().CreateNode("h");
+    node.AddComponent<SelfHiding>();
+    driver.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"h.create"}));
+    node.SetActive(true);
+    driver.Step();
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"h.create", "h.enable", "h.start", "h.frame", "h.late"}));
+    node.Destroy();
+    driver.Step();
+}
+
 struct Blinker : Component {
     int ticks = 0;
     base::RoutineId id;

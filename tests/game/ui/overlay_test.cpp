@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickItem>
+
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "game/ui/framework/ui_manager.h"
@@ -22,6 +24,23 @@ struct Overlay : testing::Test {
         ASSERT_NE(overlay, nullptr);
     }
 };
+
+struct PopupProbe : Tolvo::UIPanel {
+    PopupProbe() { layer = Tolvo::UILayer::Popup; }
+    void Bind(engine::Binder&) override {}
+};
+
+TEST_F(Overlay, StaysAboveEveryPopupPanelSoItsMaskCoversThem) {
+    driver.GetScene().RegisterTemplateSource("UITutorial",
+                                             "import QtQuick\nItem { width: 700; height: 1500 }");
+    Tolvo::UIManager::RegisterPanelClass(
+        Tolvo::PanelID::UITutorial,
+        [](engine::Node& n) -> Tolvo::UIPanel& { return n.AddComponent<PopupProbe>(); });
+    auto* manager = Tolvo::UIManager::Instance();
+    auto* popup = manager->Show(Tolvo::PanelID::UITutorial);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_GT(manager->Overlay()->GetNode().Item()->z(), popup->GetNode().Item()->z());
+}
 
 TEST_F(Overlay, TenToastsStartOneAfterAnotherAtLeastAFrameAndAnIntervalApart) {
     for (int i = 0; i < 10; ++i) {

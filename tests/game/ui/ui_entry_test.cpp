@@ -5,8 +5,8 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/panels.h"
-#include "support/log_capture.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ struct EntryTest : testing::Test {
     }
 };
 
-TEST_F(EntryTest, TheTitlePanelShowsItsButtonsAndSettingsAsksForTheSettingsPanel) {
+TEST_F(EntryTest, TheTitlePanelShowsItsButtonsAndSettingsOpensTheSettingsPanel) {
     EXPECT_EQ(manager->EntryUI(), nullptr) << "not made until shown";
     auto* shown = manager->Show(Tolvo::PanelID::UIEntry);
     ASSERT_NE(shown, nullptr);
@@ -29,10 +29,25 @@ TEST_F(EntryTest, TheTitlePanelShowsItsButtonsAndSettingsAsksForTheSettingsPanel
     EXPECT_TRUE(driver.Tap("btnStart")) << "starting needs no game behind it";
     EXPECT_TRUE(manager->EntryUI()->IsShowing());
 
-    testsupport::LogCapture logs;
     EXPECT_TRUE(driver.Tap("btnSetting"));
-    EXPECT_TRUE(logs.Contains("UISetting")) << "the settings panel is asked for by name";
-    EXPECT_EQ(manager->Get(Tolvo::PanelID::UISetting), nullptr);
+    auto* setting = manager->Get(Tolvo::PanelID::UISetting);
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(setting->IsShowing());
+    EXPECT_TRUE(manager->EntryUI()->IsShowing()) << "the settings lie above the title";
+}
+
+TEST_F(EntryTest, StaticLabelsOfAPanelFollowTheLanguage) {
+    using Tolvo::LocalizationSystem::Language;
+    auto& texts = driver.GetScene()
+                      .CreateNode("texts")
+                      .AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
+    texts.SetLanguage(Language::ZhHant);
+    manager->Show(Tolvo::PanelID::UIEntry);
+    driver.Step();
+    EXPECT_EQ(driver.Read("title"), "墨\n仙\n錄") << "the template's text is replaced by its key's";
+    EXPECT_EQ(driver.Read("btnSetting"), "設定");
+    texts.SetLanguage(Language::ZhCN);
+    EXPECT_EQ(driver.Read("title"), "墨\n仙\n录") << "and follows a change at once";
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+// The save records first: one of their fields is named like a Qt keyword macro.
+#include "game/save/save_manager.h"
+
 #include <QQuickItem>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
+#include "game/combat/level/level_manager.h"
 #include "game/core/component_extension.h"
+#include "game/core/tables/table_manager.h"
 #include "game/ui/widgets/ui_attention_effects.h"
 #include "game/ui/widgets/ui_button_drawer.h"
 #include "game/ui/widgets/ui_coin_tips.h"
@@ -35,6 +41,7 @@ Item {
         }
     }
     Rectangle { id: glow; x: 100; y: 800; width: 100; height: 100 }
+    Sprite { id: seal; x: 300; y: 800; width: 80; height: 80; source: "qrc:/art/vfx/coin.svg" }
     Label { id: coinCount; x: 100; y: 1000; text: "" }
     Pattern { id: pattern; y: 1200; width: 700; height: 200; source: "qrc:/art/vfx/ink_dot.svg" }
 }
@@ -143,21 +150,55 @@ TEST_F(Widgets, SwingAndSpinnerPutTheRotationBack) {
     spin.TogglePause(false);
     driver.Run(0.1, 0.05);
     EXPECT_GT(glow.LocalRotation(), 5.f);
+
+    spin.speed = 720;
+    driver.Run(10.05, 0.05);
+    EXPECT_LE(std::abs(glow.LocalRotation()), 180.f) << "a long spin stays within one turn";
+    spin.TogglePause(true);
+    driver.Run(0.6, 0.05);
+    EXPECT_NEAR(glow.LocalRotation(), 0.f, 1e-3);
+}
+
+TEST_F(Widgets, AnOutlinePhantomSweepsBetweenBothSidesAndRestsOnTheRightWhenDisabled) {
+    Node& seal = Find("seal");
+    engine::Sprite sprite = engine::Sprite::Of(seal);
+    sprite.SetOutlineDistance({0, 3});
+    auto& phantom = seal.AddComponent<Tolvo::UIOutlinePhantom>();
+    phantom.xDist = 4;
+    driver.Step(0);
+    EXPECT_FLOAT_EQ(sprite.OutlineDistance().x, -4.f) << "starts on the left";
+    driver.Run(0.25, 0.05);
+    EXPECT_NEAR(sprite.OutlineDistance().x, 0.f, 0.01) << "linear by default";
+    driver.Run(0.25, 0.05);
+    EXPECT_NEAR(sprite.OutlineDistance().x, 4.f, 0.01);
+    driver.Run(0.25, 0.05);
+    EXPECT_NEAR(sprite.OutlineDistance().x, 0.f, 0.01) << "and back";
+    EXPECT_FLOAT_EQ(sprite.OutlineDistance().y, 3.f) << "y is kept";
+    phantom.SetEnabled(false);
+    EXPECT_FLOAT_EQ(sprite.OutlineDistance().x, 4.f);
+    driver.Run(0.3, 0.05);
+    EXPECT_FLOAT_EQ(sprite.OutlineDistance().x, 4.f) << "the loop is gone";
+    phantom.SetEnabled(true);
+    driver.Step(0);
+    EXPECT_FLOAT_EQ(sprite.OutlineDistance().x, -4.f) << "enabled again, it starts over";
 }
 
 // The flag lasts for the run of the program, so one test walks the whole story.
 TEST_F(Widgets, TheCoinHintShowsOnEarlyLevelsUntilTheAddCoinPopupWasOpened) {
     auto& tips = Find("glow").AddComponent<Tolvo::UICoinTips>();
     tips.Refresh();
-    EXPECT_FALSE(Find("glow").ActiveSelf()) << "no level yet";
-    int level = 1;
-    tips.currentLevel = [&level] { return std::optional<int>(level); };
+    EXPECT_FALSE(Find("glow").ActiveSelf()) << "no level manager";
+    auto& scene = driver.GetScene();
+    scene.CreateNode("save").AddComponent<Tolvo::SaveManager>().Init();
+    scene.CreateNode("tables").AddComponent<Tolvo::TableManager>();
+    auto& levels = scene.CreateNode("levels").AddComponent<Tolvo::LevelManager>();
+    levels.Init();
     for (int l : {1, 2, 8, 9}) {
-        level = l;
+        levels.SetLevel(l);
         tips.Refresh();
         EXPECT_EQ(Find("glow").ActiveSelf(), l >= 2 && l <= 8) << "level " << l;
     }
-    level = 3;
+    levels.SetLevel(3);
     tips.Refresh();
     tips.OnAddCoinPanelOpened();
     EXPECT_FALSE(Find("glow").ActiveSelf());
@@ -166,15 +207,29 @@ TEST_F(Widgets, TheCoinHintShowsOnEarlyLevelsUntilTheAddCoinPopupWasOpened) {
     EXPECT_TRUE(Tolvo::UICoinTips::HasBeenClickedInSession());
 }
 
-TEST_F(Widgets, TheCurrencyWidgetShowsOnlyItsBoundCurrencyAsAWholeNumber) {
+TEST_F(Widgets, TheCurrencyWidgetShowsTheWalletBalanceOfItsBoundCurrencyAsAWholeNumber) {
+    auto& scene = driver.GetScene();
+    auto& save = scene.CreateNode("save").AddComponent<Tolvo::SaveManager>();
+    auto& tables = scene.CreateNode("tables").AddComponent<Tolvo::TableManager>();
+    auto& wallet = scene.CreateNode("wallet").AddComponent<Tolvo::WalletManager>();
+    save.Init();
+    wallet.Init();
     auto& item = Find("coinCount").AddComponent<Tolvo::UICurrencyItem>();
     item.count = &Find("coinCount").GetOrAddComponent<engine::Label>();
-    item.HandleCurrencyChange(Tolvo::CurrencyID::Coin, base::BigDouble(12));
+    item.icon = engine::Sprite::Of(Find("seal"));
+    wallet.SetBalance(Tolvo::CurrencyID::Coin, base::BigDouble(1234.5));
+    item.HandleCurrencyEvent({Tolvo::CurrencyID::Coin, base::BigDouble(1)});
     EXPECT_EQ(driver.Read("coinCount"), "") << "unbound";
     item.Init(Tolvo::CurrencyID::Coin, Tolvo::CommonOptionCMD::GetDailyCoin);
-    item.HandleCurrencyChange(Tolvo::CurrencyID::Gem, base::BigDouble(7));
-    item.HandleCurrencyChange(Tolvo::CurrencyID::Coin, base::BigDouble(1234.5));
     EXPECT_EQ(driver.Read("coinCount"), "1235");
+    EXPECT_EQ(item.icon.Source(),
+              tables.table_economy.GetCurrencyConfig(Tolvo::CurrencyID::Coin)->icon);
+    wallet.SetBalance(Tolvo::CurrencyID::Coin, base::BigDouble(99));
+    wallet.SetBalance(Tolvo::CurrencyID::Gem, base::BigDouble(7));
+    item.HandleCurrencyEvent({Tolvo::CurrencyID::Gem, base::BigDouble(7)});
+    EXPECT_EQ(driver.Read("coinCount"), "1235") << "another currency changes nothing";
+    item.HandleCurrencyEvent({Tolvo::CurrencyID::Coin, base::BigDouble(-1135.5)});
+    EXPECT_EQ(driver.Read("coinCount"), "99");
     EXPECT_EQ(item.BindingCMD(), Tolvo::CommonOptionCMD::GetDailyCoin);
 }
 

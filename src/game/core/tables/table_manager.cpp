@@ -31,6 +31,10 @@ void TableManager::OnCreate() {
     }
     LoadRecordTable("GlobalParamsTable", table_params);
     LoadRecordTable("RewardTable", table_reward);
+    LoadRecordTable("EconomyTable", table_economy);
+    LoadRecordTable("StatTable", table_stat);
+    LoadRecordTable("LevelTable", table_level);
+    LoadRecordTable("ItemDatabase", table_item);
 }
 
 void TableManager::Init() {
@@ -40,6 +44,8 @@ void TableManager::Init() {
     mInitialized = true;
     // The tables that build lookups at start join here in their order: economy, items, skills,
     // shop, merchants (when set), buildings, then talents, skins, treasures and cultivation.
+    table_economy.Init();
+    table_item.Init();
 }
 
 const UnlockableFactEntry* GlobalParamTable::GetUnlockableFact(UnlockableFactID id) const {

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "game/combat/level/level_table.h"
+#include "game/combat/stat/stat_table.h"
 #include "game/core/scene_singleton.h"
 #include "game/core/tables/global_param_table.h"
 #include "game/core/tables/reward_table.h"
+#include "game/economy/item/item_database.h"
+#include "game/economy/wallet/economy_table.h"
 
 namespace Tolvo {
 
@@ -16,6 +20,10 @@ class TableManager : public SceneSingleton<TableManager> {
 public:
     GlobalParamTable table_params;
     RewardTable table_reward;
+    EconomyTable table_economy;
+    StatTable table_stat;
+    LevelTable table_level;
+    ItemDatabase table_item;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.

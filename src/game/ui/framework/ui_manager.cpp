@@ -8,6 +8,7 @@
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "engine/scene/scene.h"
+#include "game/ui/localization/text_localization_adapter.h"
 
 namespace Tolvo {
 
@@ -53,6 +54,7 @@ UIPanel* UIManager::CreatePanel(PanelID id) {
         return nullptr;
     }
     node->SetName(name);
+    LocalizationSystem::TextLocalizationAdapter::AttachAll(*node);
     const auto factory = Factories().find(id);
     UIPanel* panel = factory == Factories().end() ? nullptr : &factory->second(*node);
     if (!panel || !panel->Bound()) {

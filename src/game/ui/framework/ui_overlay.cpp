@@ -14,6 +14,8 @@ namespace Tolvo {
 namespace {
 constexpr int kPrewarmedTips = 5;
 constexpr float kIrisOpen = 1.2f;
+// Above any stack of pop-up panels, whose orders start at 50.
+constexpr int kOverlaySortingOrder = 1000;
 }  // namespace
 
 UIOverlay* UIManager::Overlay() {
@@ -22,6 +24,7 @@ UIOverlay* UIManager::Overlay() {
         return nullptr;
     }
     overlay->GetNode().SetAsLastSibling();
+    overlay->SetSortingOrder(kOverlaySortingOrder);
     overlay->OnShow({});
     overlay->GetNode().SetActive(true);
     return overlay;

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -85,7 +86,11 @@ public:
     template <class T>
     T* GetSubUI(SUID id) {
         return dynamic_cast<T*>(GetSubUIBase(id, typeid(T).name(), [](SubUIBase& base) {
-            return dynamic_cast<T*>(&base) != nullptr;
+            if constexpr (std::is_same_v<T, SubUIBase>) {
+                return true;  // any sub-UI will do
+            } else {
+                return dynamic_cast<T*>(&base) != nullptr;
+            }
         }));
     }
     template <class T>

@@ -1,6 +1,7 @@
 #include "game/ui/widgets/ui_attention_effects.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -91,9 +92,46 @@ void UIRemind::OnDisable() {
     (target ? *target : GetNode()).SetLocalRotation(mOriginRot);
 }
 
+engine::Sprite UIOutlinePhantom::Target() const {
+    return target.IsValid() ? target : engine::Sprite::Of(GetNode());
+}
+
+void UIOutlinePhantom::Begin() {
+    engine::Sprite outline = Target();
+    if (!outline.IsValid() || mRunning) {
+        return;
+    }
+    mRunning = true;
+    auto& tweens = GetNode().GetScene().Tweens();
+    tweens.Kill(outline.TweenKey());
+    const float y = outline.OutlineDistance().y;
+    outline.SetOutlineDistance({-xDist, y});
+    tweens
+        .To(engine::Property([outline] { return outline.OutlineDistance().x; },
+                             [outline, y](float x) mutable {
+                                 outline.SetOutlineDistance({x, y});
+                             },
+                             outline.TweenKey()),
+            xDist, duration)
+        .SetEase(ease)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void UIOutlinePhantom::OnDisable() {
+    engine::Sprite outline = Target();
+    if (!outline.IsValid() || !mRunning) {
+        return;
+    }
+    mRunning = false;
+    GetNode().GetScene().Tweens().Kill(outline.TweenKey());
+    outline.SetOutlineDistance({xDist, outline.OutlineDistance().y});
+}
+
 void AutoRotate::OnFrame(double dt) {
     if (!mPaused) {
-        GetNode().SetLocalRotation(GetNode().LocalRotation() + speed * static_cast<float>(dt));
+        // Kept within one turn, so a pause eases back the short way and precision holds.
+        const float turned = GetNode().LocalRotation() + speed * static_cast<float>(dt);
+        GetNode().SetLocalRotation(std::remainder(turned, 360.f));
     }
 }
 

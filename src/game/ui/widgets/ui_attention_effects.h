@@ -4,6 +4,7 @@
 // spinner. Screens configure an effect after adding it, so the first run starts just before its
 // first frame and later ones when it is enabled again.
 
+#include "engine/render/sprite.h"
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tween_handle.h"
@@ -90,6 +91,33 @@ private:
     bool mStarted = false;
     bool mRunning = false;
     float mOriginRot = 0;
+};
+
+// Sweeps a sprite's shifted outline from -xDist to +xDist and back without end: a shimmer.
+class UIOutlinePhantom : public engine::Component {
+public:
+    engine::Sprite target;  // the sprite of its own node when none is given
+    float xDist = 0.f;
+    float duration = 0.5f;
+    engine::Easing ease = engine::Ease::Linear;
+
+protected:
+    void OnEnable() override {
+        if (mStarted) {
+            Begin();
+        }
+    }
+    void OnStart() override {
+        mStarted = true;
+        Begin();
+    }
+    void OnDisable() override;
+
+private:
+    engine::Sprite Target() const;
+    void Begin();
+    bool mStarted = false;
+    bool mRunning = false;
 };
 
 // Turns its node at a steady speed; a pause eases it back upright.

@@ -1,14 +1,15 @@
 #include "game/ui/widgets/ui_coin_tips.h"
 
 #include "engine/scene/node.h"
+#include "game/combat/level/level_manager.h"
 
 namespace Tolvo {
 
 void UICoinTips::Refresh() {
     bool show = false;
-    if (!sHasBeenClickedInSession && currentLevel) {
-        const std::optional<int> level = currentLevel();
-        show = level && *level >= kFirstLevel && *level <= kLastLevel;
+    if (const auto* levels = LevelManager::Instance(); levels && !sHasBeenClickedInSession) {
+        const int level = levels->CurrentLevel();
+        show = level >= kFirstLevel && level <= kLastLevel;
     }
     GetNode().SetActive(show);
 }

@@ -2,9 +2,6 @@
 // The main screen's hint that coin can be had: shown on the early levels until the player has
 // opened the add-coin pop-up once in this run of the application.
 
-#include <functional>
-#include <optional>
-
 #include "engine/scene/component.h"
 
 namespace Tolvo {
@@ -13,9 +10,6 @@ class UICoinTips : public engine::Component {
 public:
     static constexpr int kFirstLevel = 2;
     static constexpr int kLastLevel = 8;
-
-    // The current level, or nothing while no level is being played.
-    std::function<std::optional<int>()> currentLevel;
 
     void Refresh();
     void OnAddCoinPanelOpened();

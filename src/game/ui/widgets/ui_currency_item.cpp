@@ -1,6 +1,7 @@
 #include "game/ui/widgets/ui_currency_item.h"
 
 #include "base/text_format.h"
+#include "game/core/tables/table_manager.h"
 
 namespace Tolvo {
 
@@ -14,15 +15,23 @@ void UICurrencyItem::Refresh() {
     if (!Bound()) {
         return;
     }
-    ShowCount(mLastBalance);
+    if (const auto* wallet = WalletManager::Instance()) {
+        ShowCount(wallet->GetBalance(mBindingID));
+    }
+    if (const auto* tables = TableManager::Instance()) {
+        if (const auto* config = tables->table_economy.GetCurrencyConfig(mBindingID)) {
+            icon.SetSource(config->icon);
+        }
+    }
 }
 
-void UICurrencyItem::HandleCurrencyChange(CurrencyID id, const base::BigDouble& balance) {
-    if (!Bound() || id != mBindingID) {
+void UICurrencyItem::HandleCurrencyEvent(const EvtArg_CurrencyChange& evt) {
+    if (!Bound() || evt.id != mBindingID) {
         return;
     }
-    mLastBalance = balance;
-    ShowCount(balance);
+    if (const auto* wallet = WalletManager::Instance()) {
+        ShowCount(wallet->GetBalance(mBindingID));
+    }
 }
 
 void UICurrencyItem::ShowCount(const base::BigDouble& balance) {

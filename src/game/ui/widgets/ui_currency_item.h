@@ -1,11 +1,12 @@
 #pragma once
 // The balance of one currency with its icon and an add button. It holds no rules: the screen
-// binds it to a currency, and it shows the balance as a whole number.
+// binds it to a currency, and it shows the wallet's balance as a whole number.
 
 #include "base/big_double.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/label.h"
 #include "game/economy/resource_entry.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/ui/framework/ui_button.h"
 #include "game/ui/widgets/common_option_cmd.h"
 
@@ -25,15 +26,14 @@ public:
     void Init(CurrencyID id, CommonOptionCMD cmd);
     // Shows the bound currency's balance and icon; nothing while unbound.
     void Refresh();
-    // A balance change of any currency; only the bound one is shown.
-    void HandleCurrencyChange(CurrencyID id, const base::BigDouble& balance);
-    // The balance as the widget shows it: no decimals.
-    void ShowCount(const base::BigDouble& balance);
+    // A change of any currency; only the bound one is shown again.
+    void HandleCurrencyEvent(const EvtArg_CurrencyChange& evt);
 
 private:
+    void ShowCount(const base::BigDouble& balance);
+
     CurrencyID mBindingID = CurrencyID::None;
     CommonOptionCMD mBindingCMD = CommonOptionCMD::None;
-    base::BigDouble mLastBalance;
 };
 
 }  // namespace Tolvo

@@ -1,0 +1,257 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// The main screen over the battle stage: the hero line and the coin balance on a strip of rice
+// paper at the top, the two rows of round buttons down the sides, the boss seal above the tab
+// bar, and the tab pages between. Everything in the middle stays clear so the stage shows.
+Item {
+    id: game
+    width: 700
+    height: 1500
+
+    // The central column: the main screen's width within the safe area.
+    Item {
+        id: safeArea
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width
+        height: parent.height
+
+        Item {
+            id: pages
+            anchors.fill: parent
+        }
+
+        // The hero line.
+        Item {
+            id: topBar
+            width: parent.width
+            height: 200
+
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Qt.rgba(0.953, 0.918, 0.847, 0.96) }
+                    GradientStop { position: 0.75; color: Qt.rgba(0.953, 0.918, 0.847, 0.82) }
+                    GradientStop { position: 1.0; color: Qt.rgba(0.953, 0.918, 0.847, 0.0) }
+                }
+            }
+            Rectangle {
+                x: 24; y: 162
+                width: parent.width - 48; height: 2
+                color: Theme.gold
+                opacity: 0.55
+            }
+
+            RoundButton {
+                id: btnAvatar
+                x: 20; y: 28
+                size: 124
+                ring: Theme.gold
+                iconSource: "qrc:/art/icons/weapon_sword.svg"
+            }
+            Column {
+                x: 160; y: 34
+                spacing: 4
+                Row {
+                    spacing: 8
+                    Text {
+                        property string textKey: "main_power"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "战力"
+                        color: Theme.cinnabar
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.body
+                        font.bold: true
+                    }
+                    Label {
+                        id: quickPowerLookUp
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "0"
+                        fontSize: Theme.heading
+                        font.bold: true
+                        wrapMode: Text.NoWrap
+                    }
+                }
+                Label {
+                    id: ngCountLookUp
+                    text: ""
+                    fontSize: Theme.small + 2
+                    color: Theme.inkSoft
+                    wrapMode: Text.NoWrap
+                }
+                Label {
+                    id: cultivationStep
+                    text: ""
+                    fontSize: Theme.small
+                    color: Theme.jadeDeep
+                    wrapMode: Text.NoWrap
+                }
+            }
+            Label {
+                id: idMark
+                x: 24; y: 4
+                text: ""
+                fontSize: 16
+                color: Theme.inkFaint
+                wrapMode: Text.NoWrap
+            }
+
+            // The coin balance with its add button.
+            Item {
+                id: coins
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                y: 36
+                width: 270; height: 64
+                Rectangle {
+                    id: coinBg
+                    anchors.fill: parent
+                    radius: height / 2
+                    color: Theme.ink
+                    opacity: 0.78
+                    border.color: Theme.gold
+                    border.width: 2
+                }
+                Sprite {
+                    id: coinIcon
+                    x: -6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 72; height: 72
+                    aspect: Sprite.Fit
+                    source: "qrc:/art/vfx/coin.svg"
+                }
+                Label {
+                    id: coinCount
+                    x: 70
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 70 - 68
+                    text: "0"
+                    color: Theme.goldLight
+                    fontSize: Theme.body
+                    font.bold: true
+                    wrapMode: Text.NoWrap
+                    horizontalAlignment: Text.AlignRight
+                }
+                PointerArea {
+                    id: btnAddCoin
+                    anchors.right: parent.right
+                    anchors.rightMargin: -6
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 76; height: 76
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 54; height: 54
+                        radius: 27
+                        border.color: Theme.goldLight
+                        border.width: 2
+                        gradient: Gradient {
+                            GradientStop { position: 0.0; color: Theme.jadeLight }
+                            GradientStop { position: 1.0; color: Theme.jade }
+                        }
+                        Rectangle { anchors.centerIn: parent; width: 26; height: 6; radius: 3; color: Theme.paper }
+                        Rectangle { anchors.centerIn: parent; width: 6; height: 26; radius: 3; color: Theme.paper }
+                    }
+                }
+            }
+            // Points at the coin widget on the early levels.
+            Item {
+                id: coinTips
+                anchors.right: coins.right
+                anchors.top: coins.bottom
+                anchors.topMargin: 8
+                width: tipText.implicitWidth + 32; height: 44
+                visible: false
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 10
+                    color: Theme.paper
+                    border.color: Theme.cinnabar
+                    border.width: 2
+                }
+                Text {
+                    id: tipText
+                    property string textKey: "main_coin_tips"
+                    anchors.centerIn: parent
+                    text: "点此可得更多金币"
+                    color: Theme.cinnabar
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.small
+                }
+            }
+            RoundButton {
+                id: btnSetting
+                anchors.right: parent.right
+                anchors.rightMargin: 24
+                y: 112
+                size: 72
+                iconSource: "qrc:/art/icons/ad_scroll.svg"
+            }
+        }
+
+        // Left button row.
+        Item {
+            id: leftButtonGroup
+            x: 12; y: 230
+            width: 112; height: leftColumn.height + 80
+            Column {
+                id: leftButtons
+                spacing: 10
+                Column {
+                    id: leftColumn
+                    spacing: 10
+                }
+            }
+            PointerArea {
+                id: leftToggle
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                width: 80; height: 72
+                Sprite {
+                    id: leftToggleIcon
+                    anchors.centerIn: parent
+                    width: 48; height: 48
+                    aspect: Sprite.Fit
+                    source: ""
+                }
+            }
+        }
+        // Right button row.
+        Item {
+            id: rightButtonGroup
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            y: 280
+            width: 112; height: rightColumn.height + 80
+            Column {
+                id: rightButtons
+                spacing: 10
+                Column {
+                    id: rightColumn
+                    spacing: 10
+                }
+            }
+            PointerArea {
+                id: rightToggle
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                width: 80; height: 72
+                Sprite {
+                    id: rightToggleIcon
+                    anchors.centerIn: parent
+                    width: 48; height: 48
+                    aspect: Sprite.Fit
+                    source: ""
+                }
+            }
+        }
+
+        // Where reward pop-ups appear when no other place is given.
+        Item {
+            id: defaultCoinPopPivot
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 560
+            width: 1; height: 1
+        }
+    }
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The main screen: the hero line and coin balance on top, the two button rows at the sides, the
+// five tab pages over the battle stage and the tab bar at the bottom. It holds no rules: it shows
+// what the managers decide, hears their changes on the bus, hosts the pop-up pages that other
+// screens open through UIManager::GameUI(), runs the queue of launch pop-ups and switches boss
+// mode on and off.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/event_arg.h"
+#include "game/core/events.h"
+#include "game/ui/framework/ui_button.h"
+#include "game/ui/framework/ui_item_pool.h"
+#include "game/ui/framework/ui_panel.h"
+#include "game/ui/subui/navigation.h"
+#include "game/ui/subui/sub_ui.h"
+#include "game/ui/widgets/ui_button_drawer.h"
+#include "game/ui/widgets/ui_coin_tips.h"
+#include "game/ui/widgets/ui_currency_item.h"
+
+namespace engine {
+class Label;
+}
+
+namespace Tolvo {
+
+class UIGame : public UIPanel {
+public:
+    static constexpr const char* BGM_BOSS_KEY = "uigame_boss_bgm";
+
+    SubUIController* subUIController = nullptr;  // optional
+    engine::Node* safeArea = nullptr;            // optional
+    UIButton* btnAvatar = nullptr;
+    UIButton* btnOfflineReward = nullptr;
+    UIButton* btnMinigames = nullptr;
+    UIButton* btnBoss = nullptr;
+    UIButton* btnSetting = nullptr;
+    UIButton* btnDailyCheckin = nullptr;
+    UIButton* btnRebirth = nullptr;
+    UIButton* btnRelics = nullptr;
+    UIButton* btnRecord = nullptr;
+    UIButton* btnEmail = nullptr;
+    UIButton* btnLeaderboard = nullptr;
+    UIButton* btnTreasures = nullptr;
+    UIButton* btnCultivation = nullptr;  // optional
+    UIButton* btnSkin = nullptr;         // optional
+    UIButtonDrawer* leftButtonGroup = nullptr;
+    UIButtonDrawer* rightButtonGroup = nullptr;
+    UICurrencyItem* coins = nullptr;
+    engine::Label* quickPowerLookUp = nullptr;
+    engine::Label* cultivationStep = nullptr;  // optional
+    engine::Label* ngCountLookUp = nullptr;
+    engine::Label* idMark = nullptr;
+    UICoinTips* coinTips = nullptr;  // optional
+    UINavigationGroup* navigation = nullptr;
+    UIItemPool* rewardPopup = nullptr;
+    engine::Node* defaultCoinPopPivot = nullptr;
+
+    UIGame() { layer = UILayer::FullScreen; }
+
+    void Init() override;
+    void OnShow(const std::any& args) override;
+    void OnHide() override;
+
+    // Sub-UIs by id: made on first use by the controller.
+    bool ToggleSubUI(SUID id, bool show);
+    bool IsSubUIActive(SUID id) const;
+    // Shows the first launch pop-up still queued; each one calls this again when it closes.
+    void ShowNextPopup();
+    void ToggleBoss(bool isBoss);
+    void RefreshData();
+    void ApplySafeArea();
+
+    const std::vector<LaunchPopupID>& PopupQueue() const { return mPopupQueue; }
+    bool IsBossMode() const { return mBossMode; }
+
+protected:
+    void Bind(engine::Binder& b) override;
+    void OnDestroy() override;
+
+private:
+    void BindDrawer(engine::Binder& b, UIButtonDrawer* drawer, std::string_view root,
+                    std::string_view toggle, std::string_view icon);
+    void PostInit();
+    void BindButtons();
+    void Subscribe(bool on);
+
+    void OnClickSetting();
+
+    void OnCurrencyChanged(EventArg arg);
+    void OnHandleLaunchReady(EventArg arg);
+    void OnStartBossBattle(EventArg arg);
+    void OnConfirmBossResult(EventArg arg);
+    void OnRebirthReset(EventArg arg);
+    void OnRebirthRenew(EventArg arg);
+
+    std::vector<LaunchPopupID> mPopupQueue;
+    bool mPostInited = false;
+    bool mSubscribed = false;
+    bool mBossMode = false;
+};
+
+}  // namespace Tolvo

@@ -1,0 +1,84 @@
+#include "game/ui/main/ui_game.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/testing/driver.h"
+#include "game/audio/sfx_manager.h"
+#include "game/core/event_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/panels.h"
+
+namespace {
+
+using Tolvo::GameEvent;
+using Tolvo::PanelID;
+
+struct MainScreen : testing::Test {
+    engine::testing::Driver driver;
+    Tolvo::SFXManager& sfx = driver.GetScene().CreateNode("sfx").AddComponent<Tolvo::SFXManager>();
+    Tolvo::UIManager* manager = nullptr;
+    Tolvo::UIGame* game = nullptr;
+    void SetUp() override {
+        Tolvo::RegisterGamePanels();
+        manager = &driver.GetScene().CreateNode("ui").AddComponent<Tolvo::UIManager>();
+        game = dynamic_cast<Tolvo::UIGame*>(manager->Show(PanelID::UIGame));
+        ASSERT_NE(game, nullptr);
+        ASSERT_EQ(manager->GameUI(), game);
+        driver.Step();
+    }
+    bool HasBossMusic() const {
+        for (const auto& request : sfx.Requests()) {
+            if (request.requester == Tolvo::RequesterKey(Tolvo::UIGame::BGM_BOSS_KEY)) {
+                return request.bgmName == "bgm_boss_battle";
+            }
+        }
+        return false;
+    }
+};
+
+// Stands in for the settings panel and counts how often it is asked to show.
+struct CountingPanel : Tolvo::UIPanel {
+    static inline int shows = 0;
+    void OnShow(const std::any&) override { ++shows; }
+    void Bind(engine::Binder&) override {}
+};
+
+TEST_F(MainScreen, ShowingTwiceSetsUpOnceSoEachTapOpensTheSettingsOnce) {
+    manager->Hide(PanelID::UIGame);
+    manager->Show(PanelID::UIGame);
+    driver.Step();
+    Tolvo::UIManager::RegisterPanelClass(
+        PanelID::UISetting,
+        [](engine::Node& node) -> Tolvo::UIPanel& { return node.AddComponent<CountingPanel>(); });
+    CountingPanel::shows = 0;
+    EXPECT_TRUE(driver.Tap("btnSetting"));
+    Tolvo::RegisterGamePanels();
+    EXPECT_EQ(CountingPanel::shows, 1) << "one handler, one request for the settings panel";
+}
+
+TEST_F(MainScreen, BossModeHidesTheSideRowsAndPlaysTheBossMusicUntilConfirmed) {
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnStartBossBattle, nullptr);
+    EXPECT_TRUE(game->IsBossMode());
+    EXPECT_TRUE(HasBossMusic());
+    EXPECT_FALSE(game->leftButtonGroup->GetNode().ActiveSelf());
+    EXPECT_FALSE(game->rightButtonGroup->GetNode().ActiveSelf());
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnConfirmBossResult, nullptr);
+    EXPECT_FALSE(game->IsBossMode());
+    EXPECT_FALSE(HasBossMusic());
+}
+
+TEST_F(MainScreen, TheLaunchQueueIsReplacedByEachLaunchAndTakenOneAtATime) {
+    Tolvo::EvtArg_LoginPopupSequence sequence{
+        {Tolvo::LaunchPopupID::OfflineRewards, Tolvo::LaunchPopupID::DailyCheckin}};
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnLaunch, &sequence);
+    ASSERT_EQ(game->PopupQueue().size(), 1u) << "the first is shown at once";
+    EXPECT_EQ(game->PopupQueue().front(), Tolvo::LaunchPopupID::DailyCheckin);
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnLaunch, &sequence);
+    EXPECT_EQ(game->PopupQueue().size(), 1u) << "a second launch replaces the queue";
+    game->ShowNextPopup();
+    EXPECT_TRUE(game->PopupQueue().empty());
+    game->ShowNextPopup();
+    EXPECT_TRUE(game->PopupQueue().empty());
+}
+
+}  // namespace
