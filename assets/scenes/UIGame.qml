@@ -45,10 +45,17 @@ Item {
 
             RoundButton {
                 id: btnAvatar
-                x: 20; y: 28
-                size: 124
+                x: 20; y: 24
+                size: 128
                 ring: Theme.gold
-                iconSource: "qrc:/art/icons/weapon_sword.svg"
+                iconSource: "qrc:/art/buttons/hero_portrait.svg"
+                Sprite {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: -8
+                    width: 144; height: 144
+                    aspect: Sprite.Fit
+                    source: "qrc:/art/buttons/avatar_frame.svg"
+                }
             }
             Column {
                 x: 160; y: 34
@@ -139,18 +146,11 @@ Item {
                     anchors.rightMargin: -6
                     anchors.verticalCenter: parent.verticalCenter
                     width: 76; height: 76
-                    Rectangle {
+                    Sprite {
                         anchors.centerIn: parent
-                        width: 54; height: 54
-                        radius: 27
-                        border.color: Theme.goldLight
-                        border.width: 2
-                        gradient: Gradient {
-                            GradientStop { position: 0.0; color: Theme.jadeLight }
-                            GradientStop { position: 1.0; color: Theme.jade }
-                        }
-                        Rectangle { anchors.centerIn: parent; width: 26; height: 6; radius: 3; color: Theme.paper }
-                        Rectangle { anchors.centerIn: parent; width: 6; height: 26; radius: 3; color: Theme.paper }
+                        width: 58; height: 58
+                        aspect: Sprite.Fit
+                        source: "qrc:/art/buttons/plus.svg"
                     }
                 }
             }
@@ -185,7 +185,7 @@ Item {
                 anchors.rightMargin: 24
                 y: 112
                 size: 72
-                iconSource: "qrc:/art/icons/ad_scroll.svg"
+                iconSource: "qrc:/art/buttons/setting.svg"
             }
         }
 
@@ -243,6 +243,32 @@ Item {
                     aspect: Sprite.Fit
                     source: ""
                 }
+            }
+        }
+
+        // The boss challenge and, once the last level is cleared, the rebirth.
+        Column {
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            y: 1130
+            spacing: 12
+            RoundButton {
+                id: btnRebirth
+                visible: false
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 110
+                ring: Theme.jade
+                textKey: "main_rebirth"
+                text: "转世"
+                iconSource: "qrc:/art/buttons/rebirth.svg"
+            }
+            RoundButton {
+                id: btnBoss
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 128
+                ring: Theme.cinnabar
+                text: ""
+                iconSource: "qrc:/art/buttons/boss.svg"
             }
         }
 
