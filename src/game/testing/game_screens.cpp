@@ -62,6 +62,26 @@ void RegisterGameScreens() {
         driver.Run(0.3);
         return entry != nullptr;
     });
+    // The art sheet: every picture of the game's art folders, one page per group, and a composed
+    // battle stage.
+    struct ArtPage {
+        const char* screen;
+        const char* scene;
+    };
+    for (const ArtPage page : {ArtPage{"art_sheet_battle", "dev/ArtSheetBattle"},
+                               ArtPage{"art_sheet_enemies", "dev/ArtSheetEnemies"},
+                               ArtPage{"art_sheet_items", "dev/ArtSheetItems"},
+                               ArtPage{"art_sheet_interface", "dev/ArtSheetInterface"},
+                               ArtPage{"art_sheet_mock", "dev/ArtSheetMock"}}) {
+        engine::testing::RegisterScreen(
+            page.screen, [scene = page.scene](engine::testing::Driver& driver) {
+                if (!driver.GetScene().Instantiate(scene)) {
+                    return false;
+                }
+                driver.Run(0.1);
+                return true;
+            });
+    }
     engine::testing::RegisterScreen("overlay_dialog", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {
