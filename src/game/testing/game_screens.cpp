@@ -73,14 +73,14 @@ void RegisterGameScreens() {
                                ArtPage{"art_sheet_items", "dev/ArtSheetItems"},
                                ArtPage{"art_sheet_interface", "dev/ArtSheetInterface"},
                                ArtPage{"art_sheet_mock", "dev/ArtSheetMock"}}) {
-        engine::testing::RegisterScreen(
-            page.screen, [scene = page.scene](engine::testing::Driver& driver) {
-                if (!driver.GetScene().Instantiate(scene)) {
-                    return false;
-                }
-                driver.Run(0.1);
-                return true;
-            });
+        engine::testing::RegisterScreen(page.screen,
+                                        [scene = page.scene](engine::testing::Driver& driver) {
+                                            if (!driver.GetScene().Instantiate(scene)) {
+                                                return false;
+                                            }
+                                            driver.Run(0.1);
+                                            return true;
+                                        });
     }
     engine::testing::RegisterScreen("overlay_dialog", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
