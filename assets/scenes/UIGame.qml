@@ -251,7 +251,7 @@ Item {
         BossSeal {
             id: btnBoss
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1214
+            y: 1184
         }
 
         // The tab bar: one tab per page, the chosen one lifted.

@@ -19,7 +19,7 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 620
-        height: 880
+        height: 800
         padding: 30
 
         Text {
@@ -51,16 +51,9 @@ Item {
         }
         Column {
             x: 224
-            y: 96
+            y: 130
             width: parent.width - 224
             spacing: 10
-            Text {
-                property string textKey: "main_power"
-                text: "战力"
-                color: Theme.inkSoft
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.body
-            }
             Label {
                 id: totalPowerValue
                 width: parent.width

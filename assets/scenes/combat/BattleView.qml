@@ -119,9 +119,9 @@ Item {
     Item {
         id: infoRoot
         x: 20
-        y: 1150
+        y: 1160
         width: 250
-        height: 178
+        height: 150
         Rectangle {
             anchors.fill: parent
             radius: 14
@@ -164,11 +164,21 @@ Item {
                 elide: Text.ElideRight
             }
         }
+        Text {
+            id: skillCaption
+            property string textKey: "battle_skill_caption"
+            x: 14
+            y: 104
+            text: "功法"
+            color: Theme.inkFaint
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.small
+        }
         Label {
             id: skillLabel
-            x: 14
-            y: 120
-            width: parent.width - 28
+            x: 14 + skillCaption.implicitWidth + 12
+            y: 104
+            width: parent.width - x - 14
             text: ""
             color: Theme.paper
             fontSize: Theme.small
@@ -264,7 +274,7 @@ Item {
     Button {
         id: btnEscape
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1210
+        y: 1360
         width: 220
         style: "cinnabar"
         text: "撤退"

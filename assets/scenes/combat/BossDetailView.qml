@@ -23,115 +23,117 @@ Item {
             id: contentRoot
             anchors.centerIn: parent
             width: 620
-            height: 1080
+            height: body.height + 2 * padding
             padding: 30
 
-            Item {
-                id: stage
+            Column {
+                id: body
                 width: parent.width
-                height: 420
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 10
-                    gradient: Gradient {
-                        GradientStop { position: 0.0; color: "#e9e2d2" }
-                        GradientStop { position: 0.7; color: "#cfc6b2" }
-                        GradientStop { position: 1.0; color: "#a89f8a" }
+                spacing: 16
+
+                Item {
+                    id: stage
+                    width: parent.width
+                    height: 420
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        gradient: Gradient {
+                            GradientStop { position: 0.0; color: "#e9e2d2" }
+                            GradientStop { position: 0.7; color: "#cfc6b2" }
+                            GradientStop { position: 1.0; color: "#a89f8a" }
+                        }
+                    }
+                    Sprite {
+                        anchors.fill: parent
+                        opacity: 0.5
+                        source: "qrc:/art/bg/mountains.svg"
+                        aspect: Sprite.Crop
+                    }
+                    Sprite {
+                        id: model
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 10
+                        width: 380
+                        height: 330
+                        aspect: Sprite.Fit
+                        fillMethod: Sprite.Vertical
+                        fillOrigin: Sprite.Bottom
+                        fillAmount: 1
+                        source: ""
+                    }
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.top: parent.top
+                        anchors.topMargin: 14
+                        width: Math.min(parent.width - 40, bossName.implicitWidth + 60)
+                        height: 60
+                        radius: 8
+                        color: Theme.cinnabar
+                        border.color: Theme.goldLight
+                        border.width: 2
+                        Label {
+                            id: bossName
+                            anchors.centerIn: parent
+                            width: Math.min(implicitWidth, parent.width - 24)
+                            text: ""
+                            color: Theme.paper
+                            fontSize: Theme.heading - 4
+                            font.bold: true
+                            wrapMode: Text.NoWrap
+                            elide: Text.ElideRight
+                        }
                     }
                 }
-                Sprite {
-                    anchors.fill: parent
-                    opacity: 0.5
-                    source: "qrc:/art/bg/mountains.svg"
-                    aspect: Sprite.Crop
+
+                Label {
+                    id: description
+                    width: parent.width
+                    text: ""
+                    color: Theme.ink
+                    fontSize: Theme.body - 4
+                    lineHeight: 1.15
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
                 }
-                Sprite {
-                    id: model
+
+                StatRow {
+                    id: hp
+                    width: parent.width
+                    caption: "气血"
+                    captionKey: "boss_detail_hp"
+                    valueColor: Theme.cinnabar
+                }
+
+                Text {
+                    property string textKey: "boss_detail_resist"
+                    visible: resists.childrenRect.height > 0
+                    text: "抗性"
+                    color: Theme.inkSoft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.small
+                }
+                Flow {
+                    id: resists
+                    width: parent.width
+                    spacing: 12
+                    StatRow { style: "Sword"; width: 274; caption: "剑"; captionKey: "boss_resist_sword" }
+                    StatRow { style: "Fist"; width: 274; caption: "拳"; captionKey: "boss_resist_fist" }
+                    StatRow { style: "Spell"; width: 274; caption: "术"; captionKey: "boss_resist_spell" }
+                    StatRow { style: "InternalArt"; width: 274; caption: "内功"; captionKey: "boss_resist_internal" }
+                    StatRow { style: "ExternalArt"; width: 274; caption: "外功"; captionKey: "boss_resist_external" }
+                }
+
+                Item { width: 1; height: 8 }
+                Button {
+                    id: btnConfirm
                     anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 10
-                    width: 380
-                    height: 380
-                    aspect: Sprite.Fit
-                    fillMethod: Sprite.Vertical
-                    fillOrigin: Sprite.Bottom
-                    fillAmount: 1
-                    source: ""
+                    width: 340
+                    style: "cinnabar"
+                    text: "挑战"
+                    textKey: "boss_detail_challenge"
                 }
-                Rectangle {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    anchors.top: parent.top
-                    anchors.topMargin: 14
-                    width: Math.min(parent.width - 40, bossName.implicitWidth + 60)
-                    height: 60
-                    radius: 8
-                    color: Theme.cinnabar
-                    border.color: Theme.goldLight
-                    border.width: 2
-                    Label {
-                        id: bossName
-                        anchors.centerIn: parent
-                        width: Math.min(implicitWidth, parent.width - 24)
-                        text: ""
-                        color: Theme.paper
-                        fontSize: Theme.heading - 4
-                        font.bold: true
-                        wrapMode: Text.NoWrap
-                        elide: Text.ElideRight
-                    }
-                }
-            }
-
-            Label {
-                id: description
-                y: 436
-                width: parent.width
-                height: 96
-                text: ""
-                color: Theme.ink
-                fontSize: Theme.body - 4
-                lineHeight: 1.15
-                maximumLineCount: 3
-                elide: Text.ElideRight
-            }
-
-            StatRow {
-                id: hp
-                y: 540
-                width: parent.width
-                caption: "气血"
-                captionKey: "boss_detail_hp"
-                valueColor: Theme.cinnabar
-            }
-
-            Text {
-                property string textKey: "boss_detail_resist"
-                y: 622
-                text: "抗性"
-                color: Theme.inkSoft
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.small
-            }
-            Flow {
-                id: resists
-                y: 656
-                width: parent.width
-                spacing: 12
-                StatRow { style: "Sword"; width: 268; caption: "剑"; captionKey: "boss_resist_sword" }
-                StatRow { style: "Fist"; width: 268; caption: "拳"; captionKey: "boss_resist_fist" }
-                StatRow { style: "Spell"; width: 268; caption: "术"; captionKey: "boss_resist_spell" }
-                StatRow { style: "InternalArt"; width: 268; caption: "内功"; captionKey: "boss_resist_internal" }
-                StatRow { style: "ExternalArt"; width: 268; caption: "外功"; captionKey: "boss_resist_external" }
-            }
-
-            Button {
-                id: btnConfirm
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                width: 340
-                style: "cinnabar"
-                text: "挑战"
-                textKey: "boss_detail_challenge"
             }
         }
 

@@ -27,7 +27,7 @@ Item {
                 id: winPanel
                 anchors.centerIn: parent
                 width: 580
-                height: 600
+                height: 520
                 padding: 34
                 Sprite {
                     anchors.horizontalCenter: parent.horizontalCenter
