@@ -14,7 +14,7 @@ Rectangle {
         ArtHeading { text: "小妖" }
         Grid {
             columns: 4
-            spacing: 20
+            spacing: 14
             Repeater {
                 model: ["fox_spirit", "stone_golem", "bat_demon", "snake",
                         "ghost_lantern", "toad", "wolf", "tree_spirit"]

@@ -64,13 +64,9 @@ void SFXManager::PostInit() {
     PrepareFilter(mBgmPlayer, mBgmLPF);
     PrepareFilter(mSfxPlayer, mSfxLPF);
     UpdateBgmVolume();
-    if (mAssetTable) {
-        if (!mAssetTable->defaultLooperMusic.empty()) {
-            mDefaultLooperMusic = mAssetTable->defaultLooperMusic;
-            base::LogInfo("SFX module post init done. Using local audio assets");
-        }
-    } else {
-        base::LogInfo("SFX module post init done. Start loading audio assets from bundle");
+    if (mAssetTable && !mAssetTable->defaultLooperMusic.empty()) {
+        mDefaultLooperMusic = mAssetTable->defaultLooperMusic;
+        base::LogInfo("SFX module post init done. Using local audio assets");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
+#include "game/core/game.h"
 #include "game/effects/effect_template.h"
 #include "game/effects/vfx_controller.h"
 
@@ -91,8 +92,6 @@ void VFXManager::Init() {
 void VFXManager::PostInit() {
     if (mAssetTable) {
         base::LogInfo("VFX module post init done. Using local VFX assets");
-    } else {
-        base::LogInfo("VFX module post init done. Start loading VFX assets from bundle");
     }
 }
 
@@ -196,7 +195,8 @@ void VFXManager::PlayIndependentParticle(engine::Node* particle, base::Vec2 posi
 }
 
 void VFXManager::CameraShake(float duration, float strength, int vibrato) {
-    engine::Camera* camera = engine::Camera::Main();
+    const Game* game = Game::Instance();
+    engine::Camera* camera = game && game->GameCamera ? game->GameCamera : engine::Camera::Main();
     if (!camera) {
         return;
     }

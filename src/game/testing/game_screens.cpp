@@ -1,14 +1,14 @@
 #include "game/testing/game_screens.h"
 
+#include "game/testing/battle_screens.h"
+
+#include <any>
+#include <string>
+#include <utility>
+
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/combat/battle/battle_manager.h"
-#include "game/combat/view/attribute_summary_view.h"
-#include "game/combat/view/battle_exp_view.h"
-#include "game/combat/view/boss_detail_view.h"
-#include "game/combat/view/boss_escape_confirm.h"
-#include "game/combat/view/boss_result_view.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
 #include "game/platform/platform_editor_adapter.h"
@@ -16,8 +16,9 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization_manager.h"
-#include "game/ui/main/ui_game.h"
 #include "game/ui/panels.h"
+#include "game/ui/setting/ui_setting.h"
+#include "game/ui/setting/ui_spec_book.h"
 
 namespace Tolvo {
 
@@ -33,82 +34,72 @@ UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
     return manager.Overlay();
 }
 
-// The whole game on the desktop build, a moment after entering.
-UIGame* BootGame(engine::testing::Driver& driver) {
+// The art sheet: every picture of the game's art folders, one page per group, and the battle
+// stage composed from them.
+struct ArtPage {
+    const char* screen;
+    const char* scene;
+};
+constexpr ArtPage kArtPages[] = {
+    {"art_sheet_battle", "dev/ArtSheetBattle"}, {"art_sheet_enemies", "dev/ArtSheetEnemies"},
+    {"art_sheet_items", "dev/ArtSheetItems"},   {"art_sheet_interface", "dev/ArtSheetInterface"},
+    {"art_sheet_mock", "dev/ArtSheetMock"},
+};
+
+bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
+    if (!driver.GetScene().Instantiate(scene)) {
+        return false;
+    }
+    driver.Run(0.1);
+    return true;
+}
+
+// A panel shown over the running game in one of the two languages.
+bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene());
     driver.Run(3.0);
-    auto* manager = UIManager::Instance();
-    return game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
+    if (game.CurrentGameState() != GameState::Playing) {
+        return false;
+    }
+    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    auto* panel = UIManager::Instance()->Show(id, args);
+    driver.Run(0.4);
+    return panel != nullptr;
 }
 
-// The battle screens: a game booted, then brought to the screen by what a player would do.
-void RegisterBattleScreens() {
-    const auto screen = [](const char* name, void (*prepare)(UIGame&, engine::testing::Driver&)) {
-        engine::testing::RegisterScreen(name, [prepare](engine::testing::Driver& driver) {
-            UIGame* ui = BootGame(driver);
-            if (!ui || !ui->battle) {
-                return false;
-            }
-            prepare(*ui, driver);
-            return true;
-        });
-    };
-    screen("battle_attributes", [](UIGame& ui, engine::testing::Driver& driver) {
-        ui.attributes->Show();
-        driver.Run(0.5);
-    });
-    screen("battle_boss_preview", [](UIGame& ui, engine::testing::Driver& driver) {
-        ui.bossDetailPop->Show();
-        driver.Run(0.5);
-    });
-    screen("battle_boss_fight", [](UIGame&, engine::testing::Driver& driver) {
-        BattleManager::Instance()->StartBossChallenge();
-        driver.Run(4.0);
-    });
-    screen("battle_boss_escape", [](UIGame& ui, engine::testing::Driver& driver) {
-        BattleManager::Instance()->StartBossChallenge();
-        driver.Run(1.0);
-        ui.bossEscapePop->Show();
-        driver.Run(0.5);
-    });
-    screen("battle_boss_fail", [](UIGame&, engine::testing::Driver& driver) {
-        auto* battle = BattleManager::Instance();
-        battle->StartBossChallenge();
-        driver.Run(1.0);
-        battle->OnBossFailed(false);
-        driver.Run(1.0);
-    });
-    screen("battle_boss_win", [](UIGame&, engine::testing::Driver& driver) {
-        auto* battle = BattleManager::Instance();
-        battle->StartBossChallenge();
-        driver.Run(1.0);
-        battle->Boss().CurrentHP = 0.5;
-        battle->PlayerAttack();
-        driver.Run(2.0);
-    });
-    screen("battle_boss_next", [](UIGame& ui, engine::testing::Driver& driver) {
-        auto* battle = BattleManager::Instance();
-        battle->StartBossChallenge();
-        driver.Run(1.0);
-        battle->Boss().CurrentHP = 0.5;
-        battle->PlayerAttack();
-        driver.Run(2.0);
-        ui.bossResultPop->OnClickWinContinue();
-        driver.Run(0.5);
-    });
-    screen("battle_speed_pop", [](UIGame& ui, engine::testing::Driver& driver) {
-        BattleManager::Instance()->DebugSetLevel(3);
-        driver.Run(0.5);
-        ui.battleExpPop->Show();
-        driver.Run(0.5);
-    });
-    screen("battle_speed_buff", [](UIGame&, engine::testing::Driver& driver) {
-        auto* battle = BattleManager::Instance();
-        battle->DebugSetLevel(3);
-        battle->MaxAttackSpeedBuff();
-        driver.Run(12.0);
-    });
+void RegisterSettingScreens() {
+    for (const auto& [suffix, lang] :
+         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
+        const Language language = lang;
+        engine::testing::RegisterScreen(
+            std::string("setting_panel") + suffix, [language](engine::testing::Driver& driver) {
+                return ShowOver(driver, PanelID::UISetting, {}, language);
+            });
+        engine::testing::RegisterScreen(
+            std::string("setting_feedback") + suffix, [language](engine::testing::Driver& driver) {
+                return ShowOver(driver, PanelID::UISetting, UISetting::ShowArgs{true}, language);
+            });
+        engine::testing::RegisterScreen(
+            std::string("setting_delete_prompt") + suffix,
+            [language](engine::testing::Driver& driver) {
+                if (!ShowOver(driver, PanelID::UISetting, {}, language)) {
+                    return false;
+                }
+                dynamic_cast<UISetting*>(UIManager::Instance()->Get(PanelID::UISetting))
+                    ->DeleteAccount();
+                driver.Run(0.3);
+                return true;
+            });
+        for (int tab = 0; tab < 5; ++tab) {
+            engine::testing::RegisterScreen(
+                std::string("spec_book_") + std::to_string(tab) + suffix,
+                [language, tab](engine::testing::Driver& driver) {
+                    return ShowOver(driver, PanelID::UISpecBook, UISpecBook::ShowArgs{tab},
+                                    language);
+                });
+        }
+    }
 }
 
 }  // namespace
@@ -122,6 +113,7 @@ void RegisterGameScreens() {
         driver.Run(3.0);
         return game.CurrentGameState() == GameState::Playing;
     });
+    RegisterSettingScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {
@@ -148,25 +140,10 @@ void RegisterGameScreens() {
         driver.Run(0.3);
         return entry != nullptr;
     });
-    // The art sheet: every picture of the game's art folders, one page per group, and a composed
-    // battle stage.
-    struct ArtPage {
-        const char* screen;
-        const char* scene;
-    };
-    for (const ArtPage page : {ArtPage{"art_sheet_battle", "dev/ArtSheetBattle"},
-                               ArtPage{"art_sheet_enemies", "dev/ArtSheetEnemies"},
-                               ArtPage{"art_sheet_items", "dev/ArtSheetItems"},
-                               ArtPage{"art_sheet_interface", "dev/ArtSheetInterface"},
-                               ArtPage{"art_sheet_mock", "dev/ArtSheetMock"}}) {
-        engine::testing::RegisterScreen(page.screen,
-                                        [scene = page.scene](engine::testing::Driver& driver) {
-                                            if (!driver.GetScene().Instantiate(scene)) {
-                                                return false;
-                                            }
-                                            driver.Run(0.1);
-                                            return true;
-                                        });
+    for (const auto& page : kArtPages) {
+        const char* scene = page.scene;
+        engine::testing::RegisterScreen(
+            page.screen, [scene](auto& driver) { return ShowTemplate(driver, scene); });
     }
     engine::testing::RegisterScreen("overlay_dialog", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);

@@ -4,6 +4,8 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/main/ui_game.h"
+#include "game/ui/setting/ui_setting.h"
+#include "game/ui/setting/ui_spec_book.h"
 #include "game/ui/ui_entry.h"
 
 namespace Tolvo {
@@ -17,6 +19,12 @@ void RegisterGamePanels() {
     });
     UIManager::RegisterPanelClass(PanelID::UIEntry, [](engine::Node& node) -> UIPanel& {
         return node.AddComponent<UIEntry>();
+    });
+    UIManager::RegisterPanelClass(PanelID::UISetting, [](engine::Node& node) -> UIPanel& {
+        return node.AddComponent<UISetting>();
+    });
+    UIManager::RegisterPanelClass(PanelID::UISpecBook, [](engine::Node& node) -> UIPanel& {
+        return node.AddComponent<UISpecBook>();
     });
 }
 

@@ -7,7 +7,6 @@
 #include "game/core/event_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/panels.h"
-#include "support/log_capture.h"
 
 namespace {
 
@@ -37,17 +36,24 @@ struct MainScreen : testing::Test {
     }
 };
 
+// Stands in for the settings panel and counts how often it is asked to show.
+struct CountingPanel : Tolvo::UIPanel {
+    static inline int shows = 0;
+    void OnShow(const std::any&) override { ++shows; }
+    void Bind(engine::Binder&) override {}
+};
+
 TEST_F(MainScreen, ShowingTwiceSetsUpOnceSoEachTapOpensTheSettingsOnce) {
     manager->Hide(PanelID::UIGame);
     manager->Show(PanelID::UIGame);
     driver.Step();
-    testsupport::LogCapture logs;
+    Tolvo::UIManager::RegisterPanelClass(
+        PanelID::UISetting,
+        [](engine::Node& node) -> Tolvo::UIPanel& { return node.AddComponent<CountingPanel>(); });
+    CountingPanel::shows = 0;
     EXPECT_TRUE(driver.Tap("btnSetting"));
-    int asks = 0;
-    for (const auto& line : logs.Lines()) {
-        asks += line.text.find("no panel resource named UISetting") != std::string::npos ? 1 : 0;
-    }
-    EXPECT_EQ(asks, 1) << "one handler, one request for the settings panel";
+    Tolvo::RegisterGamePanels();
+    EXPECT_EQ(CountingPanel::shows, 1) << "one handler, one request for the settings panel";
 }
 
 TEST_F(MainScreen, BossModeHidesTheSideRowsAndPlaysTheBossMusicUntilConfirmed) {

@@ -7,7 +7,6 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/panels.h"
-#include "support/log_capture.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ struct EntryTest : testing::Test {
     }
 };
 
-TEST_F(EntryTest, TheTitlePanelShowsItsButtonsAndSettingsAsksForTheSettingsPanel) {
+TEST_F(EntryTest, TheTitlePanelShowsItsButtonsAndSettingsOpensTheSettingsPanel) {
     EXPECT_EQ(manager->EntryUI(), nullptr) << "not made until shown";
     auto* shown = manager->Show(Tolvo::PanelID::UIEntry);
     ASSERT_NE(shown, nullptr);
@@ -30,10 +29,11 @@ TEST_F(EntryTest, TheTitlePanelShowsItsButtonsAndSettingsAsksForTheSettingsPanel
     EXPECT_TRUE(driver.Tap("btnStart")) << "starting needs no game behind it";
     EXPECT_TRUE(manager->EntryUI()->IsShowing());
 
-    testsupport::LogCapture logs;
     EXPECT_TRUE(driver.Tap("btnSetting"));
-    EXPECT_TRUE(logs.Contains("UISetting")) << "the settings panel is asked for by name";
-    EXPECT_EQ(manager->Get(Tolvo::PanelID::UISetting), nullptr);
+    auto* setting = manager->Get(Tolvo::PanelID::UISetting);
+    ASSERT_NE(setting, nullptr);
+    EXPECT_TRUE(setting->IsShowing());
+    EXPECT_TRUE(manager->EntryUI()->IsShowing()) << "the settings lie above the title";
 }
 
 TEST_F(EntryTest, StaticLabelsOfAPanelFollowTheLanguage) {

@@ -5,6 +5,7 @@
 
 #include <QQuickItem>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,13 @@ TEST_F(Widgets, SwingAndSpinnerPutTheRotationBack) {
     spin.TogglePause(false);
     driver.Run(0.1, 0.05);
     EXPECT_GT(glow.LocalRotation(), 5.f);
+
+    spin.speed = 720;
+    driver.Run(10.05, 0.05);
+    EXPECT_LE(std::abs(glow.LocalRotation()), 180.f) << "a long spin stays within one turn";
+    spin.TogglePause(true);
+    driver.Run(0.6, 0.05);
+    EXPECT_NEAR(glow.LocalRotation(), 0.f, 1e-3);
 }
 
 TEST_F(Widgets, AnOutlinePhantomSweepsBetweenBothSidesAndRestsOnTheRightWhenDisabled) {

@@ -20,9 +20,9 @@ class TableManager : public SceneSingleton<TableManager> {
 public:
     GlobalParamTable table_params;
     RewardTable table_reward;
+    EconomyTable table_economy;
     StatTable table_stat;
     LevelTable table_level;
-    EconomyTable table_economy;
     ItemDatabase table_item;
 
     void Init();

@@ -1,6 +1,7 @@
 #include "game/ui/widgets/ui_attention_effects.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -128,7 +129,9 @@ void UIOutlinePhantom::OnDisable() {
 
 void AutoRotate::OnFrame(double dt) {
     if (!mPaused) {
-        GetNode().SetLocalRotation(GetNode().LocalRotation() + speed * static_cast<float>(dt));
+        // Kept within one turn, so a pause eases back the short way and precision holds.
+        const float turned = GetNode().LocalRotation() + speed * static_cast<float>(dt);
+        GetNode().SetLocalRotation(std::remainder(turned, 360.f));
     }
 }
 

@@ -1,0 +1,96 @@
+#include "game/ui/setting/ui_spec_book.h"
+
+#include <string>
+
+#include <QColor>
+#include <QQuickItem>
+
+#include "engine/tween/ease.h"
+#include "engine/tween/node_tweens.h"
+#include "game/ui/framework/ui_function.h"
+#include "game/ui/localization/text_localization_adapter.h"
+
+namespace Tolvo {
+
+namespace {
+
+// A colour the scene declares on the panel's root, or the fallback.
+base::Color SceneColor(const engine::Node& root, const char* name, base::Color fallback) {
+    const QQuickItem* item = root.Item();
+    if (!item) {
+        return fallback;
+    }
+    const QVariant value = item->property(name);
+    if (!value.isValid()) {
+        return fallback;
+    }
+    const QColor color = value.value<QColor>();
+    return {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
+            static_cast<float>(color.blueF()), static_cast<float>(color.alphaF())};
+}
+
+}  // namespace
+
+void UISpecBook::Bind(engine::Binder& b) {
+    b.Required(panelRoot, "panelRoot");
+    b.Required(btnBack, "btnBack");
+    b.Required(btnTouch, "btnTouch");
+    b.Required(title, "title");
+    tabs.clear();
+    for (int i = 0;; ++i) {
+        SpecBookTab tab;
+        b.Optional(tab.tabButton, "tab" + std::to_string(i));
+        b.Optional(tab.pageRoot, "page" + std::to_string(i));
+        if (!tab.tabButton || !tab.pageRoot) {
+            break;
+        }
+        tabs.push_back(tab);
+    }
+    tabActiveColor = SceneColor(GetNode(), "tabActiveColor", tabActiveColor);
+    tabInactiveColor = SceneColor(GetNode(), "tabInactiveColor", tabInactiveColor);
+}
+
+void UISpecBook::Init() {
+    UIPanel::Init();
+    LocalizationSystem::TextLocalizationAdapter::AttachAll(GetNode());
+    btnTouch->enableShrinkEffect = false;
+    btnBack->AddCallback([this] { OnClickBack(); });
+    btnTouch->AddCallback([this] { OnClickBack(); });
+    for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+        tabs[i].tabButton->AddCallback([this, i] { SwitchTab(i); });
+    }
+}
+
+void UISpecBook::OnShow(const std::any& args) {
+    UIPanel::OnShow(args);
+    UIFunction::GrowIn(panelRoot, 0.25f, 0.75f, engine::Ease::OutCirc);
+    const auto* show = std::any_cast<ShowArgs>(&args);
+    SwitchTab(show ? show->defaultTabIndex : 0);
+}
+
+void UISpecBook::SwitchTab(int index) {
+    if (index < 0 || index >= static_cast<int>(tabs.size())) {
+        return;
+    }
+    mActiveTabIndex = index;
+    for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+        const bool active = i == index;
+        tabs[i].pageRoot->SetActive(active);
+        UIButton& button = *tabs[i].tabButton;
+        if (!button.icon.Source().empty()) {
+            button.icon.SetColor(active ? tabActiveColor : tabInactiveColor);
+        }
+        button.SetTextColor(active ? tabActiveColor : tabInactiveColor);
+    }
+}
+
+void UISpecBook::OnHide() {
+    UIPanel::OnHide();
+    engine::KillTweens(*panelRoot);
+}
+
+void UISpecBook::OnClickBack() {
+    Hide();
+}
+
+}  // namespace Tolvo
