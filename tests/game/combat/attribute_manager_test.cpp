@@ -23,7 +23,7 @@ TEST_F(AttributeManagerTest, BuildsTheHeroFromTheTableAndSyncsOncePerFrame) {
     combattest::EventSpy<> statChange(GameEvent::OnPlayerStatChange);
     Start();
     EXPECT_EQ(statChange.count, 1);  // the first sync records every stat
-    EXPECT_EQ(attributes->GetLatestStatChanges()->Size(), 6u);
+    EXPECT_EQ(attributes->GetLatestStatChanges()->Size(), 7u);
     EXPECT_EQ(attributes->TotalPower(), 100);
     EXPECT_EQ(attributes->GetStatValue(StatID::AttackSpeed), 2);  // base 1 + level 1's speed
 
@@ -48,6 +48,36 @@ TEST_F(AttributeManagerTest, BuildsTheHeroFromTheTableAndSyncsOncePerFrame) {
     attributes->OnRebirthRenew();
     EXPECT_EQ(attributes->TotalPower(), 100);
     EXPECT_EQ(Data().ng->highest_power, 225);
+}
+
+TEST_F(AttributeManagerTest, EquippedWeaponsAndOwnedUniquesFeedTheirStats) {
+    tables->table_stat.coef_mastery_for_atk = 0.01;
+    Start();
+    EXPECT_EQ(attributes->TotalPower(), 101);  // bare-handed the mastery counts as 1
+    auto sword = inventory->AddItem(1002, 3, true) ? inventory->slots.back() : nullptr;
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(attributes->GetStatValue(StatID::Attack), 100);  // owned, not equipped
+    inventory->EquipItem(sword);
+    const auto* data = dynamic_cast<const Tolvo::EquipmentItem*>(sword->Prototype);
+    const base::BigDouble mastery = data->GetMainValue(3);
+    EXPECT_GT(mastery, 45);  // with the star bonus of level 3
+    EXPECT_EQ(attributes->GetStatValue(StatID::SwordMastery), mastery);
+    EXPECT_EQ(attributes->GetStatValue(StatID::Attack), 105);
+    EXPECT_EQ(attributes->CurrentWeaponMetadata()->matchStat, StatID::SwordMastery);
+    EXPECT_EQ(attributes->TotalPower(),
+              base::BigDouble(105) * (base::BigDouble(1) + base::BigDouble(0.01) * mastery));
+
+    // A unique counts while owned; its option by the item's level, when in range.
+    ASSERT_TRUE(inventory->AddItem(4003, 0, true));
+    EXPECT_EQ(attributes->GetStatValue(StatID::Attack), 125);
+    inventory->slots.back()->SetLevel(9);
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnInventoryChange);
+    EXPECT_EQ(attributes->GetStatValue(StatID::Attack), 105);
+
+    inventory->RemoveItem(sword);  // unequipped on the way out
+    EXPECT_EQ(attributes->GetStatValue(StatID::Attack), 100);
+    EXPECT_EQ(attributes->GetStatValue(StatID::SwordMastery), 0);
+    EXPECT_EQ(attributes->CurrentWeaponMetadata(), nullptr);
 }
 
 TEST_F(AttributeManagerTest, AFailingBatchKeepsItsEarlierEditsAndRecomputes) {
@@ -116,6 +146,32 @@ TEST_F(AttributeManagerTest, CritRateFollowsUseTimeInSteps) {
     EXPECT_TRUE(Data().battle->crits->empty());
     EXPECT_EQ(attributes->CurrentCrit(), 0);
     EXPECT_EQ(critGrow.count, 3);
+}
+
+TEST_F(AttributeManagerTest, CritTimeCountsForTheWeaponKindInHand) {
+    Data().battle->crits = std::vector<Tolvo::CritSave>{{10000, 150000 - 10}};
+    Start();
+    EXPECT_EQ(attributes->CurrentCrit(), 0);  // bare-handed
+    combattest::EventSpy<> critGrow(GameEvent::OnCritGrow);
+    auto equip = [&](int id) {
+        ASSERT_TRUE(inventory->AddItem(id, 0, true));
+        const auto& item = inventory->slots.back();
+        inventory->EquipItem(item, *dynamic_cast<const Tolvo::EquipmentItem*>(item->Prototype),
+                             false, true);
+    };
+    equip(1001);
+    EXPECT_EQ(critGrow.count, 1);
+    TickFor(10, 1);
+    EXPECT_DOUBLE_EQ(attributes->CurrentCrit(), 0.25);
+    EXPECT_EQ(critGrow.count, 2);
+    EXPECT_DOUBLE_EQ(Data().battle->crits->front().seconds, 150000);
+
+    equip(1101);  // a fist weapon with no use time: the rate falls to 0
+    EXPECT_EQ(attributes->CurrentCrit(), 0);
+    EXPECT_EQ(critGrow.count, 3);
+    TickFor(1, 1);
+    ASSERT_EQ(Data().battle->crits->size(), 2u);
+    EXPECT_EQ(Data().battle->crits->back().id, 10001);
 }
 
 TEST_F(AttributeManagerTest, AttackSpeedLevelsAreCumulative) {

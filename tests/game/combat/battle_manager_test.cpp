@@ -160,6 +160,7 @@ TEST_F(BattleTest, ABossWinAdvancesPausesAndConfirmsWithTheSameResult) {
         GameEvent::OnConfirmBossResult);
     combattest::EventSpy<Tolvo::EvtArg_EnemyDead> dead(GameEvent::OnEnemyDead);
     combattest::EventSpy<> levelChange(GameEvent::OnLevelChange);
+    combattest::EventSpy<> packed(GameEvent::GrantResourcePacked);
     battle->StartBossChallenge();
     EXPECT_EQ(battle->CurrentStageState(), BattleStageMode::BossChallenge);
     EXPECT_EQ(battle->BossTimeLimit(), 20);
@@ -180,6 +181,9 @@ TEST_F(BattleTest, ABossWinAdvancesPausesAndConfirmsWithTheSameResult) {
     ASSERT_EQ(dead.count, 1);
     EXPECT_FALSE(dead.payloads[0].rewards.has_value());  // a boss drops nothing
     EXPECT_TRUE(save->IsAchievementUnlocked(Tolvo::AchievementID::BOSS_1));
+    EXPECT_EQ(packed.count, 1);
+    EXPECT_EQ(wallet->GetBalance(Tolvo::CurrencyID::Coin), 100);
+    EXPECT_EQ(wallet->GetBalance(Tolvo::CurrencyID::BattleExp), 5);
     EXPECT_EQ(levels->CurrentLevel(), 2);
     EXPECT_TRUE(battle->IsPausing());
     TapTimes(3);
@@ -232,6 +236,26 @@ TEST_F(BattleTest, TheLastBossGrantsOnceAndMarksTheFinalAchievement) {
     EXPECT_TRUE(save->IsAchievementUnlocked(Tolvo::AchievementID::BOSS_Final));
     EXPECT_EQ(battle->GetBossAchievementID(6), Tolvo::AchievementID::BOSS_6);
     EXPECT_EQ(battle->GetBossAchievementID(7), std::nullopt);
+}
+
+TEST_F(BattleTest, ALootedCurrencyReachesTheWalletWithItsNextFlush) {
+    combattest::EventSpy<> currency(GameEvent::OnCurrencyChange);
+    Tolvo::ResourceEntry coin(Tolvo::ResourceType::Currency, 1, 25, true);
+    EXPECT_TRUE(battle->Loot(&coin));
+    EXPECT_EQ(wallet->GetBalance(Tolvo::CurrencyID::Coin), 25);  // hours are not applied here
+    EXPECT_EQ(currency.count, 0);
+    Tick(0.25f);
+    EXPECT_EQ(currency.count, 1);
+    Tolvo::ResourceEntry sword(Tolvo::ResourceType::Item, 1001, 1);
+    inventory->DebugSetCapacityLevel(0);
+    while (!inventory->IsFull()) {
+        ASSERT_TRUE(inventory->AddItem(3001, 0, true));
+    }
+    EXPECT_TRUE(battle->Loot(&sword));  // forced past a full bag
+    EXPECT_EQ(inventory->GetItemCount(1001), 1);
+    Tolvo::ResourceEntry nothing;
+    EXPECT_FALSE(battle->Loot(&nothing));
+    EXPECT_FALSE(battle->Loot(nullptr));
 }
 
 TEST_F(BattleTest, KillRatesGiveTheHourlyProductionAndTheOfflineCoin) {

@@ -13,7 +13,9 @@
 #include "game/combat/level/level_manager.h"
 #include "game/combat/stat/stat_table.h"
 #include "game/core/event_manager.h"
+#include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/save/save_manager.h"
 
@@ -48,6 +50,7 @@ inline Tolvo::StatTable SmallStatTable() {
     table.atkSpeedLookup = {{1, 100, 1.0}, {2, 200, 1.5}};
     table.metadata = {{Tolvo::StatID::Attack, "stat_attack_name", "stat_attack_desc", ""}};
     table.characterInitialStats = Stats({{Tolvo::StatID::Attack, 100},
+                                         {Tolvo::StatID::SwordMastery, 0},
                                          {Tolvo::StatID::Heart, 0},
                                          {Tolvo::StatID::Insight, 0},
                                          {Tolvo::StatID::CriticalChance, 0},
@@ -84,10 +87,15 @@ protected:
         tables = &scene.CreateNode("tables").AddComponent<Tolvo::TableManager>();
         tables->table_stat = SmallStatTable();
         tables->table_level = SmallLevelTable();
+        tables->Init();
         wallet = &scene.CreateNode("wallet").AddComponent<Tolvo::WalletManager>();
         levels = &scene.CreateNode("levels").AddComponent<Tolvo::LevelManager>();
         attributes = &scene.CreateNode("attributes").AddComponent<Tolvo::AttributeManager>();
+        inventory = &scene.CreateNode("inventory").AddComponent<Tolvo::Inventory>();
         battle = &scene.CreateNode("battle").AddComponent<Tolvo::BattleManager>();
+        game = &scene.CreateNode("game").AddComponent<Tolvo::Game>();
+        game->SetEnabled(false);  // the managers are started and ticked by hand
+        game->ChangeGameState(Tolvo::GameState::Playing);
         driver.Step();
     }
 
@@ -96,6 +104,7 @@ protected:
         wallet->Init();
         levels->Init();
         attributes->Init();
+        inventory->Init();
         battle->Init();
         attributes->PostInit();
         levels->PostInit();
@@ -122,7 +131,9 @@ protected:
     Tolvo::WalletManager* wallet = nullptr;
     Tolvo::LevelManager* levels = nullptr;
     Tolvo::AttributeManager* attributes = nullptr;
+    Tolvo::Inventory* inventory = nullptr;
     Tolvo::BattleManager* battle = nullptr;
+    Tolvo::Game* game = nullptr;
 };
 
 // Counts the raisings of one event and keeps a copy of the payloads it is told to.

@@ -11,6 +11,7 @@
 #include "game/core/game.h"
 #include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -43,9 +44,12 @@ void AttributeManager::Init() {
     mAttributeList = std::make_unique<StatCollection>();
     mSnapshot = std::make_unique<StatSnapshot>();
     mWeaponCritTimes.clear();
+    mActiveItemSources.clear();
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnCurrencyChange, this,
                                      &AttributeManager::HandleCurrencyChange);
+        EventManager::StartListening(GameEvent::OnInventoryChange, this,
+                                     &AttributeManager::HandleInventoryChange);
         EventManager::StartListening(GameEvent::OnRelicChange, this,
                                      &AttributeManager::HandlePassiveEffectChange);
         EventManager::StartListening(GameEvent::OnSkinEffectChange, this,
@@ -80,6 +84,8 @@ void AttributeManager::UnInit() {
     }
     EventManager::StopListening(GameEvent::OnCurrencyChange, this,
                                 &AttributeManager::HandleCurrencyChange);
+    EventManager::StopListening(GameEvent::OnInventoryChange, this,
+                                &AttributeManager::HandleInventoryChange);
     EventManager::StopListening(GameEvent::OnRelicChange, this,
                                 &AttributeManager::HandlePassiveEffectChange);
     EventManager::StopListening(GameEvent::OnSkinEffectChange, this,
@@ -312,6 +318,62 @@ void AttributeManager::ReapplyPassiveEffects() {
     MarkDirty();
 }
 
+void AttributeManager::ReapplyItems() {
+    const auto* inventory = Inventory::Instance();
+    if (!inventory || !mAttributeList) {
+        return;
+    }
+    for (const auto& item : mActiveItemSources) {
+        mAttributeList->RemoveGlobalModifiersFromSource(item.get());
+    }
+    mActiveItemSources.clear();
+    for (const auto& item : inventory->GetAllItems()) {
+        if (!item || !item->Prototype) {
+            continue;
+        }
+        const StatSource source(item.get());
+        bool contributed = false;
+        const auto* equipment = dynamic_cast<const EquipmentItem*>(item->Prototype);
+        if (item->IsEquiped && equipment && !equipment->powers.empty()) {
+            for (std::size_t i = 0; i < equipment->powers.size(); ++i) {
+                const auto& power = equipment->powers[i];
+                if (mAttributeList->HasStat(power.id)) {
+                    mAttributeList->AddModifier(
+                        power.id, i == 0 ? equipment->GetMainValue(item->Level) : power.baseValue,
+                        StatModType::Flat, source);
+                }
+            }
+            contributed = true;
+        }
+        if (const auto* unique = dynamic_cast<const UniqueItem*>(item->Prototype)) {
+            if (unique->stat.id != StatID::None && mAttributeList->HasStat(unique->stat.id)) {
+                mAttributeList->AddModifier(unique->stat.id, unique->stat.baseValue,
+                                            StatModType::Flat, source);
+                contributed = true;
+            }
+            const auto& options = unique->optionalStats;
+            if (item->Level >= 0 && item->Level < static_cast<int>(options.size())) {
+                const auto& option = options[static_cast<std::size_t>(item->Level)];
+                if (mAttributeList->HasStat(option.id)) {
+                    mAttributeList->AddModifier(option.id, option.baseValue, StatModType::Flat,
+                                                source);
+                    contributed = true;
+                }
+            }
+        }
+        if (contributed) {
+            mActiveItemSources.push_back(item);
+        }
+    }
+    MarkDirty();
+}
+
+void AttributeManager::HandleInventoryChange(EventArg) {
+    ReapplyItems();
+    RecheckCrit();
+    RecalculatePower();
+}
+
 void AttributeManager::HandlePassiveEffectChange(EventArg) {
     ReapplyPassiveEffects();
 }
@@ -323,6 +385,7 @@ void AttributeManager::HandleLevelChange(EventArg) {
 void AttributeManager::OnRebirthReset() {
     mWeaponCritTimes.clear();
     mLastCheckCritRate = 0;
+    mActiveItemSources.clear();
     if (auto* save = SaveManager::Instance(); save && save->Data() && save->Data()->battle) {
         if (auto& crits = save->Data()->battle->crits) {
             crits->clear();
@@ -342,6 +405,7 @@ void AttributeManager::OnRebirthReset() {
 
 void AttributeManager::OnRebirthRenew() {
     CalculateAtkSpeedFromExp(BattleExpBalance());
+    ReapplyItems();
     ReapplyPassiveEffects();
 }
 

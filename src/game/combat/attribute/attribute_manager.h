@@ -20,6 +20,7 @@
 #include "game/core/event_arg.h"
 #include "game/core/game_modules.h"
 #include "game/core/scene_singleton.h"
+#include "game/economy/inventory/item.h"
 #include "game/economy/item/item_types.h"
 #include "game/progression/relic/relic_effect_id.h"
 
@@ -116,7 +117,9 @@ private:
     void LoadInitialStats();
     void LoadCritTimes();
     std::optional<ItemSubType> CurrentWeaponKind() const;
+    void ReapplyItems();
     void ReapplyPassiveEffects();
+    void HandleInventoryChange(EventArg arg);
     void FlagSync() { mIsDirty = true; }
     // The battle experience balance; 0 without a wallet.
     static double BattleExpBalance();
@@ -133,6 +136,9 @@ private:
     bool mListening = false;
     std::map<ItemSubType, double> mWeaponCritTimes;
     double mLastCheckCritRate = 0;
+    // The owned items that contribute modifiers. Held, so that an item the inventory let go of
+    // keeps its identity until its modifiers are gone.
+    std::vector<ItemPtr> mActiveItemSources;
 };
 
 }  // namespace Tolvo

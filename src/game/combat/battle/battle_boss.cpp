@@ -8,6 +8,9 @@
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
 #include "game/core/event_manager.h"
+#include "game/core/game.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/save/save_manager.h"
 
@@ -128,6 +131,9 @@ void BattleManager::OnBossDefeated() {
         rewards.emplace_back(ResourceType::Currency, static_cast<int>(CurrencyID::Coin), coin);
         rewards.emplace_back(ResourceType::Currency, static_cast<int>(CurrencyID::BattleExp), exp);
     }
+    if (auto* game = Game::Instance()) {
+        game->GrantResources(rewards, ResourceNotification::Packed);
+    }
     mBossResultEvt = std::make_shared<EvtArg_BossChallengeResult>();
     mBossResultEvt->levelID = level;
     mBossResultEvt->success = true;
@@ -152,6 +158,26 @@ void BattleManager::OnMinionDead() {
     const auto* levels = LevelRuntime();
     const auto* table = levels ? levels->Table() : nullptr;
     mRespawnWaitTimer = table ? table->respawnInterval : 0.8f;
+}
+
+bool BattleManager::Loot(ResourceEntry* rewardData) {
+    if (!rewardData) {
+        return false;
+    }
+    switch (rewardData->type) {
+        case ResourceType::Item:
+            if (auto* inventory = Inventory::Instance()) {
+                inventory->AddItem(rewardData->id, 0, true);
+            }
+            return true;
+        case ResourceType::Currency:
+            if (auto* wallet = WalletManager::Instance()) {
+                wallet->AddCurrency(rewardData->id, rewardData->amount, "", false);
+            }
+            return true;
+        default:
+            return false;
+    }
 }
 
 double BattleManager::GetHitsPerKill() const {

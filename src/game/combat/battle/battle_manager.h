@@ -120,6 +120,8 @@ public:
     void OnEnemyDead();
     void OnBossDefeated();
     void OnMinionDead();
+    // Grants one drop of a kill; false for a missing line or a kind it cannot grant.
+    bool Loot(ResourceEntry* rewardData);
     void ReportBossAchievement(int level);
     std::optional<AchievementID> GetBossAchievementID(int level) const;
 

@@ -8,6 +8,7 @@
 #include "game/combat/level/level_table.h"
 #include "game/core/event_manager.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/online/network_manager.h"
 #include "game/save/save_manager.h"
@@ -152,6 +153,9 @@ void LevelManager::AdvanceLevel() {
         if (ng->best_ng_clear_time <= 0 || duration < ng->best_ng_clear_time) {
             ng->best_ng_clear_time = duration;
             ng->best_ng_count = mNGCount;
+            const auto* inventory = Inventory::Instance();
+            ng->best_ng_weapon_id =
+                inventory && inventory->CurrentWeapon ? inventory->CurrentWeapon->ID : 0;
         }
         ng->total_levels_cleared += 1;
     }
