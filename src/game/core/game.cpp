@@ -15,6 +15,7 @@
 #include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
@@ -308,6 +309,9 @@ void Game::EnterManagers() {
     }
     if (auto* battle = BattleManager::Instance()) {
         battle->Init();
+    }
+    if (auto* treasure = TreasureManager::Instance()) {
+        treasure->Init();
     }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->PostInit();

@@ -180,6 +180,10 @@ std::string Game::GetResourceIcon(const ResourceEntry& entry) const {
                 tables->table_economy.GetCurrencyConfig(static_cast<CurrencyID>(entry.id));
             return row ? row->icon : std::string();
         }
+        case ResourceType::Treasure: {
+            const auto* raw = tables->table_treasure.GetTreasureRaw(entry.id);
+            return raw ? raw->icon : std::string();
+        }
         default:
             return {};
     }
@@ -214,6 +218,10 @@ std::string Game::GetResourceName(const ResourceEntry& entry) const {
             const auto* row =
                 tables->table_economy.GetCurrencyConfig(static_cast<CurrencyID>(entry.id));
             return row ? row->GetDisplayName() : std::string();
+        }
+        case ResourceType::Treasure: {
+            const auto* raw = tables->table_treasure.GetTreasureRaw(entry.id);
+            return raw ? raw->GetName() : std::string();
         }
         default:
             return {};

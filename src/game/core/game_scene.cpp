@@ -9,6 +9,7 @@
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
@@ -45,9 +46,10 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& inventory = Manager<Inventory>(scene, "Inventory");
+    auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
-    game.gameplayModules = {&levels, &wallet, &attributes, &battle, &inventory};
+    game.gameplayModules = {&levels, &wallet, &attributes, &battle, &inventory, &treasure};
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;
     return game;

@@ -34,6 +34,8 @@ TEST_F(Inventory, RemovalsTakeUnequippedUnitsFirstAndUnequipWhateverTheyTake) {
     Add(kIronSword);
     Add(kIronSword);
     ASSERT_EQ(inventory->EquipItem(first), ItemEquipRsp::None);
+    EXPECT_EQ(inventory->GetNonEquippedItemCount(kIronSword), 2);
+    EXPECT_TRUE(inventory->IsItemEquipped(kIronSword));
     EXPECT_TRUE(inventory->RemoveItems(kIronSword, 2));
     ASSERT_EQ(inventory->GetItemCount(kIronSword), 1);
     EXPECT_EQ(inventory->slots[0], first);

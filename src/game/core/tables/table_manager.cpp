@@ -35,6 +35,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("StatTable", table_stat);
     LoadRecordTable("LevelTable", table_level);
     LoadRecordTable("ItemDatabase", table_item);
+    LoadRecordTable("TreasureTable", table_treasure);
 }
 
 void TableManager::Init() {
@@ -46,6 +47,7 @@ void TableManager::Init() {
     // shop, merchants (when set), buildings, then talents, skins, treasures and cultivation.
     table_economy.Init();
     table_item.Init();
+    table_treasure.Init();
 }
 
 const UnlockableFactEntry* GlobalParamTable::GetUnlockableFact(UnlockableFactID id) const {

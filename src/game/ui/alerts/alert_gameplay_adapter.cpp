@@ -4,6 +4,8 @@
 
 #include "game/core/event_manager.h"
 #include "game/core/events.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/treasure/treasure_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -90,6 +92,18 @@ int AlertGameplayAdapter::PendingPlatformGiftCount() {
 
 void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
     alerts.Register(AlertDefine::Main_Email, [] { return PendingPlatformGiftCount() > 0 ? 1 : 0; });
+    alerts.Register(AlertDefine::Treasure_Entrance, [] {
+        const auto* treasure = TreasureManager::Instance();
+        return treasure ? treasure->GetClaimableTreasureCount() + treasure->GetRawCount() : 0;
+    });
+    alerts.Register(AlertDefine::Inventory_Upgrade, [] {
+        const auto* inventory = Inventory::Instance();
+        return inventory ? inventory->CheckCapacityUpgradable() : 0;
+    });
+    alerts.Register(AlertDefine::Inventory_New, [] {
+        const auto* inventory = Inventory::Instance();
+        return inventory ? inventory->GetNewItemCount() : 0;
+    });
 }
 
 void AlertGameplayAdapter::MarkDirty(std::string_view path) const {
