@@ -28,9 +28,9 @@ UIGame* BootGame(engine::testing::Driver& driver) {
     return game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
 }
 
-// The battle screens: a game booted, then brought to the screen by what a player would do.
 }  // namespace
 
+// Each screen boots the game, then brings it to the screen as a player would.
 void RegisterBattleScreens() {
     const auto screen = [](const char* name, void (*prepare)(UIGame&, engine::testing::Driver&)) {
         engine::testing::RegisterScreen(name, [prepare](engine::testing::Driver& driver) {

@@ -12,6 +12,7 @@
 #include "game/combat/view/boss_escape_confirm.h"
 #include "game/combat/view/idle_enemy_view.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/effects/vfx_controller.h"
 #include "game/effects/vfx_manager.h"
 #include "game/platform/platform_sdk.h"
@@ -154,9 +155,18 @@ void BattleView::Refresh() {
         skillLabel->SetColor(base::Color::White());
     }
     if (weaponTypeIcon.IsValid()) {
-        // The equipped weapon's family comes with the inventory; bare hands show the fist.
         if (auto* tables = TableManager::Instance()) {
-            weaponTypeIcon.SetSource(tables->table_params.font_quan);
+            const GlobalParamTable& params = tables->table_params;
+            std::string icon = params.font_quan;
+            auto* inventory = Inventory::Instance();
+            if (const auto* weapon = inventory ? inventory->CurrentWeapon : nullptr) {
+                if (weapon->subType == ItemSubType::Artifact) {
+                    icon = params.font_zhou;
+                } else if (weapon->subType == ItemSubType::Sword) {
+                    icon = params.font_jian;
+                }
+            }
+            weaponTypeIcon.SetSource(icon);
         }
     }
 }
@@ -282,12 +292,6 @@ void BattleView::HandleEnemyDead(const EvtArg_EnemyDead& evt) {
 void BattleView::HandleEnemySpawn() {
     if (IdleEnemyView* view = CurrentEnemyView()) {
         view->OnRespawn();
-    }
-}
-
-void BattleView::HandleLoot(const EvtArg_Loot& evt) {
-    if (minionView) {
-        minionView->ShowRewardPopAtWpos(evt.reward, evt.wpos);
     }
 }
 

@@ -57,7 +57,6 @@ public:
     // Battle events, forwarded by the main screen.
     void HandleEnemyHit(const EvtArg_EnemyDamaged& evt);
     void HandleEnemyDead(const EvtArg_EnemyDead& evt);
-    void HandleLoot(const EvtArg_Loot& evt);
     void HandleEnemySpawn();
     void HandleBossStart();
     void HandleBossEnd() {}

@@ -246,7 +246,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnLaunch, &UIGame::OnHandleLaunchReady);
     apply(GameEvent::OnCritGrow, &UIGame::OnCritGrow);
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
-    apply(GameEvent::OnLoot, &UIGame::OnLoot);
+
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
 }
@@ -462,12 +462,6 @@ void UIGame::OnCritGrow(EventArg /*arg*/) {
 void UIGame::OnMaxAtkSpeedBuffActive(EventArg arg) {
     if (auto* payload = arg.As<EvtArg_SpeedBuff>(); payload && battle) {
         battle->HandleSpeedBuffActive(*payload);
-    }
-}
-
-void UIGame::OnLoot(EventArg arg) {
-    if (auto* payload = arg.As<EvtArg_Loot>(); payload && IsPageActive(battle)) {
-        battle->HandleLoot(*payload);
     }
 }
 

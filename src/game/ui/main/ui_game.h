@@ -125,7 +125,6 @@ private:
     void OnEndBossBattle(EventArg arg);
     void OnCritGrow(EventArg arg);
     void OnMaxAtkSpeedBuffActive(EventArg arg);
-    void OnLoot(EventArg arg);
     // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
     void SelectBattleTab();
 

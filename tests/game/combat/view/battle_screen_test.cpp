@@ -112,6 +112,26 @@ TEST_F(BattleScreen, TheBattleTabShowsTheLevelAndTapsHitTheMinion) {
     EXPECT_EQ(battle->CurrentAttackMode(), Tolvo::BattleAttackMode::Manual);
 }
 
+TEST_F(BattleScreen, TheHealthBarDropsAtAHitTrailsBehindAndRefillsForTheNextMinion) {
+    auto* view = ui->battle->minionView;
+    EXPECT_FLOAT_EQ(view->HealthShown(), 1.0f);
+    battle->Minion().CurrentHP = battle->Minion().MaxHP * 0.75;
+    ASSERT_TRUE(Press("battleTouch"));
+    const auto& enemy = battle->CurrentEnemy();
+    const float ratio = static_cast<float>(enemy.CurrentHP.ToDouble() / enemy.MaxHP.ToDouble());
+    EXPECT_FLOAT_EQ(view->HealthShown(), ratio) << "the face follows at once";
+    EXPECT_GT(view->TrailShown(), ratio) << "the trail lags behind";
+    driver->Run(0.6);
+    EXPECT_NEAR(view->TrailShown(), ratio, 1e-4);
+
+    battle->Minion().CurrentHP = 1;
+    ASSERT_TRUE(Press("battleTouch"));
+    EXPECT_FLOAT_EQ(view->HealthShown(), 0.0f) << "a kill empties the bar";
+    driver->Run(1.0);  // the respawn wait
+    EXPECT_FLOAT_EQ(view->HealthShown(), 1.0f);
+    EXPECT_FLOAT_EQ(view->TrailShown(), 1.0f);
+}
+
 TEST_F(BattleScreen, APreviewedBossIsFoughtWonAndTheNextLevelFollowsItsStory) {
     const std::string bossName = levels->GetCurrentConfig()->GetBossName();
     ASSERT_TRUE(Press("btnBoss"));
