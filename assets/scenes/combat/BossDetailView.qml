@@ -108,7 +108,7 @@ Item {
 
                 Text {
                     property string textKey: "boss_detail_resist"
-                    visible: resists.childrenRect.height > 0
+                    visible: resists.height > 0
                     text: "抗性"
                     color: Theme.inkSoft
                     font.family: Theme.fontFamily
