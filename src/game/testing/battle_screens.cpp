@@ -1,5 +1,8 @@
 #include "game/testing/battle_screens.h"
 
+#include <string>
+#include <utility>
+
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "game/combat/battle/battle_manager.h"
@@ -13,6 +16,7 @@
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
 
 namespace Tolvo {
@@ -32,15 +36,22 @@ UIGame* BootGame(engine::testing::Driver& driver) {
 
 // Each screen boots the game, then brings it to the screen as a player would.
 void RegisterBattleScreens() {
+    // Each in both languages, so a text that clips in either shows.
     const auto screen = [](const char* name, void (*prepare)(UIGame&, engine::testing::Driver&)) {
-        engine::testing::RegisterScreen(name, [prepare](engine::testing::Driver& driver) {
-            UIGame* ui = BootGame(driver);
-            if (!ui || !ui->battle) {
-                return false;
-            }
-            prepare(*ui, driver);
-            return true;
-        });
+        for (const auto& [suffix, language] :
+             {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
+            const Language lang = language;
+            engine::testing::RegisterScreen(
+                std::string(name) + suffix, [prepare, lang](engine::testing::Driver& driver) {
+                    UIGame* ui = BootGame(driver);
+                    if (!ui || !ui->battle) {
+                        return false;
+                    }
+                    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+                    prepare(*ui, driver);
+                    return true;
+                });
+        }
     };
     screen("battle_attributes", [](UIGame& ui, engine::testing::Driver& driver) {
         ui.attributes->Show();

@@ -110,6 +110,7 @@ TEST_F(BattleScreen, TheBattleTabShowsTheLevelAndTapsHitTheMinion) {
     ASSERT_TRUE(Press("battleTouch"));
     EXPECT_LT(battle->CurrentEnemy().CurrentHP, before) << "a tap is one attack";
     EXPECT_EQ(battle->CurrentAttackMode(), Tolvo::BattleAttackMode::Manual);
+    EXPECT_EQ(ui->battle->skillLabel->Text(), Localization::Get("common_none"));
 }
 
 TEST_F(BattleScreen, TheHealthBarDropsAtAHitTrailsBehindAndRefillsForTheNextMinion) {
@@ -176,6 +177,19 @@ TEST_F(BattleScreen, APreviewedBossIsFoughtWonAndTheNextLevelFollowsItsStory) {
     EXPECT_TRUE(Shown(ui->btnBoss)) << "the next boss can be challenged";
     EXPECT_EQ(driver->Read("levelTitle"), Localization::Get("common_level") + "2 " +
                                               levels->GetCurrentConfig()->GetLevelName());
+}
+
+TEST_F(BattleScreen, AfterTheLastBossTheSealStaysAway) {
+    battle->DebugSetLevel(levels->Table()->maxLevel);
+    battle->StartBossChallenge();
+    driver->Step();
+    FinishBoss();
+    driver->Run(1.2);
+    ASSERT_TRUE(Press("btnWinContinue"));
+    ASSERT_TRUE(Press("btnNext"));
+    EXPECT_TRUE(levels->HasClearedMaxLevel());
+    EXPECT_FALSE(ui->battle->IsBossMode());
+    EXPECT_FALSE(Shown(ui->btnBoss)) << "no boss is left to fight";
 }
 
 TEST_F(BattleScreen, ARetreatEndsInTheFailViewWhoseButtonsConfirmTheSameLevel) {
