@@ -299,6 +299,28 @@ TEST_F(BattleScreen, ARebirthThatEndsTheBuffSilentlyStillClearsItsDisplay) {
     EXPECT_FALSE(ui->battle->HasSpeedBuffEffect());
 }
 
+TEST_F(BattleScreen, BossExperienceRaisesTheSpeedLevelThePopUpShows) {
+    const auto levelText = [](int level) {
+        return Localization::Get("battle_exp_level") + " " + std::to_string(level);
+    };
+    ui->battleExpPop->Show();
+    driver->Step();
+    EXPECT_EQ(ui->battleExpPop->expLevel->Text(), levelText(1));
+    const std::string speedBefore = ui->battleExpPop->atkSpeed->Text();
+    ui->battleExpPop->Close();
+
+    battle->StartBossChallenge();
+    driver->Step();
+    FinishBoss();
+    driver->Run(1.2);
+    ASSERT_TRUE(Press("btnWinContinue"));
+    ASSERT_TRUE(Press("btnNext"));
+    ui->battleExpPop->Show();
+    driver->Step();
+    EXPECT_EQ(ui->battleExpPop->expLevel->Text(), levelText(2));
+    EXPECT_NE(ui->battleExpPop->atkSpeed->Text(), speedBefore);
+}
+
 TEST_F(BattleScreen, TheSpeedPopUpShowsMaxAtTheLastLevel) {
     auto* wallet = Tolvo::WalletManager::Instance();
     wallet->AddCurrency(Tolvo::CurrencyID::BattleExp, 1e9, "test", true);
