@@ -125,6 +125,20 @@ Item {
                     StatRow { style: "ExternalArt"; width: 274; caption: "外功"; captionKey: "boss_resist_external" }
                 }
 
+                Text {
+                    property string textKey: "boss_detail_reward"
+                    text: "胜者可得"
+                    color: Theme.inkSoft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.small
+                }
+                Row {
+                    id: rewardRoot
+                    spacing: 12
+                    RewardLine { id: coin; width: 274 }
+                    RewardLine { id: exp; width: 274 }
+                }
+
                 Item { width: 1; height: 8 }
                 Button {
                     id: btnConfirm

@@ -27,7 +27,7 @@ Item {
                 id: winPanel
                 anchors.centerIn: parent
                 width: 580
-                height: 520
+                height: 660
                 padding: 34
                 Sprite {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -60,6 +60,8 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 270
                     spacing: 12
+                    RewardLine { id: rewardCoin }
+                    RewardLine { id: rewardExp }
                 }
                 Button {
                     id: btnWinContinue

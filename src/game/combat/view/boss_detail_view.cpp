@@ -11,6 +11,7 @@
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
+#include "game/combat/view/boss_reward_line.h"
 #include "game/combat/view/stat_view.h"
 #include "game/core/game_utils.h"
 
@@ -53,6 +54,8 @@ void BossDetailView::Bind(engine::Binder& b) {
             resists.push_back({RowStyle(*child), &child->GetOrAddComponent<StatView>()});
         }
     }
+    b.Required(coin, "coin");
+    b.Required(exp, "exp");
     b.Required(btnConfirm, "btnConfirm");
 }
 
@@ -98,6 +101,13 @@ void BossDetailView::Show() {
                     break;
                 }
             }
+        }
+        coin->SetUp(CurrencyID::Coin,
+                    GameUtils::FormatNumberChinese(table->GetBossCoinReward(level)));
+        if (levels->HasClearedMaxLevel()) {
+            exp->Hide();
+        } else {
+            exp->SetUp(CurrencyID::BattleExp, levels->GetBossFinalExp(-1).ToString());
         }
     }
     if (auto* sfx = SFXManager::Instance()) {

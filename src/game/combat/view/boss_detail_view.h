@@ -16,6 +16,7 @@ class Label;
 
 namespace Tolvo {
 
+class BossRewardLine;
 class StatView;
 
 class BossDetailView : public UIPopPage {
@@ -32,6 +33,8 @@ public:
     engine::Label* bossName = nullptr;
     StatView* hp = nullptr;
     std::vector<ResistEntryView> resists;
+    BossRewardLine* coin = nullptr;
+    BossRewardLine* exp = nullptr;
     UIButton* btnConfirm = nullptr;
 
     void Show() override;

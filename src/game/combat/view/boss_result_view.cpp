@@ -6,6 +6,8 @@
 #include "game/audio/sfx_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/view/boss_next_detail_view.h"
+#include "game/combat/view/boss_reward_line.h"
+#include "game/core/game_utils.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
 
@@ -27,6 +29,8 @@ void BossResultView::Bind(engine::Binder& b) {
     btnTouch = nullptr;
     b.Required(anim, "anim");
     b.Required(btnWinContinue, "btnWinContinue");
+    b.Required(rewardCoin, "rewardCoin");
+    b.Required(rewardExp, "rewardExp");
     b.Required(btnFailContinue, "btnFailContinue");
     b.Optional(btnJumpShop, "btnJumpShop");
     b.Optional(btnJumpInventory, "btnJumpInventory");
@@ -84,6 +88,7 @@ void BossResultView::Play(const EvtArg_BossChallengeResult* evt) {
         anim->SetTrigger("fail");
         return;
     }
+    ShowRewards(evt->rewards);
     mWinDelay.Kill();
     auto weak = WeakAs<BossResultView>();
     mWinDelay = GetScene()
@@ -101,6 +106,28 @@ void BossResultView::Play(const EvtArg_BossChallengeResult* evt) {
                                      self->anim->SetTrigger("win");
                                  })
                     .SetUnscaled();
+}
+
+void BossResultView::ShowRewards(const RewardList& rewards) {
+    rewardCoin->Hide();
+    rewardExp->Hide();
+    if (!rewards) {
+        return;
+    }
+    const auto first = [&rewards](CurrencyID id) -> const ResourceEntry* {
+        for (const ResourceEntry& entry : *rewards) {
+            if (entry.type == ResourceType::Currency && entry.id == static_cast<int>(id)) {
+                return &entry;
+            }
+        }
+        return nullptr;
+    };
+    if (const ResourceEntry* coin = first(CurrencyID::Coin)) {
+        rewardCoin->SetUp(CurrencyID::Coin, GameUtils::FormatNumberChinese(coin->amount));
+    }
+    if (const ResourceEntry* exp = first(CurrencyID::BattleExp)) {
+        rewardExp->SetUp(CurrencyID::BattleExp, exp->amount.ToString());
+    }
 }
 
 void BossResultView::Finish() {

@@ -17,10 +17,14 @@ class Animator;
 
 namespace Tolvo {
 
+class BossRewardLine;
+
 class BossResultView : public UIPopPage {
 public:
     engine::Animator* anim = nullptr;
     UIButton* btnWinContinue = nullptr;
+    BossRewardLine* rewardCoin = nullptr;
+    BossRewardLine* rewardExp = nullptr;
     float winDelayTime = 1.f;
     UIButton* btnFailContinue = nullptr;
     UIButton* btnJumpShop = nullptr;
@@ -42,6 +46,7 @@ protected:
 
 private:
     void PushMusic();
+    void ShowRewards(const RewardList& rewards);
     void Finish();
     void Confirm();
     void Wire(UIButton* button, void (BossResultView::*handler)());

@@ -19,9 +19,11 @@
 #include "game/combat/view/boss_detail_view.h"
 #include "game/combat/view/boss_next_detail_view.h"
 #include "game/combat/view/boss_result_view.h"
+#include "game/combat/view/boss_reward_line.h"
 #include "game/combat/view/idle_enemy_view.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
@@ -138,6 +140,10 @@ TEST_F(BattleScreen, APreviewedBossIsFoughtWonAndTheNextLevelFollowsItsStory) {
     ASSERT_TRUE(Press("btnBoss"));
     ASSERT_TRUE(Shown(ui->bossDetailPop));
     EXPECT_EQ(ui->bossDetailPop->bossName->Text(), bossName);
+    const auto* table = levels->Table();
+    EXPECT_EQ(ui->bossDetailPop->coin->itemCount->Text(),
+              Tolvo::GameUtils::FormatNumberChinese(table->GetBossCoinReward(1)));
+    EXPECT_EQ(ui->bossDetailPop->exp->itemCount->Text(), levels->GetBossFinalExp(1).ToString());
     EXPECT_TRUE(Ducked(Tolvo::RequesterKey(ui->bossDetailPop)));
     ASSERT_TRUE(Press("btnConfirm"));
     EXPECT_FALSE(Shown(ui->bossDetailPop));
@@ -162,6 +168,11 @@ TEST_F(BattleScreen, APreviewedBossIsFoughtWonAndTheNextLevelFollowsItsStory) {
     driver->Run(1.2);
     EXPECT_EQ(ui->bossResultPop->anim->CurrentState(), "win");
     EXPECT_TRUE(Ducked(Tolvo::RequesterKey(ui->bossResultPop)));
+    EXPECT_TRUE(Shown(ui->bossResultPop->rewardCoin));
+    EXPECT_EQ(ui->bossResultPop->rewardCoin->itemCount->Text(),
+              Tolvo::GameUtils::FormatNumberChinese(table->GetBossCoinReward(1)));
+    EXPECT_EQ(ui->bossResultPop->rewardExp->itemCount->Text(),
+              levels->GetBossFinalExp(1).ToString());
     ASSERT_TRUE(Press("btnWinContinue"));
     EXPECT_FALSE(Ducked(Tolvo::RequesterKey(ui->bossResultPop)));
     ASSERT_TRUE(Shown(ui->bossNextDetailPop));
@@ -177,6 +188,26 @@ TEST_F(BattleScreen, APreviewedBossIsFoughtWonAndTheNextLevelFollowsItsStory) {
     EXPECT_TRUE(Shown(ui->btnBoss)) << "the next boss can be challenged";
     EXPECT_EQ(driver->Read("levelTitle"), Localization::Get("common_level") + "2 " +
                                               levels->GetCurrentConfig()->GetLevelName());
+}
+
+TEST_F(BattleScreen, RewardLinesShowOnlyWhatAWinCarries) {
+    Tolvo::EvtArg_BossChallengeResult result{
+        1, true,
+        std::vector<Tolvo::ResourceEntry>{
+            {Tolvo::ResourceType::Currency, static_cast<int>(Tolvo::CurrencyID::BattleExp), 7}}};
+    ui->bossResultPop->Play(&result);
+    driver->Run(1.2);
+    EXPECT_FALSE(Shown(ui->bossResultPop->rewardCoin)) << "no coin line, no coin";
+    EXPECT_TRUE(Shown(ui->bossResultPop->rewardExp));
+    ui->bossResultPop->OnClickWinContinue();
+    ui->bossNextDetailPop->Close();
+
+    battle->DebugSetLevel(levels->Table()->maxLevel);
+    levels->AdvanceLevel();  // the last boss beaten
+    ASSERT_TRUE(levels->HasClearedMaxLevel());
+    ui->bossDetailPop->Show();
+    EXPECT_TRUE(Shown(ui->bossDetailPop->coin));
+    EXPECT_FALSE(Shown(ui->bossDetailPop->exp)) << "a cleared run earns no more experience";
 }
 
 TEST_F(BattleScreen, AfterTheLastBossTheSealStaysAway) {
