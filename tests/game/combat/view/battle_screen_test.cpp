@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/animator.h"
 #include "engine/render/sprite.h"
@@ -223,14 +224,19 @@ TEST_F(BattleScreen, AfterTheLastBossTheSealStaysAway) {
     EXPECT_FALSE(Shown(ui->btnBoss)) << "no boss is left to fight";
 }
 
-TEST_F(BattleScreen, ARetreatEndsInTheFailViewWhoseButtonsConfirmTheSameLevel) {
+TEST_F(BattleScreen, ATimeOutOrARetreatEndsInTheFailViewWhoseButtonsConfirmTheSameLevel) {
     for (const char* button :
          {"btnFailContinue", "btnJumpShop", "btnJumpInventory", "btnJumpSkill"}) {
         SCOPED_TRACE(button);
         battle->StartBossChallenge();
         driver->Step();
-        ASSERT_TRUE(Press("btnEscape"));
-        ASSERT_TRUE(Press("btnConfirm")) << "the retreat is confirmed";
+        if (std::string_view(button) == "btnFailContinue") {
+            driver->Run(battle->BossTimeLimit() + 0.5);  // the time runs out
+            EXPECT_EQ(ui->battle->countDownTimer->Text(), "0.0") << "never below zero";
+        } else {
+            ASSERT_TRUE(Press("btnEscape"));
+            ASSERT_TRUE(Press("btnConfirm")) << "the retreat is confirmed";
+        }
         driver->Run(0.5);
         EXPECT_EQ(ui->bossResultPop->anim->CurrentState(), "fail");
         EXPECT_TRUE(battle->IsPausing());
