@@ -17,7 +17,7 @@ void AppServicesStandin::Join() {
     }
 }
 
-void AppServicesStandin::SetAnswer(Answer answer, Veltra::DependencyStatus status,
+void AppServicesStandin::SetAnswer(Answer answer, Veltra::DependencyCheckResult status,
                                    std::chrono::milliseconds delay) {
     std::lock_guard guard(mMutex);
     mAnswer = answer;
@@ -25,8 +25,8 @@ void AppServicesStandin::SetAnswer(Answer answer, Veltra::DependencyStatus statu
     mDelay = delay;
 }
 
-void AppServicesStandin::CheckAndFixDependencies(
-    std::function<void(Veltra::DependencyStatus)> done) {
+void AppServicesStandin::CheckDependencies(
+    std::function<void(Veltra::DependencyCheckResult)> done) {
     std::lock_guard guard(mMutex);
     ++mChecks;
     switch (mAnswer) {

@@ -21,14 +21,14 @@ public:
     ~AppServicesStandin() override;
 
     void SetAnswer(Answer answer,
-                   Veltra::DependencyStatus status = Veltra::DependencyStatus::Available,
+                   Veltra::DependencyCheckResult status = Veltra::DependencyCheckResult::Available,
                    std::chrono::milliseconds delay = std::chrono::milliseconds(20));
     // Delivers a new token and a message from `from` on a thread of its own.
     void PushFromThread(std::string token, std::string from);
     void Join();
 
-    void CheckAndFixDependencies(std::function<void(Veltra::DependencyStatus)> done) override;
-    std::string DefaultAppName() override { return "[DEFAULT]"; }
+    void CheckDependencies(std::function<void(Veltra::DependencyCheckResult)> done) override;
+    std::string DefaultAppName() override { return "moxian-default"; }
     void SetCrashReportingFatalOnUncaughtException(bool fatal) override;
     void SubscribeMessaging(std::function<void(const std::string&)> onToken,
                             std::function<void(const std::string&)> onMessage) override;
@@ -42,7 +42,7 @@ public:
 private:
     mutable std::mutex mMutex;
     Answer mAnswer = Answer::AtOnce;
-    Veltra::DependencyStatus mStatus = Veltra::DependencyStatus::Available;
+    Veltra::DependencyCheckResult mStatus = Veltra::DependencyCheckResult::Available;
     std::chrono::milliseconds mDelay{20};
     int mChecks = 0;
     bool mFatal = false;

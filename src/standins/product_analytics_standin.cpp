@@ -28,7 +28,7 @@ void ProductAnalyticsStandin::Start(const std::string& appId, const std::string&
     Record("start", appId, serverUrl);
 }
 
-void ProductAnalyticsStandin::EnableAutoTrack(int eventTypes) {
+void ProductAnalyticsStandin::SwitchOnAutomaticEvents(int eventTypes) {
     Record("autoTrack", std::to_string(eventTypes));
 }
 
@@ -52,10 +52,10 @@ void ProductAnalyticsStandin::TrackUpdatable(const std::string& eventName,
     Record("trackUpdatable", eventName, base::DumpJson(properties) + " " + eventId);
 }
 
-void ProductAnalyticsStandin::TrackOverwritable(const std::string& eventName,
-                                                const base::Json& properties,
-                                                const std::string& eventId) {
-    Record("trackOverwritable", eventName, base::DumpJson(properties) + " " + eventId);
+void ProductAnalyticsStandin::TrackReplaceable(const std::string& eventName,
+                                               const base::Json& properties,
+                                               const std::string& eventId) {
+    Record("trackReplaceable", eventName, base::DumpJson(properties) + " " + eventId);
 }
 
 void ProductAnalyticsStandin::TimeEvent(const std::string& eventName) {

@@ -23,15 +23,15 @@ public:
     void SetStartFails(bool fails);
 
     void Start(const std::string& appId, const std::string& serverUrl) override;
-    void EnableAutoTrack(int eventTypes) override;
+    void SwitchOnAutomaticEvents(int eventTypes) override;
     void Login(const std::string& accountId) override;
     void Track(const std::string& eventName, const base::Json* properties) override;
     void TrackFirst(const std::string& eventName, const base::Json& properties,
                     const std::optional<std::string>& firstCheckId) override;
     void TrackUpdatable(const std::string& eventName, const base::Json& properties,
                         const std::string& eventId) override;
-    void TrackOverwritable(const std::string& eventName, const base::Json& properties,
-                           const std::string& eventId) override;
+    void TrackReplaceable(const std::string& eventName, const base::Json& properties,
+                          const std::string& eventId) override;
     void TimeEvent(const std::string& eventName) override;
     void SetSuperProperties(const base::Json& properties) override;
     void UnsetSuperProperty(const std::string& key) override;

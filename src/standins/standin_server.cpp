@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <stdexcept>
 #include <thread>
@@ -36,6 +37,7 @@ struct StandinServer::Host {
     std::string name;
     std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>();
     std::thread thread;
+    std::atomic<bool> listenEnded = false;
     int port = 0;
 };
 
@@ -173,7 +175,10 @@ void StandinServer::Start() {
             throw std::runtime_error("the stand-in server cannot bind a loopback port");
         }
         // The socket listens from here on, so a request sent now waits in the backlog.
-        host->thread = std::thread([&server] { server.listen_after_bind(); });
+        host->thread = std::thread([&server, ended = &host->listenEnded] {
+            server.listen_after_bind();
+            ended->store(true);
+        });
     }
 }
 
@@ -185,6 +190,10 @@ void StandinServer::Stop() {
     mChanged.notify_all();
     for (auto& host : mHosts) {
         if (host->thread.joinable()) {
+            // A stop asked before the loop runs would be missed and the loop would never end.
+            while (!host->server->is_running() && !host->listenEnded.load()) {
+                std::this_thread::yield();
+            }
             host->server->stop();
             host->thread.join();
         }

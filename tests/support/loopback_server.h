@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -46,7 +47,10 @@ public:
             throw std::runtime_error("loopback server cannot bind");
         }
         // The socket listens from here on, so a request sent now waits in the backlog.
-        mThread = std::thread([this] { mServer->listen_after_bind(); });
+        mThread = std::thread([this] {
+            mServer->listen_after_bind();
+            mListenEnded = true;
+        });
     }
 
     void Stop() {
@@ -56,6 +60,10 @@ public:
         }
         mReleased.notify_all();
         if (mThread.joinable()) {
+            // A stop asked before the loop runs would be missed and the loop would never end.
+            while (!mServer->is_running() && !mListenEnded) {
+                std::this_thread::yield();
+            }
             mServer->stop();
             mThread.join();
         }
@@ -83,6 +91,7 @@ private:
     std::unique_ptr<httplib::Server> mServer;
     std::string mScheme = "http";
     std::thread mThread;
+    std::atomic<bool> mListenEnded = false;
     int mPort = 0;
     std::mutex mMutex;
     std::condition_variable mReleased;

@@ -455,6 +455,27 @@ void Game::RefreshOfflineRewards() {
     }
 }
 
+bool Game::CollectOfflineRewards(double rate) {
+    if (auto* battle = BattleManager::Instance()) {
+        ResourceEntry line = battle->ClaimOfflineEarnings();
+        if (line.amount > 0) {
+            line.ApplyRate(rate);
+            GrantResource(line, ResourceNotification::Single);
+        }
+    }
+    OfflineTimeSeconds = 0;
+    if (auto* save = SaveManager::Instance()) {
+        if (auto* data = save->Data()) {
+            data->pending_offline_seconds = 0;
+        }
+        save->ForceSave();
+    }
+    if (auto* sfx = SFXManager::Instance()) {
+        sfx->PlayClip("sfx_coin_collect", 1.f);
+    }
+    return true;
+}
+
 void Game::ScheduleOfflineRewardPush() {
     const double remaining = MaxOfflineTimeSeconds() - OfflineTimeSeconds;
     if (remaining <= 0) {

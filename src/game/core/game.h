@@ -84,6 +84,8 @@ public:
     base::Color GetColor(ColorID id) const;
     ItemSubType GetSkillWeaponRequirement(SkillStyle style) const;
     int GetAdCoinRandomMultiplier() const;
+    // The weapon kind's row for the equipped weapon; none without a weapon or a matching row.
+    const WeaponMetadata* GetCurrentWeaponMetadata() const;
     // Whether a feature fact holds now: by its level (or the last level cleared, for a level past
     // the table's end) or by its rebirth count; a fact the table does not list always holds.
     bool UnlockFactCheck(UnlockableFactID id) const;
@@ -121,6 +123,9 @@ public:
     // Each offline producer keeps what the pending offline time earned it.
     void RefreshOfflineRewards();
     void RequestRefreshOfflineTime() { RefreshOfflineRewards(); }
+    // Grants what the producers earned, scaled by the rate the player chose, and empties the
+    // pending offline time.
+    bool CollectOfflineRewards(double rate);
 
     // The return reminder: 20:00 local time three days after today.
     void ScheduleRecallPush();

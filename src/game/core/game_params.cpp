@@ -5,6 +5,7 @@
 #include "game/core/game.h"
 #include "game/core/scene_random.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
 
 namespace Tolvo {
 
@@ -42,6 +43,20 @@ int Game::GetAdCoinRandomMultiplier() const {
     const float v = std::pow(r, params.multipleCoinFactor) * (max - min) + min;
     // Halves go to the even neighbour, as everywhere the game rounds a shown amount.
     return static_cast<int>(std::nearbyint(v));
+}
+
+const WeaponMetadata* Game::GetCurrentWeaponMetadata() const {
+    const auto* tables = Tables();
+    const auto* inventory = Inventory::Instance();
+    if (!tables || !inventory || !inventory->CurrentWeapon) {
+        return nullptr;
+    }
+    for (const auto& entry : tables->table_params.weaponMetadata) {
+        if (entry.weapon == inventory->CurrentWeapon->subType) {
+            return &entry;
+        }
+    }
+    return nullptr;
 }
 
 bool Game::UnlockFactCheck(UnlockableFactID id) const {

@@ -12,7 +12,7 @@
 namespace Veltra {
 
 // The outcome of the dependency check; only Available lets the suite start.
-enum class DependencyStatus {
+enum class DependencyCheckResult {
     Available,
     Missing,
     Disabled,
@@ -26,9 +26,8 @@ class AppServicesBackend {
 public:
     virtual ~AppServicesBackend() = default;
 
-    // Checks (and where it can, fixes) what the suite needs; `done` gets the outcome once, on any
-    // thread, or never.
-    virtual void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) = 0;
+    // Checks what the suite needs; `done` gets the outcome once, on any thread, or never.
+    virtual void CheckDependencies(std::function<void(DependencyCheckResult)> done) = 0;
     // The name of the suite's default application instance.
     virtual std::string DefaultAppName() = 0;
     virtual void SetCrashReportingFatalOnUncaughtException(bool fatal) = 0;

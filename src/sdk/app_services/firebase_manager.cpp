@@ -10,7 +10,7 @@
 
 namespace Veltra {
 
-BOOST_DESCRIBE_ENUM(DependencyStatus, Available, Missing, Disabled, Invalid, PermissionDenied,
+BOOST_DESCRIBE_ENUM(DependencyCheckResult, Available, Missing, Disabled, Invalid, PermissionDenied,
                     Updating, Other)
 
 namespace {
@@ -38,17 +38,17 @@ void FirebaseManager::Init() {
     }
     // The answer comes back through the queue, whose runner must exist by then.
     MainThreadQueue::Current();
-    suite->CheckAndFixDependencies([](DependencyStatus status) {
+    suite->CheckDependencies([](DependencyCheckResult status) {
         MainThreadQueue::QueueOnMainThread([status] { OnDependenciesChecked(status); });
     });
 }
 
-void FirebaseManager::OnDependenciesChecked(DependencyStatus status) {
+void FirebaseManager::OnDependenciesChecked(DependencyCheckResult status) {
     AppServicesBackend* suite = Runtime::Current() != nullptr ? Suite() : nullptr;
     if (suite == nullptr) {
         return;
     }
-    if (status != DependencyStatus::Available) {
+    if (status != DependencyCheckResult::Available) {
         base::LogInfo("Firebase 初始化失败.");
         base::LogError("Could not resolve all Firebase dependencies: {}", base::EnumName(status));
         return;

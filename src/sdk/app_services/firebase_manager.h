@@ -10,7 +10,7 @@
 
 namespace Veltra {
 
-enum class DependencyStatus;
+enum class DependencyCheckResult;
 
 class FirebaseManager {
 public:
@@ -26,7 +26,7 @@ public:
     static bool isInitialized();
 
 private:
-    static void OnDependenciesChecked(DependencyStatus status);
+    static void OnDependenciesChecked(DependencyCheckResult status);
 };
 
 }  // namespace Veltra

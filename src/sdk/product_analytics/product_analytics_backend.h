@@ -18,7 +18,7 @@ public:
 
     virtual void Start(const std::string& appId, const std::string& serverUrl) = 0;
     // The automatic events to switch on, as the SDK's bit mask.
-    virtual void EnableAutoTrack(int eventTypes) = 0;
+    virtual void SwitchOnAutomaticEvents(int eventTypes) = 0;
     virtual void Login(const std::string& accountId) = 0;
 
     // Events; null properties send the event without any.
@@ -30,8 +30,8 @@ public:
     virtual void TrackUpdatable(const std::string& eventName, const base::Json& properties,
                                 const std::string& eventId) = 0;
     // Later events with the same id replace the event whole.
-    virtual void TrackOverwritable(const std::string& eventName, const base::Json& properties,
-                                   const std::string& eventId) = 0;
+    virtual void TrackReplaceable(const std::string& eventName, const base::Json& properties,
+                                  const std::string& eventId) = 0;
     virtual void TimeEvent(const std::string& eventName) = 0;
 
     virtual void SetSuperProperties(const base::Json& properties) = 0;

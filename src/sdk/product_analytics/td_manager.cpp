@@ -65,7 +65,7 @@ void TDManager::Init() {
         return;
     }
     sdk->Start(data->thinkingDataAppId, data->thinkingDataServer);
-    sdk->EnableAutoTrack(AutoTrackEvents);
+    sdk->SwitchOnAutomaticEvents(AutoTrackEvents);
     state.isInit = true;
     if (!state.hasRegisteredOpenIdLogin) {
         state.hasRegisteredOpenIdLogin = true;
@@ -120,7 +120,7 @@ void TDManager::TrackUpdatableEvent(const std::string& eventName, const base::Js
 void TDManager::TrackReplaceableEvent(const std::string& eventName, const base::Json& properties,
                                       const std::string& eventId) {
     if (ProductAnalyticsBackend* sdk = Ready()) {
-        sdk->TrackOverwritable(eventName, properties, eventId);
+        sdk->TrackReplaceable(eventName, properties, eventId);
     }
 }
 

@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "combat_fixture.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
+#include "game/ui/panels.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -108,6 +111,36 @@ TEST_F(AttributeManagerTest, ChangeTextsRoundAndColourBySign) {
           Case{StatID::Insight, -0.5, "<color=red>-50.0%</color>"},
           Case{StatID::Insight, 0, "0%"}}) {
         EXPECT_EQ(AttributeManager::FormatStatChangeValue(c.id, c.delta), c.text) << c.delta;
+    }
+}
+
+TEST_F(AttributeManagerTest, TheSyncToastsChangedStatsButNeverCritAndOnlyWholePowerSteps) {
+    Tolvo::RegisterGamePanels();
+    auto& ui = driver.GetScene().CreateNode("ui").AddComponent<Tolvo::UIManager>();
+    ui.PreloadPanel(Tolvo::PanelID::UIOverlay);
+    auto* overlay = ui.Overlay();
+    ASSERT_NE(overlay, nullptr);
+    Start();
+    Tick(0.1f);
+    overlay->HidePopupTips();
+    combattest::EventSpy<> statChange(GameEvent::OnPlayerStatChange);
+    struct Case {
+        StatID id;
+        double delta;
+        std::size_t toasts;  // the stat's own (when it has a display row) and the power's
+    };
+    for (const Case& c : {Case{StatID::Attack, 0.4, 1},  // "+0", power moved by 0.4: none
+                          Case{StatID::CriticalChance, 0.1, 0},
+                          Case{StatID::Heart, 3, 0},       // no display row, power unchanged
+                          Case{StatID::Attack, -1, 2}}) {  // power drops by 1
+        attributes->AuthorizedMods([&](Tolvo::StatCollection& stats) {
+            stats.AddModifier(c.id, c.delta, StatModType::Flat, "GM");
+        });
+        const int before = statChange.count;
+        Tick(0.1f);
+        EXPECT_EQ(statChange.count, before + 1) << static_cast<int>(c.id);
+        EXPECT_EQ(overlay->QueuedTips(), c.toasts) << static_cast<int>(c.id);
+        overlay->HidePopupTips();
     }
 }
 

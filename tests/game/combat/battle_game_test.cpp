@@ -13,6 +13,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
@@ -27,9 +28,10 @@ using Tolvo::LevelManager;
 struct BattleInGame : testing::Test {
     testsupport::TempDir folder;
 
-    std::unique_ptr<engine::testing::Driver> Start() {
+    std::unique_ptr<engine::testing::Driver> Start(
+        base::Ticks start = engine::testing::DriverOptions{}.start) {
         auto driver = std::make_unique<engine::testing::Driver>(
-            engine::testing::DriverOptions{.dataDir = folder.Path()});
+            engine::testing::DriverOptions{.start = start, .dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
         auto& game = Tolvo::BuildGameScene(driver->GetScene());
         for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
@@ -91,6 +93,29 @@ TEST_F(BattleInGame, ARebirthWaitsForTheLastLevelAndStartsTheNextRunAtLevelOne) 
     EXPECT_FALSE(battle->IsPausing());
     EXPECT_GT(battle->CurrentEnemy().MaxHP, firstRunMinionHP);  // the second run is tougher
     EXPECT_EQ(Tolvo::SaveManager::Instance()->Data()->ng->ng_count, 2);
+}
+
+TEST_F(BattleInGame, TimeAwayEarnsBattleCoinCollectedAtTheChosenRate) {
+    base::Ticks quitAt = 0;
+    {
+        auto driver = Start();
+        Tolvo::SaveManager::Instance()->ForceSave();
+        quitAt = driver->Clock().UtcNow();
+    }
+    auto driver = Start(quitAt + 2 * base::kTicksPerHour);
+    auto* game = Tolvo::Game::Instance();
+    auto* battle = BattleManager::Instance();
+    ASSERT_GT(game->OfflineTimeSeconds, 0);
+    const base::BigDouble earned = battle->CurrentOfflineEarnings();
+    EXPECT_GT(earned, 0);
+    EXPECT_EQ(earned, battle->CalculateOfflineEarnings(game->OfflineTimeSeconds));
+    auto* wallet = Tolvo::WalletManager::Instance();
+    const base::BigDouble before = wallet->GetBalance(Tolvo::CurrencyID::Coin);
+    EXPECT_TRUE(game->CollectOfflineRewards(2));
+    EXPECT_EQ(wallet->GetBalance(Tolvo::CurrencyID::Coin), before + earned * base::BigDouble(2));
+    EXPECT_EQ(game->OfflineTimeSeconds, 0);
+    EXPECT_EQ(Tolvo::SaveManager::Instance()->Data()->pending_offline_seconds, 0);
+    EXPECT_EQ(battle->CurrentOfflineEarnings(), 0);
 }
 
 TEST_F(BattleInGame, APowerPastTheDoubleRangeIsStoredAsTheLargestFiniteValue) {

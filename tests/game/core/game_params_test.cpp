@@ -4,6 +4,7 @@
 #include "game/combat/level/level_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/save/save_manager.h"
 
 namespace {
@@ -75,6 +76,23 @@ TEST_F(GameParams, FactsHoldByLevelOrRebirthCountAndUnlistedFactsAlwaysHold) {
         EXPECT_EQ(game.UnlockFactCheck(UnlockableFactID::LeftBtnGroupState), c.leftRow)
             << "a level past the table's end needs the last level cleared";
     }
+}
+
+TEST_F(GameParams, TheCurrentWeaponsMetadataFollowsTheEquippedWeapon) {
+    auto& scene = driver.GetScene();
+    scene.CreateNode("save").AddComponent<Tolvo::SaveManager>().Init();
+    auto& inventory = scene.CreateNode("inventory").AddComponent<Tolvo::Inventory>();
+    inventory.Init();
+    EXPECT_EQ(game.GetCurrentWeaponMetadata(), nullptr) << "bare-handed";
+    ASSERT_TRUE(inventory.AddItem(1001, 1, true));
+    const auto sword = inventory.GetItems(1001).front();
+    ASSERT_EQ(inventory.EquipItem(sword), Tolvo::ItemEquipRsp::None);
+    const auto* meta = game.GetCurrentWeaponMetadata();
+    ASSERT_NE(meta, nullptr);
+    EXPECT_EQ(meta->weapon, Tolvo::ItemSubType::Sword);
+    EXPECT_EQ(meta->matchSkill, Tolvo::SkillStyle::Sword);
+    tables.table_params.weaponMetadata.clear();
+    EXPECT_EQ(game.GetCurrentWeaponMetadata(), nullptr) << "no matching row";
 }
 
 }  // namespace

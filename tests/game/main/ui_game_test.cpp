@@ -4,8 +4,13 @@
 
 #include "engine/testing/driver.h"
 #include "game/audio/sfx_manager.h"
+#include "game/combat/level/level_manager.h"
+#include "game/combat/level/level_table.h"
 #include "game/core/event_manager.h"
+#include "game/core/tables/table_manager.h"
+#include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/panels.h"
 
 namespace {
@@ -16,9 +21,17 @@ using Tolvo::PanelID;
 struct MainScreen : testing::Test {
     engine::testing::Driver driver;
     Tolvo::SFXManager& sfx = driver.GetScene().CreateNode("sfx").AddComponent<Tolvo::SFXManager>();
+    Tolvo::SaveManager& save =
+        driver.GetScene().CreateNode("save").AddComponent<Tolvo::SaveManager>();
+    Tolvo::TableManager& tables =
+        driver.GetScene().CreateNode("tables").AddComponent<Tolvo::TableManager>();
+    Tolvo::LevelManager& levels =
+        driver.GetScene().CreateNode("levels").AddComponent<Tolvo::LevelManager>();
     Tolvo::UIManager* manager = nullptr;
     Tolvo::UIGame* game = nullptr;
     void SetUp() override {
+        save.Init();
+        levels.Init();
         Tolvo::RegisterGamePanels();
         manager = &driver.GetScene().CreateNode("ui").AddComponent<Tolvo::UIManager>();
         game = dynamic_cast<Tolvo::UIGame*>(manager->Show(PanelID::UIGame));
@@ -79,6 +92,41 @@ TEST_F(MainScreen, TheLaunchQueueIsReplacedByEachLaunchAndTakenOneAtATime) {
     EXPECT_TRUE(game->PopupQueue().empty());
     game->ShowNextPopup();
     EXPECT_TRUE(game->PopupQueue().empty());
+}
+
+TEST_F(MainScreen, TheBossButtonNamesTheBossAndReturnsAfterARebirth) {
+    Tolvo::UIButton& boss = *game->btnBoss;
+    EXPECT_TRUE(boss.GetNode().ActiveSelf());
+    EXPECT_EQ(driver.Read("btnBoss"), levels.GetCurrentConfig()->GetBossName());
+    EXPECT_FALSE(game->btnRebirth->GetNode().ActiveSelf());
+
+    levels.SetLevel(tables.table_level.maxLevel);
+    levels.AdvanceLevel();
+    ASSERT_TRUE(levels.HasClearedMaxLevel());
+    game->RefreshData();
+    EXPECT_FALSE(boss.GetNode().ActiveSelf()) << "no boss is left";
+    EXPECT_TRUE(game->btnRebirth->GetNode().ActiveSelf());
+
+    levels.OnRebirthReset();
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnLevelChange, nullptr);
+    EXPECT_TRUE(boss.GetNode().ActiveSelf()) << "the new run has bosses again";
+    EXPECT_FALSE(game->btnRebirth->GetNode().ActiveSelf());
+
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnStartBossBattle, nullptr);
+    EXPECT_FALSE(boss.GetNode().ActiveSelf());
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnLevelChange, nullptr);
+    EXPECT_FALSE(boss.GetNode().ActiveSelf()) << "not during the fight";
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnConfirmBossResult, nullptr);
+    EXPECT_TRUE(boss.GetNode().ActiveSelf());
+}
+
+TEST_F(MainScreen, TheHeroLineShowsPowerAndTheRebirthCount) {
+    driver.GetScene()
+        .CreateNode("texts")
+        .AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
+    levels.DebugSetNGCount(3);
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnPlayerStatChange, nullptr);
+    EXPECT_EQ(driver.Read("ngCountLookUp"), "第3世");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace {
 
-using Veltra::DependencyStatus;
+using Veltra::DependencyCheckResult;
 using Veltra::FirebaseManager;
 using Answer = standins::AppServicesStandin::Answer;
 
@@ -38,7 +38,7 @@ TEST_F(FirebaseManagerTest, AnAvailableSuiteStartsEverything) {
     world.Step();
     EXPECT_EQ(suite->Checks(), 1);
     EXPECT_TRUE(FirebaseManager::isInitialized());
-    EXPECT_EQ(FirebaseManager::app(), "[DEFAULT]");
+    EXPECT_EQ(FirebaseManager::app(), "moxian-default");
     EXPECT_TRUE(suite->CrashesFatal());
     EXPECT_EQ(suite->MessagingSubscriptions(), 1);
     EXPECT_TRUE(suite->IntegrityProviderInstalled());
@@ -46,7 +46,7 @@ TEST_F(FirebaseManagerTest, AnAvailableSuiteStartsEverything) {
 }
 
 TEST_F(FirebaseManagerTest, AFailedCheckLeavesTheSuiteUnsetAndTheSdkRunning) {
-    suite->SetAnswer(Answer::AtOnce, DependencyStatus::Missing);
+    suite->SetAnswer(Answer::AtOnce, DependencyCheckResult::Missing);
     testsupport::LogCapture log;
     ASSERT_TRUE(world.Start());
     world.Step();
@@ -61,7 +61,8 @@ TEST_F(FirebaseManagerTest, AFailedCheckLeavesTheSuiteUnsetAndTheSdkRunning) {
 
 // The editor makes no main-thread queue at start-up; the suite's answer still finds one.
 TEST_F(FirebaseManagerEditorTest, AnAnswerFromAnotherThreadIsTakenOnTheMainThread) {
-    suite->SetAnswer(Answer::FromThread, DependencyStatus::Available, std::chrono::milliseconds(5));
+    suite->SetAnswer(Answer::FromThread, DependencyCheckResult::Available,
+                     std::chrono::milliseconds(5));
     ASSERT_TRUE(world.Start());
     suite->Join();
     EXPECT_FALSE(FirebaseManager::isInitialized()) << "nothing runs where the answer arrives";

@@ -123,6 +123,19 @@ TEST_F(EventCacheTest, AnImmediateSendWaitsForAnIdleSenderAndTakesTheNextRespons
         << "a refused immediate send leaves the sender free";
 }
 
+// Without a handler the immediate send still holds the sender, so its answer is not taken for a
+// cached event's (which a 200 would remove unsent).
+TEST_F(EventCacheTest, AnImmediateSendWithoutHandlerStillAwaitsItsResponse) {
+    sdk->SetAnswer(Answer::Never);
+    ASSERT_TRUE(world.Start());
+    ASSERT_TRUE(AppsFlyerEventCache::TrySendEventImmediately("now", nullptr, nullptr));
+    Send("cached");
+    EXPECT_EQ(Sent(), (Names{"now"}));
+    sdk->Respond(200);
+    EXPECT_EQ(Sent(), (Names{"now", "cached"}));
+    EXPECT_EQ(Stored(), (Names{"cached"})) << "kept until its own answer";
+}
+
 TEST_F(EventCacheTest, TheStoredArrayKeepsItsFieldsAndValueOrderAndSurvivesBadText) {
     struct Case {
         const char* text;

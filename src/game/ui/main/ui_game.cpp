@@ -8,6 +8,7 @@
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
+#include "game/combat/level/level_table.h"
 #include "game/combat/stat/stat_table.h"
 #include "game/combat/view/attribute_summary_view.h"
 #include "game/combat/view/battle_exp_view.h"
@@ -20,6 +21,7 @@
 #include "game/core/game.h"
 #include "game/core/game_utils.h"
 #include "game/core/util_functions.h"
+#include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -246,7 +248,6 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnLaunch, &UIGame::OnHandleLaunchReady);
     apply(GameEvent::OnCritGrow, &UIGame::OnCritGrow);
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
-
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
 }
@@ -320,8 +321,11 @@ void UIGame::ToggleBoss(bool isBoss) {
         }
     }
     if (btnBoss) {
-        auto* levels = LevelManager::Instance();
-        btnBoss->GetNode().SetActive(!isBoss && levels && !levels->HasClearedMaxLevel());
+        btnBoss->GetNode().SetActive(false);
+        const auto* levels = LevelManager::Instance();
+        if (!isBoss && levels && !levels->HasClearedMaxLevel()) {
+            btnBoss->GetNode().SetActive(true);
+        }
     }
     const bool visible = !isBoss;
     leftButtonGroup->SetVisibility(visible);
@@ -338,6 +342,7 @@ void UIGame::ToggleBoss(bool isBoss) {
 }
 
 void UIGame::RefreshData() {
+    RefreshHeroLine();
     if (attributes) {
         attributes->Refresh();
     }
@@ -345,9 +350,53 @@ void UIGame::RefreshData() {
         battle->Refresh();
     }
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
+    HandleLevelHooks(false);
     if (coinTips) {
         coinTips->Refresh();
     }
+}
+
+void UIGame::RefreshHeroLine() {
+    if (const auto* attributes = AttributeManager::Instance()) {
+        quickPowerLookUp->SetText(base::FormatFixed(attributes->TotalPower(), 0));
+    }
+    if (const auto* levels = LevelManager::Instance()) {
+        ngCountLookUp->SetText(
+            LocalizationSystem::Localization::Get("ng_count", levels->NGCount()));
+    }
+}
+
+void UIGame::HandleLevelHooks(bool /*pushNotice*/) {
+    const auto* levels = LevelManager::Instance();
+    if (!levels) {
+        return;
+    }
+    const bool cleared = levels->HasClearedMaxLevel();
+    if (btnRebirth) {
+        btnRebirth->GetNode().SetActive(cleared);
+    }
+    if (btnBoss) {
+        if (const LevelConfig* config = levels->GetCurrentConfig()) {
+            btnBoss->SetIcon(config->bossModel.model);
+            btnBoss->SetText(config->GetBossName());
+        }
+        // Outside a boss fight the challenge stays open until the last level is cleared, also
+        // after a rebirth has started a new run.
+        btnBoss->GetNode().SetActive(!mBossMode && !cleared);
+    }
+    const Game* game = Game::Instance();
+    const bool leftRow = game && game->UnlockFactCheck(UnlockableFactID::LeftBtnGroupState);
+    if (PlatformSDK::ID() == PlatformID::Douyin) {
+        // This host keeps the row itself and shows or hides only its buttons.
+        leftButtonGroup->SetChildrenVisible(leftRow);
+        if (!leftRow) {
+            leftButtonGroup->SetExpandedState(true);
+        }
+        leftButtonGroup->SetVisibility(true);
+    } else {
+        leftButtonGroup->SetVisibility(leftRow);
+    }
+    rightButtonGroup->SetVisibility(true);
 }
 
 void UIGame::ApplySafeArea() {
@@ -359,6 +408,26 @@ void UIGame::ApplySafeArea() {
     if (width > 0) {
         safeArea->SetSize({width, safeArea->Size().y});
         base::LogInfo("[UIGame] safe area width set: {}", width);
+    }
+}
+
+void UIGame::OnPlayerStatChange(EventArg /*arg*/) {
+    if (attributes) {
+        attributes->Refresh();
+    }
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
+    RefreshHeroLine();
+}
+
+void UIGame::OnLevelChange(EventArg /*arg*/) {
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
+    HandleLevelHooks(true);
+    if (coinTips) {
+        coinTips->Refresh();
     }
 }
 
@@ -409,15 +478,6 @@ void UIGame::OnEndBossBattle(EventArg arg) {
     }
 }
 
-void UIGame::OnPlayerStatChange(EventArg /*arg*/) {
-    if (attributes) {
-        attributes->Refresh();
-    }
-    if (IsPageActive(battle)) {
-        battle->Refresh();
-    }
-}
-
 void UIGame::OnEnemySpawn(EventArg /*arg*/) {
     if (IsPageActive(battle)) {
         battle->HandleEnemySpawn();
@@ -433,15 +493,6 @@ void UIGame::OnEnemyDamaged(EventArg arg) {
 void UIGame::OnEnemyDead(EventArg arg) {
     if (auto* payload = arg.As<EvtArg_EnemyDead>(); payload && IsPageActive(battle)) {
         battle->HandleEnemyDead(*payload);
-    }
-}
-
-void UIGame::OnLevelChange(EventArg /*arg*/) {
-    if (IsPageActive(battle)) {
-        battle->Refresh();
-    }
-    if (coinTips) {
-        coinTips->Refresh();
     }
 }
 

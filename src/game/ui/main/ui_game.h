@@ -85,6 +85,8 @@ public:
     // Shows the first launch pop-up still queued; each one calls this again when it closes.
     void ShowNextPopup();
     void ToggleBoss(bool isBoss);
+    // Which buttons the level unlocks; with pushNotice a cleared last level opens the rebirth.
+    void HandleLevelHooks(bool pushNotice);
     void RefreshData();
     void ApplySafeArea();
 
@@ -104,6 +106,7 @@ private:
             std::string_view name);
     bool IsPageActive(const UINavigationPage* page) const;
     void PostInit();
+    void RefreshHeroLine();
     void BindButtons();
     void Subscribe(bool on);
 
@@ -111,17 +114,17 @@ private:
     void OnClickBtnAvatar();
     void OnClickBoss();
 
+    void OnPlayerStatChange(EventArg arg);
+    void OnLevelChange(EventArg arg);
     void OnCurrencyChanged(EventArg arg);
     void OnHandleLaunchReady(EventArg arg);
     void OnStartBossBattle(EventArg arg);
     void OnConfirmBossResult(EventArg arg);
     void OnRebirthReset(EventArg arg);
     void OnRebirthRenew(EventArg arg);
-    void OnPlayerStatChange(EventArg arg);
     void OnEnemySpawn(EventArg arg);
     void OnEnemyDamaged(EventArg arg);
     void OnEnemyDead(EventArg arg);
-    void OnLevelChange(EventArg arg);
     void OnEndBossBattle(EventArg arg);
     void OnCritGrow(EventArg arg);
     void OnMaxAtkSpeedBuffActive(EventArg arg);
