@@ -1,6 +1,7 @@
 import QtQuick
 import Moxian.Engine
 import Moxian.Kit
+import "combat"
 
 // The main screen over the battle stage: the hero line and the coin balance on a strip of rice
 // paper at the top, the two rows of round buttons down the sides, the boss seal above the tab
@@ -246,29 +247,71 @@ Item {
             }
         }
 
-        // The boss challenge and, once the last level is cleared, the rebirth.
-        Column {
+        // Once the last level is cleared: the way to the next life.
+        RoundButton {
+            id: btnRebirth
+            visible: false
             anchors.right: parent.right
-            anchors.rightMargin: 20
-            y: 1130
-            spacing: 12
-            RoundButton {
-                id: btnRebirth
-                visible: false
-                anchors.horizontalCenter: parent.horizontalCenter
-                size: 110
-                ring: Theme.jade
-                textKey: "main_rebirth"
-                text: "转世"
-                iconSource: "qrc:/art/buttons/rebirth.svg"
+            anchors.rightMargin: 24
+            y: 1150
+            size: 110
+            ring: Theme.jade
+            textKey: "main_rebirth"
+            text: "转世"
+            iconSource: "qrc:/art/buttons/rebirth.svg"
+        }
+
+        // The boss seal above the tab bar: the current boss's picture and name.
+        BossSeal {
+            id: btnBoss
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1184
+        }
+
+        // The tab bar: one tab per page, the chosen one lifted.
+        Item {
+            id: navigation
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 128
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Qt.rgba(0.169, 0.149, 0.129, 0.86) }
+                    GradientStop { position: 1.0; color: Qt.rgba(0.114, 0.133, 0.141, 0.96) }
+                }
             }
-            RoundButton {
-                id: btnBoss
-                anchors.horizontalCenter: parent.horizontalCenter
-                size: 128
-                ring: Theme.cinnabar
-                text: ""
-                iconSource: "qrc:/art/buttons/boss.svg"
+            Rectangle { width: parent.width; height: 2; color: Theme.gold; opacity: 0.8 }
+            Row {
+                id: tabs
+                anchors.centerIn: parent
+                spacing: 12
+                PointerArea {
+                    id: tabBattle
+                    width: 128
+                    height: 120
+                    Item {
+                        id: tabBattleIcon
+                        anchors.fill: parent
+                        Sprite {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 72; height: 72
+                            aspect: Sprite.Fit
+                            source: "qrc:/art/main/tab_battle.svg"
+                        }
+                        Text {
+                            property string textKey: "main_tab_battle"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 80
+                            text: "历练"
+                            color: Theme.goldLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small
+                            font.bold: true
+                        }
+                    }
+                }
             }
         }
 
