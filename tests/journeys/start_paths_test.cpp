@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "game/core/game.h"
@@ -78,8 +81,25 @@ TEST_F(StartPaths, AFailedLoginShowsTheBlockingErrorAndEntersNothing) {
     EXPECT_NE(driver.Find("juhua"), nullptr);
 }
 
+// The line of the first log entry that holds the fragment; the number of lines when none does.
+std::size_t LineOf(const testsupport::LogCapture& log, const std::string& fragment) {
+    const auto lines = log.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text.find(fragment) != std::string::npos) {
+            return i;
+        }
+    }
+    return lines.size();
+}
+
 TEST_F(StartPaths, ALoginAnsweredAtOnceIsActedOnAfterTheFoundations) {
+    testsupport::LogCapture log;
     Start();
+    const std::size_t foundationsDone = LineOf(log, "NetworkingStart-LocalInit parallel init done");
+    const std::size_t loginActedOn = LineOf(log, "[Game] Platform login success");
+    ASSERT_LT(foundationsDone, log.Lines().size());
+    ASSERT_LT(loginActedOn, log.Lines().size());
+    EXPECT_LT(foundationsDone, loginActedOn);
     EXPECT_EQ(game->CurrentGameState(), GameState::Playing);
     auto* save = Tolvo::SaveManager::Instance();
     ASSERT_NE(save->Data(), nullptr);
