@@ -13,6 +13,8 @@
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/panels.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -49,11 +51,14 @@ struct StartPaths : testing::Test {
     engine::testing::Driver driver;
     Tolvo::Game* game = nullptr;
 
-    void Start(Tolvo::GameSceneOptions options = {}) {
+    void UseScriptedPlatform() {
         Tolvo::PlatformBuild build;
         build.id = Tolvo::PlatformID::Editor;
         build.makeAdapter = [this] { return std::make_unique<ScriptedAdapter>(host); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
+    }
+    void Start(Tolvo::GameSceneOptions options = {}) {
+        UseScriptedPlatform();
         game = &Tolvo::BuildGameScene(driver.GetScene(), options);
         driver.Run(2.0);
     }
@@ -104,6 +109,22 @@ TEST_F(StartPaths, ALoginAnsweredAtOnceIsActedOnAfterTheFoundations) {
     auto* save = Tolvo::SaveManager::Instance();
     ASSERT_NE(save->Data(), nullptr);
     EXPECT_EQ(save->Data()->total_login_days, 1);  // entry ran on a loaded save
+}
+
+TEST_F(StartPaths, ACloudStartWithoutASaveStoreStopsBehindTheBlockingError) {
+    // A scene of the overlay and Game alone: nothing holds the save.
+    UseScriptedPlatform();
+    Tolvo::RegisterGamePanels();
+    auto& scene = driver.GetScene();
+    scene.CreateNode("UIManager").AddComponent<Tolvo::UIManager>();
+    game = &scene.CreateNode("Game").AddComponent<Tolvo::Game>();
+    game->SKIP_CLOUD = false;
+    testsupport::LogCapture log;
+    driver.Run(2.0);
+    EXPECT_TRUE(log.Contains(base::LogLevel::Error, "[Game] SaveManager instance missing"));
+    EXPECT_TRUE(log.Contains("[Game] Platform login success"));
+    EXPECT_EQ(game->CurrentGameState(), GameState::Prepare);
+    EXPECT_NE(driver.Find("juhua"), nullptr);
 }
 
 TEST_F(StartPaths, ThePreloadRoadEntersThroughTheSilentLogin) {

@@ -247,6 +247,12 @@ void Game::OnLogin(bool success) {
     base::LogInfo("[Game] Platform login success");
     StopAllRoutines();
     if (!SKIP_CLOUD) {
+        // Both cloud bootstraps reconcile the save store's tree; without one, start-up stops.
+        if (!SaveManager::Instance()) {
+            base::LogError("[Game] SaveManager instance missing");
+            ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+            return;
+        }
         // This build has no cloud synchronisation: the local save is the game.
         base::LogWarning("[Game] Cloud bootstrap unavailable; entering on the local save");
     }
