@@ -90,6 +90,115 @@ struct Playing : testing::Test {
     }
 };
 
+TEST_F(Playing, ManagersAreTickedOnlyWhilePlayingAndUnpaused) {
+    // A badge count stands for every ticked manager: it is read only at the tree's timed refresh.
+    auto* alerts = Tolvo::AlertManager::Instance();
+    ASSERT_NE(alerts, nullptr);
+    int reads = 0;
+    alerts->Register("Root.Battle.Probe", [&reads] {
+        ++reads;
+        return 0;
+    });
+    struct Case {
+        GameState state;
+        bool paused;
+        bool ticked;
+    };
+    for (const Case c :
+         {Case{GameState::Playing, false, true}, Case{GameState::Playing, true, false},
+          Case{GameState::Prepare, false, false}}) {
+        game->ChangeGameState(c.state);
+        if (c.paused) {
+            game->RequestPause("probe");
+        }
+        reads = 0;
+        alerts->SetDirty("Root.Battle.Probe");
+        driver.Run(2.0);
+        EXPECT_EQ(reads > 0, c.ticked) << static_cast<int>(c.state) << " paused " << c.paused;
+        game->ClearPause("probe");
+        game->ChangeGameState(GameState::Playing);
+        driver.Run(1.1);  // the mark left by a still loop is taken up
+    }
+}
+
+TEST_F(Playing, AnAdvertisementPausesBehindTheMaskAndItsReturnIsToasted) {
+    auto* battle = Tolvo::BattleManager::Instance();
+    ASSERT_NE(battle, nullptr);
+    // An advertisement that is not configured only says so.
+    Tolvo::EvtArg_AdBegin missing{Tolvo::RewardSenario::DailyGetCoin, false};
+    Raise(GameEvent::OnAdBegin, &missing);
+    EXPECT_FALSE(game->IsAdPlaying());
+    EXPECT_FALSE(game->IsGamePaused());
+    EXPECT_FALSE(MaskShows());
+    EXPECT_EQ(NextToast(), Tolvo::Localization::Get("ad_not_config"));
+
+    struct Case {
+        bool beginPayload;
+        std::optional<AdPlayStage> stage;  // none: a return without payload
+        const char* toast;                 // null: no toast
+    };
+    for (const Case c :
+         {Case{true, AdPlayStage::Cancel, "ad_cancel"}, Case{true, AdPlayStage::Error, "ad_error"},
+          Case{true, AdPlayStage::Complete, nullptr}, Case{false, AdPlayStage::Show, nullptr},
+          Case{true, std::nullopt, nullptr}}) {
+        const std::string label = c.stage ? std::to_string(static_cast<int>(*c.stage)) : "none";
+        Tolvo::EvtArg_AdBegin begin{Tolvo::RewardSenario::DailyGetCoin, true};
+        Raise(GameEvent::OnAdBegin, c.beginPayload ? EventArg(&begin) : EventArg());
+        EXPECT_TRUE(game->IsAdPlaying()) << label;
+        EXPECT_TRUE(game->IsGamePaused()) << label;
+        EXPECT_TRUE(battle->IsPausing()) << label;
+        EXPECT_TRUE(MaskShows()) << label;
+        EXPECT_EQ(Overlay().QueuedTips(), 0u) << label;
+
+        Tolvo::EvtArg_AdReturn result{c.stage.value_or(AdPlayStage::None)};
+        Raise(GameEvent::OnAdReturn, c.stage ? EventArg(&result) : EventArg());
+        EXPECT_FALSE(game->IsAdPlaying()) << label;
+        EXPECT_FALSE(game->IsGamePaused()) << label;
+        EXPECT_FALSE(battle->IsPausing()) << label;
+        EXPECT_FALSE(MaskShows()) << label;
+        EXPECT_EQ(NextToast(), c.toast ? Tolvo::Localization::Get(c.toast) : "") << label;
+    }
+}
+
+TEST_F(Playing, TimeAwayIsAddedOnReturnUnderTheCapUnlessAnAdvertisementPlays) {
+    const double cap = game->MaxOfflineTimeSeconds();
+    ASSERT_GT(cap, 1000);
+    const double before = game->OfflineTimeSeconds;
+    struct Case {
+        bool adPlaying;
+        double awaySeconds;
+        double total;  // the pending offline time afterwards
+    };
+    for (const Case c : {Case{false, 100, before + 100}, Case{true, 300, before + 100},
+                         Case{false, 2 * cap, cap}}) {
+        platform->cancelled.clear();
+        testsupport::LogCapture log;
+        Tolvo::EvtArg_AdBegin begin{Tolvo::RewardSenario::DailyGetCoin, true};
+        if (c.adPlaying) {
+            Raise(GameEvent::OnAdBegin, &begin);
+        }
+        Tolvo::EvtArg_AppSwitchEnd hidden(false);
+        Raise(GameEvent::OnAppSwitchEnd, &hidden);
+        driver.Clock().AdvanceSeconds(c.awaySeconds);
+        Tolvo::EvtArg_AppSwitchEnd shown(true);
+        Raise(GameEvent::OnAppSwitchEnd, &shown);
+        if (c.adPlaying) {
+            Tolvo::EvtArg_AdReturn complete{AdPlayStage::Complete};
+            Raise(GameEvent::OnAdReturn, &complete);
+        }
+        EXPECT_DOUBLE_EQ(game->OfflineTimeSeconds, c.total) << c.awaySeconds;
+        const std::string line =
+            fmt::format("[Game] Accumulated backgrounded offline, total {}s", c.total);
+        EXPECT_EQ(log.Contains(line), !c.adPlaying) << line;
+        // The reminder is withdrawn on a real return only.
+        EXPECT_EQ(platform->cancelled.size(), c.adPlaying ? 0u : 1u);
+        if (!c.adPlaying) {
+            EXPECT_EQ(platform->cancelled.front(), PushNotificationID::ReturnReminder);
+        }
+        driver.Step();
+    }
+}
+
 TEST_F(Playing, TheUIWidthFollowsTheWindowWithinTheCanvasRange) {
     ASSERT_NE(game->UICamera, nullptr);
     ASSERT_NE(game->GameCamera, nullptr);
