@@ -199,6 +199,30 @@ TEST_F(Playing, TimeAwayIsAddedOnReturnUnderTheCapUnlessAnAdvertisementPlays) {
     }
 }
 
+TEST_F(Playing, TheReturnReminderFiresAtEightInTheEveningThreeCalendarDaysOn) {
+    // Scheduled once at start.
+    ASSERT_EQ(platform->scheduled.size(), 1u);
+    EXPECT_EQ(platform->scheduled[0].Id, PushNotificationID::ReturnReminder);
+    // The driver's clock starts at 08:00 local time; move it to 23:59 and then to midnight.
+    const base::Ticks midnight = LocalNow() - LocalNow() % base::kTicksPerDay;
+    struct Case {
+        base::Ticks sinceMidnight;
+        base::Ticks fire;
+    };
+    const base::Ticks evening = 20 * base::kTicksPerHour;
+    for (const Case c : {Case{23 * base::kTicksPerHour + 59 * base::kTicksPerMinute,
+                              midnight + 3 * base::kTicksPerDay + evening},
+                         Case{base::kTicksPerDay, midnight + 4 * base::kTicksPerDay + evening}}) {
+        driver.Clock().Advance(midnight + c.sinceMidnight - LocalNow());
+        platform->scheduled.clear();
+        game->ScheduleRecallPush();
+        ASSERT_EQ(platform->scheduled.size(), 1u);
+        EXPECT_EQ(platform->scheduled[0].Id, PushNotificationID::ReturnReminder);
+        EXPECT_EQ(platform->scheduled[0].FireTime, c.fire)
+            << (platform->scheduled[0].FireTime - c.fire) / base::kTicksPerMinute << " min off";
+    }
+}
+
 TEST_F(Playing, TheUIWidthFollowsTheWindowWithinTheCanvasRange) {
     ASSERT_NE(game->UICamera, nullptr);
     ASSERT_NE(game->GameCamera, nullptr);
