@@ -433,4 +433,32 @@ TEST_F(StageInGame, TheGameShowsTheStageWithSoundOnceItPlaysAndARebirthMutesIt) 
     EXPECT_EQ(stage->CurrentTarget, stage->minion);
 }
 
+TEST_F(StageInGame, TappingAMinionDeadThrowsItsLootWhichIsCollected) {
+    engine::testing::Driver driver(engine::testing::DriverOptions{.dataDir = folder.Path()});
+    Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
+    auto& game = Tolvo::BuildGameScene(driver.GetScene());
+    for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
+        driver.Step();
+    }
+    auto* stage = BattleScene::Instance();
+    ASSERT_NE(stage, nullptr);
+    combattest::EventSpy<Tolvo::EvtArg_Loot> loot(Tolvo::GameEvent::OnLoot);
+    combattest::EventSpy<> dead(Tolvo::GameEvent::OnEnemyDead);
+    auto* controller = stage->GetLootController();
+    bool thrown = false;
+    for (int tap = 0; tap < 40 && dead.count == 0; ++tap) {
+        ASSERT_TRUE(driver.Tap("battleTouch"));
+        driver.Run(1.05);  // the attack rate's cooldown
+        thrown |= !controller->defaultLootPool.GetActiveItems().empty() ||
+                  !controller->treasureLootPool.GetActiveItems().empty();
+    }
+    ASSERT_EQ(dead.count, 1);
+    EXPECT_TRUE(thrown);
+    driver.Run(2.0);
+    EXPECT_GE(loot.count, 1);  // at least the coin
+    ASSERT_FALSE(loot.payloads.empty());
+    EXPECT_EQ(loot.payloads.front().reward.type, Tolvo::ResourceType::Currency);
+    EXPECT_TRUE(controller->defaultLootPool.GetActiveItems().empty());
+}
+
 }  // namespace
