@@ -157,6 +157,19 @@ void RegisterGameScreens() {
     engine::testing::RegisterScreen("stage_spells", [](engine::testing::Driver& driver) {
         return StageWithWeapon(driver, ItemSubType::Artifact);
     });
+    // The level's boss on the stage during its challenge.
+    engine::testing::RegisterScreen("stage_boss", [](engine::testing::Driver& driver) {
+        PlatformSDK::SetBuild(EditorPlatformBuild());
+        Game& game = BuildGameScene(driver.GetScene());
+        driver.Run(2.5);
+        auto* battle = BattleManager::Instance();
+        if (!battle) {
+            return false;
+        }
+        battle->StartBossChallenge();
+        driver.Run(1.0);
+        return game.CurrentGameState() == GameState::Playing;
+    });
     // A slain minion's loot in the air, as the kill's reward lines make it fly.
     engine::testing::RegisterScreen("stage_loot", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());
