@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/view.h"
 #include "game/core/event_arg.h"
 #include "game/core/game_modules.h"
 #include "game/core/requester_key.h"

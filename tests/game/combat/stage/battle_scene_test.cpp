@@ -356,6 +356,7 @@ TEST(DamagePopup, FliesFadesAndCallsBackUntilTakenBack) {
     EXPECT_GE(d.y, std::cos(30 * base::kPi / 180) - 1e-4);
     driver.Run(0.5);
     EXPECT_NEAR(popup.contentRoot->LocalPosition().Length(), 50, 3);
+    EXPECT_EQ(popup.contentRoot->LocalScale(), (base::Vec2{1, 1}));
     EXPECT_NEAR(node->Opacity(), 0.5f, 0.03f);
     EXPECT_EQ(finished, 0);
     driver.Run(0.6);
