@@ -7,6 +7,9 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/stage/battle_scene.h"
+#include "game/combat/stage/loot.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
 #include "game/platform/platform_editor_adapter.h"
@@ -32,16 +35,41 @@ UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
     return manager.Overlay();
 }
 
+// The whole game fighting with a weapon of the family: a few taps, caught mid-flight.
+bool StageWithWeapon(engine::testing::Driver& driver, ItemSubType kind, const char* sprite) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(2.5);
+    auto* stage = BattleScene::Instance();
+    auto* battle = BattleManager::Instance();
+    if (!stage || !battle) {
+        return false;
+    }
+    stage->weaponSource = [kind, sprite] { return StageWeapon{kind, sprite}; };
+    stage->RecheckEquipment(nullptr);
+    driver.Run(0.7);
+    // Taps a second apart, as the attack rate allows; the picture is taken just after the last.
+    for (int i = 0; i < 3; ++i) {
+        battle->PlayerAttack();
+        driver.Run(i < 2 ? 1.05 : 0.12);
+    }
+    return game.CurrentGameState() == GameState::Playing;
+}
+
 // The art sheet: every picture of the game's art folders, one page per group, and the battle
-// stage composed from them.
+// stage composed from them with each weapon family.
 struct ArtPage {
     const char* screen;
     const char* scene;
 };
 constexpr ArtPage kArtPages[] = {
-    {"art_sheet_battle", "dev/ArtSheetBattle"}, {"art_sheet_enemies", "dev/ArtSheetEnemies"},
-    {"art_sheet_items", "dev/ArtSheetItems"},   {"art_sheet_interface", "dev/ArtSheetInterface"},
+    {"art_sheet_battle", "dev/ArtSheetBattle"},
+    {"art_sheet_enemies", "dev/ArtSheetEnemies"},
+    {"art_sheet_items", "dev/ArtSheetItems"},
+    {"art_sheet_interface", "dev/ArtSheetInterface"},
     {"art_sheet_mock", "dev/ArtSheetMock"},
+    {"art_sheet_boss_mock", "dev/ArtSheetBossMock"},
+    {"art_sheet_spell_mock", "dev/ArtSheetSpellMock"},
 };
 
 bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
@@ -108,6 +136,37 @@ void RegisterGameScreens() {
         PlatformSDK::SetBuild(EditorPlatformBuild());
         Game& game = BuildGameScene(driver.GetScene());
         driver.Run(3.0);
+        return game.CurrentGameState() == GameState::Playing;
+    });
+    engine::testing::RegisterScreen("stage_swords", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Sword, "art/items/sword_jade.svg");
+    });
+    engine::testing::RegisterScreen("stage_fists", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Fist, "art/items/fist_tiger_claw.svg");
+    });
+    engine::testing::RegisterScreen("stage_spells", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Artifact, "art/items/artifact_gourd.svg");
+    });
+    // A slain minion's loot in the air, as the kill's reward lines make it fly.
+    engine::testing::RegisterScreen("stage_loot", [](engine::testing::Driver& driver) {
+        PlatformSDK::SetBuild(EditorPlatformBuild());
+        Game& game = BuildGameScene(driver.GetScene());
+        driver.Run(2.5);
+        auto* stage = BattleScene::Instance();
+        if (!stage) {
+            return false;
+        }
+        const int coin = static_cast<int>(CurrencyID::Coin);
+        for (const ResourceEntry& line :
+             {ResourceEntry(ResourceType::Currency, coin, 120),
+              ResourceEntry(ResourceType::Currency, coin, 80),
+              ResourceEntry(ResourceType::Treasure, 1, 1),
+              ResourceEntry(ResourceType::Currency, static_cast<int>(CurrencyID::ShopVipToken),
+                            1)}) {
+            stage->GetLootController()->SpawnLoot(line);
+            driver.Run(0.05);
+        }
+        driver.Run(0.25);
         return game.CurrentGameState() == GameState::Playing;
     });
     RegisterSettingScreens();
