@@ -1,5 +1,7 @@
 #include "game/testing/game_screens.h"
 
+#include "game/testing/battle_screens.h"
+
 #include <any>
 #include <string>
 #include <utility>
@@ -131,6 +133,7 @@ void RegisterSettingScreens() {
 }  // namespace
 
 void RegisterGameScreens() {
+    RegisterBattleScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());

@@ -2,17 +2,30 @@
 
 #include "base/log.h"
 #include "base/text_format.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/audio/sfx_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
+#include "game/combat/stat/stat_table.h"
+#include "game/combat/view/attribute_summary_view.h"
+#include "game/combat/view/battle_exp_view.h"
+#include "game/combat/view/battle_view.h"
+#include "game/combat/view/boss_detail_view.h"
+#include "game/combat/view/boss_escape_confirm.h"
+#include "game/combat/view/boss_next_detail_view.h"
+#include "game/combat/view/boss_result_view.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
+#include "game/core/game_utils.h"
 #include "game/core/util_functions.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/localization/text_localization_adapter.h"
 
 namespace Tolvo {
 
@@ -71,6 +84,50 @@ void UIGame::Bind(engine::Binder& b) {
     }
     BindDrawer(b, leftButtonGroup, "leftButtons", "leftToggle", "leftToggleIcon");
     BindDrawer(b, rightButtonGroup, "rightButtons", "rightToggle", "rightToggleIcon");
+
+    // The battle page and the pop-ups of the fight, each from its own template.
+    battle = Host<BattleView>(b, "combat/BattleView", "pages", "battle");
+    if (navigation) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabBattle");
+        if (tab) {
+            b.Required(tab->root, "tabBattleIcon");
+            b.Required(tab->btn, "tabBattle");
+        }
+        navigation->entries.push_back({tab, battle});
+    }
+    attributes = Host<AttributeSummaryView>(b, "combat/AttributeSummaryView", "", "attributes");
+    bossDetailPop = Host<BossDetailView>(b, "combat/BossDetailView", "", "bossDetailPop");
+    bossResultPop = Host<BossResultView>(b, "combat/BossResultView", "", "bossResultPop");
+    battleExpPop = Host<BattleExpView>(b, "combat/BattleExpView", "", "battleExpPop");
+    bossEscapePop = Host<BossEscapeConfirm>(b, "combat/BossEscapeConfirm", "", "bossEscapePop");
+    bossNextDetailPop =
+        Host<BossNextDetailView>(b, "combat/BossNextDetailView", "", "bossNextDetailPop");
+}
+
+template <class T>
+T* UIGame::Host(engine::Binder& b, std::string_view templateName, std::string_view parent,
+                std::string_view name) {
+    engine::Node* root = &GetNode();
+    if (!parent.empty()) {
+        root = nullptr;
+        b.Required(root, parent);
+        if (!root) {
+            return nullptr;
+        }
+    }
+    engine::Node* node = GetScene().Instantiate(templateName, root);
+    if (!node) {
+        base::LogError("[UIGame] no template named {}", templateName);
+        return nullptr;
+    }
+    node->SetName(std::string(name));
+    LocalizationSystem::TextLocalizationAdapter::AttachAll(*node);
+    return &node->GetOrAddComponent<T>();
+}
+
+bool UIGame::IsPageActive(const UINavigationPage* page) const {
+    return page && navigation && navigation->IsPageActive(page);
 }
 
 void UIGame::BindDrawer(engine::Binder& b, UIButtonDrawer* drawer, std::string_view root,
@@ -124,11 +181,27 @@ void UIGame::PostInit() {
     }
     mPostInited = true;
     UtilFunctions::MarkTime("UIGame.PostInit begin");
+    if (battle) {
+        battle->Init();
+    }
     if (navigation) {
         navigation->Init();
     }
+    if (attributes) {
+        attributes->Init();
+        attributes->Close();
+    }
     leftButtonGroup->SetVisibility(true);
     rightButtonGroup->SetVisibility(false);
+    if (bossResultPop) {
+        bossResultPop->Init();
+    }
+    for (UIPopPage* page : std::initializer_list<UIPopPage*>{bossDetailPop, battleExpPop,
+                                                             bossEscapePop, bossNextDetailPop}) {
+        if (page) {
+            page->Close();
+        }
+    }
     BindButtons();
     Subscribe(true);
     UtilFunctions::MarkTime("UIGame.PostInit done");
@@ -136,11 +209,19 @@ void UIGame::PostInit() {
 
 void UIGame::BindButtons() {
     auto weak = WeakAs<UIGame>();
-    btnSetting->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->OnClickSetting();
+    const auto bind = [&weak](UIButton* button, void (UIGame::*handler)()) {
+        if (!button) {
+            return;
         }
-    });
+        button->AddCallback([weak, handler] {
+            if (auto self = weak.lock()) {
+                ((*self).*handler)();
+            }
+        });
+    };
+    bind(btnAvatar, &UIGame::OnClickBtnAvatar);
+    bind(btnSetting, &UIGame::OnClickSetting);
+    bind(btnBoss, &UIGame::OnClickBoss);
 }
 
 void UIGame::Subscribe(bool on) {
@@ -156,13 +237,31 @@ void UIGame::Subscribe(bool on) {
         }
     };
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
+    apply(GameEvent::OnEnemySpawn, &UIGame::OnEnemySpawn);
+    apply(GameEvent::OnEnemyDamaged, &UIGame::OnEnemyDamaged);
+    apply(GameEvent::OnEnemyDead, &UIGame::OnEnemyDead);
     apply(GameEvent::OnCurrencyChange, &UIGame::OnCurrencyChanged);
     apply(GameEvent::OnLevelChange, &UIGame::OnLevelChange);
+    apply(GameEvent::OnEndBossBattle, &UIGame::OnEndBossBattle);
     apply(GameEvent::OnStartBossBattle, &UIGame::OnStartBossBattle);
     apply(GameEvent::OnConfirmBossResult, &UIGame::OnConfirmBossResult);
     apply(GameEvent::OnLaunch, &UIGame::OnHandleLaunchReady);
+    apply(GameEvent::OnCritGrow, &UIGame::OnCritGrow);
+    apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+}
+
+void UIGame::OnClickBtnAvatar() {
+    if (attributes) {
+        attributes->Show();
+    }
+}
+
+void UIGame::OnClickBoss() {
+    if (bossDetailPop) {
+        bossDetailPop->Show();
+    }
 }
 
 void UIGame::OnClickSetting() {
@@ -244,6 +343,12 @@ void UIGame::ToggleBoss(bool isBoss) {
 
 void UIGame::RefreshData() {
     RefreshHeroLine();
+    if (attributes) {
+        attributes->Refresh();
+    }
+    if (battle) {
+        battle->Refresh();
+    }
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);
     if (coinTips) {
@@ -307,10 +412,19 @@ void UIGame::ApplySafeArea() {
 }
 
 void UIGame::OnPlayerStatChange(EventArg /*arg*/) {
+    if (attributes) {
+        attributes->Refresh();
+    }
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
     RefreshHeroLine();
 }
 
 void UIGame::OnLevelChange(EventArg /*arg*/) {
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
     HandleLevelHooks(true);
     if (coinTips) {
         coinTips->Refresh();
@@ -333,14 +447,73 @@ void UIGame::OnHandleLaunchReady(EventArg arg) {
 }
 
 void UIGame::OnStartBossBattle(EventArg /*arg*/) {
-    if (navigation) {
-        navigation->SelectInitialTab();
+    SelectBattleTab();
+    if (battle) {
+        battle->HandleBossStart();
     }
     ToggleBoss(true);
 }
 
 void UIGame::OnConfirmBossResult(EventArg /*arg*/) {
+    SelectBattleTab();
+    if (battle) {
+        battle->HandleBossConfirm();
+    }
     ToggleBoss(false);
+}
+
+void UIGame::SelectBattleTab() {
+    if (navigation && !IsPageActive(battle)) {
+        navigation->SelectTab(navigation->InitialIndex);
+    }
+}
+
+void UIGame::OnEndBossBattle(EventArg arg) {
+    SelectBattleTab();
+    if (battle) {
+        battle->HandleBossEnd();
+    }
+    if (bossResultPop) {
+        bossResultPop->Play(arg.As<EvtArg_BossChallengeResult>());
+    }
+}
+
+void UIGame::OnEnemySpawn(EventArg /*arg*/) {
+    if (IsPageActive(battle)) {
+        battle->HandleEnemySpawn();
+    }
+}
+
+void UIGame::OnEnemyDamaged(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_EnemyDamaged>(); payload && IsPageActive(battle)) {
+        battle->HandleEnemyHit(*payload);
+    }
+}
+
+void UIGame::OnEnemyDead(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_EnemyDead>(); payload && IsPageActive(battle)) {
+        battle->HandleEnemyDead(*payload);
+    }
+}
+
+void UIGame::OnCritGrow(EventArg /*arg*/) {
+    auto* attributeManager = AttributeManager::Instance();
+    const StatTable* table = attributeManager ? attributeManager->Table() : nullptr;
+    auto* manager = UIManager::Instance();
+    if (auto* overlay = manager && table ? manager->Overlay() : nullptr) {
+        const std::string step = base::Format("{0}", table->critGrowMinStep * 100);
+        overlay->ShowPopupTips(GameUtils::ColorByTag(
+            LocalizationSystem::Localization::Get("crit_grow", step), "green"));
+    }
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
+}
+
+void UIGame::OnMaxAtkSpeedBuffActive(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_SpeedBuff>(); payload && battle) {
+        battle->HandleSpeedBuffActive(*payload);
+    }
 }
 
 void UIGame::OnRebirthReset(EventArg /*arg*/) {
