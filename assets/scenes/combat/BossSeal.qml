@@ -6,6 +6,7 @@ import Moxian.Kit
 // a ribbon. The parts that code reaches are those of the kit's Button: "icon" and "caption".
 PointerArea {
     id: seal
+    property alias text: caption.text
     width: 156
     height: 170
 
