@@ -260,7 +260,9 @@ void BattleView::HandleSpeedBuffActive(const EvtArg_SpeedBuff& evt) {
         }
         if (mSpeedBuffVFX.expired()) {
             if (auto* effects = VFXManager::Instance()) {
-                if (auto* vfx = effects->GetAndPlay(fxSpeedBuff, {0, 0}, 1.f)) {
+                // Over the middle of the screen, where the world camera looks.
+                const base::Vec2 centre = GetNode().WorldPosition();
+                if (auto* vfx = effects->GetAndPlay(fxSpeedBuff, centre, 1.f)) {
                     mSpeedBuffVFX = vfx->WeakAs<VFXController>();
                 }
             }
