@@ -6,6 +6,7 @@ import Moxian.Kit
 // a ribbon. The parts that code reaches are those of the kit's Button: "icon" and "caption".
 PointerArea {
     id: seal
+    // The current boss's name, which the main screen writes.
     property alias text: caption.text
     width: 156
     height: 170
@@ -36,11 +37,10 @@ PointerArea {
     }
     Text {
         id: caption
-        property string textKey: "main_boss_challenge"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 129
         width: Math.min(implicitWidth, seal.width + 40)
-        text: "挑战首领"
+        text: ""
         color: Theme.paper
         font.family: Theme.fontFamily
         font.pixelSize: Theme.small
