@@ -41,7 +41,7 @@ struct ArtPage {
 constexpr ArtPage kArtPages[] = {
     {"art_sheet_battle", "dev/ArtSheetBattle"}, {"art_sheet_enemies", "dev/ArtSheetEnemies"},
     {"art_sheet_items", "dev/ArtSheetItems"},   {"art_sheet_interface", "dev/ArtSheetInterface"},
-    {"art_sheet_mock", "dev/ArtSheetMock"},
+    {"art_sheet_mock", "dev/ArtSheetMock"},     {"art_sheet_treasures", "dev/ArtSheetTreasures"},
 };
 
 bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
