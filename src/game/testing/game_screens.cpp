@@ -79,6 +79,7 @@ constexpr ArtPage kArtPages[] = {
     {"art_sheet_mock", "dev/ArtSheetMock"},
     {"art_sheet_boss_mock", "dev/ArtSheetBossMock"},
     {"art_sheet_spell_mock", "dev/ArtSheetSpellMock"},
+    {"art_sheet_treasures", "dev/ArtSheetTreasures"},
 };
 
 bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
