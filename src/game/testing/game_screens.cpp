@@ -33,15 +33,19 @@ UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
 }
 
 // The art sheet: every picture of the game's art folders, one page per group, and the battle
-// stage composed from them.
+// stage composed from them with each weapon family.
 struct ArtPage {
     const char* screen;
     const char* scene;
 };
 constexpr ArtPage kArtPages[] = {
-    {"art_sheet_battle", "dev/ArtSheetBattle"}, {"art_sheet_enemies", "dev/ArtSheetEnemies"},
-    {"art_sheet_items", "dev/ArtSheetItems"},   {"art_sheet_interface", "dev/ArtSheetInterface"},
+    {"art_sheet_battle", "dev/ArtSheetBattle"},
+    {"art_sheet_enemies", "dev/ArtSheetEnemies"},
+    {"art_sheet_items", "dev/ArtSheetItems"},
+    {"art_sheet_interface", "dev/ArtSheetInterface"},
     {"art_sheet_mock", "dev/ArtSheetMock"},
+    {"art_sheet_boss_mock", "dev/ArtSheetBossMock"},
+    {"art_sheet_spell_mock", "dev/ArtSheetSpellMock"},
 };
 
 bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
