@@ -10,6 +10,7 @@
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
+#include "game/combat/stage/battle_scene.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_modules.h"
 #include "game/core/tables/table_manager.h"
@@ -321,6 +322,9 @@ void Game::EnterManagers() {
     }
     mAlertAdapter = std::make_unique<AlertGameplayAdapter>();
     mAlertAdapter->Init();
+    if (auto* stage = BattleScene::Instance()) {
+        stage->Init();
+    }
     if (auto* ui = UIManager::Instance()) {
         ui->Show(PanelID::UIGame);
     }
@@ -401,8 +405,14 @@ base::Routine Game::PostStart() {
         vfx->PostInit();
     }
     mAllowStartupPopups = PlatformSDK::ShouldAllowStartupPopups();
+    if (auto* stage = BattleScene::Instance()) {
+        stage->PushViewRequest(BATTLE_SCENE_CONTROL_KEY, true, false);
+    }
     co_await base::NextFrame{};
     ChangeGameState(GameState::Playing);
+    if (auto* stage = BattleScene::Instance()) {
+        stage->RemoveViewRequest(BATTLE_SCENE_CONTROL_KEY);
+    }
     co_await base::EndOfFrame{};
     PlatformSDK::ReportGameReady();
     if (auto* overlay = Overlay()) {
@@ -579,6 +589,9 @@ void Game::HandleAdBegin(EventArg arg) {
     }
     mIsAdPlaying = true;
     mPauseMgr.RequestPause(this);
+    if (auto* battle = BattleManager::Instance()) {
+        battle->RequestPause(this);
+    }
     if (auto* overlay = Overlay()) {
         overlay->ShowBlockMask();
     }
@@ -587,6 +600,9 @@ void Game::HandleAdBegin(EventArg arg) {
 void Game::HandleAdReturn(EventArg arg) {
     mIsAdPlaying = false;
     mPauseMgr.Resume(this);
+    if (auto* battle = BattleManager::Instance()) {
+        battle->RequestResume(this);
+    }
     auto* overlay = Overlay();
     if (overlay) {
         overlay->HideBlockMask();
@@ -610,6 +626,9 @@ void Game::OnDestroy() {
         EventManager::StopListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
         EventManager::StopListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
         EventManager::StopListening(GameEvent::OnAppSwitchEnd, this, &Game::HandleAppSwitchEnd);
+    }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

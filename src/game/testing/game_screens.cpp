@@ -1,5 +1,7 @@
 #include "game/testing/game_screens.h"
 
+#include "game/testing/battle_screens.h"
+
 #include <any>
 #include <string>
 #include <utility>
@@ -7,6 +9,9 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/stage/battle_scene.h"
+#include "game/combat/stage/loot.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
 #include "game/economy/inventory/inventory.h"
@@ -38,6 +43,33 @@ UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
     return manager.Overlay();
 }
 
+// The whole game fighting with the first weapon of a family in hand: a few taps, caught
+// mid-flight.
+bool StageWithWeapon(engine::testing::Driver& driver, ItemSubType kind) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(2.5);
+    auto* battle = BattleManager::Instance();
+    auto* inventory = Inventory::Instance();
+    if (!battle || !inventory || !inventory->Table()) {
+        return false;
+    }
+    for (const ItemData* item : inventory->Table()->AllItems()) {
+        const auto* weapon = dynamic_cast<const EquipmentItem*>(item);
+        if (weapon && item->subType == kind && inventory->AddItem(item, 0, true)) {
+            inventory->EquipItem(inventory->GetItems(item->ID).back(), *weapon, false, true);
+            break;
+        }
+    }
+    driver.Run(0.7);
+    // Taps a second apart, as the attack rate allows; the picture is taken just after the last.
+    for (int i = 0; i < 3; ++i) {
+        battle->PlayerAttack();
+        driver.Run(i < 2 ? 1.05 : 0.12);
+    }
+    return game.CurrentGameState() == GameState::Playing;
+}
+
 // The art sheet: every picture of the game's art folders, one page per group, and the battle
 // stage composed from them with each weapon family.
 struct ArtPage {
@@ -52,6 +84,7 @@ constexpr ArtPage kArtPages[] = {
     {"art_sheet_mock", "dev/ArtSheetMock"},
     {"art_sheet_boss_mock", "dev/ArtSheetBossMock"},
     {"art_sheet_spell_mock", "dev/ArtSheetSpellMock"},
+    {"art_sheet_treasures", "dev/ArtSheetTreasures"},
 };
 
 bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
@@ -191,11 +224,56 @@ void RegisterItemScreens() {
 }  // namespace
 
 void RegisterGameScreens() {
+    RegisterBattleScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());
         Game& game = BuildGameScene(driver.GetScene());
         driver.Run(3.0);
+        return game.CurrentGameState() == GameState::Playing;
+    });
+    engine::testing::RegisterScreen("stage_swords", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Sword);
+    });
+    engine::testing::RegisterScreen("stage_fists", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Fist);
+    });
+    engine::testing::RegisterScreen("stage_spells", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Artifact);
+    });
+    // The level's boss on the stage during its challenge.
+    engine::testing::RegisterScreen("stage_boss", [](engine::testing::Driver& driver) {
+        PlatformSDK::SetBuild(EditorPlatformBuild());
+        Game& game = BuildGameScene(driver.GetScene());
+        driver.Run(2.5);
+        auto* battle = BattleManager::Instance();
+        if (!battle) {
+            return false;
+        }
+        battle->StartBossChallenge();
+        driver.Run(1.0);
+        return game.CurrentGameState() == GameState::Playing;
+    });
+    // A slain minion's loot in the air, as the kill's reward lines make it fly.
+    engine::testing::RegisterScreen("stage_loot", [](engine::testing::Driver& driver) {
+        PlatformSDK::SetBuild(EditorPlatformBuild());
+        Game& game = BuildGameScene(driver.GetScene());
+        driver.Run(2.5);
+        auto* stage = BattleScene::Instance();
+        if (!stage) {
+            return false;
+        }
+        const int coin = static_cast<int>(CurrencyID::Coin);
+        for (const ResourceEntry& line :
+             {ResourceEntry(ResourceType::Currency, coin, 120),
+              ResourceEntry(ResourceType::Currency, coin, 80),
+              ResourceEntry(ResourceType::Treasure, 1, 1),
+              ResourceEntry(ResourceType::Currency, static_cast<int>(CurrencyID::ShopVipToken),
+                            1)}) {
+            stage->GetLootController()->SpawnLoot(line);
+            driver.Run(0.05);
+        }
+        driver.Run(0.25);
         return game.CurrentGameState() == GameState::Playing;
     });
     RegisterSettingScreens();

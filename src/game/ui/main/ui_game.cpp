@@ -9,8 +9,17 @@
 #include "engine/ui/label.h"
 #include "game/audio/sfx_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
+#include "game/combat/stat/stat_table.h"
+#include "game/combat/view/attribute_summary_view.h"
+#include "game/combat/view/battle_exp_view.h"
+#include "game/combat/view/battle_view.h"
+#include "game/combat/view/boss_detail_view.h"
+#include "game/combat/view/boss_escape_confirm.h"
+#include "game/combat/view/boss_next_detail_view.h"
+#include "game/combat/view/boss_result_view.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/game_utils.h"
@@ -47,19 +56,6 @@ constexpr float kRewardRise = 80;
 constexpr float kRewardRiseTime = 0.8f;
 constexpr float kRewardWorldFade = 1.f;
 constexpr const char* kDrawerCollapsedIcon = "qrc:/art/buttons/drawer_closed.svg";
-
-// A page or pop-up of the main screen, made from its own template under the given root.
-template <class T>
-T* HostPopup(engine::Node& root, std::string_view templateName, std::string_view name) {
-    engine::Node* node = root.GetScene().Instantiate(templateName, &root);
-    if (!node) {
-        base::LogError("[UIGame] no template named {}", templateName);
-        return nullptr;
-    }
-    node->SetName(std::string(name));
-    LocalizationSystem::TextLocalizationAdapter::AttachAll(*node);
-    return &node->GetOrAddComponent<T>();
-}
 
 }  // namespace
 
@@ -109,6 +105,24 @@ void UIGame::Bind(engine::Binder& b) {
     BindDrawer(b, leftButtonGroup, "leftButtons", "leftToggle", "leftToggleIcon");
     BindDrawer(b, rightButtonGroup, "rightButtons", "rightToggle", "rightToggleIcon");
 
+    // The battle page and the pop-ups of the fight, each from its own template.
+    battle = Host<BattleView>(b, "combat/BattleView", "pages", "battle");
+    if (navigation) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabBattle");
+        if (tab) {
+            b.Required(tab->root, "tabBattleIcon");
+            b.Required(tab->btn, "tabBattle");
+        }
+        navigation->entries.push_back({tab, battle});
+    }
+    attributes = Host<AttributeSummaryView>(b, "combat/AttributeSummaryView", "", "attributes");
+    bossDetailPop = Host<BossDetailView>(b, "combat/BossDetailView", "", "bossDetailPop");
+    bossResultPop = Host<BossResultView>(b, "combat/BossResultView", "", "bossResultPop");
+    battleExpPop = Host<BattleExpView>(b, "combat/BattleExpView", "", "battleExpPop");
+    bossEscapePop = Host<BossEscapeConfirm>(b, "combat/BossEscapeConfirm", "", "bossEscapePop");
+    bossNextDetailPop =
+        Host<BossNextDetailView>(b, "combat/BossNextDetailView", "", "bossNextDetailPop");
     engine::Node* rewardRoot = nullptr;
     b.Required(rewardRoot, "rewardPopup");
     engine::Template rewardItem;
@@ -116,10 +130,7 @@ void UIGame::Bind(engine::Binder& b) {
     mRewardPopupPool.SetTemplate(rewardItem);
     mRewardPopupPool.SetRoot(rewardRoot);
     rewardPopup = &mRewardPopupPool;
-    engine::Node* pages = nullptr;
-    b.Required(pages, "pages");
-    inventory =
-        pages ? HostPopup<InventoryView>(*pages, "inventory/InventoryView", "inventory") : nullptr;
+    inventory = Host<InventoryView>(b, "inventory/InventoryView", "pages", "inventory");
     if (navigation && inventory) {
         UINavigationTab* tab = nullptr;
         b.Required(tab, "tabInventory");
@@ -129,12 +140,36 @@ void UIGame::Bind(engine::Binder& b) {
         }
         navigation->entries.push_back({tab, inventory});
     }
-    itemSellPop = HostPopup<ItemSellConfirmView>(GetNode(), "inventory/ItemSellPop", "itemSellPop");
-    costConfirmPop =
-        HostPopup<CommonCostConfirmPanel>(GetNode(), "popups/CostConfirmPop", "costConfirmPop");
-    resourceDetailPop = HostPopup<CommonResourceDetailPanel>(GetNode(), "popups/ResourceDetailPop",
-                                                             "resourceDetailPop");
-    addCoinPop = HostPopup<AddCoinPanel>(GetNode(), "popups/AddCoinPop", "addCoinPop");
+    itemSellPop = Host<ItemSellConfirmView>(b, "inventory/ItemSellPop", "", "itemSellPop");
+    costConfirmPop = Host<CommonCostConfirmPanel>(b, "popups/CostConfirmPop", "", "costConfirmPop");
+    resourceDetailPop =
+        Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
+    addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
+}
+
+template <class T>
+T* UIGame::Host(engine::Binder& b, std::string_view templateName, std::string_view parent,
+                std::string_view name) {
+    engine::Node* root = &GetNode();
+    if (!parent.empty()) {
+        root = nullptr;
+        b.Required(root, parent);
+        if (!root) {
+            return nullptr;
+        }
+    }
+    engine::Node* node = GetScene().Instantiate(templateName, root);
+    if (!node) {
+        base::LogError("[UIGame] no template named {}", templateName);
+        return nullptr;
+    }
+    node->SetName(std::string(name));
+    LocalizationSystem::TextLocalizationAdapter::AttachAll(*node);
+    return &node->GetOrAddComponent<T>();
+}
+
+bool UIGame::IsPageActive(const UINavigationPage* page) const {
+    return page && navigation && navigation->IsPageActive(page);
 }
 
 void UIGame::BindDrawer(engine::Binder& b, UIButtonDrawer* drawer, std::string_view root,
@@ -191,13 +226,24 @@ void UIGame::PostInit() {
     if (inventory) {
         inventory->Init();
     }
+    if (battle) {
+        battle->Init();
+    }
     if (navigation) {
         navigation->Init();
     }
+    if (attributes) {
+        attributes->Init();
+        attributes->Close();
+    }
     leftButtonGroup->SetVisibility(true);
     rightButtonGroup->SetVisibility(false);
-    for (UIPopPage* page :
-         std::initializer_list<UIPopPage*>{itemSellPop, costConfirmPop, resourceDetailPop}) {
+    if (bossResultPop) {
+        bossResultPop->Init();
+    }
+    for (UIPopPage* page : std::initializer_list<UIPopPage*>{
+             itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
+             bossEscapePop, bossNextDetailPop}) {
         if (page) {
             page->Close();
         }
@@ -212,11 +258,19 @@ void UIGame::PostInit() {
 
 void UIGame::BindButtons() {
     auto weak = WeakAs<UIGame>();
-    btnSetting->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->OnClickSetting();
+    const auto bind = [&weak](UIButton* button, void (UIGame::*handler)()) {
+        if (!button) {
+            return;
         }
-    });
+        button->AddCallback([weak, handler] {
+            if (auto self = weak.lock()) {
+                ((*self).*handler)();
+            }
+        });
+    };
+    bind(btnAvatar, &UIGame::OnClickBtnAvatar);
+    bind(btnSetting, &UIGame::OnClickSetting);
+    bind(btnBoss, &UIGame::OnClickBoss);
 }
 
 void UIGame::Subscribe(bool on) {
@@ -233,15 +287,33 @@ void UIGame::Subscribe(bool on) {
     };
     apply(GameEvent::OnInventoryChange, &UIGame::OnInventoryChange);
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
+    apply(GameEvent::OnEnemySpawn, &UIGame::OnEnemySpawn);
+    apply(GameEvent::OnEnemyDamaged, &UIGame::OnEnemyDamaged);
+    apply(GameEvent::OnEnemyDead, &UIGame::OnEnemyDead);
     apply(GameEvent::OnCurrencyChange, &UIGame::OnCurrencyChanged);
     apply(GameEvent::OnLevelChange, &UIGame::OnLevelChange);
+    apply(GameEvent::OnEndBossBattle, &UIGame::OnEndBossBattle);
     apply(GameEvent::OnStartBossBattle, &UIGame::OnStartBossBattle);
     apply(GameEvent::OnConfirmBossResult, &UIGame::OnConfirmBossResult);
     apply(GameEvent::OnLaunch, &UIGame::OnHandleLaunchReady);
+    apply(GameEvent::OnCritGrow, &UIGame::OnCritGrow);
     apply(GameEvent::GrantResource, &UIGame::OnGrantResource);
     apply(GameEvent::GrantResourcePacked, &UIGame::OnGrantResourcePacked);
+    apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+}
+
+void UIGame::OnClickBtnAvatar() {
+    if (attributes) {
+        attributes->Show();
+    }
+}
+
+void UIGame::OnClickBoss() {
+    if (bossDetailPop) {
+        bossDetailPop->Show();
+    }
 }
 
 void UIGame::OnClickSetting() {
@@ -326,6 +398,12 @@ void UIGame::RefreshData() {
         inventory->Refresh(false, nullptr);
     }
     RefreshHeroLine();
+    if (attributes) {
+        attributes->Refresh();
+    }
+    if (battle) {
+        battle->Refresh();
+    }
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);
     if (coinTips) {
@@ -389,10 +467,19 @@ void UIGame::ApplySafeArea() {
 }
 
 void UIGame::OnPlayerStatChange(EventArg /*arg*/) {
+    if (attributes) {
+        attributes->Refresh();
+    }
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
     RefreshHeroLine();
 }
 
 void UIGame::OnLevelChange(EventArg /*arg*/) {
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
     HandleLevelHooks(true);
     if (coinTips) {
         coinTips->Refresh();
@@ -415,14 +502,73 @@ void UIGame::OnHandleLaunchReady(EventArg arg) {
 }
 
 void UIGame::OnStartBossBattle(EventArg /*arg*/) {
-    if (navigation) {
-        navigation->SelectInitialTab();
+    SelectBattleTab();
+    if (battle) {
+        battle->HandleBossStart();
     }
     ToggleBoss(true);
 }
 
 void UIGame::OnConfirmBossResult(EventArg /*arg*/) {
+    SelectBattleTab();
+    if (battle) {
+        battle->HandleBossConfirm();
+    }
     ToggleBoss(false);
+}
+
+void UIGame::SelectBattleTab() {
+    if (navigation && !IsPageActive(battle)) {
+        navigation->SelectTab(navigation->InitialIndex);
+    }
+}
+
+void UIGame::OnEndBossBattle(EventArg arg) {
+    SelectBattleTab();
+    if (battle) {
+        battle->HandleBossEnd();
+    }
+    if (bossResultPop) {
+        bossResultPop->Play(arg.As<EvtArg_BossChallengeResult>());
+    }
+}
+
+void UIGame::OnEnemySpawn(EventArg /*arg*/) {
+    if (IsPageActive(battle)) {
+        battle->HandleEnemySpawn();
+    }
+}
+
+void UIGame::OnEnemyDamaged(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_EnemyDamaged>(); payload && IsPageActive(battle)) {
+        battle->HandleEnemyHit(*payload);
+    }
+}
+
+void UIGame::OnEnemyDead(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_EnemyDead>(); payload && IsPageActive(battle)) {
+        battle->HandleEnemyDead(*payload);
+    }
+}
+
+void UIGame::OnCritGrow(EventArg /*arg*/) {
+    auto* attributeManager = AttributeManager::Instance();
+    const StatTable* table = attributeManager ? attributeManager->Table() : nullptr;
+    auto* manager = UIManager::Instance();
+    if (auto* overlay = manager && table ? manager->Overlay() : nullptr) {
+        const std::string step = base::Format("{0}", table->critGrowMinStep * 100);
+        overlay->ShowPopupTips(GameUtils::ColorByTag(
+            LocalizationSystem::Localization::Get("crit_grow", step), "green"));
+    }
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
+}
+
+void UIGame::OnMaxAtkSpeedBuffActive(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_SpeedBuff>(); payload && battle) {
+        battle->HandleSpeedBuffActive(*payload);
+    }
 }
 
 void UIGame::OnRebirthReset(EventArg /*arg*/) {
@@ -550,7 +696,7 @@ void UIGame::PopResourceTips(const ResourceEntry& entry) {
 }
 
 void UIGame::OnInventoryChange(EventArg arg) {
-    if (inventory && navigation && navigation->IsPageActive(inventory)) {
+    if (inventory && IsPageActive(inventory)) {
         inventory->Refresh(false, arg.As<EvtArg_InventoryChange>());
     }
 }

@@ -26,6 +26,13 @@ class Label;
 
 namespace Tolvo {
 
+class AttributeSummaryView;
+class BattleExpView;
+class BattleView;
+class BossDetailView;
+class BossEscapeConfirm;
+class BossNextDetailView;
+class BossResultView;
 class AddCoinPanel;
 class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
@@ -62,6 +69,13 @@ public:
     engine::Label* idMark = nullptr;
     UICoinTips* coinTips = nullptr;  // optional
     UINavigationGroup* navigation = nullptr;
+    BattleView* battle = nullptr;
+    AttributeSummaryView* attributes = nullptr;
+    BossDetailView* bossDetailPop = nullptr;
+    BossResultView* bossResultPop = nullptr;
+    BattleExpView* battleExpPop = nullptr;
+    BossEscapeConfirm* bossEscapePop = nullptr;
+    BossNextDetailView* bossNextDetailPop = nullptr;
     UIItemPool* rewardPopup = nullptr;
     engine::Node* defaultCoinPopPivot = nullptr;
     InventoryView* inventory = nullptr;
@@ -105,12 +119,19 @@ protected:
 private:
     void BindDrawer(engine::Binder& b, UIButtonDrawer* drawer, std::string_view root,
                     std::string_view toggle, std::string_view icon);
+    // Builds a page or pop-up from its own template under the parent and puts its view on it.
+    template <class T>
+    T* Host(engine::Binder& b, std::string_view templateName, std::string_view parent,
+            std::string_view name);
+    bool IsPageActive(const UINavigationPage* page) const;
     void PostInit();
     void RefreshHeroLine();
     void BindButtons();
     void Subscribe(bool on);
 
     void OnClickSetting();
+    void OnClickBtnAvatar();
+    void OnClickBoss();
 
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
@@ -120,6 +141,14 @@ private:
     void OnConfirmBossResult(EventArg arg);
     void OnRebirthReset(EventArg arg);
     void OnRebirthRenew(EventArg arg);
+    void OnEnemySpawn(EventArg arg);
+    void OnEnemyDamaged(EventArg arg);
+    void OnEnemyDead(EventArg arg);
+    void OnEndBossBattle(EventArg arg);
+    void OnCritGrow(EventArg arg);
+    void OnMaxAtkSpeedBuffActive(EventArg arg);
+    // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
+    void SelectBattleTab();
     void OnInventoryChange(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
