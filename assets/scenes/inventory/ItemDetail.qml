@@ -148,7 +148,7 @@ Item {
                 anchors.fill: parent
                 Row {
                     spacing: 6
-                    Sprite { width: 34; height: 34; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+                    Sprite { width: 34; height: 34; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
                     Label {
                         id: funcMainTxt
                         anchors.verticalCenter: parent.verticalCenter

@@ -40,7 +40,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 150
             spacing: 10
-            Sprite { width: 64; height: 64; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+            Sprite { width: 64; height: 64; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
             Label {
                 id: price
                 anchors.verticalCenter: parent.verticalCenter

@@ -36,22 +36,22 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 70
             width: 200; height: 180
-            Sprite { x: 40; y: 40; width: 120; height: 120; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+            Sprite { x: 40; y: 40; width: 120; height: 120; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
         }
         Item {
             id: iconMultiple
             anchors.horizontalCenter: parent.horizontalCenter
             y: 70
             width: 240; height: 180
-            Sprite { x: 0; y: 60; width: 100; height: 100; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
-            Sprite { x: 140; y: 60; width: 100; height: 100; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
-            Sprite { x: 60; y: 10; width: 120; height: 120; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+            Sprite { x: 0; y: 60; width: 100; height: 100; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
+            Sprite { x: 140; y: 60; width: 100; height: 100; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
+            Sprite { x: 60; y: 10; width: 120; height: 120; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
         }
         Label {
             id: coinAmount
             anchors.horizontalCenter: parent.horizontalCenter
             y: 270
-            text: "0万金币"
+            text: "0万灵石"
             color: Theme.gold
             fontSize: Theme.title
             font.bold: true

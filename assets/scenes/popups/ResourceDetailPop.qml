@@ -9,7 +9,7 @@ Item {
     width: 700
     height: 1500
     // One label per part of a set, by the part's place in its recipe.
-    property var partLabels: ["【上卷】", "【中卷】", "【下卷】"]
+    property var partLabels: ["【其一】", "【其二】", "【其三】"]
 
     PointerArea {
         id: btnTouch
