@@ -312,6 +312,32 @@ Item {
                         }
                     }
                 }
+                PointerArea {
+                    id: tabInventory
+                    width: 128
+                    height: 120
+                    Item {
+                        id: tabInventoryIcon
+                        anchors.fill: parent
+                        Sprite {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 72; height: 72
+                            aspect: Sprite.Fit
+                            source: "qrc:/art/main/tab_inventory.svg"
+                        }
+                        Text {
+                            property string textKey: "main_tab_inventory"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 80
+                            text: "行囊"
+                            color: Theme.goldLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small
+                            font.bold: true
+                        }
+                    }
+                }
             }
         }
 
@@ -321,6 +347,50 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 560
             width: 1; height: 1
+        }
+
+        // The short reward pop-ups: an icon and "name+amount" on a strip of ink.
+        Item {
+            id: rewardPopup
+            anchors.fill: parent
+            Component {
+                id: rewardPopupTemplate
+                Item {
+                    width: 320
+                    height: 64
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: txt.implicitWidth + 108
+                        height: 60
+                        radius: 30
+                        color: Theme.ink
+                        opacity: 0.72
+                        border.color: Theme.gold
+                        border.width: 1
+                    }
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        Sprite {
+                            id: icon
+                            width: 56; height: 56
+                            aspect: Sprite.Fit
+                            source: "qrc:/art/vfx/coin.svg"
+                        }
+                        Label {
+                            id: txt
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: ""
+                            color: Theme.goldLight
+                            fontSize: Theme.body
+                            font.bold: true
+                            wrapMode: Text.NoWrap
+                            style: Text.Outline
+                            styleColor: Theme.ink
+                        }
+                    }
+                }
+            }
         }
     }
 }

@@ -15,12 +15,17 @@
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/inventory/view/inventory_view.h"
+#include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/main/ui_game.h"
 #include "game/ui/panels.h"
+#include "game/ui/popups/add_coin_panel.h"
+#include "game/ui/popups/common_resource_detail_panel.h"
 #include "game/ui/setting/ui_setting.h"
 #include "game/ui/setting/ui_spec_book.h"
 
@@ -138,6 +143,84 @@ void RegisterSettingScreens() {
     }
 }
 
+// The bag of a player some way in: weapons, armour, parts, goods and a token, one sword forged.
+bool ShowBag(engine::testing::Driver& driver, Language lang) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    auto* inventory = Inventory::Instance();
+    if (game.CurrentGameState() != GameState::Playing || !inventory) {
+        return false;
+    }
+    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    for (int id : {3001, 21012, 2101, 2001, 1301, 1002, 4002}) {
+        inventory->AddItem(id, 0, true);
+    }
+    inventory->AddItem(1001, 6, true);
+    driver.Run(0.1);
+    if (!driver.Tap("tabInventory")) {
+        return false;
+    }
+    driver.Run(0.5);
+    return true;
+}
+
+UIGame* MainScreen() {
+    return UIManager::Instance() ? UIManager::Instance()->GameUI() : nullptr;
+}
+
+void RegisterItemScreens() {
+    for (const auto& [suffix, lang] :
+         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
+        const Language language = lang;
+        engine::testing::RegisterScreen(
+            std::string("inventory") + suffix,
+            [language](engine::testing::Driver& driver) { return ShowBag(driver, language); });
+        engine::testing::RegisterScreen(std::string("inventory_parts") + suffix,
+                                        [language](engine::testing::Driver& driver) {
+                                            if (!ShowBag(driver, language)) {
+                                                return false;
+                                            }
+                                            InventoryView* view = MainScreen()->inventory;
+                                            view->OnSlotClick(view->Slots()[6]);
+                                            driver.Run(0.3);
+                                            return true;
+                                        });
+        engine::testing::RegisterScreen(
+            std::string("add_coin") + suffix, [language](engine::testing::Driver& driver) {
+                if (!ShowBag(driver, language) || !driver.Tap("btnAddCoin")) {
+                    return false;
+                }
+                driver.Run(0.4);
+                return driver.Tap("btnWatch");
+            });
+    }
+    engine::testing::RegisterScreen("cost_confirm", [](engine::testing::Driver& driver) {
+        if (!ShowBag(driver, Language::ZhCN)) {
+            return false;
+        }
+        MainScreen()->inventory->OnClickUpgradeCapacity();
+        driver.Run(0.4);
+        return true;
+    });
+    engine::testing::RegisterScreen("resource_detail", [](engine::testing::Driver& driver) {
+        if (!ShowBag(driver, Language::ZhCN)) {
+            return false;
+        }
+        MainScreen()->resourceDetailPop->Show(Inventory::Instance()->Table()->GetItem(21011));
+        driver.Run(0.4);
+        return true;
+    });
+    engine::testing::RegisterScreen("item_sell", [](engine::testing::Driver& driver) {
+        if (!ShowBag(driver, Language::ZhCN)) {
+            return false;
+        }
+        MainScreen()->itemSellPop->Show(Inventory::Instance()->GetAllItems().front());
+        driver.Run(0.4);
+        return true;
+    });
+}
+
 }  // namespace
 
 void RegisterGameScreens() {
@@ -194,6 +277,7 @@ void RegisterGameScreens() {
         return game.CurrentGameState() == GameState::Playing;
     });
     RegisterSettingScreens();
+    RegisterItemScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {

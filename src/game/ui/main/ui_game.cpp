@@ -2,7 +2,10 @@
 
 #include "base/log.h"
 #include "base/text_format.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween_runner.h"
 #include "engine/ui/label.h"
 #include "game/audio/sfx_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
@@ -20,12 +23,20 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/game_utils.h"
+#include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
+#include "game/economy/inventory/view/inventory_view.h"
+#include "game/economy/item/item_data.h"
+#include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/localization/text_localization_adapter.h"
+#include "game/ui/popups/add_coin_panel.h"
+#include "game/ui/popups/common_cost_confirm_panel.h"
+#include "game/ui/popups/common_resource_detail_panel.h"
+#include "game/ui/popups/reward_popup.h"
 
 namespace Tolvo {
 
@@ -35,6 +46,15 @@ constexpr float kBossMusicTransition = 1.5f;
 constexpr float kBossDuckVolume = 1.f;
 constexpr float kBossDuckTransition = 0.5f;
 constexpr const char* kDrawerExpandedIcon = "qrc:/art/buttons/drawer_open.svg";
+constexpr float kRewardFadeIn = 0.08f;
+constexpr float kRewardPunch = 0.2f;
+constexpr float kRewardPunchTime = 0.25f;
+constexpr float kRewardHold = 0.45f;
+constexpr float kRewardFadeOut = 0.35f;
+constexpr float kRewardWorldScale = 0.75f;
+constexpr float kRewardRise = 80;
+constexpr float kRewardRiseTime = 0.8f;
+constexpr float kRewardWorldFade = 1.f;
 constexpr const char* kDrawerCollapsedIcon = "qrc:/art/buttons/drawer_closed.svg";
 
 }  // namespace
@@ -103,6 +123,28 @@ void UIGame::Bind(engine::Binder& b) {
     bossEscapePop = Host<BossEscapeConfirm>(b, "combat/BossEscapeConfirm", "", "bossEscapePop");
     bossNextDetailPop =
         Host<BossNextDetailView>(b, "combat/BossNextDetailView", "", "bossNextDetailPop");
+    engine::Node* rewardRoot = nullptr;
+    b.Required(rewardRoot, "rewardPopup");
+    engine::Template rewardItem;
+    b.Required(rewardItem, "rewardPopupTemplate");
+    mRewardPopupPool.SetTemplate(rewardItem);
+    mRewardPopupPool.SetRoot(rewardRoot);
+    rewardPopup = &mRewardPopupPool;
+    inventory = Host<InventoryView>(b, "inventory/InventoryView", "pages", "inventory");
+    if (navigation && inventory) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabInventory");
+        if (tab) {
+            b.Required(tab->root, "tabInventoryIcon");
+            b.Required(tab->btn, "tabInventory");
+        }
+        navigation->entries.push_back({tab, inventory});
+    }
+    itemSellPop = Host<ItemSellConfirmView>(b, "inventory/ItemSellPop", "", "itemSellPop");
+    costConfirmPop = Host<CommonCostConfirmPanel>(b, "popups/CostConfirmPop", "", "costConfirmPop");
+    resourceDetailPop =
+        Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
+    addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
 }
 
 template <class T>
@@ -181,6 +223,9 @@ void UIGame::PostInit() {
     }
     mPostInited = true;
     UtilFunctions::MarkTime("UIGame.PostInit begin");
+    if (inventory) {
+        inventory->Init();
+    }
     if (battle) {
         battle->Init();
     }
@@ -196,11 +241,15 @@ void UIGame::PostInit() {
     if (bossResultPop) {
         bossResultPop->Init();
     }
-    for (UIPopPage* page : std::initializer_list<UIPopPage*>{bossDetailPop, battleExpPop,
-                                                             bossEscapePop, bossNextDetailPop}) {
+    for (UIPopPage* page : std::initializer_list<UIPopPage*>{
+             itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
+             bossEscapePop, bossNextDetailPop}) {
         if (page) {
             page->Close();
         }
+    }
+    if (addCoinPop) {
+        addCoinPop->Init();
     }
     BindButtons();
     Subscribe(true);
@@ -236,6 +285,7 @@ void UIGame::Subscribe(bool on) {
             EventManager::StopListening(event, this, method);
         }
     };
+    apply(GameEvent::OnInventoryChange, &UIGame::OnInventoryChange);
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
     apply(GameEvent::OnEnemySpawn, &UIGame::OnEnemySpawn);
     apply(GameEvent::OnEnemyDamaged, &UIGame::OnEnemyDamaged);
@@ -247,6 +297,8 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnConfirmBossResult, &UIGame::OnConfirmBossResult);
     apply(GameEvent::OnLaunch, &UIGame::OnHandleLaunchReady);
     apply(GameEvent::OnCritGrow, &UIGame::OnCritGrow);
+    apply(GameEvent::GrantResource, &UIGame::OnGrantResource);
+    apply(GameEvent::GrantResourcePacked, &UIGame::OnGrantResourcePacked);
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
@@ -342,6 +394,9 @@ void UIGame::ToggleBoss(bool isBoss) {
 }
 
 void UIGame::RefreshData() {
+    if (inventory) {
+        inventory->Refresh(false, nullptr);
+    }
     RefreshHeroLine();
     if (attributes) {
         attributes->Refresh();
@@ -522,6 +577,142 @@ void UIGame::OnRebirthReset(EventArg /*arg*/) {
 
 void UIGame::OnRebirthRenew(EventArg /*arg*/) {
     RefreshData();
+}
+
+bool UIGame::ToggleAddCoinPanel(bool show) {
+    if (!addCoinPop) {
+        return false;
+    }
+    if (show) {
+        addCoinPop->Show();
+    } else {
+        addCoinPop->Close();
+    }
+    return true;
+}
+
+engine::Node* UIGame::TakeRewardPopup(const ResourceEntry& data) {
+    if (!rewardPopup) {
+        return nullptr;
+    }
+    engine::Node* item = rewardPopup->Get();
+    if (!item) {
+        return nullptr;
+    }
+    auto& popup = item->GetOrAddComponent<RewardPopup>();
+    if (!popup.Bound()) {
+        rewardPopup->Release(item);
+        return nullptr;
+    }
+    popup.Init(data);
+    item->SetAsLastSibling();
+    return item;
+}
+
+void UIGame::ShowRewardPopup(const ResourceEntry& data, engine::Node* pivot) {
+    engine::Node* item = TakeRewardPopup(data);
+    if (!item) {
+        return;
+    }
+    engine::Node* at = pivot ? pivot : defaultCoinPopPivot;
+    item->SetWorldPosition(at->WorldPosition());
+    engine::KillTweens(*item);
+    item->SetLocalScale(1.f);
+    item->SetOpacity(0);
+    auto& tweens = GetScene().Tweens();
+    engine::NodeRef ref = item->Ref();
+    auto pool = WeakAs<UIGame>();
+    tweens.CreateSequence()
+        .Append(engine::FadeTo(*item, 1, kRewardFadeIn))
+        .Join(engine::PunchScale(*item, {kRewardPunch, kRewardPunch}, kRewardPunchTime,
+                                 {.vibrato = 10, .elasticity = 1}))
+        .AppendInterval(kRewardHold)
+        .Append(engine::FadeTo(*item, 0, kRewardFadeOut).SetEase(engine::Ease::OutQuad))
+        .OnComplete([ref, pool] {
+            auto node = ref.lock();
+            auto owner = pool.lock();
+            if (node && owner && owner->rewardPopup && node->ActiveSelf()) {
+                owner->rewardPopup->Release(node.get());
+            }
+        });
+}
+
+void UIGame::ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPosition) {
+    engine::Node* item = TakeRewardPopup(reward);
+    if (!item) {
+        return;
+    }
+    const engine::Camera* camera = engine::Camera::Main();
+    const Game* game = Game::Instance();
+    base::Vec2 local{0, 0};
+    if (camera && game && game->UICamera && item->Parent()) {
+        local = item->Parent()->SceneToLocal(camera->WorldToScene(worldPosition));
+    }
+    item->SetLocalPosition(local);
+    item->SetLocalScale(kRewardWorldScale);
+    item->SetOpacity(1);
+    auto& tweens = GetScene().Tweens();
+    engine::NodeRef ref = item->Ref();
+    auto pool = WeakAs<UIGame>();
+    tweens.CreateSequence()
+        .Append(engine::MoveTo(*item, local + base::Vec2{0, kRewardRise}, kRewardRiseTime)
+                    .SetEase(engine::Ease::OutQuart))
+        .Join(engine::FadeTo(*item, 0, kRewardWorldFade).SetEase(engine::Ease::InQuad))
+        .OnComplete([ref, pool] {
+            auto node = ref.lock();
+            auto owner = pool.lock();
+            if (node && owner && owner->rewardPopup && node->ActiveSelf()) {
+                owner->rewardPopup->Release(node.get());
+            }
+        });
+}
+
+void UIGame::PopResourceTips(const ResourceEntry& entry) {
+    std::string name;
+    base::Color color{1, 1, 1, 1};
+    if (const auto* tables = TableManager::Instance()) {
+        if (entry.type == ResourceType::Currency) {
+            if (const auto* config =
+                    tables->table_economy.GetCurrencyConfig(static_cast<CurrencyID>(entry.id))) {
+                name = config->GetDisplayName();
+                color = config->color;
+            }
+        } else if (entry.type == ResourceType::Item) {
+            if (const ItemData* item = tables->table_item.GetItem(entry.id)) {
+                name = item->GetName();
+                color = item->QualityColor();
+            }
+        }
+    }
+    auto* manager = UIManager::Instance();
+    UIOverlay* overlay = manager ? manager->Overlay() : nullptr;
+    if (!overlay) {
+        return;
+    }
+    overlay->ShowPopupTips(
+        base::Format("{0}{1} x {2}", LocalizationSystem::Localization::Get("common_get"),
+                     GameUtils::Colorize(name, color), base::FormatFixed(entry.amount, 0)),
+        -1);
+}
+
+void UIGame::OnInventoryChange(EventArg arg) {
+    if (inventory && IsPageActive(inventory)) {
+        inventory->Refresh(false, arg.As<EvtArg_InventoryChange>());
+    }
+}
+
+void UIGame::OnGrantResource(EventArg arg) {
+    if (const auto* entry = arg.As<ResourceEntry>()) {
+        PopResourceTips(*entry);
+    }
+}
+
+void UIGame::OnGrantResourcePacked(EventArg arg) {
+    if (const auto* entries = arg.As<std::vector<ResourceEntry>>()) {
+        for (const ResourceEntry& entry : *entries) {
+            PopResourceTips(entry);
+        }
+    }
 }
 
 }  // namespace Tolvo

@@ -33,6 +33,12 @@ class BossDetailView;
 class BossEscapeConfirm;
 class BossNextDetailView;
 class BossResultView;
+class AddCoinPanel;
+class CommonCostConfirmPanel;
+class CommonResourceDetailPanel;
+class InventoryView;
+class ItemSellConfirmView;
+struct ResourceEntry;
 
 class UIGame : public UIPanel {
 public:
@@ -72,6 +78,11 @@ public:
     BossNextDetailView* bossNextDetailPop = nullptr;
     UIItemPool* rewardPopup = nullptr;
     engine::Node* defaultCoinPopPivot = nullptr;
+    InventoryView* inventory = nullptr;
+    ItemSellConfirmView* itemSellPop = nullptr;
+    CommonCostConfirmPanel* costConfirmPop = nullptr;
+    CommonResourceDetailPanel* resourceDetailPop = nullptr;
+    AddCoinPanel* addCoinPop = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -89,6 +100,14 @@ public:
     void HandleLevelHooks(bool pushNotice);
     void RefreshData();
     void ApplySafeArea();
+    // False only without the add-coin pop-up.
+    bool ToggleAddCoinPanel(bool show);
+    // One reward pop-up at the pivot, or at the default pivot without one.
+    void ShowRewardPopup(const ResourceEntry& data, engine::Node* pivot);
+    // One reward pop-up rising from a point of the battle world.
+    void ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPosition);
+    // The toast of one granted line.
+    void PopResourceTips(const ResourceEntry& entry);
 
     const std::vector<LaunchPopupID>& PopupQueue() const { return mPopupQueue; }
     bool IsBossMode() const { return mBossMode; }
@@ -130,7 +149,12 @@ private:
     void OnMaxAtkSpeedBuffActive(EventArg arg);
     // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
     void SelectBattleTab();
+    void OnInventoryChange(EventArg arg);
+    void OnGrantResource(EventArg arg);
+    void OnGrantResourcePacked(EventArg arg);
+    engine::Node* TakeRewardPopup(const ResourceEntry& data);
 
+    UIItemPool mRewardPopupPool;
     std::vector<LaunchPopupID> mPopupQueue;
     bool mPostInited = false;
     bool mSubscribed = false;
