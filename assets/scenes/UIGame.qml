@@ -261,11 +261,16 @@ Item {
             iconSource: "qrc:/art/buttons/rebirth.svg"
         }
 
-        // The boss seal above the tab bar: the current boss's picture and name.
-        BossSeal {
-            id: btnBoss
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 1184
+        // The boss seal above the tab bar: the current boss's picture and name. Its slot shows
+        // only over the battle page, so it never covers another page.
+        Item {
+            id: bossSlot
+            anchors.fill: parent
+            BossSeal {
+                id: btnBoss
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 1184
+            }
         }
 
         // The tab bar: one tab per page, the chosen one lifted.

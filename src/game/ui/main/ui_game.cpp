@@ -89,6 +89,7 @@ void UIGame::Bind(engine::Binder& b) {
     b.Required(idMark, "idMark");
     b.Optional(coinTips, "coinTips");
     b.Optional(navigation, "navigation");
+    b.Optional(bossSlot, "bossSlot");
     b.Required(defaultCoinPopPivot, "defaultCoinPopPivot");
 
     // The parts of the widgets, which the template lays out beside them.
@@ -231,6 +232,12 @@ void UIGame::PostInit() {
     }
     if (navigation) {
         navigation->Init();
+        auto weak = WeakAs<UIGame>();
+        mTabChanged = navigation->OnTabChanged.Connect([weak](UINavigationPage* page) {
+            if (auto self = weak.lock(); self && self->bossSlot) {
+                self->bossSlot->SetActive(page == self->battle);
+            }
+        });
     }
     if (attributes) {
         attributes->Init();

@@ -78,6 +78,7 @@ public:
     BossNextDetailView* bossNextDetailPop = nullptr;
     UIItemPool* rewardPopup = nullptr;
     engine::Node* defaultCoinPopPivot = nullptr;
+    engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
     InventoryView* inventory = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
@@ -156,6 +157,7 @@ private:
 
     UIItemPool mRewardPopupPool;
     std::vector<LaunchPopupID> mPopupQueue;
+    base::ScopedConnection mTabChanged;
     bool mPostInited = false;
     bool mSubscribed = false;
     bool mBossMode = false;
