@@ -1,6 +1,7 @@
 import QtQuick
 import Moxian.Engine
 import Moxian.Kit
+import "combat"
 
 // The main screen over the battle stage: the hero line and the coin balance on a strip of rice
 // paper at the top, the two rows of round buttons down the sides, the boss seal above the tab
@@ -45,10 +46,17 @@ Item {
 
             RoundButton {
                 id: btnAvatar
-                x: 20; y: 28
-                size: 124
+                x: 20; y: 24
+                size: 128
                 ring: Theme.gold
-                iconSource: "qrc:/art/icons/weapon_sword.svg"
+                iconSource: "qrc:/art/buttons/hero_portrait.svg"
+                Sprite {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: -8
+                    width: 144; height: 144
+                    aspect: Sprite.Fit
+                    source: "qrc:/art/buttons/avatar_frame.svg"
+                }
             }
             Column {
                 x: 160; y: 34
@@ -139,18 +147,11 @@ Item {
                     anchors.rightMargin: -6
                     anchors.verticalCenter: parent.verticalCenter
                     width: 76; height: 76
-                    Rectangle {
+                    Sprite {
                         anchors.centerIn: parent
-                        width: 54; height: 54
-                        radius: 27
-                        border.color: Theme.goldLight
-                        border.width: 2
-                        gradient: Gradient {
-                            GradientStop { position: 0.0; color: Theme.jadeLight }
-                            GradientStop { position: 1.0; color: Theme.jade }
-                        }
-                        Rectangle { anchors.centerIn: parent; width: 26; height: 6; radius: 3; color: Theme.paper }
-                        Rectangle { anchors.centerIn: parent; width: 6; height: 26; radius: 3; color: Theme.paper }
+                        width: 58; height: 58
+                        aspect: Sprite.Fit
+                        source: "qrc:/art/buttons/plus.svg"
                     }
                 }
             }
@@ -185,7 +186,7 @@ Item {
                 anchors.rightMargin: 24
                 y: 112
                 size: 72
-                iconSource: "qrc:/art/icons/ad_scroll.svg"
+                iconSource: "qrc:/art/buttons/setting.svg"
             }
         }
 
@@ -246,12 +247,155 @@ Item {
             }
         }
 
+        // Once the last level is cleared: the way to the next life.
+        RoundButton {
+            id: btnRebirth
+            visible: false
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            y: 1150
+            size: 110
+            ring: Theme.jade
+            textKey: "main_rebirth"
+            text: "转世"
+            iconSource: "qrc:/art/buttons/rebirth.svg"
+        }
+
+        // The boss seal above the tab bar: the current boss's picture and name. Its slot shows
+        // only over the battle page, so it never covers another page.
+        Item {
+            id: bossSlot
+            anchors.fill: parent
+            BossSeal {
+                id: btnBoss
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 1184
+            }
+        }
+
+        // The tab bar: one tab per page, the chosen one lifted.
+        Item {
+            id: navigation
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 128
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Qt.rgba(0.169, 0.149, 0.129, 0.86) }
+                    GradientStop { position: 1.0; color: Qt.rgba(0.114, 0.133, 0.141, 0.96) }
+                }
+            }
+            Rectangle { width: parent.width; height: 2; color: Theme.gold; opacity: 0.8 }
+            Row {
+                id: tabs
+                anchors.centerIn: parent
+                spacing: 12
+                PointerArea {
+                    id: tabBattle
+                    width: 128
+                    height: 120
+                    Item {
+                        id: tabBattleIcon
+                        anchors.fill: parent
+                        Sprite {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 72; height: 72
+                            aspect: Sprite.Fit
+                            source: "qrc:/art/main/tab_battle.svg"
+                        }
+                        Text {
+                            property string textKey: "main_tab_battle"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 80
+                            text: "历练"
+                            color: Theme.goldLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small
+                            font.bold: true
+                        }
+                    }
+                }
+                PointerArea {
+                    id: tabInventory
+                    width: 128
+                    height: 120
+                    Item {
+                        id: tabInventoryIcon
+                        anchors.fill: parent
+                        Sprite {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 72; height: 72
+                            aspect: Sprite.Fit
+                            source: "qrc:/art/main/tab_inventory.svg"
+                        }
+                        Text {
+                            property string textKey: "main_tab_inventory"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 80
+                            text: "行囊"
+                            color: Theme.goldLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small
+                            font.bold: true
+                        }
+                    }
+                }
+            }
+        }
+
         // Where reward pop-ups appear when no other place is given.
         Item {
             id: defaultCoinPopPivot
             anchors.horizontalCenter: parent.horizontalCenter
             y: 560
             width: 1; height: 1
+        }
+
+        // The short reward pop-ups: an icon and "name+amount" on a strip of ink.
+        Item {
+            id: rewardPopup
+            anchors.fill: parent
+            Component {
+                id: rewardPopupTemplate
+                Item {
+                    width: 320
+                    height: 64
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: txt.implicitWidth + 108
+                        height: 60
+                        radius: 30
+                        color: Theme.ink
+                        opacity: 0.72
+                        border.color: Theme.gold
+                        border.width: 1
+                    }
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        Sprite {
+                            id: icon
+                            width: 56; height: 56
+                            aspect: Sprite.Fit
+                            source: "qrc:/art/vfx/coin.svg"
+                        }
+                        Label {
+                            id: txt
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: ""
+                            color: Theme.goldLight
+                            fontSize: Theme.body
+                            font.bold: true
+                            wrapMode: Text.NoWrap
+                            style: Text.Outline
+                            styleColor: Theme.ink
+                        }
+                    }
+                }
+            }
         }
     }
 }

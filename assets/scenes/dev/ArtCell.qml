@@ -10,6 +10,7 @@ Column {
     property int size: 120
     property int boxHeight: size
     property bool dark: false
+    property int labelSize: 16
     property color backdrop: dark ? Theme.night : Theme.paperShade
     spacing: 4
     width: size + 12
@@ -33,7 +34,7 @@ Column {
     Label {
         width: cell.width
         horizontalAlignment: Text.AlignHCenter
-        fontSize: 16
+        fontSize: cell.labelSize
         color: Theme.inkSoft
         // A break may fall after each underscore, so long names wrap between their words.
         text: cell.art.substring(cell.art.lastIndexOf("/") + 1).replace(/_/g, "_\u200b")

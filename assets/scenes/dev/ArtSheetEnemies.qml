@@ -17,7 +17,7 @@ Rectangle {
             spacing: 14
             Repeater {
                 model: ["fox_spirit", "stone_golem", "bat_demon", "snake",
-                        "ghost_lantern", "toad", "wolf", "tree_spirit"]
+                        "ghost_lantern", "toad", "wolf", "tree_spirit", "shadow"]
                 ArtCell { art: "enemies/" + modelData; size: 144 }
             }
         }

@@ -1,8 +1,8 @@
 import QtQuick
 import Moxian.Kit
 
-// Art sheet, page 4: the currency icons, the main screen's parts and the battle effects; effects
-// drawn white for tinting sit on night ink.
+// Art sheet, page 4: the currency icons, the main screen's parts, its button icons (from buttons/)
+// and the battle effects; effects drawn white for tinting sit on night ink.
 Rectangle {
     width: 700
     height: 1500
@@ -48,6 +48,18 @@ Rectangle {
             ArtCell { art: "main/phantom_fist"; size: 92 }
             ArtCell { art: "main/hit_spark"; size: 92 }
             ArtCell { art: "main/loot_sparkle"; size: 92 }
+        }
+        ArtHeading { text: "按钮（buttons）" }
+        Grid {
+            columns: 9
+            spacing: 0
+            Repeater {
+                model: ["avatar_frame", "hero_portrait", "boss", "offline_reward", "minigames",
+                        "setting", "daily_checkin", "rebirth", "relics", "record", "mail",
+                        "leaderboard", "treasures", "cultivation", "skin", "drawer_closed",
+                        "drawer_open", "plus"]
+                ArtCell { art: "buttons/" + modelData; size: 62; labelSize: 13 }
+            }
         }
         ArtHeading { text: "特效" }
         Grid {

@@ -17,71 +17,10 @@ Rectangle {
         fillMode: Image.PreserveAspectFit
         source: "qrc:/art/items/sword_jade.svg"
     }
-    component Damage: Text {
-        property bool crit: false
-        color: crit ? Theme.cinnabar : "#ffffff"
-        style: Text.Outline
-        styleColor: crit ? Theme.goldLight : Theme.ink
-        font.family: Theme.fontFamily
-        font.pixelSize: crit ? 56 : 38
-        font.bold: true
-    }
-    component Tab: Column {
-        property string icon
-        property alias label: tabLabel.text
-        property bool active: false
-        width: 140
-        spacing: 0
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: active ? 84 : 68
-            height: width
-            sourceSize: Qt.size(192, 192)
-            source: "qrc:/art/main/" + icon + ".svg"
-        }
-        Label {
-            id: tabLabel
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            fontSize: Theme.small
-            color: active ? Theme.goldLight : Theme.paperShade
-        }
-    }
-    component Slot: Row {
-        property string icon
-        property alias amount: slotText.text
-        spacing: 10
-        Image {
-            width: 40
-            height: 40
-            sourceSize: Qt.size(96, 96)
-            source: "qrc:/art/" + icon + ".svg"
-        }
-        Label {
-            id: slotText
-            anchors.verticalCenter: parent.verticalCenter
-            fontSize: Theme.body
-            color: Theme.goldLight
-        }
-    }
-
-    // The stage: 896 wide layers, centred, the sides cut by the window.
-    Item {
-        id: stage
+    // The stage.
+    MockStage {
         y: 96
-        width: 700
-        height: 900
-        clip: true
-        Repeater {
-            model: ["sky", "far", "near", "ground"]
-            Image {
-                x: -98
-                width: 896
-                height: 900
-                sourceSize: Qt.size(896, 900)
-                source: "qrc:/art/battle/bamboo_" + modelData + ".svg"
-            }
-        }
+        scape: "bamboo"
         Image {
             x: 92
             y: 668
@@ -89,6 +28,14 @@ Rectangle {
             height: 40
             sourceSize: Qt.size(96, 96)
             source: "qrc:/art/items/treasure_stone.svg"
+        }
+        Image {
+            x: 360
+            y: 722
+            width: 220
+            height: 50
+            sourceSize: Qt.size(256, 64)
+            source: "qrc:/art/enemies/shadow.svg"
         }
         Image {
             id: minion
@@ -146,12 +93,12 @@ Rectangle {
         }
         Image { x: 236; y: 500; width: 40; height: 40; sourceSize: Qt.size(128, 128); source: "qrc:/art/main/loot_sparkle.svg" }
         Image { x: 590; y: 452; width: 36; height: 36; sourceSize: Qt.size(128, 128); source: "qrc:/art/main/loot_sparkle.svg" }
-        Damage { x: 420; y: 430; text: "- 1,280" }
-        Damage { x: 330; y: 360; crit: true; text: "- 5,120" }
-        Damage { x: 480; y: 480; text: "- 960"; opacity: 0.6; font.pixelSize: 32 }
+        MockDamage { x: 420; y: 430; text: "- 1,280" }
+        MockDamage { x: 330; y: 360; crit: true; text: "- 5,120" }
+        MockDamage { x: 480; y: 480; text: "- 960"; opacity: 0.6; font.pixelSize: 32 }
         Text {
-            x: 600
-            y: 420
+            x: 560
+            y: 408
             text: "+1,280"
             color: Theme.goldLight
             style: Text.Outline
@@ -162,37 +109,11 @@ Rectangle {
         }
 
         // Enemy name and health above the minion.
-        Column {
+        MockHpBar {
             x: 140
             y: 196
-            spacing: 6
-            Label {
-                width: 420
-                horizontalAlignment: Text.AlignHCenter
-                text: "赤尾狐"
-                fontSize: Theme.heading
-                font.bold: true
-                color: Theme.ink
-                style: Text.Outline
-                styleColor: Theme.paper
-            }
-            Item {
-                width: 420
-                height: 36
-                Image {
-                    anchors.fill: parent
-                    sourceSize: Qt.size(560, 48)
-                    source: "qrc:/art/main/hp_bar_frame.svg"
-                }
-                Image {
-                    x: 15
-                    y: 10.5
-                    width: 390 * 0.62
-                    height: 15
-                    sourceSize: Qt.size(520, 20)
-                    source: "qrc:/art/main/hp_bar_fill.svg"
-                }
-            }
+            name: "赤尾狐"
+            fill: 0.62
         }
 
         // Attack-speed buff ring, left; boss seal, right.
@@ -229,16 +150,7 @@ Rectangle {
         }
     }
 
-    // Top bar with three balances.
-    Image {
-        width: 700
-        height: 120
-        sourceSize: Qt.size(700, 120)
-        source: "qrc:/art/main/top_bar.svg"
-    }
-    Slot { x: 58; y: 38; icon: "vfx/coin"; amount: "12.8万" }
-    Slot { x: 265; y: 38; icon: "currency/gem"; amount: "260" }
-    Slot { x: 472; y: 38; icon: "icons/ng_token"; amount: "3" }
+    MockTopBar {}
 
     // Level line over the sky.
     Column {
@@ -330,29 +242,5 @@ Rectangle {
         }
     }
 
-    // Tab bar.
-    Rectangle {
-        y: 1376
-        width: 700
-        height: 124
-        color: Theme.night
-        Rectangle { width: 700; height: 2; color: Theme.gold }
-        Rectangle {
-            x: 280
-            y: 6
-            width: 140
-            height: 112
-            radius: Theme.radius
-            color: Theme.jadeDeep
-            border.color: Theme.goldLight
-        }
-        Row {
-            y: 6
-            Tab { icon: "tab_skills"; label: "技能" }
-            Tab { icon: "tab_buildings"; label: "建筑" }
-            Tab { icon: "tab_battle"; label: "战斗"; active: true }
-            Tab { icon: "tab_shop"; label: "商店" }
-            Tab { icon: "tab_inventory"; label: "背包" }
-        }
-    }
+    MockTabBar { active: 2 }
 }

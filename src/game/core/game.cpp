@@ -10,6 +10,7 @@
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
+#include "game/combat/stage/battle_scene.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_modules.h"
 #include "game/core/tables/table_manager.h"
@@ -246,6 +247,12 @@ void Game::OnLogin(bool success) {
     base::LogInfo("[Game] Platform login success");
     StopAllRoutines();
     if (!SKIP_CLOUD) {
+        // Both cloud bootstraps reconcile the save store's tree; without one, start-up stops.
+        if (!SaveManager::Instance()) {
+            base::LogError("[Game] SaveManager instance missing");
+            ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+            return;
+        }
         // This build has no cloud synchronisation: the local save is the game.
         base::LogWarning("[Game] Cloud bootstrap unavailable; entering on the local save");
     }
@@ -267,15 +274,15 @@ void Game::CalculateScreenBounds() {
     if (!GameCamera) {
         return;
     }
-    const base::Vec2 design = GetScene().DesignSize();
-    const float height = design.y / GameCamera->Zoom();
-    const float aspect = design.x / design.y;
+    // The camera shows the canvas's height of world at zoom 1, and as much width as its aspect.
+    const float height = GetScene().DesignSize().y / GameCamera->Zoom();
+    const float gameAspect = GameCamera->Aspect();
     const base::Vec2 centre = GameCamera->GetNode().LocalPosition();
-    mScreenWorldBounds = {{centre.x, centre.y, 0}, {height * aspect / 2, height / 2, 50}};
-    const float uiAspect = aspect;
+    mScreenWorldBounds = {{centre.x, centre.y, 0}, {height * gameAspect / 2, height / 2, 50}};
+    const float uiAspect = UICamera ? UICamera->Aspect() : gameAspect;
     mDeviceUIWidth = uiAspect * kReferenceUIHeight;
     base::LogInfo("[ScreenBounds] UICamera Aspect: {}, GameCamera Aspect: {}, Device UI Width: {}",
-                  uiAspect, aspect, mDeviceUIWidth);
+                  uiAspect, gameAspect, mDeviceUIWidth);
 }
 
 float Game::CalculateSafeAreaUIWidth() {
@@ -321,6 +328,9 @@ void Game::EnterManagers() {
     }
     mAlertAdapter = std::make_unique<AlertGameplayAdapter>();
     mAlertAdapter->Init();
+    if (auto* stage = BattleScene::Instance()) {
+        stage->Init();
+    }
     if (auto* ui = UIManager::Instance()) {
         ui->Show(PanelID::UIGame);
     }
@@ -401,8 +411,14 @@ base::Routine Game::PostStart() {
         vfx->PostInit();
     }
     mAllowStartupPopups = PlatformSDK::ShouldAllowStartupPopups();
+    if (auto* stage = BattleScene::Instance()) {
+        stage->PushViewRequest(BATTLE_SCENE_CONTROL_KEY, true, false);
+    }
     co_await base::NextFrame{};
     ChangeGameState(GameState::Playing);
+    if (auto* stage = BattleScene::Instance()) {
+        stage->RemoveViewRequest(BATTLE_SCENE_CONTROL_KEY);
+    }
     co_await base::EndOfFrame{};
     PlatformSDK::ReportGameReady();
     if (auto* overlay = Overlay()) {
@@ -579,6 +595,9 @@ void Game::HandleAdBegin(EventArg arg) {
     }
     mIsAdPlaying = true;
     mPauseMgr.RequestPause(this);
+    if (auto* battle = BattleManager::Instance()) {
+        battle->RequestPause(this);
+    }
     if (auto* overlay = Overlay()) {
         overlay->ShowBlockMask();
     }
@@ -587,6 +606,9 @@ void Game::HandleAdBegin(EventArg arg) {
 void Game::HandleAdReturn(EventArg arg) {
     mIsAdPlaying = false;
     mPauseMgr.Resume(this);
+    if (auto* battle = BattleManager::Instance()) {
+        battle->RequestResume(this);
+    }
     auto* overlay = Overlay();
     if (overlay) {
         overlay->HideBlockMask();
@@ -610,6 +632,9 @@ void Game::OnDestroy() {
         EventManager::StopListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
         EventManager::StopListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
         EventManager::StopListening(GameEvent::OnAppSwitchEnd, this, &Game::HandleAppSwitchEnd);
+    }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

@@ -1,11 +1,13 @@
 #include "game/core/game_scene.h"
 
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_asset_table.h"
 #include "game/audio/sfx_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
+#include "game/combat/stage/battle_scene.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
@@ -32,6 +34,15 @@ T& Manager(engine::Scene& scene, const char* name) {
 
 Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     RegisterGamePanels();
+    // The world layer, first so that every screen draws over it, and the camera that shows it.
+    auto& world = scene.CreateNode("World");
+    world.SetSize(scene.DesignSize());
+    auto& camera = scene.CreateNode("GameCamera").AddComponent<engine::Camera>();
+    camera.SetWorld(&world);
+    // The screens' camera shows the canvas itself: it has no world and is never the main one.
+    auto& uiCamera = scene.CreateNode("UICamera").AddComponent<engine::Camera>();
+    uiCamera.SetMain(false);
+    BattleScene* stage = BattleScene::Build(world);
     Manager<SaveManager>(scene, "SaveManager");
     Manager<TableManager>(scene, "TableManager");
     Manager<LocalizationSystem::LocalizationManager>(scene, "LocalizationManager");
@@ -50,6 +61,11 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
     game.gameplayModules = {&levels, &wallet, &attributes, &battle, &inventory, &treasure};
+    if (stage) {
+        game.gameplayModules.push_back(stage);
+    }
+    game.GameCamera = &camera;
+    game.UICamera = &uiCamera;
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;
     return game;

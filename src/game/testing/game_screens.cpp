@@ -1,5 +1,7 @@
 #include "game/testing/game_screens.h"
 
+#include "game/testing/battle_screens.h"
+
 #include <any>
 #include <string>
 #include <utility>
@@ -7,14 +9,23 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/stage/battle_scene.h"
+#include "game/combat/stage/loot.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/inventory/view/inventory_view.h"
+#include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/main/ui_game.h"
 #include "game/ui/panels.h"
+#include "game/ui/popups/add_coin_panel.h"
+#include "game/ui/popups/common_resource_detail_panel.h"
 #include "game/ui/setting/ui_setting.h"
 #include "game/ui/setting/ui_spec_book.h"
 
@@ -32,16 +43,48 @@ UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
     return manager.Overlay();
 }
 
+// The whole game fighting with the first weapon of a family in hand: a few taps, caught
+// mid-flight.
+bool StageWithWeapon(engine::testing::Driver& driver, ItemSubType kind) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(2.5);
+    auto* battle = BattleManager::Instance();
+    auto* inventory = Inventory::Instance();
+    if (!battle || !inventory || !inventory->Table()) {
+        return false;
+    }
+    for (const ItemData* item : inventory->Table()->AllItems()) {
+        const auto* weapon = dynamic_cast<const EquipmentItem*>(item);
+        if (weapon && item->subType == kind && inventory->AddItem(item, 0, true)) {
+            inventory->EquipItem(inventory->GetItems(item->ID).back(), *weapon, false, true);
+            break;
+        }
+    }
+    driver.Run(0.7);
+    // Taps a second apart, as the attack rate allows; the picture is taken just after the last.
+    for (int i = 0; i < 3; ++i) {
+        battle->PlayerAttack();
+        driver.Run(i < 2 ? 1.05 : 0.12);
+    }
+    return game.CurrentGameState() == GameState::Playing;
+}
+
 // The art sheet: every picture of the game's art folders, one page per group, and the battle
-// stage composed from them.
+// stage composed from them with each weapon family.
 struct ArtPage {
     const char* screen;
     const char* scene;
 };
 constexpr ArtPage kArtPages[] = {
-    {"art_sheet_battle", "dev/ArtSheetBattle"}, {"art_sheet_enemies", "dev/ArtSheetEnemies"},
-    {"art_sheet_items", "dev/ArtSheetItems"},   {"art_sheet_interface", "dev/ArtSheetInterface"},
+    {"art_sheet_battle", "dev/ArtSheetBattle"},
+    {"art_sheet_enemies", "dev/ArtSheetEnemies"},
+    {"art_sheet_items", "dev/ArtSheetItems"},
+    {"art_sheet_interface", "dev/ArtSheetInterface"},
     {"art_sheet_mock", "dev/ArtSheetMock"},
+    {"art_sheet_boss_mock", "dev/ArtSheetBossMock"},
+    {"art_sheet_spell_mock", "dev/ArtSheetSpellMock"},
+    {"art_sheet_treasures", "dev/ArtSheetTreasures"},
 };
 
 bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
@@ -100,9 +143,88 @@ void RegisterSettingScreens() {
     }
 }
 
+// The bag of a player some way in: weapons, armour, parts, goods and a token, one sword forged.
+bool ShowBag(engine::testing::Driver& driver, Language lang) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    auto* inventory = Inventory::Instance();
+    if (game.CurrentGameState() != GameState::Playing || !inventory) {
+        return false;
+    }
+    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    for (int id : {3001, 21012, 2101, 2001, 1301, 1002, 4002}) {
+        inventory->AddItem(id, 0, true);
+    }
+    inventory->AddItem(1001, 6, true);
+    driver.Run(0.1);
+    if (!driver.Tap("tabInventory")) {
+        return false;
+    }
+    driver.Run(0.5);
+    return true;
+}
+
+UIGame* MainScreen() {
+    return UIManager::Instance() ? UIManager::Instance()->GameUI() : nullptr;
+}
+
+void RegisterItemScreens() {
+    for (const auto& [suffix, lang] :
+         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
+        const Language language = lang;
+        engine::testing::RegisterScreen(
+            std::string("inventory") + suffix,
+            [language](engine::testing::Driver& driver) { return ShowBag(driver, language); });
+        engine::testing::RegisterScreen(std::string("inventory_parts") + suffix,
+                                        [language](engine::testing::Driver& driver) {
+                                            if (!ShowBag(driver, language)) {
+                                                return false;
+                                            }
+                                            InventoryView* view = MainScreen()->inventory;
+                                            view->OnSlotClick(view->Slots()[6]);
+                                            driver.Run(0.3);
+                                            return true;
+                                        });
+        engine::testing::RegisterScreen(
+            std::string("add_coin") + suffix, [language](engine::testing::Driver& driver) {
+                if (!ShowBag(driver, language) || !driver.Tap("btnAddCoin")) {
+                    return false;
+                }
+                driver.Run(0.4);
+                return driver.Tap("btnWatch");
+            });
+    }
+    engine::testing::RegisterScreen("cost_confirm", [](engine::testing::Driver& driver) {
+        if (!ShowBag(driver, Language::ZhCN)) {
+            return false;
+        }
+        MainScreen()->inventory->OnClickUpgradeCapacity();
+        driver.Run(0.4);
+        return true;
+    });
+    engine::testing::RegisterScreen("resource_detail", [](engine::testing::Driver& driver) {
+        if (!ShowBag(driver, Language::ZhCN)) {
+            return false;
+        }
+        MainScreen()->resourceDetailPop->Show(Inventory::Instance()->Table()->GetItem(21011));
+        driver.Run(0.4);
+        return true;
+    });
+    engine::testing::RegisterScreen("item_sell", [](engine::testing::Driver& driver) {
+        if (!ShowBag(driver, Language::ZhCN)) {
+            return false;
+        }
+        MainScreen()->itemSellPop->Show(Inventory::Instance()->GetAllItems().front());
+        driver.Run(0.4);
+        return true;
+    });
+}
+
 }  // namespace
 
 void RegisterGameScreens() {
+    RegisterBattleScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());
@@ -110,7 +232,52 @@ void RegisterGameScreens() {
         driver.Run(3.0);
         return game.CurrentGameState() == GameState::Playing;
     });
+    engine::testing::RegisterScreen("stage_swords", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Sword);
+    });
+    engine::testing::RegisterScreen("stage_fists", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Fist);
+    });
+    engine::testing::RegisterScreen("stage_spells", [](engine::testing::Driver& driver) {
+        return StageWithWeapon(driver, ItemSubType::Artifact);
+    });
+    // The level's boss on the stage during its challenge.
+    engine::testing::RegisterScreen("stage_boss", [](engine::testing::Driver& driver) {
+        PlatformSDK::SetBuild(EditorPlatformBuild());
+        Game& game = BuildGameScene(driver.GetScene());
+        driver.Run(2.5);
+        auto* battle = BattleManager::Instance();
+        if (!battle) {
+            return false;
+        }
+        battle->StartBossChallenge();
+        driver.Run(1.0);
+        return game.CurrentGameState() == GameState::Playing;
+    });
+    // A slain minion's loot in the air, as the kill's reward lines make it fly.
+    engine::testing::RegisterScreen("stage_loot", [](engine::testing::Driver& driver) {
+        PlatformSDK::SetBuild(EditorPlatformBuild());
+        Game& game = BuildGameScene(driver.GetScene());
+        driver.Run(2.5);
+        auto* stage = BattleScene::Instance();
+        if (!stage) {
+            return false;
+        }
+        const int coin = static_cast<int>(CurrencyID::Coin);
+        for (const ResourceEntry& line :
+             {ResourceEntry(ResourceType::Currency, coin, 120),
+              ResourceEntry(ResourceType::Currency, coin, 80),
+              ResourceEntry(ResourceType::Treasure, 1, 1),
+              ResourceEntry(ResourceType::Currency, static_cast<int>(CurrencyID::ShopVipToken),
+                            1)}) {
+            stage->GetLootController()->SpawnLoot(line);
+            driver.Run(0.05);
+        }
+        driver.Run(0.25);
+        return game.CurrentGameState() == GameState::Playing;
+    });
     RegisterSettingScreens();
+    RegisterItemScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {

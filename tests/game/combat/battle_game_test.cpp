@@ -73,6 +73,49 @@ TEST_F(BattleInGame, AutoAttackRunsFromTheUnlockLevelAndTheLevelSurvivesARestart
     EXPECT_EQ(LevelManager::Instance()->CurrentLevel(), 3);
 }
 
+TEST_F(BattleInGame, TappingAMinionDeadEarnsItsCoinWhichSurvivesARestart) {
+    base::BigDouble coin;
+    {
+        auto driver = Start();
+        auto* battle = BattleManager::Instance();
+        auto* wallet = Tolvo::WalletManager::Instance();
+        const base::BigDouble reward = battle->CurrentEnemy().Reward;
+        for (int i = 0; i < 200 && battle->CurrentStageState() != Tolvo::BattleStageMode::Waiting;
+             ++i) {
+            battle->PlayerAttack();
+            driver->Step(0.25);
+        }
+        ASSERT_EQ(battle->CurrentStageState(), Tolvo::BattleStageMode::Waiting);
+        driver->Run(0.3);
+        coin = wallet->GetBalance(Tolvo::CurrencyID::Coin);
+        EXPECT_GE(coin, reward);
+        driver->Run(0.6);  // the next minion after the respawn wait
+        EXPECT_EQ(battle->CurrentStageState(), Tolvo::BattleStageMode::Farming);
+        EXPECT_EQ(battle->CurrentEnemy().CurrentHP, battle->CurrentEnemy().MaxHP);
+        Tolvo::WalletManager::Instance()->ForceSave();
+    }
+    auto driver = Start();
+    EXPECT_EQ(Tolvo::WalletManager::Instance()->GetBalance(Tolvo::CurrencyID::Coin), coin);
+}
+
+TEST_F(BattleInGame, ARewardedAdvertisementHoldsTheFightAndItsTaps) {
+    auto driver = Start();
+    auto* battle = BattleManager::Instance();
+    Tolvo::EvtArg_AdBegin begin;
+    begin.has_ad = true;
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnAdBegin, &begin);
+    EXPECT_TRUE(battle->IsPausing());
+    const base::BigDouble hp = battle->CurrentEnemy().CurrentHP;
+    battle->PlayerAttack();
+    EXPECT_EQ(battle->CurrentEnemy().CurrentHP, hp);
+    Tolvo::EvtArg_AdReturn back;
+    back.result = Tolvo::AdPlayStage::Complete;
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnAdReturn, &back);
+    EXPECT_FALSE(battle->IsPausing());
+    battle->PlayerAttack();
+    EXPECT_LT(battle->CurrentEnemy().CurrentHP, hp);
+}
+
 TEST_F(BattleInGame, ARebirthWaitsForTheLastLevelAndStartsTheNextRunAtLevelOne) {
     auto driver = Start();
     auto* game = Tolvo::Game::Instance();

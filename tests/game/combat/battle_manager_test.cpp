@@ -49,6 +49,13 @@ TEST_F(BattleTest, TapsHitWithinTheCooldownAndAKillWaitsForTheNextMinion) {
     EXPECT_EQ(damaged.count, 10);
     ASSERT_EQ(dead.count, 1);
     ASSERT_TRUE(dead.payloads[0].rewards.has_value());
+    // The kill's coin comes first among its drops and reaches the wallet with its flush.
+    const auto& drops = *dead.payloads[0].rewards;
+    ASSERT_FALSE(drops.empty());
+    EXPECT_EQ(drops[0].type, Tolvo::ResourceType::Currency);
+    EXPECT_EQ(drops[0].id, static_cast<int>(Tolvo::CurrencyID::Coin));
+    EXPECT_EQ(drops[0].amount, 10);
+    EXPECT_EQ(wallet->GetBalance(Tolvo::CurrencyID::Coin), 10);
     EXPECT_EQ(battle->CurrentStageState(), BattleStageMode::Waiting);
     TapTimes(5);  // no hit lands while waiting
     EXPECT_EQ(damaged.count, 10);
@@ -253,6 +260,11 @@ TEST_F(BattleTest, ALootedCurrencyReachesTheWalletWithItsNextFlush) {
     }
     EXPECT_TRUE(battle->Loot(&sword));  // forced past a full bag
     EXPECT_EQ(inventory->GetItemCount(1001), 1);
+    // A stone looted into a full store is kept in the list with amount 0.
+    Data().treasure->rawOwnAmount = treasure->GetRawCapacity();
+    Tolvo::ResourceEntry stone(Tolvo::ResourceType::Treasure, 0, 1);
+    EXPECT_TRUE(battle->Loot(&stone));
+    EXPECT_EQ(stone.amount, 0);
     Tolvo::ResourceEntry nothing;
     EXPECT_FALSE(battle->Loot(&nothing));
     EXPECT_FALSE(battle->Loot(nullptr));

@@ -16,6 +16,7 @@
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/save/save_manager.h"
 
@@ -93,6 +94,7 @@ protected:
         attributes = &scene.CreateNode("attributes").AddComponent<Tolvo::AttributeManager>();
         inventory = &scene.CreateNode("inventory").AddComponent<Tolvo::Inventory>();
         battle = &scene.CreateNode("battle").AddComponent<Tolvo::BattleManager>();
+        treasure = &scene.CreateNode("treasure").AddComponent<Tolvo::TreasureManager>();
         game = &scene.CreateNode("game").AddComponent<Tolvo::Game>();
         game->SetEnabled(false);  // the managers are started and ticked by hand
         game->ChangeGameState(Tolvo::GameState::Playing);
@@ -106,6 +108,7 @@ protected:
         attributes->Init();
         inventory->Init();
         battle->Init();
+        treasure->Init();
         attributes->PostInit();
         levels->PostInit();
     }
@@ -134,6 +137,7 @@ protected:
     Tolvo::Inventory* inventory = nullptr;
     Tolvo::BattleManager* battle = nullptr;
     Tolvo::Game* game = nullptr;
+    Tolvo::TreasureManager* treasure = nullptr;
 };
 
 // Counts the raisings of one event and keeps a copy of the payloads it is told to.

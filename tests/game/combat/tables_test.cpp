@@ -5,6 +5,7 @@
 #include <set>
 
 #include "combat_fixture.h"
+#include "engine/resources/assets.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/localization/localization_manager.h"
 #include "support/log_capture.h"
@@ -121,8 +122,8 @@ TEST_F(ShippedTables, LevelTableHasARowAndTextsForEveryLevel) {
             EXPECT_FALSE(key.empty()) << level;
             EXPECT_NE(Tolvo::Localization::Get(key), key) << key;
         }
-        EXPECT_FALSE(config->minionModel.model.empty());
-        EXPECT_FALSE(config->bossModel.model.empty());
+        EXPECT_TRUE(engine::ReadAsset(config->minionModel.model)) << config->minionModel.model;
+        EXPECT_TRUE(engine::ReadAsset(config->bossModel.model)) << config->bossModel.model;
         EXPECT_GT(config->bossBattleTime, 0);
     }
 }

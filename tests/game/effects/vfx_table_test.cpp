@@ -23,7 +23,7 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 }
 
 // Each shipped effect builds from its template, shows on screen while it plays and comes back
-// to the pool by itself.
+// to the pool by itself; a looping one plays until it is released.
 TEST(VFXTableTest, EveryShippedEffectDrawsAndReturnsToThePoolByItself) {
     const auto file = Tolvo::LoadVFXTableFile();
     ASSERT_TRUE(file);
@@ -37,7 +37,8 @@ TEST(VFXTableTest, EveryShippedEffectDrawsAndReturnsToThePoolByItself) {
         const QImage before = driver.GetScene().Grab();
         VFXController* effect = vfx.GetAndPlay(row.name, {350, 750}, 1);
         ASSERT_NE(effect, nullptr) << row.name;
-        const bool frames = row.name == "vfx_ink_splash";
+        const bool looping = row.name == "fx_screen_stroke";
+        const bool frames = row.name == "vfx_ink_splash" || looping;
         EXPECT_EQ(dynamic_cast<Tolvo::VFXSpriteImpl*>(effect->Implementation()) != nullptr, frames)
             << row.name;
         EXPECT_EQ(dynamic_cast<Tolvo::VFXParticleImpl*>(effect->Implementation()) != nullptr,
@@ -46,6 +47,10 @@ TEST(VFXTableTest, EveryShippedEffectDrawsAndReturnsToThePoolByItself) {
         driver.Run(0.1);
         EXPECT_GT(DifferentPixels(before, driver.GetScene().Grab()), 400) << row.name;
         driver.Run(3);
+        if (looping) {
+            EXPECT_FALSE(effect->IsAvailable()) << row.name;
+            vfx.ReleaseParticle(effect);
+        }
         EXPECT_TRUE(effect->IsAvailable()) << row.name;
     }
 }

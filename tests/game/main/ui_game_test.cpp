@@ -6,6 +6,7 @@
 #include "game/audio/sfx_manager.h"
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
+#include "game/combat/view/battle_view.h"
 #include "game/core/event_manager.h"
 #include "game/core/tables/table_manager.h"
 #include "game/save/save_manager.h"
@@ -118,6 +119,19 @@ TEST_F(MainScreen, TheBossButtonNamesTheBossAndReturnsAfterARebirth) {
     EXPECT_FALSE(boss.GetNode().ActiveSelf()) << "not during the fight";
     Tolvo::EventManager::TriggerEvent(GameEvent::OnConfirmBossResult, nullptr);
     EXPECT_TRUE(boss.GetNode().ActiveSelf());
+}
+
+TEST_F(MainScreen, TheBossSealShowsOnlyOverTheBattlePage) {
+    ASSERT_NE(game->navigation, nullptr);
+    ASSERT_NE(game->bossSlot, nullptr);
+    ASSERT_GE(game->navigation->entries.size(), 2u);
+    EXPECT_TRUE(game->bossSlot->ActiveSelf());
+    for (std::size_t i = 0; i < game->navigation->entries.size(); ++i) {
+        game->navigation->SelectTab(static_cast<int>(i));
+        const bool battle = game->navigation->entries[i].pageView ==
+                            static_cast<Tolvo::UINavigationPage*>(game->battle);
+        EXPECT_EQ(game->bossSlot->ActiveSelf(), battle) << "tab " << i;
+    }
 }
 
 TEST_F(MainScreen, TheHeroLineShowsPowerAndTheRebirthCount) {

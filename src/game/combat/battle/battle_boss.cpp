@@ -10,6 +10,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/save/save_manager.h"
@@ -145,14 +146,21 @@ void BattleManager::PlayerConfirmBossResult() {
     SpawnNewMinion();
     EventManager::TriggerEvent(GameEvent::OnLevelChange);
     mPauseMgr.Resume(this);
-    // The same object as the result event, so a listener can tell the two apart by nothing else.
+    // The same object the result event carried; held here in case a listener starts a new fight.
     auto result = mBossResultEvt;
     EventManager::TriggerEvent(GameEvent::OnConfirmBossResult, result.get());
 }
 
 void BattleManager::OnMinionDead() {
+    const double killsPerSecond = GetKillPerSecond(true);
     EvtArg_EnemyDead dead;
     dead.rewards.emplace();
+    if (auto* treasure = TreasureManager::Instance()) {
+        dead.rewards = treasure->DropLoots(mMinion.Reward, killsPerSecond * 3600);
+    }
+    for (auto& drop : *dead.rewards) {
+        Loot(&drop);
+    }
     EventManager::TriggerEvent(GameEvent::OnEnemyDead, &dead);
     SwitchStageMode(BattleStageMode::Waiting);
     const auto* levels = LevelRuntime();
@@ -168,6 +176,11 @@ bool BattleManager::Loot(ResourceEntry* rewardData) {
         case ResourceType::Item:
             if (auto* inventory = Inventory::Instance()) {
                 inventory->AddItem(rewardData->id, 0, true);
+            }
+            return true;
+        case ResourceType::Treasure:
+            if (auto* treasure = TreasureManager::Instance()) {
+                treasure->CollectionTreasureRaw(*rewardData);
             }
             return true;
         case ResourceType::Currency:

@@ -2,17 +2,41 @@
 
 #include "base/log.h"
 #include "base/text_format.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/node_tweens.h"
+#include "engine/tween/tween_runner.h"
 #include "engine/ui/label.h"
 #include "game/audio/sfx_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
+#include "game/combat/stat/stat_table.h"
+#include "game/combat/view/attribute_summary_view.h"
+#include "game/combat/view/battle_exp_view.h"
+#include "game/combat/view/battle_view.h"
+#include "game/combat/view/boss_detail_view.h"
+#include "game/combat/view/boss_escape_confirm.h"
+#include "game/combat/view/boss_next_detail_view.h"
+#include "game/combat/view/boss_result_view.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
+#include "game/core/game_utils.h"
+#include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
+#include "game/economy/inventory/view/inventory_view.h"
+#include "game/economy/item/item_data.h"
+#include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/localization/text_localization_adapter.h"
+#include "game/ui/popups/add_coin_panel.h"
+#include "game/ui/popups/common_cost_confirm_panel.h"
+#include "game/ui/popups/common_resource_detail_panel.h"
+#include "game/ui/popups/reward_popup.h"
 
 namespace Tolvo {
 
@@ -22,6 +46,15 @@ constexpr float kBossMusicTransition = 1.5f;
 constexpr float kBossDuckVolume = 1.f;
 constexpr float kBossDuckTransition = 0.5f;
 constexpr const char* kDrawerExpandedIcon = "qrc:/art/buttons/drawer_open.svg";
+constexpr float kRewardFadeIn = 0.08f;
+constexpr float kRewardPunch = 0.2f;
+constexpr float kRewardPunchTime = 0.25f;
+constexpr float kRewardHold = 0.45f;
+constexpr float kRewardFadeOut = 0.35f;
+constexpr float kRewardWorldScale = 0.75f;
+constexpr float kRewardRise = 80;
+constexpr float kRewardRiseTime = 0.8f;
+constexpr float kRewardWorldFade = 1.f;
 constexpr const char* kDrawerCollapsedIcon = "qrc:/art/buttons/drawer_closed.svg";
 
 }  // namespace
@@ -56,6 +89,7 @@ void UIGame::Bind(engine::Binder& b) {
     b.Required(idMark, "idMark");
     b.Optional(coinTips, "coinTips");
     b.Optional(navigation, "navigation");
+    b.Optional(bossSlot, "bossSlot");
     b.Required(defaultCoinPopPivot, "defaultCoinPopPivot");
 
     // The parts of the widgets, which the template lays out beside them.
@@ -71,6 +105,72 @@ void UIGame::Bind(engine::Binder& b) {
     }
     BindDrawer(b, leftButtonGroup, "leftButtons", "leftToggle", "leftToggleIcon");
     BindDrawer(b, rightButtonGroup, "rightButtons", "rightToggle", "rightToggleIcon");
+
+    // The battle page and the pop-ups of the fight, each from its own template.
+    battle = Host<BattleView>(b, "combat/BattleView", "pages", "battle");
+    if (navigation) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabBattle");
+        if (tab) {
+            b.Required(tab->root, "tabBattleIcon");
+            b.Required(tab->btn, "tabBattle");
+        }
+        navigation->entries.push_back({tab, battle});
+    }
+    attributes = Host<AttributeSummaryView>(b, "combat/AttributeSummaryView", "", "attributes");
+    bossDetailPop = Host<BossDetailView>(b, "combat/BossDetailView", "", "bossDetailPop");
+    bossResultPop = Host<BossResultView>(b, "combat/BossResultView", "", "bossResultPop");
+    battleExpPop = Host<BattleExpView>(b, "combat/BattleExpView", "", "battleExpPop");
+    bossEscapePop = Host<BossEscapeConfirm>(b, "combat/BossEscapeConfirm", "", "bossEscapePop");
+    bossNextDetailPop =
+        Host<BossNextDetailView>(b, "combat/BossNextDetailView", "", "bossNextDetailPop");
+    engine::Node* rewardRoot = nullptr;
+    b.Required(rewardRoot, "rewardPopup");
+    engine::Template rewardItem;
+    b.Required(rewardItem, "rewardPopupTemplate");
+    mRewardPopupPool.SetTemplate(rewardItem);
+    mRewardPopupPool.SetRoot(rewardRoot);
+    rewardPopup = &mRewardPopupPool;
+    inventory = Host<InventoryView>(b, "inventory/InventoryView", "pages", "inventory");
+    if (navigation && inventory) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabInventory");
+        if (tab) {
+            b.Required(tab->root, "tabInventoryIcon");
+            b.Required(tab->btn, "tabInventory");
+        }
+        navigation->entries.push_back({tab, inventory});
+    }
+    itemSellPop = Host<ItemSellConfirmView>(b, "inventory/ItemSellPop", "", "itemSellPop");
+    costConfirmPop = Host<CommonCostConfirmPanel>(b, "popups/CostConfirmPop", "", "costConfirmPop");
+    resourceDetailPop =
+        Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
+    addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
+}
+
+template <class T>
+T* UIGame::Host(engine::Binder& b, std::string_view templateName, std::string_view parent,
+                std::string_view name) {
+    engine::Node* root = &GetNode();
+    if (!parent.empty()) {
+        root = nullptr;
+        b.Required(root, parent);
+        if (!root) {
+            return nullptr;
+        }
+    }
+    engine::Node* node = GetScene().Instantiate(templateName, root);
+    if (!node) {
+        base::LogError("[UIGame] no template named {}", templateName);
+        return nullptr;
+    }
+    node->SetName(std::string(name));
+    LocalizationSystem::TextLocalizationAdapter::AttachAll(*node);
+    return &node->GetOrAddComponent<T>();
+}
+
+bool UIGame::IsPageActive(const UINavigationPage* page) const {
+    return page && navigation && navigation->IsPageActive(page);
 }
 
 void UIGame::BindDrawer(engine::Binder& b, UIButtonDrawer* drawer, std::string_view root,
@@ -124,11 +224,40 @@ void UIGame::PostInit() {
     }
     mPostInited = true;
     UtilFunctions::MarkTime("UIGame.PostInit begin");
+    if (inventory) {
+        inventory->Init();
+    }
+    if (battle) {
+        battle->Init();
+    }
     if (navigation) {
         navigation->Init();
+        auto weak = WeakAs<UIGame>();
+        mTabChanged = navigation->OnTabChanged.Connect([weak](UINavigationPage* page) {
+            if (auto self = weak.lock(); self && self->bossSlot) {
+                self->bossSlot->SetActive(page == self->battle);
+            }
+        });
+    }
+    if (attributes) {
+        attributes->Init();
+        attributes->Close();
     }
     leftButtonGroup->SetVisibility(true);
     rightButtonGroup->SetVisibility(false);
+    if (bossResultPop) {
+        bossResultPop->Init();
+    }
+    for (UIPopPage* page : std::initializer_list<UIPopPage*>{
+             itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
+             bossEscapePop, bossNextDetailPop}) {
+        if (page) {
+            page->Close();
+        }
+    }
+    if (addCoinPop) {
+        addCoinPop->Init();
+    }
     BindButtons();
     Subscribe(true);
     UtilFunctions::MarkTime("UIGame.PostInit done");
@@ -136,11 +265,19 @@ void UIGame::PostInit() {
 
 void UIGame::BindButtons() {
     auto weak = WeakAs<UIGame>();
-    btnSetting->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->OnClickSetting();
+    const auto bind = [&weak](UIButton* button, void (UIGame::*handler)()) {
+        if (!button) {
+            return;
         }
-    });
+        button->AddCallback([weak, handler] {
+            if (auto self = weak.lock()) {
+                ((*self).*handler)();
+            }
+        });
+    };
+    bind(btnAvatar, &UIGame::OnClickBtnAvatar);
+    bind(btnSetting, &UIGame::OnClickSetting);
+    bind(btnBoss, &UIGame::OnClickBoss);
 }
 
 void UIGame::Subscribe(bool on) {
@@ -155,14 +292,35 @@ void UIGame::Subscribe(bool on) {
             EventManager::StopListening(event, this, method);
         }
     };
+    apply(GameEvent::OnInventoryChange, &UIGame::OnInventoryChange);
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
+    apply(GameEvent::OnEnemySpawn, &UIGame::OnEnemySpawn);
+    apply(GameEvent::OnEnemyDamaged, &UIGame::OnEnemyDamaged);
+    apply(GameEvent::OnEnemyDead, &UIGame::OnEnemyDead);
     apply(GameEvent::OnCurrencyChange, &UIGame::OnCurrencyChanged);
     apply(GameEvent::OnLevelChange, &UIGame::OnLevelChange);
+    apply(GameEvent::OnEndBossBattle, &UIGame::OnEndBossBattle);
     apply(GameEvent::OnStartBossBattle, &UIGame::OnStartBossBattle);
     apply(GameEvent::OnConfirmBossResult, &UIGame::OnConfirmBossResult);
     apply(GameEvent::OnLaunch, &UIGame::OnHandleLaunchReady);
+    apply(GameEvent::OnCritGrow, &UIGame::OnCritGrow);
+    apply(GameEvent::GrantResource, &UIGame::OnGrantResource);
+    apply(GameEvent::GrantResourcePacked, &UIGame::OnGrantResourcePacked);
+    apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+}
+
+void UIGame::OnClickBtnAvatar() {
+    if (attributes) {
+        attributes->Show();
+    }
+}
+
+void UIGame::OnClickBoss() {
+    if (bossDetailPop) {
+        bossDetailPop->Show();
+    }
 }
 
 void UIGame::OnClickSetting() {
@@ -243,7 +401,16 @@ void UIGame::ToggleBoss(bool isBoss) {
 }
 
 void UIGame::RefreshData() {
+    if (inventory) {
+        inventory->Refresh(false, nullptr);
+    }
     RefreshHeroLine();
+    if (attributes) {
+        attributes->Refresh();
+    }
+    if (battle) {
+        battle->Refresh();
+    }
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);
     if (coinTips) {
@@ -307,10 +474,19 @@ void UIGame::ApplySafeArea() {
 }
 
 void UIGame::OnPlayerStatChange(EventArg /*arg*/) {
+    if (attributes) {
+        attributes->Refresh();
+    }
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
     RefreshHeroLine();
 }
 
 void UIGame::OnLevelChange(EventArg /*arg*/) {
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
     HandleLevelHooks(true);
     if (coinTips) {
         coinTips->Refresh();
@@ -333,14 +509,73 @@ void UIGame::OnHandleLaunchReady(EventArg arg) {
 }
 
 void UIGame::OnStartBossBattle(EventArg /*arg*/) {
-    if (navigation) {
-        navigation->SelectInitialTab();
+    SelectBattleTab();
+    if (battle) {
+        battle->HandleBossStart();
     }
     ToggleBoss(true);
 }
 
 void UIGame::OnConfirmBossResult(EventArg /*arg*/) {
+    SelectBattleTab();
+    if (battle) {
+        battle->HandleBossConfirm();
+    }
     ToggleBoss(false);
+}
+
+void UIGame::SelectBattleTab() {
+    if (navigation && !IsPageActive(battle)) {
+        navigation->SelectTab(navigation->InitialIndex);
+    }
+}
+
+void UIGame::OnEndBossBattle(EventArg arg) {
+    SelectBattleTab();
+    if (battle) {
+        battle->HandleBossEnd();
+    }
+    if (bossResultPop) {
+        bossResultPop->Play(arg.As<EvtArg_BossChallengeResult>());
+    }
+}
+
+void UIGame::OnEnemySpawn(EventArg /*arg*/) {
+    if (IsPageActive(battle)) {
+        battle->HandleEnemySpawn();
+    }
+}
+
+void UIGame::OnEnemyDamaged(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_EnemyDamaged>(); payload && IsPageActive(battle)) {
+        battle->HandleEnemyHit(*payload);
+    }
+}
+
+void UIGame::OnEnemyDead(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_EnemyDead>(); payload && IsPageActive(battle)) {
+        battle->HandleEnemyDead(*payload);
+    }
+}
+
+void UIGame::OnCritGrow(EventArg /*arg*/) {
+    auto* attributeManager = AttributeManager::Instance();
+    const StatTable* table = attributeManager ? attributeManager->Table() : nullptr;
+    auto* manager = UIManager::Instance();
+    if (auto* overlay = manager && table ? manager->Overlay() : nullptr) {
+        const std::string step = base::Format("{0}", table->critGrowMinStep * 100);
+        overlay->ShowPopupTips(GameUtils::ColorByTag(
+            LocalizationSystem::Localization::Get("crit_grow", step), "green"));
+    }
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
+}
+
+void UIGame::OnMaxAtkSpeedBuffActive(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_SpeedBuff>(); payload && battle) {
+        battle->HandleSpeedBuffActive(*payload);
+    }
 }
 
 void UIGame::OnRebirthReset(EventArg /*arg*/) {
@@ -349,6 +584,142 @@ void UIGame::OnRebirthReset(EventArg /*arg*/) {
 
 void UIGame::OnRebirthRenew(EventArg /*arg*/) {
     RefreshData();
+}
+
+bool UIGame::ToggleAddCoinPanel(bool show) {
+    if (!addCoinPop) {
+        return false;
+    }
+    if (show) {
+        addCoinPop->Show();
+    } else {
+        addCoinPop->Close();
+    }
+    return true;
+}
+
+engine::Node* UIGame::TakeRewardPopup(const ResourceEntry& data) {
+    if (!rewardPopup) {
+        return nullptr;
+    }
+    engine::Node* item = rewardPopup->Get();
+    if (!item) {
+        return nullptr;
+    }
+    auto& popup = item->GetOrAddComponent<RewardPopup>();
+    if (!popup.Bound()) {
+        rewardPopup->Release(item);
+        return nullptr;
+    }
+    popup.Init(data);
+    item->SetAsLastSibling();
+    return item;
+}
+
+void UIGame::ShowRewardPopup(const ResourceEntry& data, engine::Node* pivot) {
+    engine::Node* item = TakeRewardPopup(data);
+    if (!item) {
+        return;
+    }
+    engine::Node* at = pivot ? pivot : defaultCoinPopPivot;
+    item->SetWorldPosition(at->WorldPosition());
+    engine::KillTweens(*item);
+    item->SetLocalScale(1.f);
+    item->SetOpacity(0);
+    auto& tweens = GetScene().Tweens();
+    engine::NodeRef ref = item->Ref();
+    auto pool = WeakAs<UIGame>();
+    tweens.CreateSequence()
+        .Append(engine::FadeTo(*item, 1, kRewardFadeIn))
+        .Join(engine::PunchScale(*item, {kRewardPunch, kRewardPunch}, kRewardPunchTime,
+                                 {.vibrato = 10, .elasticity = 1}))
+        .AppendInterval(kRewardHold)
+        .Append(engine::FadeTo(*item, 0, kRewardFadeOut).SetEase(engine::Ease::OutQuad))
+        .OnComplete([ref, pool] {
+            auto node = ref.lock();
+            auto owner = pool.lock();
+            if (node && owner && owner->rewardPopup && node->ActiveSelf()) {
+                owner->rewardPopup->Release(node.get());
+            }
+        });
+}
+
+void UIGame::ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPosition) {
+    engine::Node* item = TakeRewardPopup(reward);
+    if (!item) {
+        return;
+    }
+    const engine::Camera* camera = engine::Camera::Main();
+    const Game* game = Game::Instance();
+    base::Vec2 local{0, 0};
+    if (camera && game && game->UICamera && item->Parent()) {
+        local = item->Parent()->SceneToLocal(camera->WorldToScene(worldPosition));
+    }
+    item->SetLocalPosition(local);
+    item->SetLocalScale(kRewardWorldScale);
+    item->SetOpacity(1);
+    auto& tweens = GetScene().Tweens();
+    engine::NodeRef ref = item->Ref();
+    auto pool = WeakAs<UIGame>();
+    tweens.CreateSequence()
+        .Append(engine::MoveTo(*item, local + base::Vec2{0, kRewardRise}, kRewardRiseTime)
+                    .SetEase(engine::Ease::OutQuart))
+        .Join(engine::FadeTo(*item, 0, kRewardWorldFade).SetEase(engine::Ease::InQuad))
+        .OnComplete([ref, pool] {
+            auto node = ref.lock();
+            auto owner = pool.lock();
+            if (node && owner && owner->rewardPopup && node->ActiveSelf()) {
+                owner->rewardPopup->Release(node.get());
+            }
+        });
+}
+
+void UIGame::PopResourceTips(const ResourceEntry& entry) {
+    std::string name;
+    base::Color color{1, 1, 1, 1};
+    if (const auto* tables = TableManager::Instance()) {
+        if (entry.type == ResourceType::Currency) {
+            if (const auto* config =
+                    tables->table_economy.GetCurrencyConfig(static_cast<CurrencyID>(entry.id))) {
+                name = config->GetDisplayName();
+                color = config->color;
+            }
+        } else if (entry.type == ResourceType::Item) {
+            if (const ItemData* item = tables->table_item.GetItem(entry.id)) {
+                name = item->GetName();
+                color = item->QualityColor();
+            }
+        }
+    }
+    auto* manager = UIManager::Instance();
+    UIOverlay* overlay = manager ? manager->Overlay() : nullptr;
+    if (!overlay) {
+        return;
+    }
+    overlay->ShowPopupTips(
+        base::Format("{0}{1} x {2}", LocalizationSystem::Localization::Get("common_get"),
+                     GameUtils::Colorize(name, color), base::FormatFixed(entry.amount, 0)),
+        -1);
+}
+
+void UIGame::OnInventoryChange(EventArg arg) {
+    if (inventory && IsPageActive(inventory)) {
+        inventory->Refresh(false, arg.As<EvtArg_InventoryChange>());
+    }
+}
+
+void UIGame::OnGrantResource(EventArg arg) {
+    if (const auto* entry = arg.As<ResourceEntry>()) {
+        PopResourceTips(*entry);
+    }
+}
+
+void UIGame::OnGrantResourcePacked(EventArg arg) {
+    if (const auto* entries = arg.As<std::vector<ResourceEntry>>()) {
+        for (const ResourceEntry& entry : *entries) {
+            PopResourceTips(entry);
+        }
+    }
 }
 
 }  // namespace Tolvo

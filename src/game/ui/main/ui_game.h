@@ -26,6 +26,20 @@ class Label;
 
 namespace Tolvo {
 
+class AttributeSummaryView;
+class BattleExpView;
+class BattleView;
+class BossDetailView;
+class BossEscapeConfirm;
+class BossNextDetailView;
+class BossResultView;
+class AddCoinPanel;
+class CommonCostConfirmPanel;
+class CommonResourceDetailPanel;
+class InventoryView;
+class ItemSellConfirmView;
+struct ResourceEntry;
+
 class UIGame : public UIPanel {
 public:
     static constexpr const char* BGM_BOSS_KEY = "uigame_boss_bgm";
@@ -55,8 +69,21 @@ public:
     engine::Label* idMark = nullptr;
     UICoinTips* coinTips = nullptr;  // optional
     UINavigationGroup* navigation = nullptr;
+    BattleView* battle = nullptr;
+    AttributeSummaryView* attributes = nullptr;
+    BossDetailView* bossDetailPop = nullptr;
+    BossResultView* bossResultPop = nullptr;
+    BattleExpView* battleExpPop = nullptr;
+    BossEscapeConfirm* bossEscapePop = nullptr;
+    BossNextDetailView* bossNextDetailPop = nullptr;
     UIItemPool* rewardPopup = nullptr;
     engine::Node* defaultCoinPopPivot = nullptr;
+    engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
+    InventoryView* inventory = nullptr;
+    ItemSellConfirmView* itemSellPop = nullptr;
+    CommonCostConfirmPanel* costConfirmPop = nullptr;
+    CommonResourceDetailPanel* resourceDetailPop = nullptr;
+    AddCoinPanel* addCoinPop = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -74,6 +101,14 @@ public:
     void HandleLevelHooks(bool pushNotice);
     void RefreshData();
     void ApplySafeArea();
+    // False only without the add-coin pop-up.
+    bool ToggleAddCoinPanel(bool show);
+    // One reward pop-up at the pivot, or at the default pivot without one.
+    void ShowRewardPopup(const ResourceEntry& data, engine::Node* pivot);
+    // One reward pop-up rising from a point of the battle world.
+    void ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPosition);
+    // The toast of one granted line.
+    void PopResourceTips(const ResourceEntry& entry);
 
     const std::vector<LaunchPopupID>& PopupQueue() const { return mPopupQueue; }
     bool IsBossMode() const { return mBossMode; }
@@ -85,12 +120,19 @@ protected:
 private:
     void BindDrawer(engine::Binder& b, UIButtonDrawer* drawer, std::string_view root,
                     std::string_view toggle, std::string_view icon);
+    // Builds a page or pop-up from its own template under the parent and puts its view on it.
+    template <class T>
+    T* Host(engine::Binder& b, std::string_view templateName, std::string_view parent,
+            std::string_view name);
+    bool IsPageActive(const UINavigationPage* page) const;
     void PostInit();
     void RefreshHeroLine();
     void BindButtons();
     void Subscribe(bool on);
 
     void OnClickSetting();
+    void OnClickBtnAvatar();
+    void OnClickBoss();
 
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
@@ -100,8 +142,22 @@ private:
     void OnConfirmBossResult(EventArg arg);
     void OnRebirthReset(EventArg arg);
     void OnRebirthRenew(EventArg arg);
+    void OnEnemySpawn(EventArg arg);
+    void OnEnemyDamaged(EventArg arg);
+    void OnEnemyDead(EventArg arg);
+    void OnEndBossBattle(EventArg arg);
+    void OnCritGrow(EventArg arg);
+    void OnMaxAtkSpeedBuffActive(EventArg arg);
+    // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
+    void SelectBattleTab();
+    void OnInventoryChange(EventArg arg);
+    void OnGrantResource(EventArg arg);
+    void OnGrantResourcePacked(EventArg arg);
+    engine::Node* TakeRewardPopup(const ResourceEntry& data);
 
+    UIItemPool mRewardPopupPool;
     std::vector<LaunchPopupID> mPopupQueue;
+    base::ScopedConnection mTabChanged;
     bool mPostInited = false;
     bool mSubscribed = false;
     bool mBossMode = false;

@@ -2,8 +2,37 @@
 
 #include "base/text_format.h"
 #include "game/core/tables/table_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/main/ui_game.h"
+#include "game/ui/popups/common_resource_detail_panel.h"
 
 namespace Tolvo {
+
+void UICurrencyItem::OnStart() {
+    if (!btnAdd) {
+        return;
+    }
+    btnAdd->ClearCallback();
+    auto weak = WeakAs<UICurrencyItem>();
+    mAdd = btnAdd->AddCallback([weak] {
+        if (auto self = weak.lock()) {
+            self->OnClickAdd();
+        }
+    });
+}
+
+void UICurrencyItem::OnClickAdd() {
+    auto* manager = UIManager::Instance();
+    UIGame* game = manager ? manager->GameUI() : nullptr;
+    if (!game) {
+        return;
+    }
+    if (mBindingCMD == CommonOptionCMD::GetDailyCoin) {
+        game->ToggleAddCoinPanel(true);
+    } else if (game->resourceDetailPop) {
+        game->resourceDetailPop->Show(mBindingID, mBindingCMD);
+    }
+}
 
 void UICurrencyItem::Init(CurrencyID id, CommonOptionCMD cmd) {
     mBindingID = id;

@@ -29,11 +29,17 @@ public:
     // A change of any currency; only the bound one is shown again.
     void HandleCurrencyEvent(const EvtArg_CurrencyChange& evt);
 
+protected:
+    // The add button: the add-coin pop-up for GetDailyCoin, the currency's detail otherwise.
+    void OnStart() override;
+
 private:
+    void OnClickAdd();
     void ShowCount(const base::BigDouble& balance);
 
     CurrencyID mBindingID = CurrencyID::None;
     CommonOptionCMD mBindingCMD = CommonOptionCMD::None;
+    base::ScopedConnection mAdd;
 };
 
 }  // namespace Tolvo

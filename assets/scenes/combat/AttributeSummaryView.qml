@@ -1,0 +1,116 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// The hero's attributes: the portrait in its gold frame, the combat power in cinnabar, and the
+// stats in two columns on rice paper. A touch outside the panel closes it.
+Item {
+    id: pop
+    width: 700
+    height: 1500
+
+    PointerArea {
+        id: btnTouch
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.55 }
+    }
+
+    Panel {
+        id: contentRoot
+        anchors.centerIn: parent
+        width: 620
+        height: 800
+        padding: 30
+
+        Text {
+            property string textKey: "attr_title"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "修行根骨"
+            color: Theme.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.heading
+            font.bold: true
+        }
+
+        Item {
+            id: portrait
+            y: 70
+            width: 200
+            height: 200
+            Sprite {
+                anchors.fill: parent
+                anchors.margins: 14
+                aspect: Sprite.Fit
+                source: "qrc:/art/buttons/hero_portrait.svg"
+            }
+            Sprite {
+                anchors.fill: parent
+                aspect: Sprite.Fit
+                source: "qrc:/art/buttons/avatar_frame.svg"
+            }
+        }
+        Column {
+            x: 224
+            y: 130
+            width: parent.width - 224
+            spacing: 10
+            Label {
+                id: totalPowerValue
+                width: parent.width
+                text: "战力 0"
+                color: Theme.cinnabar
+                fontSize: Theme.title - 4
+                font.bold: true
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
+            Rectangle { width: parent.width; height: 2; color: Theme.gold; opacity: 0.6 }
+        }
+
+        Grid {
+            id: stats
+            y: 300
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: 2
+            columnSpacing: 16
+            rowSpacing: 14
+            StatRow { stat: "HP" }
+            StatRow { stat: "MP" }
+            StatRow { stat: "Attack" }
+            StatRow { stat: "Defense" }
+            StatRow { stat: "InternalPower" }
+            StatRow { stat: "BodyPower" }
+            StatRow { stat: "Heart" }
+            StatRow { stat: "Agility" }
+            StatRow { stat: "Insight" }
+            StatRow { stat: "Luck" }
+        }
+
+        Button {
+            id: btnPosterShare
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 260
+            style: "ink"
+            text: "分享"
+            textKey: "attr_share"
+        }
+    }
+
+    PointerArea {
+        id: btnX
+        x: contentRoot.x + contentRoot.width - 58
+        y: contentRoot.y - 18
+        width: 76
+        height: 76
+        Rectangle {
+            anchors.centerIn: parent
+            width: 56; height: 56; radius: 28
+            color: Theme.cinnabar
+            border.color: Theme.goldLight
+            border.width: 2
+            Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: 2; rotation: 45; color: Theme.paper }
+            Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: 2; rotation: -45; color: Theme.paper }
+        }
+    }
+}

@@ -1,0 +1,234 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+import "../popups"
+
+// The detail of the selected item, above the bag: the picture on a wash of its quality colour
+// with the kind written down the side, the lines that describe it, the forge block of an
+// equipment or the option switches of a unique item, and the buttons along the bottom.
+Item {
+    id: detail
+    width: 660
+    height: 440
+
+    Item {
+        id: root
+        anchors.fill: parent
+
+        Sprite {
+            id: iconBg
+            x: 0; y: 0
+            width: 170; height: 170
+            source: "qrc:/art/vfx/ink_dot.svg"
+            opacity: 0.9
+        }
+        Rectangle {
+            width: 170; height: 170
+            radius: 18
+            color: "transparent"
+            border.color: Theme.gold
+            border.width: 2
+        }
+        Sprite {
+            id: icon
+            x: 20; y: 20
+            width: 130; height: 130
+            aspect: Sprite.Fit
+            source: ""
+        }
+        Item {
+            id: typeLabel
+            x: 176; y: 0
+            width: 34; height: 170
+            Rectangle { anchors.fill: parent; radius: 6; color: Theme.cinnabar }
+            Label {
+                id: typeName
+                anchors.centerIn: parent
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: ""
+                color: Theme.paper
+                fontSize: 20
+                lineHeight: 0.95
+                font.bold: true
+            }
+        }
+        Item {
+            id: upgradeInfoRoot
+            x: 0; y: 176
+            width: 210; height: 40
+            Label {
+                id: upgradeLevelLabel
+                anchors.verticalCenter: parent.verticalCenter
+                text: "+0"
+                color: Theme.jadeDeep
+                fontSize: Theme.body
+                font.bold: true
+                wrapMode: Text.NoWrap
+            }
+            Row {
+                id: upgradeStarPool
+                x: 58
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 0
+                Component { id: upgradeStarTemplate; Star { width: 28; height: 28 } }
+            }
+        }
+        Column {
+            x: 226
+            width: parent.width - 226
+            spacing: 8
+            Label {
+                id: primaryInfo
+                width: parent.width
+                text: ""
+                fontSize: Theme.heading - 4
+                font.bold: true
+            }
+            Label {
+                id: secondaryInfo
+                width: parent.width
+                text: ""
+                fontSize: Theme.small + 2
+            }
+            Label {
+                id: description
+                width: parent.width
+                text: ""
+                color: Theme.inkSoft
+                fontSize: Theme.small
+                maximumLineCount: 3
+                elide: Text.ElideRight
+            }
+            Label {
+                id: tipsInfo
+                width: parent.width
+                text: ""
+                fontSize: Theme.small
+            }
+            Item {
+                id: scoreRoot
+                width: parent.width
+                height: 132
+                Rectangle {
+                    id: scoreBgRect
+                    anchors.fill: parent
+                    radius: 10
+                    color: Theme.paperDeep
+                    opacity: 0.5
+                }
+                Sprite { id: scoreBg; anchors.fill: parent; source: "qrc:/art/vfx/ink_dot.svg"; opacity: 0.25 }
+                Column {
+                    x: 12; y: 6
+                    ScoreRow { id: scoreView0; displayName: "skill_rank_basic" }
+                    ScoreRow { id: scoreView1; displayName: "skill_rank_start" }
+                    ScoreRow { id: scoreView2; displayName: "skill_rank_growth" }
+                }
+            }
+            Item {
+                id: uniqueFuncRoot
+                width: parent.width
+                height: uniqueColumn.height
+                Column {
+                    id: uniqueColumn
+                    spacing: 4
+                    Toggle { id: uniqueToggle0; fontSize: Theme.small }
+                    Toggle { id: uniqueToggle1; fontSize: Theme.small }
+                    Toggle { id: uniqueToggle2; fontSize: Theme.small }
+                }
+            }
+        }
+        // The forge block of an equipment.
+        Item {
+            id: extraFuncRoot
+            x: 0; y: 226
+            width: 210; height: 120
+            Item {
+                id: funcRoot
+                anchors.fill: parent
+                Row {
+                    spacing: 6
+                    Sprite { width: 34; height: 34; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
+                    Label {
+                        id: funcMainTxt
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "0"
+                        color: Theme.gold
+                        fontSize: Theme.small + 2
+                        font.bold: true
+                        wrapMode: Text.NoWrap
+                    }
+                }
+                Label {
+                    id: funcSubTxt
+                    y: 36
+                    width: parent.width
+                    text: ""
+                    color: Theme.inkSoft
+                    fontSize: 20
+                    wrapMode: Text.NoWrap
+                }
+                Button {
+                    id: btnSpecialFunc
+                    anchors.bottom: parent.bottom
+                    width: 200
+                    height: 72
+                    style: "cinnabar"
+                    fontSize: Theme.small + 2
+                    text: "锻造"
+                }
+            }
+            Item {
+                id: funcUnavailableRoot
+                anchors.fill: parent
+                Text {
+                    property string textKey: "item_upgrade_max"
+                    anchors.centerIn: parent
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: "已臻化境"
+                    color: Theme.cinnabar
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                    font.bold: true
+                }
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: 14
+            Button {
+                id: btnDestroy
+                width: 140
+                style: "ink"
+                fontSize: Theme.small + 2
+                textKey: "item_destroy"
+                text: "销毁"
+            }
+            Button {
+                id: btnSell
+                width: 140
+                style: "ink"
+                fontSize: Theme.small + 2
+                textKey: "item_sell"
+                text: "出售"
+            }
+            Item {
+                width: 200
+                height: btnUse.height
+                Button {
+                    id: btnUse
+                    width: 200
+                    text: "装备"
+                }
+                RedDot {
+                    id: btnUseAlert
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,108 @@
+#include "game/combat/view/attribute_summary_view.h"
+
+#include <QQuickItem>
+#include <QVariant>
+
+#include "base/enum_names.h"
+#include "base/text_format.h"
+#include "engine/ui/label.h"
+#include "game/audio/sfx_manager.h"
+#include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/stage/battle_scene.h"
+#include "game/platform/platform_sdk.h"
+#include "game/ui/localization/localization.h"
+
+namespace Tolvo {
+
+namespace {
+
+constexpr float kMusicTransition = 1.f;
+constexpr float kDuckVolume = 0.25f;
+constexpr float kDuckTransition = 1.f;
+
+// The stat a row's template names, by the stat's name.
+StatID RowStat(engine::Node& row) {
+    auto* item = row.Item();
+    const QVariant name = item ? item->property("stat") : QVariant();
+    if (!name.isValid()) {
+        return StatID::None;
+    }
+    return base::EnumFromName<StatID>(name.toString().toStdString()).value_or(StatID::None);
+}
+
+}  // namespace
+
+void AttributeSummaryView::Bind(engine::Binder& b) {
+    UIPopPage::Bind(b);
+    b.Required(totalPowerValue, "totalPowerValue");
+    b.Optional(btnPosterShare, "btnPosterShare");
+    engine::Node* rows = nullptr;
+    b.Required(rows, "stats");
+    stats.clear();
+    if (rows) {
+        for (const auto& child : rows->Children()) {
+            const StatID id = RowStat(*child);
+            if (id != StatID::None) {
+                stats.push_back({id, &child->GetOrAddComponent<StatView>()});
+            }
+        }
+    }
+}
+
+void AttributeSummaryView::OnStart() {
+    UIPopPage::OnStart();
+    if (btnPosterShare) {
+        btnPosterShare->GetNode().SetActive(false);
+    }
+}
+
+void AttributeSummaryView::Init() {
+    UIPopPage::Init();
+    for (const auto& row : stats) {
+        if (row.view) {
+            row.view->Setup(row.id);
+        }
+    }
+}
+
+void AttributeSummaryView::Show() {
+    if (auto* sfx = SFXManager::Instance()) {
+        sfx->PushControlRequest(RequesterKey(this), std::nullopt, kMusicTransition, kDuckVolume,
+                                kDuckTransition);
+    }
+    if (auto* stage = BattleScene::Instance()) {
+        stage->PushViewRequest(RequesterKey(this), true, false);
+    }
+    Refresh();
+    UIPopPage::Show();
+}
+
+void AttributeSummaryView::Close() {
+    if (auto* sfx = SFXManager::Instance()) {
+        sfx->RemoveControlRequest(RequesterKey(this));
+    }
+    if (auto* stage = BattleScene::Instance()) {
+        stage->RemoveViewRequest(RequesterKey(this));
+    }
+    UIPopPage::Close();
+}
+
+void AttributeSummaryView::Refresh() {
+    auto* attributes = AttributeManager::Instance();
+    if (!attributes) {
+        return;
+    }
+    totalPowerValue->SetText(LocalizationSystem::Localization::Get(
+        "battle_power_count", base::Format("{0:F0}", attributes->TotalPower())));
+    for (const auto& row : stats) {
+        if (row.view) {
+            row.view->Refresh();
+        }
+    }
+}
+
+void AttributeSummaryView::OnClickPosterShare() {
+    PlatformSDK::Share(ShareSource::SharePoster);
+}
+
+}  // namespace Tolvo

@@ -1,0 +1,36 @@
+#pragma once
+// The hero's attribute summary, opened from the avatar on the main screen: the combat power, one
+// row per chosen stat, and a poster-share button that stays hidden. While it is open the battle
+// stays in sight but silent and the music is ducked.
+
+#include <vector>
+
+#include "game/combat/view/stat_view.h"
+#include "game/ui/framework/ui_button.h"
+#include "game/ui/framework/ui_pop_page.h"
+
+namespace engine {
+class Label;
+}
+
+namespace Tolvo {
+
+class AttributeSummaryView : public UIPopPage {
+public:
+    engine::Label* totalPowerValue = nullptr;
+    UIButton* btnPosterShare = nullptr;  // optional
+    // In display order; each row's template names its stat ("stat": "Attack").
+    std::vector<StatViewEntry> stats;
+
+    void Init() override;
+    void Show() override;
+    void Close() override;
+    void Refresh();
+    void OnClickPosterShare();
+
+protected:
+    void Bind(engine::Binder& b) override;
+    void OnStart() override;
+};
+
+}  // namespace Tolvo

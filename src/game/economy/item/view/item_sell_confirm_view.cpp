@@ -1,0 +1,45 @@
+#include "game/economy/item/view/item_sell_confirm_view.h"
+
+#include "base/text_format.h"
+#include "engine/ui/label.h"
+
+namespace Tolvo {
+
+void ItemSellConfirmView::Bind(engine::Binder& b) {
+    UIPopPage::Bind(b);
+    b.Optional(title, "title");
+    b.Optional(description, "description");
+    b.Required(price, "price");
+    b.Required(btnCancel, "btnCancel");
+    b.Required(btnConfirm, "btnConfirm");
+}
+
+void ItemSellConfirmView::OnStart() {
+    UIPopPage::OnStart();
+    auto weak = WeakAs<ItemSellConfirmView>();
+    mConfirm = btnConfirm->AddCallback([weak] {
+        if (auto self = weak.lock()) {
+            self->OnClickConfirm();
+        }
+    });
+    mCancel = btnCancel->AddCallback([weak] {
+        if (auto self = weak.lock()) {
+            self->Close();
+        }
+    });
+}
+
+void ItemSellConfirmView::Show(ItemPtr item) {
+    BindingItem = std::move(item);
+    if (BindingItem && BindingItem->Prototype) {
+        price->SetText(base::FormatFixed(BindingItem->Prototype->SellPrice(), 0));
+    }
+    UIPopPage::Show();
+}
+
+void ItemSellConfirmView::OnClickConfirm() {
+    // The sale itself is the shop's, which comes with the shop.
+    Close();
+}
+
+}  // namespace Tolvo

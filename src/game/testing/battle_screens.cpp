@@ -1,0 +1,113 @@
+#include "game/testing/battle_screens.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/testing/driver.h"
+#include "engine/testing/screens.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/view/attribute_summary_view.h"
+#include "game/combat/view/battle_exp_view.h"
+#include "game/combat/view/boss_detail_view.h"
+#include "game/combat/view/boss_escape_confirm.h"
+#include "game/combat/view/boss_result_view.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/main/ui_game.h"
+
+namespace Tolvo {
+
+namespace {
+
+// The whole game on the desktop build, a moment after entering.
+UIGame* BootGame(engine::testing::Driver& driver) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    auto* manager = UIManager::Instance();
+    return game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
+}
+
+}  // namespace
+
+// Each screen boots the game, then brings it to the screen as a player would.
+void RegisterBattleScreens() {
+    // Each in both languages, so a text that clips in either shows.
+    const auto screen = [](const char* name, void (*prepare)(UIGame&, engine::testing::Driver&)) {
+        for (const auto& [suffix, language] :
+             {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
+            const Language lang = language;
+            engine::testing::RegisterScreen(
+                std::string(name) + suffix, [prepare, lang](engine::testing::Driver& driver) {
+                    UIGame* ui = BootGame(driver);
+                    if (!ui || !ui->battle) {
+                        return false;
+                    }
+                    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+                    prepare(*ui, driver);
+                    return true;
+                });
+        }
+    };
+    screen("battle_attributes", [](UIGame& ui, engine::testing::Driver& driver) {
+        ui.attributes->Show();
+        driver.Run(0.5);
+    });
+    screen("battle_boss_preview", [](UIGame& ui, engine::testing::Driver& driver) {
+        ui.bossDetailPop->Show();
+        driver.Run(0.5);
+    });
+    screen("battle_boss_fight", [](UIGame&, engine::testing::Driver& driver) {
+        BattleManager::Instance()->StartBossChallenge();
+        driver.Run(4.0);
+    });
+    screen("battle_boss_escape", [](UIGame& ui, engine::testing::Driver& driver) {
+        BattleManager::Instance()->StartBossChallenge();
+        driver.Run(1.0);
+        ui.bossEscapePop->Show();
+        driver.Run(0.5);
+    });
+    screen("battle_boss_fail", [](UIGame&, engine::testing::Driver& driver) {
+        auto* battle = BattleManager::Instance();
+        battle->StartBossChallenge();
+        driver.Run(1.0);
+        battle->OnBossFailed(false);
+        driver.Run(1.0);
+    });
+    screen("battle_boss_win", [](UIGame&, engine::testing::Driver& driver) {
+        auto* battle = BattleManager::Instance();
+        battle->StartBossChallenge();
+        driver.Run(1.0);
+        battle->Boss().CurrentHP = 0.5;
+        battle->PlayerAttack();
+        driver.Run(2.0);
+    });
+    screen("battle_boss_next", [](UIGame& ui, engine::testing::Driver& driver) {
+        auto* battle = BattleManager::Instance();
+        battle->StartBossChallenge();
+        driver.Run(1.0);
+        battle->Boss().CurrentHP = 0.5;
+        battle->PlayerAttack();
+        driver.Run(2.0);
+        ui.bossResultPop->OnClickWinContinue();
+        driver.Run(0.5);
+    });
+    screen("battle_speed_pop", [](UIGame& ui, engine::testing::Driver& driver) {
+        BattleManager::Instance()->DebugSetLevel(3);
+        driver.Run(0.5);
+        ui.battleExpPop->Show();
+        driver.Run(0.5);
+    });
+    screen("battle_speed_buff", [](UIGame&, engine::testing::Driver& driver) {
+        auto* battle = BattleManager::Instance();
+        battle->DebugSetLevel(3);
+        battle->MaxAttackSpeedBuff();
+        driver.Run(12.0);
+    });
+}
+
+}  // namespace Tolvo

@@ -1,0 +1,18 @@
+#pragma once
+// Designer values that a template declares as properties of an item, read by the views that
+// the template carries. A missing property reads as empty.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace Tolvo::TemplateValues {
+
+std::string String(const engine::Node& node, const char* property);
+std::vector<std::string> Strings(const engine::Node& node, const char* property);
+std::vector<int> Ints(const engine::Node& node, const char* property);
+
+}  // namespace Tolvo::TemplateValues
