@@ -8,6 +8,9 @@
 #include "game/economy/economy_fixture.h"
 #include "game/economy/shop/shop_rate_utility.h"
 #include "game/economy/shop/shop_table.h"
+#include "game/ui/alerts/alert_define.h"
+#include "game/ui/alerts/alert_gameplay_adapter.h"
+#include "game/ui/alerts/alert_manager.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -183,6 +186,24 @@ TEST_F(ShopManagerTest, UpgradeSpendsCoinGrantsTokensAndStopsAtTheTop) {
     EXPECT_TRUE(shop->IsShopMaxLevel());
     EXPECT_FALSE(shop->CheckShopUpgradable());
     EXPECT_EQ(shop->UpgradeShop(), ShopUpgradeRsp::ErrMaxLevel);
+}
+
+TEST_F(ShopManagerTest, TheUpgradeBadgeLightsForAffordableUpgradesBelowTheTop) {
+    auto* alerts = &driver.GetScene().CreateNode("alerts").AddComponent<AlertManager>();
+    alerts->Init();
+    AlertGameplayAdapter adapter;
+    adapter.Init();
+    const auto badge = [&] {
+        alerts->ProcessDirtyNodes();
+        return alerts->GetOrCreateNode(AlertDefine::Shop_Upgrade).TotalCount();
+    };
+    EXPECT_EQ(badge(), 0);
+    Give(CurrencyID::Coin, Table().GetUpgradeCost(1).ToDouble());
+    EXPECT_EQ(badge(), 1);
+    shop->CurrentShopLevel = Table().MaxShopLevel();
+    Table().levelConfigs.back().upgradeCost = 1;
+    Give(CurrencyID::Coin, 1);
+    EXPECT_EQ(badge(), 0);
 }
 
 TEST_F(ShopManagerTest, TokensRecoverBelowTheCapAndAccrueOffline) {
