@@ -16,6 +16,7 @@
 #include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
@@ -317,6 +318,9 @@ void Game::EnterManagers() {
     if (auto* battle = BattleManager::Instance()) {
         battle->Init();
     }
+    if (auto* shop = ShopManager::Instance()) {
+        shop->Init();
+    }
     if (auto* treasure = TreasureManager::Instance()) {
         treasure->Init();
     }
@@ -469,11 +473,21 @@ void Game::RefreshOfflineRewards() {
     if (auto* battle = BattleManager::Instance()) {
         battle->CalculateOfflineEarnings(OfflineTimeSeconds);
     }
+    if (auto* shop = ShopManager::Instance()) {
+        shop->CalculateOfflineEarnings(OfflineTimeSeconds);
+    }
 }
 
 bool Game::CollectOfflineRewards(double rate) {
     if (auto* battle = BattleManager::Instance()) {
         ResourceEntry line = battle->ClaimOfflineEarnings();
+        if (line.amount > 0) {
+            line.ApplyRate(rate);
+            GrantResource(line, ResourceNotification::Single);
+        }
+    }
+    if (auto* shop = ShopManager::Instance()) {
+        ResourceEntry line = shop->ClaimOfflineEarnings();
         if (line.amount > 0) {
             line.ApplyRate(rate);
             GrantResource(line, ResourceNotification::Single);
@@ -531,6 +545,9 @@ void Game::OnFrame(double dt) {
     }
     if (auto* battle = BattleManager::Instance()) {
         battle->OnUpdate(delta);
+    }
+    if (auto* shop = ShopManager::Instance()) {
+        shop->OnUpdate(delta);
     }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
@@ -635,6 +652,9 @@ void Game::OnDestroy() {
     }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->UnInit();
+    }
+    if (auto* shop = ShopManager::Instance()) {
+        shop->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

@@ -11,6 +11,7 @@
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
@@ -57,10 +58,11 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& inventory = Manager<Inventory>(scene, "Inventory");
+    auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
-    game.gameplayModules = {&levels, &wallet, &attributes, &battle, &inventory, &treasure};
+    game.gameplayModules = {&levels, &wallet, &attributes, &battle, &inventory, &shop, &treasure};
     if (stage) {
         game.gameplayModules.push_back(stage);
     }

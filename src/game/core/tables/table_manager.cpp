@@ -35,6 +35,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("StatTable", table_stat);
     LoadRecordTable("LevelTable", table_level);
     LoadRecordTable("ItemDatabase", table_item);
+    LoadRecordTable("ShopTable", table_shop);
     LoadRecordTable("TreasureTable", table_treasure);
 }
 
@@ -47,6 +48,7 @@ void TableManager::Init() {
     // shop, merchants (when set), buildings, then talents, skins, treasures and cultivation.
     table_economy.Init();
     table_item.Init();
+    table_shop.Init();
     table_treasure.Init();
 }
 

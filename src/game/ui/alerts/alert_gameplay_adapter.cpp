@@ -5,6 +5,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/events.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -81,6 +82,10 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
     alerts.Register(AlertDefine::Treasure_Entrance, [] {
         const auto* treasure = TreasureManager::Instance();
         return treasure ? treasure->GetClaimableTreasureCount() + treasure->GetRawCount() : 0;
+    });
+    alerts.Register(AlertDefine::Shop_Upgrade, [] {
+        const auto* shop = ShopManager::Instance();
+        return shop && shop->CheckShopUpgradable() ? 1 : 0;
     });
     alerts.Register(AlertDefine::Inventory_Upgrade, [] {
         const auto* inventory = Inventory::Instance();
