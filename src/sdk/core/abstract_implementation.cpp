@@ -337,7 +337,11 @@ base::Task<std::int32_t> AbstractImplementation::GetABTest(std::string key) {
     // Nothing else starts the group load: the first question does.
     if (!ABGroupLoadStarted) {
         ABGroupLoadStarted = true;
-        CoroutineRunner::StartCoroutine(LoadABGroup());
+        if (CoroutineRunner::StartCoroutine(LoadABGroup()) == base::RoutineId{}) {
+            // Nothing would ever finish the load: answer no group, and let a later question retry.
+            ABGroupLoadStarted = false;
+            co_return 0;
+        }
     }
     if (!ABGroupLoadFinished) {
         const base::WaitUntil loaded{[this] { return ABGroupLoadFinished; }};

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "engine/prefs/preference_store.h"
+#include "engine/scene/node.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/config/native_config.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/abstract_implementation.h"
 #include "sdk/core/calendar.h"
+#include "sdk/core/coroutine_runner.h"
 #include "sdk/core/device_implementation.h"
 #include "sdk/core/vlt.h"
 #include "sdk/support/sdk_world.h"
@@ -198,6 +200,21 @@ TEST(StartUpTest, TheFirstGroupQuestionStartsTheGroupLoadOnce) {
         url.find("?appId=moxian&openId=" + Vlt::OpenId() + "&keyList=offline_reward,shop_layout"),
         std::string::npos)
         << url;
+}
+
+TEST(StartUpTest, AGroupLoadThatCannotStartAnswersNoGroupAndTheNextQuestionRetries) {
+    auto http = Scripted();
+    http->SetAnswer(Groups);
+    sdktest::SdkWorld world({.http = http});
+    ASSERT_TRUE(world.Start());
+    engine::Node& host = Veltra::CoroutineRunner::Runner()->GetNode();
+    host.SetActive(false);  // the host can start nothing
+    auto stranded = Vlt::GetABTest("offline_reward");
+    ASSERT_TRUE(stranded.IsCompleted()) << "no wait for a load that never runs";
+    EXPECT_EQ(stranded.Get(), 0);
+    host.SetActive(true);
+    EXPECT_EQ(world.Await(Vlt::GetABTest("offline_reward")), 2);
+    EXPECT_EQ(http->Count("/player-group"), 1u);
 }
 
 TEST(StartUpTest, AFailedGroupLoadAnswersNoGroup) {
