@@ -101,6 +101,14 @@ TEST(StartUpTest, AFirstLoginDayThatDoesNotReadStartsTheCountAgain) {
         EXPECT_EQ(world.Prefs().GetString(Impl::KeyFirstLoginDay), "2026/1/1") << stored;
         EXPECT_EQ(Vlt::LoginDays(), 0);
     }
+    for (const char* legacy : {"9223372036854775807", "-9223372036854775808", "100000000001"}) {
+        sdktest::SdkWorld world({.http = Scripted()});
+        world.Prefs().SetString(Impl::KeyLegacyFirstLoginDay, legacy);
+        ASSERT_TRUE(world.Start());
+        EXPECT_FALSE(world.Prefs().HasKey(Impl::KeyLegacyFirstLoginDay));
+        EXPECT_EQ(world.Prefs().GetString(Impl::KeyFirstLoginDay), "2026/1/1") << legacy;
+        EXPECT_EQ(Vlt::LoginDays(), 0);
+    }
 }
 
 TEST(StartUpTest, TheDeviceIdComesFromAndroidThenTheDeviceThenAGuid) {
@@ -307,6 +315,20 @@ TEST(StartUpTest, ShareCountsFillTheFacadeOnlyFromAGoodReply) {
         EXPECT_EQ(Vlt::LifeTimeShareCount(), c.ok ? 41 : 0);
         EXPECT_EQ(http->Count("/share-count?appId=moxian&openId="), 1u);
     }
+}
+
+TEST(StartUpTest, AShareCountQueryWhoseAddressDoesNotParseFails) {
+    auto http = Scripted();
+    sdktest::SdkWorld world({.http = http});
+    ASSERT_TRUE(world.Start());
+    Vlt::SetOpenId("two words");
+    int successes = 0;
+    int failures = 0;
+    Vlt::GetShareCount([&] { ++successes; }, [&] { ++failures; });
+    world.Run(0.2);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(http->Count("/share-count"), 0u);
 }
 
 TEST(StartUpTest, AnEntryFromAnotherPlayersShareIsReportedForThatPlayer) {
