@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <string>
+
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "game/core/game.h"
@@ -10,6 +13,8 @@
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/panels.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -46,11 +51,14 @@ struct StartPaths : testing::Test {
     engine::testing::Driver driver;
     Tolvo::Game* game = nullptr;
 
-    void Start(Tolvo::GameSceneOptions options = {}) {
+    void UseScriptedPlatform() {
         Tolvo::PlatformBuild build;
         build.id = Tolvo::PlatformID::Editor;
         build.makeAdapter = [this] { return std::make_unique<ScriptedAdapter>(host); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
+    }
+    void Start(Tolvo::GameSceneOptions options = {}) {
+        UseScriptedPlatform();
         game = &Tolvo::BuildGameScene(driver.GetScene(), options);
         driver.Run(2.0);
     }
@@ -78,12 +86,45 @@ TEST_F(StartPaths, AFailedLoginShowsTheBlockingErrorAndEntersNothing) {
     EXPECT_NE(driver.Find("juhua"), nullptr);
 }
 
+// The line of the first log entry that holds the fragment; the number of lines when none does.
+std::size_t LineOf(const testsupport::LogCapture& log, const std::string& fragment) {
+    const auto lines = log.Lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].text.find(fragment) != std::string::npos) {
+            return i;
+        }
+    }
+    return lines.size();
+}
+
 TEST_F(StartPaths, ALoginAnsweredAtOnceIsActedOnAfterTheFoundations) {
+    testsupport::LogCapture log;
     Start();
+    const std::size_t foundationsDone = LineOf(log, "NetworkingStart-LocalInit parallel init done");
+    const std::size_t loginActedOn = LineOf(log, "[Game] Platform login success");
+    ASSERT_LT(foundationsDone, log.Lines().size());
+    ASSERT_LT(loginActedOn, log.Lines().size());
+    EXPECT_LT(foundationsDone, loginActedOn);
     EXPECT_EQ(game->CurrentGameState(), GameState::Playing);
     auto* save = Tolvo::SaveManager::Instance();
     ASSERT_NE(save->Data(), nullptr);
     EXPECT_EQ(save->Data()->total_login_days, 1);  // entry ran on a loaded save
+}
+
+TEST_F(StartPaths, ACloudStartWithoutASaveStoreStopsBehindTheBlockingError) {
+    // A scene of the overlay and Game alone: nothing holds the save.
+    UseScriptedPlatform();
+    Tolvo::RegisterGamePanels();
+    auto& scene = driver.GetScene();
+    scene.CreateNode("UIManager").AddComponent<Tolvo::UIManager>();
+    game = &scene.CreateNode("Game").AddComponent<Tolvo::Game>();
+    game->SKIP_CLOUD = false;
+    testsupport::LogCapture log;
+    driver.Run(2.0);
+    EXPECT_TRUE(log.Contains(base::LogLevel::Error, "[Game] SaveManager instance missing"));
+    EXPECT_TRUE(log.Contains("[Game] Platform login success"));
+    EXPECT_EQ(game->CurrentGameState(), GameState::Prepare);
+    EXPECT_NE(driver.Find("juhua"), nullptr);
 }
 
 TEST_F(StartPaths, ThePreloadRoadEntersThroughTheSilentLogin) {

@@ -76,6 +76,15 @@ Item {
         width: 200
         height: 150
         visible: false
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 10
+            width: 108
+            height: 108
+            radius: 54
+            color: Theme.ink
+            opacity: 0.7
+        }
         Sprite {
             id: countDownLine
             anchors.horizontalCenter: parent.horizontalCenter

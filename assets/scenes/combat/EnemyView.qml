@@ -1,6 +1,7 @@
 import QtQuick
 import Moxian.Engine
 import Moxian.Kit
+import "../stage"
 
 // The current enemy over the stage: its name on an ink ribbon, for a boss its picture in a
 // cinnabar ring, and its health in a gold-framed bar whose trailing part follows the hits.
@@ -69,6 +70,19 @@ Item {
         width: 1
         height: 1
         source: ""
+    }
+
+    // Where the damage numbers rise: over the enemy, below its name and bar.
+    Item {
+        id: damageRoot
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 330
+        width: 1
+        height: 1
+    }
+    Component {
+        id: damageTemplate
+        DamagePopup {}
     }
 
     Item {

@@ -82,10 +82,10 @@ Item {
     // The boss, larger, in the same place.
     Item {
         id: boss
-        x: stage.width / 2 + 100 - 190
-        y: 480
-        width: 380
-        height: 380
+        x: stage.width / 2 + 100 - 170
+        y: 520
+        width: 340
+        height: 340
         property real hitShakeTime: 0.1
         property real hitShakeAmount: 0.08
 

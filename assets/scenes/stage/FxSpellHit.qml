@@ -1,7 +1,7 @@
 import QtQuick
 import Moxian.Engine
 
-// A spell bolt lands: a ring of light opens and motes scatter.
+// A spell bolt lands: a star flashes, a ring of light opens and motes scatter.
 ParticleSystem {
     width: 60
     height: 60
@@ -39,5 +39,25 @@ ParticleSystem {
         colorOverLifetime: ["#ffffff", "#f4d27a", "#00f4d27a"]
         sizeOverLifetime: [1, 0.6, 0.1]
         source: "qrc:/art/vfx/mote.svg"
+    }
+
+    ParticleSystem {
+        anchors.centerIn: parent
+        width: 60
+        height: 60
+        duration: 0.1
+        emissionRate: 0
+        bursts: [{time: 0, count: 1}]
+        lifetimeMin: 0.18
+        lifetimeMax: 0.18
+        speedMin: 0
+        speedMax: 0
+        sizeMin: 120
+        sizeMax: 120
+        rotationMax: 45
+        startColor: "#ffffff"
+        colorOverLifetime: ["#ffffff", "#00ffffff"]
+        sizeOverLifetime: [0.6, 1.1]
+        source: "qrc:/art/main/hit_spark.svg"
     }
 }

@@ -17,6 +17,11 @@ void Camera::SetZoom(float zoom) {
     Apply();
 }
 
+float Camera::Aspect() const {
+    const base::Vec2 canvas = GetScene().DesignSize();
+    return canvas.y > 0 ? canvas.x / canvas.y : 1.f;
+}
+
 void Camera::Apply() {
     auto world = mWorld.lock();
     if (!world) {

@@ -16,6 +16,9 @@ public:
     Node* World() const { return mWorld.lock().get(); }
     float Zoom() const { return mZoom; }
     void SetZoom(float zoom);
+    // Width over height of the picture the camera fills: the scene's canvas, which takes the
+    // window's shape between the designed and the widest canvas width and letterboxes beyond.
+    float Aspect() const;
     bool IsMain() const { return mMain; }
     void SetMain(bool main) { mMain = main; }
 

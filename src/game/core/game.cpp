@@ -247,6 +247,12 @@ void Game::OnLogin(bool success) {
     base::LogInfo("[Game] Platform login success");
     StopAllRoutines();
     if (!SKIP_CLOUD) {
+        // Both cloud bootstraps reconcile the save store's tree; without one, start-up stops.
+        if (!SaveManager::Instance()) {
+            base::LogError("[Game] SaveManager instance missing");
+            ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+            return;
+        }
         // This build has no cloud synchronisation: the local save is the game.
         base::LogWarning("[Game] Cloud bootstrap unavailable; entering on the local save");
     }
@@ -268,15 +274,15 @@ void Game::CalculateScreenBounds() {
     if (!GameCamera) {
         return;
     }
-    const base::Vec2 design = GetScene().DesignSize();
-    const float height = design.y / GameCamera->Zoom();
-    const float aspect = design.x / design.y;
+    // The camera shows the canvas's height of world at zoom 1, and as much width as its aspect.
+    const float height = GetScene().DesignSize().y / GameCamera->Zoom();
+    const float gameAspect = GameCamera->Aspect();
     const base::Vec2 centre = GameCamera->GetNode().LocalPosition();
-    mScreenWorldBounds = {{centre.x, centre.y, 0}, {height * aspect / 2, height / 2, 50}};
-    const float uiAspect = aspect;
+    mScreenWorldBounds = {{centre.x, centre.y, 0}, {height * gameAspect / 2, height / 2, 50}};
+    const float uiAspect = UICamera ? UICamera->Aspect() : gameAspect;
     mDeviceUIWidth = uiAspect * kReferenceUIHeight;
     base::LogInfo("[ScreenBounds] UICamera Aspect: {}, GameCamera Aspect: {}, Device UI Width: {}",
-                  uiAspect, aspect, mDeviceUIWidth);
+                  uiAspect, gameAspect, mDeviceUIWidth);
 }
 
 float Game::CalculateSafeAreaUIWidth() {

@@ -39,9 +39,10 @@ const ServerRewardConfig* Game::GetPlatformGiftConfig(const std::string& giftId)
 
 bool Game::TryGetValidPlatformGiftConfig(const std::string& giftId,
                                          const ServerRewardConfig*& config) const {
-    // A row is valid when it names a reward; the table's rows always carry one.
+    // A row is valid when it names a reward; a reward left at its defaults names none.
     config = GetPlatformGiftConfig(giftId);
-    return config != nullptr;
+    return config && !(config->reward.type == ResourceType::Undefine &&
+                       config->reward.amount == base::BigDouble(0));
 }
 
 bool Game::AddOrAccumulatePendingPlatformGift(PlatformSave* save, const std::string& giftId,
@@ -104,10 +105,13 @@ void Game::NormalizePendingPlatformGifts(PlatformSave* save) {
 }
 
 std::vector<PlatformPendingGiftSave> Game::GetPendingPlatformGifts() {
-    PlatformSave* save = EnsurePlatformSave();
-    if (!save) {
+    // Reading makes nothing: without a platform record there is nothing pending.
+    auto* store = SaveManager::Instance();
+    GameSave* data = store ? store->Data() : nullptr;
+    if (!data || !data->platform || !data->platform->pending_gifts) {
         return {};
     }
+    PlatformSave* save = &*data->platform;
     NormalizePendingPlatformGifts(save);
     auto copy = *save->pending_gifts;
     std::stable_sort(copy.begin(), copy.end(), [](const auto& a, const auto& b) {

@@ -39,6 +39,9 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     world.SetSize(scene.DesignSize());
     auto& camera = scene.CreateNode("GameCamera").AddComponent<engine::Camera>();
     camera.SetWorld(&world);
+    // The screens' camera shows the canvas itself: it has no world and is never the main one.
+    auto& uiCamera = scene.CreateNode("UICamera").AddComponent<engine::Camera>();
+    uiCamera.SetMain(false);
     BattleScene* stage = BattleScene::Build(world);
     Manager<SaveManager>(scene, "SaveManager");
     Manager<TableManager>(scene, "TableManager");
@@ -62,6 +65,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
         game.gameplayModules.push_back(stage);
     }
     game.GameCamera = &camera;
+    game.UICamera = &uiCamera;
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;
     return game;

@@ -14,6 +14,7 @@
 #include "game/combat/stage/loot.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
@@ -37,18 +38,24 @@ UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
     return manager.Overlay();
 }
 
-// The whole game fighting with a weapon of the family: a few taps, caught mid-flight.
-bool StageWithWeapon(engine::testing::Driver& driver, ItemSubType kind, const char* sprite) {
+// The whole game fighting with the first weapon of a family in hand: a few taps, caught
+// mid-flight.
+bool StageWithWeapon(engine::testing::Driver& driver, ItemSubType kind) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene());
     driver.Run(2.5);
-    auto* stage = BattleScene::Instance();
     auto* battle = BattleManager::Instance();
-    if (!stage || !battle) {
+    auto* inventory = Inventory::Instance();
+    if (!battle || !inventory || !inventory->Table()) {
         return false;
     }
-    stage->weaponSource = [kind, sprite] { return StageWeapon{kind, sprite}; };
-    stage->RecheckEquipment(nullptr);
+    for (const ItemData* item : inventory->Table()->AllItems()) {
+        const auto* weapon = dynamic_cast<const EquipmentItem*>(item);
+        if (weapon && item->subType == kind && inventory->AddItem(item, 0, true)) {
+            inventory->EquipItem(inventory->GetItems(item->ID).back(), *weapon, false, true);
+            break;
+        }
+    }
     driver.Run(0.7);
     // Taps a second apart, as the attack rate allows; the picture is taken just after the last.
     for (int i = 0; i < 3; ++i) {
@@ -72,6 +79,7 @@ constexpr ArtPage kArtPages[] = {
     {"art_sheet_mock", "dev/ArtSheetMock"},
     {"art_sheet_boss_mock", "dev/ArtSheetBossMock"},
     {"art_sheet_spell_mock", "dev/ArtSheetSpellMock"},
+    {"art_sheet_treasures", "dev/ArtSheetTreasures"},
 };
 
 bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
@@ -142,13 +150,26 @@ void RegisterGameScreens() {
         return game.CurrentGameState() == GameState::Playing;
     });
     engine::testing::RegisterScreen("stage_swords", [](engine::testing::Driver& driver) {
-        return StageWithWeapon(driver, ItemSubType::Sword, "art/items/sword_jade.svg");
+        return StageWithWeapon(driver, ItemSubType::Sword);
     });
     engine::testing::RegisterScreen("stage_fists", [](engine::testing::Driver& driver) {
-        return StageWithWeapon(driver, ItemSubType::Fist, "art/items/fist_tiger_claw.svg");
+        return StageWithWeapon(driver, ItemSubType::Fist);
     });
     engine::testing::RegisterScreen("stage_spells", [](engine::testing::Driver& driver) {
-        return StageWithWeapon(driver, ItemSubType::Artifact, "art/items/artifact_gourd.svg");
+        return StageWithWeapon(driver, ItemSubType::Artifact);
+    });
+    // The level's boss on the stage during its challenge.
+    engine::testing::RegisterScreen("stage_boss", [](engine::testing::Driver& driver) {
+        PlatformSDK::SetBuild(EditorPlatformBuild());
+        Game& game = BuildGameScene(driver.GetScene());
+        driver.Run(2.5);
+        auto* battle = BattleManager::Instance();
+        if (!battle) {
+            return false;
+        }
+        battle->StartBossChallenge();
+        driver.Run(1.0);
+        return game.CurrentGameState() == GameState::Playing;
     });
     // A slain minion's loot in the air, as the kill's reward lines make it fly.
     engine::testing::RegisterScreen("stage_loot", [](engine::testing::Driver& driver) {

@@ -77,4 +77,26 @@ TEST_F(Gifts, AStalePendingGiftDisappearsWhenTheListIsReadAndTheRestIsSorted) {
     EXPECT_EQ(mail.raised, 0);
 }
 
+TEST_F(Gifts, ReadingMakesNoRecordAndARowWithoutARewardIsNoGift) {
+    save->Data()->platform.reset();
+    const bool dirty = save->IsDirty();
+    EXPECT_TRUE(game->GetPendingPlatformGifts().empty());
+    EXPECT_FALSE(save->Data()->platform.has_value());
+    EXPECT_EQ(save->IsDirty(), dirty);
+
+    // A row whose reward was left at its defaults names nothing to grant.
+    auto& rows = Tolvo::TableManager::Instance()->table_reward.rewardMap;
+    rows.push_back({"gift_unset", "", "gift_unset_name", {}});
+    const Tolvo::ServerRewardConfig* config = nullptr;
+    EXPECT_FALSE(game->TryGetValidPlatformGiftConfig("gift_unset", config));
+    EXPECT_TRUE(game->TryGetValidPlatformGiftConfig("gift_coin_small", config));
+    testsupport::LogCapture log;
+    const std::vector<std::optional<ServerGiftItem>> answer = {ServerGiftItem{"gift_unset", 1}};
+    game->CachePlatformGifts(&answer);
+    EXPECT_TRUE(
+        log.Contains(base::LogLevel::Warning, "Skip unresolved platform gift id: gift_unset"));
+    EXPECT_TRUE(game->GetPendingPlatformGifts().empty());
+    EXPECT_EQ(mail.raised, 0);
+}
+
 }  // namespace

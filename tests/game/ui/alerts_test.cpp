@@ -12,6 +12,7 @@
 #include "game/core/events.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/core/tables/table_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
@@ -334,14 +335,19 @@ TEST_F(AlertsTest, ACallbackMayRebuildTheTreeDuringARefresh) {
     EXPECT_EQ(alerts->FindNode(AlertDefine::Shop_Upgrade)->ListenerCount(), 0u);
 }
 
-// The adapter on a scene with a loaded save, as the game enters play.
+// The adapter on a scene with a loaded save, the tables and Game, as the game enters play.
 struct AlertAdapterTest : AlertsTest {
     Tolvo::SaveManager* save = nullptr;
+    Tolvo::Game* game = nullptr;
     std::unique_ptr<Tolvo::AlertGameplayAdapter> adapter;
 
     void SetUp() override {
-        save = &driver.GetScene().CreateNode("SaveManager").AddComponent<Tolvo::SaveManager>();
+        auto& scene = driver.GetScene();
+        save = &scene.CreateNode("SaveManager").AddComponent<Tolvo::SaveManager>();
         save->Init();
+        scene.CreateNode("TableManager").AddComponent<Tolvo::TableManager>();
+        game = &scene.CreateNode("Game").AddComponent<Tolvo::Game>();
+        game->SetEnabled(false);  // its start hook is not under test
         AlertsTest::SetUp();
         adapter = std::make_unique<Tolvo::AlertGameplayAdapter>();
         adapter->Init();
@@ -354,18 +360,19 @@ struct AlertAdapterTest : AlertsTest {
     }
 };
 
-TEST_F(AlertAdapterTest, MailBadgeCountsPendingGiftsOnTheNextMark) {
+TEST_F(AlertAdapterTest, MailBadgeCountsTheGiftsGameListsOnTheNextMark) {
     using Tolvo::GameEvent;
     driver.Run(1.05);
     ASSERT_EQ(Total(AlertDefine::Main_Email), 0);
     AddGift("", 3);
-    AddGift("gift_jade", 0);
+    AddGift("gift_coin_small", 0);
+    AddGift("retired_gift", 2);  // the reward table no longer knows it
     Raise(GameEvent::OnEmailChange);
     driver.Run(1.05);
     EXPECT_EQ(Total(AlertDefine::Main_Email), 0);
 
-    AddGift("gift_jade", 2);
-    AddGift("gift_seal", 1);
+    AddGift("gift_coin_small", 2);
+    AddGift("gift_vip_token", 1);
     driver.Run(1.05);
     EXPECT_EQ(Total(AlertDefine::Main_Email), 0) << "no mark yet";
     Raise(GameEvent::OnEmailChange);
@@ -386,8 +393,22 @@ TEST_F(AlertAdapterTest, MailBadgeCountsPendingGiftsOnTheNextMark) {
     EXPECT_EQ(Total(AlertDefine::Main_Email), 0);
 
     // Without a platform record there is nothing to claim.
-    AddGift("gift_jade", 1);
+    AddGift("gift_coin_small", 1);
     save->Data()->platform.reset();
+    Raise(GameEvent::OnEmailChange);
+    driver.Run(1.05);
+    EXPECT_EQ(Total(AlertDefine::Main_Email), 0);
+
+    // Nor without Game, which alone checks the gifts against the reward table.
+    save->Data()->platform.emplace();
+    save->Data()->platform->pending_gifts.emplace();
+    AddGift("gift_coin_small", 1);
+    Raise(GameEvent::OnEmailChange);
+    driver.Run(1.05);
+    ASSERT_EQ(Total(AlertDefine::Main_Email), 1);
+    game->Destroy();
+    driver.Step();
+    ASSERT_EQ(Tolvo::Game::Instance(), nullptr);
     Raise(GameEvent::OnEmailChange);
     driver.Run(1.05);
     EXPECT_EQ(Total(AlertDefine::Main_Email), 0);

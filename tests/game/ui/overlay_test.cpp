@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
@@ -159,6 +160,16 @@ TEST_F(Overlay, IrisClosesCallsBackAndOpens) {
     driver.Run(0.9, 0.05);
     EXPECT_EQ(trace, (std::vector<std::string>{"mid", "done"}));
     EXPECT_EQ(driver.Find("transitionMask"), nullptr);
+}
+
+TEST_F(Overlay, TheIrisStaysRoundOnTheScreenItCoversWhenTheWindowWidens) {
+    driver.GetScene().Window().resize(1200, 1500);
+    engine::Node* mask = overlay->GetNode().FindRecursive("transitionMask");
+    ASSERT_NE(mask, nullptr);
+    overlay->PlayCutScene(nullptr, nullptr, 0.f);
+    const base::Vec2 screen = mask->Size();
+    ASSERT_GT(screen.x, 0.f);
+    EXPECT_FLOAT_EQ(mask->Item()->property("aspect").toFloat(), screen.y / screen.x);
 }
 
 }  // namespace

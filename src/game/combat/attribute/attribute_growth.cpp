@@ -9,7 +9,6 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
-#include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/save/save_manager.h"
 
@@ -45,17 +44,8 @@ CritSave& FindOrAppend(std::vector<CritSave>& crits, ItemSubType kind) {
 }  // namespace
 
 const WeaponMetadata* AttributeManager::CurrentWeaponMetadata() const {
-    const auto* inventory = Inventory::Instance();
-    const auto* tables = TableManager::Instance();
-    if (!inventory || !inventory->CurrentWeapon || !tables) {
-        return nullptr;
-    }
-    for (const auto& row : tables->table_params.weaponMetadata) {
-        if (row.weapon == inventory->CurrentWeapon->subType) {
-            return &row;
-        }
-    }
-    return nullptr;
+    const auto* game = Game::Instance();
+    return game ? game->GetCurrentWeaponMetadata() : nullptr;
 }
 
 std::optional<ItemSubType> AttributeManager::CurrentWeaponKind() const {

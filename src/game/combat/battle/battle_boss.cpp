@@ -146,7 +146,7 @@ void BattleManager::PlayerConfirmBossResult() {
     SpawnNewMinion();
     EventManager::TriggerEvent(GameEvent::OnLevelChange);
     mPauseMgr.Resume(this);
-    // The same object as the result event, so a listener can tell the two apart by nothing else.
+    // The same object the result event carried; held here in case a listener starts a new fight.
     auto result = mBossResultEvt;
     EventManager::TriggerEvent(GameEvent::OnConfirmBossResult, result.get());
 }

@@ -18,6 +18,7 @@
 #include "game/combat/stage/sword_modules.h"
 #include "game/core/event_manager.h"
 #include "game/core/tables/global_param_table.h"
+#include "game/economy/inventory/inventory.h"
 
 namespace Tolvo {
 
@@ -79,15 +80,16 @@ void BattleScene::OnDestroy() {
     UnInit();
 }
 
-StageWeapon BattleScene::CurrentWeapon() const {
-    if (weaponSource) {
-        return weaponSource();
-    }
+StageWeapon BattleScene::CurrentWeapon() {
     StageWeapon weapon;
+    // The attribute manager answers the same row as the game, also where no game runs.
     if (const auto* attributes = AttributeManager::Instance()) {
         if (const auto* row = attributes->CurrentWeaponMetadata()) {
             weapon.kind = row->weapon;
         }
+    }
+    if (const auto* inventory = Inventory::Instance(); inventory && inventory->CurrentWeapon) {
+        weapon.sprite = inventory->CurrentWeapon->icon;
     }
     return weapon;
 }

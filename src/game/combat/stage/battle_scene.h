@@ -5,13 +5,11 @@
 // screen that covers the stage pushes a request under its own identity and removes it when it
 // closes; the newest request decides whether the stage shows and whether its sounds play.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/ui/view.h"
 #include "game/core/event_arg.h"
 #include "game/core/game_modules.h"
 #include "game/core/requester_key.h"
@@ -64,10 +62,8 @@ public:
     IdleEnemyScene* CurrentTarget = nullptr;
     IAttackModule* Attacker = nullptr;
 
-    // Where the equipped weapon comes from; unset, the attribute manager's weapon row gives the
-    // family and there is no sprite.
-    std::function<StageWeapon()> weaponSource;
-    StageWeapon CurrentWeapon() const;
+    // The equipped weapon: the family of its weapon row and the item's icon; none bare-handed.
+    static StageWeapon CurrentWeapon();
 
     // Life cycle, called by Game at entry and when its object goes.
     void Init();

@@ -204,8 +204,7 @@ void FistAttacker::OnStart() {
 }
 
 std::string FistAttacker::WeaponModel() const {
-    const auto* scene = BattleScene::Instance();
-    return scene ? scene->CurrentWeapon().sprite : std::string();
+    return BattleScene::CurrentWeapon().sprite;
 }
 
 void FistAttacker::OnActive() {

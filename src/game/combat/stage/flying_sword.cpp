@@ -37,6 +37,9 @@ void FlyingSword::OnCreate() {
 
 void FlyingSword::Init(const StagePool& pool, const std::string& sprite, engine::Node* root) {
     mPool = pool;
+    if (!sr) {
+        sr = &GetNode();
+    }
     if (root) {
         GetNode().SetParent(*root);
         GetNode().SetLocalPosition({});

@@ -14,14 +14,13 @@
 #include "game/combat/stage/stage_units.h"
 #include "game/combat/stage/stage_values.h"
 #include "game/core/event_manager.h"
+#include "game/core/game.h"
 #include "game/core/scene_random.h"
-#include "game/core/tables/table_manager.h"
 
 namespace Tolvo {
 
 namespace {
 
-constexpr const char* kTreasureIcon = "art/items/treasure_stone.svg";
 constexpr double kLandedWait = 0.3;
 constexpr double kPickUpTime = 0.3;
 
@@ -32,32 +31,6 @@ engine::TweenProperty<base::Vec2> WorldPositionOf(engine::Node& node) {
 }
 
 }  // namespace
-
-std::string LootIconOf(const ResourceEntry& entry) {
-    const auto* tables = TableManager::Instance();
-    switch (entry.type) {
-        case ResourceType::Currency:
-            if (tables) {
-                if (const auto* row = tables->table_economy.GetCurrencyConfig(
-                        static_cast<CurrencyID>(entry.id))) {
-                    return row->icon;
-                }
-            }
-            return {};
-        case ResourceType::Item:
-            if (tables) {
-                if (const auto* item = tables->table_item.GetItem(entry.id)) {
-                    return item->icon;
-                }
-            }
-            return {};
-        case ResourceType::Treasure:
-            return kTreasureIcon;
-        case ResourceType::Undefine:
-            break;
-    }
-    return {};
-}
 
 void LootController::BindParts(engine::Binder& binder) {
     binder.Required(dropPivot, "dropPivot");
@@ -206,7 +179,9 @@ void LootItem::Init(const ResourceEntry& reward, Callback rc, Callback pc) {
     mOnRecycle = std::move(rc);
     mOnPickUp = std::move(pc);
     if (icon) {
-        engine::Sprite::Of(*icon).SetSource(LootIconOf(reward));
+        if (const auto* game = Game::Instance()) {
+            engine::Sprite::Of(*icon).SetSource(game->GetResourceIcon(reward));
+        }
         icon->SetOpacity(1);
     }
     GetNode().SetLocalScale(1);

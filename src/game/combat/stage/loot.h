@@ -4,7 +4,6 @@
 // the amount. Presentation only: the battle manager granted the rewards when the minion died.
 
 #include <functional>
-#include <string>
 
 #include "base/math.h"
 #include "engine/scene/component.h"
@@ -21,9 +20,6 @@ class Node;
 namespace Tolvo {
 
 class LootItem;
-
-// The picture of a reward line: the currency's or item's icon, or the raw treasure stone.
-std::string LootIconOf(const ResourceEntry& entry);
 
 class LootController : public engine::Component {
 public:

@@ -204,8 +204,7 @@ void SpellAttacker::OnStart() {
 }
 
 std::string SpellAttacker::WeaponModel() const {
-    const auto* scene = BattleScene::Instance();
-    return scene ? scene->CurrentWeapon().sprite : std::string();
+    return BattleScene::CurrentWeapon().sprite;
 }
 
 void SpellAttacker::SetGlow(float value) {

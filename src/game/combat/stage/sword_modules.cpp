@@ -103,8 +103,7 @@ void SwordFormation::OnStart() {
 }
 
 std::string SwordFormation::WeaponModel() const {
-    const auto* scene = BattleScene::Instance();
-    return scene ? scene->CurrentWeapon().sprite : std::string();
+    return BattleScene::CurrentWeapon().sprite;
 }
 
 bool SwordFormation::IsReloading(std::size_t slot) const {
@@ -119,6 +118,8 @@ void SwordFormation::CancelReloads() {
 }
 
 void SwordFormation::OnActive() {
+    // On first, so that the swords made below are created on an active object.
+    GetNode().SetActive(true);
     if (slotRoot) {
         slotRoot->SetActive(true);
     }
@@ -133,7 +134,6 @@ void SwordFormation::OnActive() {
             }
         }
     }
-    GetNode().SetActive(true);
 }
 
 void SwordFormation::OnDeactive() {
@@ -300,8 +300,7 @@ void SwordCaster::PlayAttack(IdleEnemyScene& target, const EvtArg_EnemyDamaged& 
     if (!sword) {
         return;
     }
-    const auto* scene = BattleScene::Instance();
-    sword->Init(swordPool, scene ? scene->CurrentWeapon().sprite : std::string(), nullptr);
+    sword->Init(swordPool, BattleScene::CurrentWeapon().sprite, nullptr);
     const base::Vec2 direction = base::Vec2{0, 1}.Rotated(-hitInfo.angle);
     const float offset = startOffset + SceneRandom().Range(-startOffsetRandom, startOffsetRandom);
     sword->GetNode().SetWorldPosition(pivot - direction * (offset * kStageUnit));

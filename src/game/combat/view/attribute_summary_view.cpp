@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "game/audio/sfx_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/stage/battle_scene.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/localization/localization.h"
 
@@ -69,6 +70,9 @@ void AttributeSummaryView::Show() {
         sfx->PushControlRequest(RequesterKey(this), std::nullopt, kMusicTransition, kDuckVolume,
                                 kDuckTransition);
     }
+    if (auto* stage = BattleScene::Instance()) {
+        stage->PushViewRequest(RequesterKey(this), true, false);
+    }
     Refresh();
     UIPopPage::Show();
 }
@@ -76,6 +80,9 @@ void AttributeSummaryView::Show() {
 void AttributeSummaryView::Close() {
     if (auto* sfx = SFXManager::Instance()) {
         sfx->RemoveControlRequest(RequesterKey(this));
+    }
+    if (auto* stage = BattleScene::Instance()) {
+        stage->RemoveViewRequest(RequesterKey(this));
     }
     UIPopPage::Close();
 }

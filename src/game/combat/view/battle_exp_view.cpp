@@ -7,6 +7,7 @@
 #include "game/audio/sfx_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
+#include "game/combat/stage/battle_scene.h"
 #include "game/core/game.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_sdk.h"
@@ -80,12 +81,18 @@ void BattleExpView::Show() {
         sfx->PushControlRequest(RequesterKey(this), std::nullopt, kMusicTransition, kDuckVolume,
                                 kDuckTransition);
     }
+    if (auto* stage = BattleScene::Instance()) {
+        stage->PushViewRequest(RequesterKey(this), true, false);
+    }
     UIPopPage::Show();
 }
 
 void BattleExpView::Close() {
     if (auto* sfx = SFXManager::Instance()) {
         sfx->RemoveControlRequest(RequesterKey(this));
+    }
+    if (auto* stage = BattleScene::Instance()) {
+        stage->RemoveViewRequest(RequesterKey(this));
     }
     UIPopPage::Close();
 }

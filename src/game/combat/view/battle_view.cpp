@@ -7,6 +7,7 @@
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
+#include "game/combat/stage/battle_scene.h"
 #include "game/combat/stat/stat_table.h"
 #include "game/combat/view/battle_exp_view.h"
 #include "game/combat/view/boss_escape_confirm.h"
@@ -123,10 +124,17 @@ void BattleView::Init() {
 
 void BattleView::OnShow() {
     Refresh();
+    if (auto* stage = BattleScene::Instance()) {
+        stage->RemoveViewRequest(RequesterKey(this));
+    }
     UINavigationPage::OnShow();
 }
 
 void BattleView::OnHide() {
+    // The stage is hidden and silent on every other tab.
+    if (auto* stage = BattleScene::Instance()) {
+        stage->PushViewRequest(RequesterKey(this), false, false);
+    }
     UINavigationPage::OnHide();
 }
 
@@ -252,7 +260,9 @@ void BattleView::HandleSpeedBuffActive(const EvtArg_SpeedBuff& evt) {
         }
         if (mSpeedBuffVFX.expired()) {
             if (auto* effects = VFXManager::Instance()) {
-                if (auto* vfx = effects->GetAndPlay(fxSpeedBuff, {0, 0}, 1.f)) {
+                // Over the middle of the screen, where the world camera looks.
+                const base::Vec2 centre = GetNode().WorldPosition();
+                if (auto* vfx = effects->GetAndPlay(fxSpeedBuff, centre, 1.f)) {
                     mSpeedBuffVFX = vfx->WeakAs<VFXController>();
                 }
             }
@@ -280,6 +290,11 @@ void BattleView::HandleEnemyHit(const EvtArg_EnemyDamaged& evt) {
     UIFunction::PunchText(attackSpeedLabel, kSpeedPunch, kSpeedPunchTime);
     if (evt.isCrit) {
         UIFunction::PunchText(critLabel, kCritPunch, kCritPunchTime);
+        // No shake for a stage the player cannot see or hear.
+        auto* stage = BattleScene::Instance();
+        if (stage && stage->IsAudioActive() && stage->IsVisualActive()) {
+            PlatformSDK::Vibrate("medium", true);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
+#include "game/combat/stage/battle_scene.h"
 #include "game/combat/view/boss_reward_line.h"
 #include "game/combat/view/stat_view.h"
 #include "game/core/game_utils.h"
@@ -114,6 +115,9 @@ void BossDetailView::Show() {
         sfx->PushControlRequest(RequesterKey(this), std::nullopt, kMusicTransition, kDuckVolume,
                                 kDuckTransition);
     }
+    if (auto* stage = BattleScene::Instance()) {
+        stage->PushViewRequest(RequesterKey(this), true, false);
+    }
     rootGroup->SetAlpha(1);
     UIPopPage::Show();
 }
@@ -121,6 +125,9 @@ void BossDetailView::Show() {
 void BossDetailView::Close() {
     if (auto* sfx = SFXManager::Instance()) {
         sfx->RemoveControlRequest(RequesterKey(this));
+    }
+    if (auto* stage = BattleScene::Instance()) {
+        stage->RemoveViewRequest(RequesterKey(this));
     }
     UIPopPage::Close();
 }

@@ -5,6 +5,7 @@
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/label.h"
 #include "game/combat/battle/battle_manager.h"
+#include "game/ui/framework/ui_function.h"
 
 namespace Tolvo {
 
@@ -31,6 +32,19 @@ void IdleEnemyView::Bind(engine::Binder& b) {
     b.Optional(node, "skin");
     skin = SpriteOf(node);
     b.Optional(valueTxt, "valueTxt");
+    engine::Template numbers;
+    b.Required(numbers, "damageTemplate");
+    damagePopup.SetTemplate(numbers);
+    engine::Node* root = nullptr;
+    b.Required(root, "damageRoot");
+    damagePopup.SetRoot(root);
+    const DamagePopProfiles profiles = LoadDamagePopProfiles();
+    commonDmgProfile = profiles.normal;
+    critDmgProfile = profiles.critical;
+}
+
+void IdleEnemyView::OnDisable() {
+    UIFunction::FlushAndKillTweens(&damagePopup);
 }
 
 float IdleEnemyView::HealthRatio() {
@@ -88,8 +102,32 @@ void IdleEnemyView::OnRespawn() {
     SetHealth(false);
 }
 
-void IdleEnemyView::OnDamage(const EvtArg_EnemyDamaged& /*args*/) {
+void IdleEnemyView::OnDamage(const EvtArg_EnemyDamaged& args) {
     SetHealth(true);
+    PopDamage(args);
+}
+
+void IdleEnemyView::PopDamage(const EvtArg_EnemyDamaged& args) {
+    if (!damagePopup.HasTemplate() || !GetNode().ActiveInHierarchy()) {
+        return;
+    }
+    engine::Node* item = damagePopup.Get();
+    if (!item) {
+        return;
+    }
+    // Copies of the template are numbers by nature; the first use gives them their component.
+    auto& popup = item->GetOrAddComponent<DamagePopup>();
+    item->SetAsLastSibling();
+    const DamagePopProfile& profile = args.isCrit ? critDmgProfile : commonDmgProfile;
+    auto weak = WeakAs<IdleEnemyView>();
+    engine::NodeRef ref = item->Ref();
+    popup.Play(base::Format("- {0:F0}", args.damage), profile, [weak, ref] {
+        auto self = weak.lock();
+        auto node = ref.lock();
+        if (self && node && node->ActiveSelf()) {
+            self->damagePopup.Release(node.get());
+        }
+    });
 }
 
 void IdleEnemyView::OnDead(const EvtArg_EnemyDead& /*args*/) {

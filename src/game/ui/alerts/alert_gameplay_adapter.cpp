@@ -6,7 +6,6 @@
 #include "game/core/events.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/treasure/treasure_manager.h"
-#include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_manager.h"
 
@@ -73,21 +72,8 @@ void AlertGameplayAdapter::Cleanup() {
 
 int AlertGameplayAdapter::PendingPlatformGiftCount() {
     // The gifts the mail would list: checked against the reward table, one entry per id.
-    if (auto* game = Game::Instance()) {
-        return static_cast<int>(game->GetPendingPlatformGifts().size());
-    }
-    const auto* save = SaveManager::Instance();
-    const GameSave* data = save ? save->Data() : nullptr;
-    if (!data || !data->platform || !data->platform->pending_gifts) {
-        return 0;
-    }
-    int count = 0;
-    for (const PlatformPendingGiftSave& gift : *data->platform->pending_gifts) {
-        if (gift.gift_id && !gift.gift_id->empty() && gift.num >= 1) {
-            ++count;
-        }
-    }
-    return count;
+    auto* game = Game::Instance();
+    return game ? static_cast<int>(game->GetPendingPlatformGifts().size()) : 0;
 }
 
 void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {

@@ -29,7 +29,7 @@ public:
     // Stops listening on the bus.
     void Cleanup();
 
-    // How many platform gifts wait in the save's platform record to be claimed.
+    // How many platform gifts wait to be claimed, as Game lists them; 0 without Game.
     static int PendingPlatformGiftCount();
 
     // One handler per bus event: each marks the paths whose counts the event may change.

@@ -79,7 +79,6 @@ void UIOverlay::Init() {
     HideCutScene();
     HidePopupTips();
     HideBootstrapLoading();
-    HideConflictQueryBox();
     HideBlockLoading();
     HideVignette(0);
     HideNewsMarquee();
@@ -287,8 +286,10 @@ void UIOverlay::HideNewsMarquee() {
 void UIOverlay::PlayCutScene(std::function<void()> midCallback,
                              std::function<void()> completeCallback, float midDelay) {
     auto iris = engine::IrisMask::Of(*transitionMask);
-    const base::Vec2 design = GetScene().DesignSize();
-    iris.SetAspect(design.y / design.x);
+    // The screen the iris covers is the mask's own rectangle: its height over width keeps the
+    // hole round however wide the window is.
+    const base::Vec2 screen = transitionMask->Size();
+    iris.SetAspect(screen.x > 0 ? screen.y / screen.x : 0.f);
     iris.SetCenter({0.5f, 0.5f});
     iris.SetRadius(kIrisOpen);
     iris.SetColor(base::Color::Black());

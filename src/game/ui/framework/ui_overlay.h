@@ -59,7 +59,6 @@ public:
     // Answers null at once until the cloud synchronisation can put a conflict to the player.
     void ShowConflictQueryBox(const CloudSyncResult* metadata,
                               std::function<void(const CloudSyncResult*)> callback);
-    void HideConflictQueryBox() {}
 
     void ShowVignette(float fadeTime);
     void HideVignette(float fadeTime);

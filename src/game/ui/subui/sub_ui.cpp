@@ -1,5 +1,7 @@
 #include "game/ui/subui/sub_ui.h"
 
+#include <boost/core/demangle.hpp>
+
 #include <unordered_map>
 
 #include "base/enum_names.h"
@@ -16,8 +18,11 @@ std::unordered_map<std::string, SubUIController::Factory>& Views() {
 }  // namespace
 
 void SubUIBase::OnDisable() {
-    if (hideAction == SUHideAction::Destroy && controller) {
-        controller->OnSubUIDestroyed(subUIId);
+    if (hideAction != SUHideAction::Destroy) {
+        return;
+    }
+    if (const auto owner = controller.lock()) {
+        owner->OnSubUIDestroyed(subUIId);
         GetNode().Destroy();
     }
 }
@@ -60,7 +65,7 @@ SubUIBase* SubUIController::Instance(SUID id) {
     return node->GetComponent<SubUIBase>();
 }
 
-SubUIBase* SubUIController::GetSubUIBase(SUID id, const char* typeName,
+SubUIBase* SubUIController::GetSubUIBase(SUID id, const std::type_info& type,
                                          const std::function<bool(SubUIBase&)>& isWanted) {
     if (id == SUID::Undefined) {
         return nullptr;
@@ -96,14 +101,15 @@ SubUIBase* SubUIController::GetSubUIBase(SUID id, const char* typeName,
         base = &factory->second(*node);
     }
     if (!base || !isWanted(*base)) {
-        base::LogError("[SubUIController] {} has no component {}", base::EnumName(id), typeName);
+        base::LogError("[SubUIController] {} has no component {}", base::EnumName(id),
+                       boost::core::demangle(type.name()));
         node->Destroy();
         return nullptr;
     }
     mInstances[id] = node->Ref();
     base->subUIId = id;
     base->hideAction = row->hideAction;
-    base->controller = this;
+    base->controller = WeakAs<SubUIController>();
     base->Init();
     return base;
 }

@@ -4,9 +4,12 @@
 
 #include <boost/describe.hpp>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -41,7 +44,9 @@ class SubUIBase : public engine::View {
 public:
     SUID subUIId = SUID::Undefined;
     SUHideAction hideAction = SUHideAction::Cache;
-    SubUIController* controller = nullptr;
+    // The controller that made it; empty for pages placed in a scene. Held weakly: the page may
+    // be switched off after its controller has gone.
+    std::weak_ptr<SubUIController> controller;
 
     virtual void Init() = 0;
     virtual void Show() = 0;
@@ -85,7 +90,7 @@ public:
 
     template <class T>
     T* GetSubUI(SUID id) {
-        return dynamic_cast<T*>(GetSubUIBase(id, typeid(T).name(), [](SubUIBase& base) {
+        return dynamic_cast<T*>(GetSubUIBase(id, typeid(T), [](SubUIBase& base) {
             if constexpr (std::is_same_v<T, SubUIBase>) {
                 return true;  // any sub-UI will do
             } else {
@@ -101,7 +106,7 @@ public:
     void OnSubUIDestroyed(SUID id);
 
 private:
-    SubUIBase* GetSubUIBase(SUID id, const char* typeName,
+    SubUIBase* GetSubUIBase(SUID id, const std::type_info& type,
                             const std::function<bool(SubUIBase&)>& isWanted);
     SubUIBase* Instance(SUID id);
 

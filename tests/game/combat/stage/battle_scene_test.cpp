@@ -23,6 +23,7 @@
 #include "game/combat/stage/sword_modules.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "support/temp_dir.h"
@@ -31,7 +32,6 @@ namespace {
 
 using Tolvo::BattleScene;
 using Tolvo::ItemSubType;
-using Tolvo::StageWeapon;
 
 class StageTest : public combattest::CombatTest {
 protected:
@@ -42,14 +42,16 @@ protected:
         world.SetSize({700, 1500});
         stage = BattleScene::Build(world);
         ASSERT_NE(stage, nullptr);
-        stage->weaponSource = [this] { return weapon; };
         driver.Step();
         stage->Init();
     }
     void TearDown() override { stage->UnInit(); }
 
+    // What the stage sees of an equipped weapon: its definition in hand.
     void Equip(std::optional<ItemSubType> kind, std::string sprite = "art/items/sword_jade.svg") {
-        weapon = {kind, std::move(sprite)};
+        weapon.subType = kind.value_or(ItemSubType::None);
+        weapon.icon = std::move(sprite);
+        inventory->CurrentWeapon = kind ? &weapon : nullptr;
     }
     void Hit(bool crit = false, Tolvo::AttackModifierID mod = Tolvo::AttackModifierID::None) {
         Tolvo::EvtArg_EnemyDamaged hit{.damage = 10, .isCrit = crit, .angle = 40, .mod = mod};
@@ -57,7 +59,7 @@ protected:
     }
 
     BattleScene* stage = nullptr;
-    StageWeapon weapon;
+    Tolvo::EquipmentItem weapon;
 };
 
 TEST_F(StageTest, TheNewestViewRequestDecidesAndAnEmptyStackShowsTheStageWithSound) {
@@ -354,6 +356,7 @@ TEST(DamagePopup, FliesFadesAndCallsBackUntilTakenBack) {
     EXPECT_GE(d.y, std::cos(30 * base::kPi / 180) - 1e-4);
     driver.Run(0.5);
     EXPECT_NEAR(popup.contentRoot->LocalPosition().Length(), 50, 3);
+    EXPECT_EQ(popup.contentRoot->LocalScale(), (base::Vec2{1, 1}));
     EXPECT_NEAR(node->Opacity(), 0.5f, 0.03f);
     EXPECT_EQ(finished, 0);
     driver.Run(0.6);
@@ -403,6 +406,25 @@ TEST_F(StageInGame, TheGameShowsTheStageWithSoundOnceItPlaysAndARebirthMutesIt) 
     EXPECT_NE(std::find(game.gameplayModules.begin(), game.gameplayModules.end(), stage),
               game.gameplayModules.end());
 
+    // Equipping a sword from the bag switches the stage to the formation of that sword.
+    auto* inventory = Tolvo::Inventory::Instance();
+    ASSERT_NE(inventory, nullptr);
+    const Tolvo::EquipmentItem* sword = nullptr;
+    for (const Tolvo::ItemData* item : inventory->Table()->AllItems()) {
+        if (item->subType == ItemSubType::Sword) {
+            sword = dynamic_cast<const Tolvo::EquipmentItem*>(item);
+            break;
+        }
+    }
+    ASSERT_NE(sword, nullptr);
+    ASSERT_TRUE(inventory->AddItem(sword, 0, true));
+    inventory->EquipItem(inventory->GetItems(sword->ID).back(), *sword, false, true);
+    driver.Step();
+    EXPECT_EQ(stage->Attacker, stage->swordModFormation);
+    const auto& slot = stage->swordModFormation->slots.front();
+    ASSERT_TRUE(slot.IsLoaded());
+    EXPECT_EQ(engine::Sprite::Of(slot.Instance->GetNode()).Source(), sword->icon);
+
     stage->OnRebirthPrepare();
     EXPECT_TRUE(stage->IsVisualActive());
     EXPECT_FALSE(stage->IsAudioActive());
@@ -410,6 +432,34 @@ TEST_F(StageInGame, TheGameShowsTheStageWithSoundOnceItPlaysAndARebirthMutesIt) 
     EXPECT_TRUE(stage->IsAudioActive());
     stage->OnRebirthRenew();
     EXPECT_EQ(stage->CurrentTarget, stage->minion);
+}
+
+TEST_F(StageInGame, TappingAMinionDeadThrowsItsLootWhichIsCollected) {
+    engine::testing::Driver driver(engine::testing::DriverOptions{.dataDir = folder.Path()});
+    Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
+    auto& game = Tolvo::BuildGameScene(driver.GetScene());
+    for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
+        driver.Step();
+    }
+    auto* stage = BattleScene::Instance();
+    ASSERT_NE(stage, nullptr);
+    combattest::EventSpy<Tolvo::EvtArg_Loot> loot(Tolvo::GameEvent::OnLoot);
+    combattest::EventSpy<> dead(Tolvo::GameEvent::OnEnemyDead);
+    auto* controller = stage->GetLootController();
+    bool thrown = false;
+    for (int tap = 0; tap < 40 && dead.count == 0; ++tap) {
+        ASSERT_TRUE(driver.Tap("battleTouch"));
+        driver.Run(1.05);  // the attack rate's cooldown
+        thrown |= !controller->defaultLootPool.GetActiveItems().empty() ||
+                  !controller->treasureLootPool.GetActiveItems().empty();
+    }
+    ASSERT_EQ(dead.count, 1);
+    EXPECT_TRUE(thrown);
+    driver.Run(2.0);
+    EXPECT_GE(loot.count, 1);  // at least the coin
+    ASSERT_FALSE(loot.payloads.empty());
+    EXPECT_EQ(loot.payloads.front().reward.type, Tolvo::ResourceType::Currency);
+    EXPECT_TRUE(controller->defaultLootPool.GetActiveItems().empty());
 }
 
 }  // namespace

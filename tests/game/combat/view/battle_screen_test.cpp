@@ -14,6 +14,8 @@
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
+#include "game/combat/stage/battle_scene.h"
+#include "game/combat/stage/damage_popup.h"
 #include "game/combat/view/attribute_summary_view.h"
 #include "game/combat/view/battle_exp_view.h"
 #include "game/combat/view/battle_view.h"
@@ -33,6 +35,7 @@
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/main/ui_game.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -134,6 +137,50 @@ TEST_F(BattleScreen, TheHealthBarDropsAtAHitTrailsBehindAndRefillsForTheNextMini
     driver->Run(1.0);  // the respawn wait
     EXPECT_FLOAT_EQ(view->HealthShown(), 1.0f);
     EXPECT_FLOAT_EQ(view->TrailShown(), 1.0f);
+}
+
+TEST_F(BattleScreen, EachHitFloatsItsDamageAndTheNumberGoesBackWhenDone) {
+    auto* view = ui->battle->minionView;
+    const auto before = battle->CurrentEnemy().CurrentHP;
+    ASSERT_TRUE(Press("battleTouch"));
+    const auto numbers = view->damagePopup.GetActiveItems();
+    ASSERT_EQ(numbers.size(), 1u);
+    const auto* popup = numbers.front()->GetComponent<Tolvo::DamagePopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->mainTxt->Text(),
+              base::Format("- {0:F0}", before - battle->CurrentEnemy().CurrentHP));
+    driver->Run(2.0);
+    EXPECT_TRUE(view->damagePopup.GetActiveItems().empty());
+
+    // Hidden, the view shows no numbers, and those flying when it hides go back at once.
+    view->OnDamage({1, false, 0, Tolvo::AttackModifierID::None});
+    ASSERT_EQ(view->damagePopup.GetActiveItems().size(), 1u);
+    view->GetNode().SetActive(false);
+    EXPECT_TRUE(view->damagePopup.GetActiveItems().empty());
+    view->OnDamage({1, true, 0, Tolvo::AttackModifierID::None});
+    EXPECT_TRUE(view->damagePopup.GetActiveItems().empty());
+}
+
+TEST_F(BattleScreen, ACritShakesThePhoneOnlyWhileTheStageIsSeenAndHeard) {
+    const auto vibrations = [this](bool shown) {
+        if (shown) {
+            ui->battleExpPop->Show();
+        }
+        driver->Step();
+        testsupport::LogCapture logs;
+        ui->battle->HandleEnemyHit({1, true, 0, Tolvo::AttackModifierID::None});
+        ui->battle->HandleEnemyHit({1, false, 0, Tolvo::AttackModifierID::None});
+        if (shown) {
+            ui->battleExpPop->Close();
+        }
+        int count = 0;
+        for (const auto& line : logs.Lines()) {
+            count += line.text.find("[Vibrate]") != std::string::npos ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(vibrations(false), 1) << "one crit, one shake";
+    EXPECT_EQ(vibrations(true), 0) << "the speed pop-up mutes the stage";
 }
 
 TEST_F(BattleScreen, APreviewedBossIsFoughtWonAndTheNextLevelFollowsItsStory) {
@@ -368,9 +415,14 @@ TEST_F(BattleScreen, TheSpeedPopUpShowsMaxAtTheLastLevel) {
 }
 
 TEST_F(BattleScreen, TheAvatarOpensTheAttributesOverASilentBattle) {
+    auto* stage = Tolvo::BattleScene::Instance();
+    ASSERT_NE(stage, nullptr);
+    ASSERT_TRUE(stage->IsAudioActive());
     ASSERT_TRUE(Press("btnAvatar"));
     auto* attributes = ui->attributes;
     ASSERT_TRUE(Shown(attributes));
+    EXPECT_TRUE(stage->IsVisualActive()) << "the battle stays in sight";
+    EXPECT_FALSE(stage->IsAudioActive()) << "but silent";
     EXPECT_TRUE(Ducked(Tolvo::RequesterKey(attributes)));
     EXPECT_FALSE(Shown(attributes->btnPosterShare));
     const auto power = Tolvo::AttributeManager::Instance()->TotalPower();
@@ -386,6 +438,7 @@ TEST_F(BattleScreen, TheAvatarOpensTheAttributesOverASilentBattle) {
     ASSERT_TRUE(Press("btnX"));
     EXPECT_FALSE(Shown(attributes));
     EXPECT_FALSE(Ducked(Tolvo::RequesterKey(attributes)));
+    EXPECT_TRUE(stage->IsAudioActive());
     attributes->OnClickPosterShare();  // the hidden share button's action asks the platform
 }
 
