@@ -169,6 +169,9 @@ private:
             delivered = true;
         } catch (const std::exception& error) {
             base::LogWarning("{} {}: delivery failed: {}", Tag, mId, error.what());
+        } catch (...) {
+            // Whatever a sender throws, the queue must stay alive for the next attempt.
+            base::LogWarning("{} {}: delivery failed", Tag, mId);
         }
         if (delivered) {
             mErrCount = 0;

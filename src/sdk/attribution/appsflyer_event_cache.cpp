@@ -60,8 +60,15 @@ void StopSendingLocked(CacheState& state) {
     state.isSendingCachedEvents = false;
 }
 
-bool SdkReady(const CacheState& state) {
-    return state.sdk != nullptr && state.sdk->IsInitialized();
+// The SDK when it is there and initialised, else null. The SDK answers under its own lock and
+// may call into the cache while holding it, so it is asked outside the cache's lock.
+AttributionBackend* ReadySdk(CacheState& state) {
+    AttributionBackend* sdk = nullptr;
+    {
+        std::lock_guard guard(state.syncRoot);
+        sdk = state.sdk;
+    }
+    return sdk != nullptr && sdk->IsInitialized() ? sdk : nullptr;
 }
 
 // The SDK's event call; an exception counts as a refusal.
@@ -78,11 +85,11 @@ bool HandOver(AttributionBackend& sdk, const std::string& name, const Attributio
 }
 
 void SendNextCachedEvent(CacheState& state) {
-    AttributionBackend* sdk = nullptr;
+    AttributionBackend* sdk = ReadySdk(state);
     CachedEvent next;
     {
         std::lock_guard guard(state.syncRoot);
-        if (!SdkReady(state)) {
+        if (sdk == nullptr) {
             StopSendingLocked(state);
             return;
         }
@@ -93,7 +100,6 @@ void SendNextCachedEvent(CacheState& state) {
         }
         next = std::move(events.front());
         state.inFlightEventId = next.id;
-        sdk = state.sdk;
     }
     if (!HandOver(*sdk, next.eventName, next.eventValues)) {
         std::lock_guard guard(state.syncRoot);
@@ -151,16 +157,18 @@ bool AppsFlyerEventCache::TrySendEventImmediately(const std::string& eventName,
     if (eventName.empty() || state == nullptr) {
         return false;
     }
-    AttributionBackend* sdk = nullptr;
+    AttributionBackend* sdk = ReadySdk(*state);
+    if (sdk == nullptr) {
+        return false;
+    }
     {
         std::lock_guard guard(state->syncRoot);
-        if (!SdkReady(*state) || state->isSendingCachedEvents || state->immediateResponseHandler) {
+        if (state->isSendingCachedEvents || state->immediateResponseHandler) {
             return false;
         }
         // An empty handler would not mark the send as awaiting its response.
         state->immediateResponseHandler =
             responseHandler ? std::move(responseHandler) : [](const AttributionResponse&) {};
-        sdk = state->sdk;
     }
     if (HandOver(*sdk, eventName, eventValues != nullptr ? *eventValues : AttributionValues{})) {
         return true;

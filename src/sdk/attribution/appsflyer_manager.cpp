@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -224,8 +226,14 @@ AttributionResponse AppsflyerManager::ParseRequestResponse(const std::string& re
     }
     if (const auto code = json->find("statusCode"); code != json->end()) {
         if (code->is_number_integer()) {
-            const auto value = code->get<std::int64_t>();
-            parsed.statusCode = static_cast<std::int32_t>(value);
+            // A number beyond 32 bits is no status at all, not the status its low bits spell.
+            using Limits = std::numeric_limits<std::int32_t>;
+            const bool fits =
+                code->is_number_unsigned()
+                    ? code->get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
+                    : code->get<std::int64_t>() >= Limits::min() &&
+                          code->get<std::int64_t>() <= Limits::max();
+            parsed.statusCode = fits ? static_cast<std::int32_t>(code->get<std::int64_t>()) : 0;
         } else {
             const std::string text = code->is_string() ? code->get<std::string>() : code->dump();
             parsed.statusCode = ParseInt32(text).value_or(0);

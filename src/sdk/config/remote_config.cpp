@@ -182,7 +182,10 @@ base::Task<> RemoteConfig::Load() {
     const ProjectGroup group = ParseProjectGroup(projectGroup);
     const HttpHeaders headers{{"cache-control", "no-cache"}};
     const HostTables& tables = DefaultHostTables();
-    const std::string path = "/RemoteConfig/" + Vlt::AppId() + ".json";
+    // Start-up has copied the app id into the facade by now; a load of its own before any
+    // start-up goes by this object's id.
+    const std::string id = Vlt::impl() != nullptr ? Vlt::AppId() : appId;
+    const std::string path = "/RemoteConfig/" + id + ".json";
     const std::string primary = "https://" + tables.aliCdnDomains.at(group) + path;
     const std::string fallback = "https://" + tables.secondaryCdnDomains.at(group) + path;
 

@@ -28,6 +28,8 @@ constexpr int kGroupTimeoutSeconds = 5;
 // The legacy first-login value was counted in UTC+8.
 constexpr std::int64_t kLegacyZoneSeconds = 8 * 3600;
 constexpr std::int64_t kSecondsPerDay = 86400;
+// About 3000 years either side of 1970: a stored first login beyond that is damage.
+constexpr std::int64_t kLegacySecondsLimit = 100'000'000'000;
 
 bool Succeeded(std::int64_t status) {
     return status >= 200 && status <= 299;
@@ -236,7 +238,16 @@ void AbstractImplementation::ReportEnterFromShare(std::string shareQuery) {
 void AbstractImplementation::GetShareCount(Action<> onSuccess, Action<> onFail) {
     const auto fetch = [](AbstractImplementation* self, std::string url, Action<> success,
                           Action<> fail) -> base::Task<> {
-        const auto reply = co_await Http::GetAsync<ApiResponse<ShareCountResponse>>(std::move(url));
+        // The ids go in as they are, so the address may not parse: that is a failed query.
+        std::optional<Uri> uri;
+        try {
+            uri.emplace(std::move(url));
+        } catch (const std::exception& e) {
+            base::LogError("[Vlt] the share-count query cannot be made: {}", e.what());
+            fail();
+            co_return;
+        }
+        const auto reply = co_await Http::GetAsync<ApiResponse<ShareCountResponse>>(*uri);
         const bool ok = !reply.error && Succeeded(reply.statusCode) && reply.data &&
                         reply.data->errCode == 0 && reply.data->data;
         if (!ok) {
@@ -272,8 +283,10 @@ void AbstractImplementation::SetupLoginDays() {
         const std::string legacy = prefs.GetString(KeyLegacyFirstLoginDay);
         if (!legacy.empty()) {
             prefs.DeleteKey(KeyLegacyFirstLoginDay);
-            // A value that is not a whole number of seconds is dropped, and the count starts over.
-            if (const auto seconds = ParseInt64(legacy)) {
+            // A value that is not a whole number of seconds, or lies beyond any calendar the
+            // count can mean, is dropped, and the count starts over.
+            const auto seconds = ParseInt64(legacy);
+            if (seconds && *seconds >= -kLegacySecondsLimit && *seconds <= kLegacySecondsLimit) {
                 const std::int64_t epochDay = base::kUnixEpochTicks / base::kTicksPerDay;
                 const std::int64_t day =
                     epochDay + FloorDiv(*seconds + kLegacyZoneSeconds, kSecondsPerDay);
@@ -337,7 +350,11 @@ base::Task<std::int32_t> AbstractImplementation::GetABTest(std::string key) {
     // Nothing else starts the group load: the first question does.
     if (!ABGroupLoadStarted) {
         ABGroupLoadStarted = true;
-        CoroutineRunner::StartCoroutine(LoadABGroup());
+        if (CoroutineRunner::StartCoroutine(LoadABGroup()) == base::RoutineId{}) {
+            // Nothing would ever finish the load: answer no group, and let a later question retry.
+            ABGroupLoadStarted = false;
+            co_return 0;
+        }
     }
     if (!ABGroupLoadFinished) {
         const base::WaitUntil loaded{[this] { return ABGroupLoadFinished; }};

@@ -2,6 +2,9 @@
 
 #include <exception>
 #include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "base/clock.h"
 #include "base/guid.h"
@@ -27,7 +30,7 @@ constexpr std::string_view kIosCloudOnly =
 struct VltState {
     std::unique_ptr<Impl::AbstractImplementation> impl;
     std::string userId;
-    ActionList<> onInitialize;
+    std::vector<Action<>> onInitialize;
     bool initializationInProgress = false;
     // The failure that ended a start-up part way; later start-ups fail with it.
     std::exception_ptr failure;
@@ -97,10 +100,30 @@ base::Task<> Vlt::Init() {
         state.failure = std::current_exception();
         throw;
     }
-    DebuggingFeatures::CreateDebuggingUI();
-    state.onInitialize.Invoke();
-    state.onInitialize.Clear();
+    // From here on the SDK is up: a failing panel or handler is logged and keeps no other
+    // handler from its call; the first such failure ends this start-up as failed.
+    std::exception_ptr firstFailure;
+    const auto guarded = [&firstFailure](std::string_view what, const Action<>& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            base::LogError("[Vlt] {} failed: {}", what, e.what());
+            firstFailure = firstFailure ? firstFailure : std::current_exception();
+        } catch (...) {
+            base::LogError("[Vlt] {} failed", what);
+            firstFailure = firstFailure ? firstFailure : std::current_exception();
+        }
+    };
+    guarded("the debug panel", [] { DebuggingFeatures::CreateDebuggingUI(); });
+    const auto handlers = std::exchange(state.onInitialize, {});
+    for (const Action<>& handler : handlers) {
+        guarded("an initialisation handler", handler);
+    }
     state.initializationInProgress = false;
+    if (firstFailure) {
+        state.failure = firstFailure;
+        std::rethrow_exception(firstFailure);
+    }
 }
 
 base::Task<> Vlt::InitAsync() {
@@ -247,7 +270,9 @@ void Vlt::OnInitialize(Action<> handler) {
     if (IsInitialized()) {
         handler();
     } else {
-        State().onInitialize.Add(std::move(handler));
+        if (handler) {
+            State().onInitialize.push_back(std::move(handler));
+        }
     }
 }
 void Vlt::OnGetOpenId(Action<> handler) {

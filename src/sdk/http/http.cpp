@@ -217,8 +217,8 @@ const HttpHeaders& Http::HeadersJson() {
     return headers;
 }
 
-void Http::StartOnHost(base::Routine routine) {
-    CoroutineRunner::StartCoroutine(std::move(routine));
+bool Http::StartOnHost(base::Routine routine) {
+    return CoroutineRunner::StartCoroutine(std::move(routine)) != base::RoutineId{};
 }
 
 void Http::EnableLogging() {

@@ -7,7 +7,8 @@
 // Two forms. A routine form (Get, Post, ...) returns the request as a routine without starting
 // it: the caller runs it on a host of its own (or awaits it from a routine or task), and
 // `onComplete` runs once at its end. An awaitable form (GetAsync, ...) starts the same routine on
-// the SDK's routine host at once and yields the record; it never fails and never times out.
+// the SDK's routine host at once and yields the record; it never fails and never times out
+// (without a host it completes at once with a "Network error: " record).
 //
 // T is std::string (the reply text) or a record read from JSON; a .cpp that asks for a record
 // includes sdk/http/http_json.h. Main thread only.
@@ -66,6 +67,14 @@ struct Exchange {
 base::Routine Send(Call call, std::shared_ptr<Exchange> out);
 // Sends a built request and waits for its answer; a routine stopped before then drops it.
 base::Routine Transfer(engine::HttpRequest request, std::shared_ptr<engine::HttpResponse> out);
+// The record of a request that could not start because the SDK has no routine host.
+template <class T>
+HttpResponse<T> NoHost() {
+    HttpResponse<T> response;
+    response.error = HttpError{"Network error: the SDK has no routine host"};
+    return response;
+}
+
 // For a signed request: false when the reply must be verified and fails.
 bool ReplyVerifies(const Exchange& exchange, const std::optional<std::string>& secretKey);
 void CheckMethod(std::string_view method);
@@ -163,12 +172,15 @@ public:
                                                     bool signatureRequired = false,
                                                     std::optional<std::string> secretKey = {}) {
         base::TaskSource<HttpResponse<T>> source;
-        StartOnHost(RequestCoroutine<T>(
+        const bool started = StartOnHost(RequestCoroutine<T>(
             std::move(uri), std::move(method), std::move(headers), std::move(body),
             [source](HttpResponse<T> response) mutable {
                 source.TrySetResult(std::move(response));
             },
             gzip, -1, signatureRequired, std::move(secretKey)));
+        if (!started) {
+            source.TrySetResult(http_detail::NoHost<T>());
+        }
         return source.GetTask();
     }
     template <class T>
@@ -221,8 +233,8 @@ public:
     static void DisableLogging();
     static bool LoggingEnabled();
 
-    // Starts a routine on the SDK's routine host (dropped outside play mode).
-    static void StartOnHost(base::Routine routine);
+    // Starts a routine on the SDK's routine host; false, and the routine dropped, without one.
+    static bool StartOnHost(base::Routine routine);
 
 private:
     template <class T>

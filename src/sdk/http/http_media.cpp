@@ -39,8 +39,11 @@ base::Routine Media(Uri uri, HttpHeaders headers, Http::Callback<T> onComplete, 
 template <class T>
 base::Task<HttpResponse<T>> OnHost(const std::function<base::Routine(Http::Callback<T>)>& make) {
     base::TaskSource<HttpResponse<T>> source;
-    Http::StartOnHost(make(
+    const bool started = Http::StartOnHost(make(
         [source](HttpResponse<T> response) mutable { source.TrySetResult(std::move(response)); }));
+    if (!started) {
+        source.TrySetResult(http_detail::NoHost<T>());
+    }
     return source.GetTask();
 }
 

@@ -146,6 +146,33 @@ TEST(RemoteMessageQueueTest, ADeliveryResetsTheFailureCount) {
     EXPECT_EQ(server.attempts, 16 + 1 + 21) << "\"b\" gets its own 21 tries";
 }
 
+TEST(RemoteMessageQueueTest, AForeignThrowIsAFailedSendAndTheQueueGoesOn) {
+    for (const bool persisted : {true, false}) {
+        SCOPED_TRACE(persisted);
+        testsupport::TempDir install;
+        sdktest::SdkWorld world(Options(install.Path()));
+        testsupport::LogCapture log;
+        int attempts = 0;
+        std::vector<std::string> delivered;
+        Queue queue(
+            "Q",
+            [&](Note note) -> base::Task<> {
+                if (++attempts == 1) {
+                    throw 42;  // not a std::exception
+                }
+                delivered.push_back(note.text);
+                co_return;
+            },
+            0, persisted);
+        queue.Enqueue({"a", 1});
+        queue.StartSending();
+        world.Run(1.5);
+        EXPECT_EQ(attempts, 2) << "tried again a second later";
+        EXPECT_EQ(delivered, std::vector<std::string>{"a"});
+        EXPECT_TRUE(log.Contains(base::LogLevel::Warning, "delivery failed"));
+    }
+}
+
 TEST(RemoteMessageQueueTest, AnUnreadableStoredMessageIsLoggedDroppedAndPassed) {
     testsupport::TempDir install;
     sdktest::SdkWorld world(Options(install.Path()));

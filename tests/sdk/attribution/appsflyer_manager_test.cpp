@@ -71,6 +71,9 @@ TEST_F(AppsflyerManagerTest, ResponsesAreReadFromTheSdksText) {
              Case{R"({"statusCode":"404","errorDescription":null})", 404, ""},
              Case{R"({"statusCode":"12x"})", 0, ""},
              Case{R"({"statusCode":200.5})", 0, ""},
+             Case{R"({"statusCode":4294967496})", 0, ""},  // 2^32 + 200: no status of 32 bits
+             Case{R"({"statusCode":-2147483649})", 0, ""},
+             Case{R"({"statusCode":-1})", -1, ""},
              Case{R"({"errorDescription":"no code"})", 0, "no code"},
              Case{"not json", 0, ""},
          }) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <set>
 #include <string>
 #include <thread>
@@ -191,6 +193,67 @@ TEST(EventCacheRestartTest, EventsTheServiceRefusedGoOutOnTheNextRun) {
             EXPECT_TRUE(AppsFlyerEventCache::LoadCachedEvents().empty());
         }
     }
+}
+
+// An SDK whose readiness answer waits on a thread of its own that reads the cache, as one that
+// holds its own lock while answering and takes that lock in its response callbacks would.
+class ProbingSdk final : public Veltra::AttributionBackend {
+public:
+    explicit ProbingSdk(std::shared_ptr<standins::AttributionStandin> inner)
+        : mInner(std::move(inner)) {}
+
+    bool IsInitialized() const override {
+        // Detached, so a reader stuck behind the cache's lock cannot stall this answer.
+        auto done = std::make_shared<std::promise<void>>();
+        auto probe = done->get_future();
+        std::thread([done] {
+            AppsFlyerEventCache::LoadCachedEvents();
+            done->set_value();
+        }).detach();
+        if (probe.wait_for(std::chrono::seconds(2)) != std::future_status::ready) {
+            blockedAnswers.fetch_add(1);
+        }
+        return mInner->IsInitialized();
+    }
+    void SubscribeResponses(std::shared_ptr<Veltra::AttributionReceiver> r) override {
+        mInner->SubscribeResponses(std::move(r));
+    }
+    void UnsubscribeResponses(const std::shared_ptr<Veltra::AttributionReceiver>& r) override {
+        mInner->UnsubscribeResponses(r);
+    }
+    void Initialize(const std::string& devKey, const std::string& appId,
+                    std::shared_ptr<Veltra::AttributionReceiver> r) override {
+        mInner->Initialize(devKey, appId, std::move(r));
+    }
+    void BuildPurchaseConnector(const Veltra::PurchaseConnectorOptions& options,
+                                std::shared_ptr<Veltra::AttributionReceiver> r) override {
+        mInner->BuildPurchaseConnector(options, std::move(r));
+    }
+    void StartObservingTransactions() override { mInner->StartObservingTransactions(); }
+    void Start() override { mInner->Start(); }
+    bool SendEvent(const std::string& name, const AttributionValues& values) override {
+        return mInner->SendEvent(name, values);
+    }
+    void Log(const std::string& method, const std::string& message) override {
+        mInner->Log(method, message);
+    }
+
+    mutable std::atomic<int> blockedAnswers{0};
+
+private:
+    std::shared_ptr<standins::AttributionStandin> mInner;
+};
+
+TEST(EventCacheLockTest, TheSdkIsAskedWhetherItIsReadyOutsideTheCachesLock) {
+    auto inner = std::make_shared<standins::AttributionStandin>();
+    auto probing = std::make_shared<ProbingSdk>(inner);
+    sdktest::SdkWorld world{
+        {.http = std::make_shared<sdktest::ScriptedHttp>(), .attribution = probing}};
+    ASSERT_TRUE(world.Start());
+    AppsFlyerEventCache::SendEvent("cached", nullptr);
+    EXPECT_TRUE(AppsFlyerEventCache::TrySendEventImmediately("now", nullptr, nullptr));
+    EXPECT_EQ(probing->blockedAnswers.load(), 0);
+    EXPECT_EQ(inner->Events().size(), 2u);
 }
 
 // Senders on several threads while the SDK answers from threads of its own: every event goes

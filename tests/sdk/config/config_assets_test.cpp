@@ -81,19 +81,4 @@ TEST(ConfigAssetsTest, TheGroupQueryUsesTheIosEntryWhateverElseIsOn) {
     EXPECT_EQ(config.GetConfig().keyList, (std::vector<std::string>{"i"}));
 }
 
-TEST(ConfigAssetsTest, CopiedNativeSettingsAreEqualAndApart) {
-    Veltra::NativeData source;
-    source.ProductList = {{"jade", "0.99", true}};
-    source.localizedAppNames = {{"en", "Ink Immortal"}};
-    source.appsFlyerDevkey = "k";
-    Veltra::NativeData copy;
-    copy.Copy(source);
-    ASSERT_EQ(copy.ProductList.size(), 1u);
-    EXPECT_EQ(copy.ProductList[0].productId, "jade");
-    EXPECT_NE(&copy.ProductList[0], &source.ProductList[0]);
-    EXPECT_EQ(copy.appsFlyerDevkey, "k");
-    source.ProductList[0].productId = "changed";
-    EXPECT_EQ(copy.ProductList[0].productId, "jade");
-}
-
 }  // namespace

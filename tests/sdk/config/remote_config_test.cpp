@@ -94,6 +94,17 @@ TEST_F(RemoteConfigLoadTest, WithoutAProjectGroupNothingIsAsked) {
     EXPECT_EQ(Live().LogStoreUrl(), "");
 }
 
+TEST_F(RemoteConfigLoadTest, ALoadBeforeStartUpAsksForTheAssetsOwnApp) {
+    http->SetAnswer(Hosts(sdktest::Reply(200, R"({"appId":"moxian","appName":"早到",)"
+                                              R"("adIdConfig":{},"gravity":{}})"),
+                          sdktest::Reply(404)));
+    auto load = Live().Load();
+    ASSERT_TRUE(world.StepUntil([&] { return load.IsCompleted(); }));
+    EXPECT_EQ(http->Count("/RemoteConfig/moxian.json"), 1u);
+    EXPECT_EQ(http->Count("/RemoteConfig/.json"), 0u);
+    EXPECT_EQ(Live().appName, "早到");
+}
+
 TEST_F(RemoteConfigLoadTest, TheLegacyGroupNameUsesTheOverseasHosts) {
     Live().projectGroup = "VeltraGl";
     ASSERT_TRUE(world.Start());

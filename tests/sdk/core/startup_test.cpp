@@ -7,11 +7,13 @@
 #include <string>
 
 #include "engine/prefs/preference_store.h"
+#include "engine/scene/node.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/config/native_config.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/abstract_implementation.h"
 #include "sdk/core/calendar.h"
+#include "sdk/core/coroutine_runner.h"
 #include "sdk/core/device_implementation.h"
 #include "sdk/core/vlt.h"
 #include "sdk/support/sdk_world.h"
@@ -97,6 +99,14 @@ TEST(StartUpTest, AFirstLoginDayThatDoesNotReadStartsTheCountAgain) {
         world.Prefs().SetString(Impl::KeyFirstLoginDay, stored);
         ASSERT_TRUE(world.Start());
         EXPECT_EQ(world.Prefs().GetString(Impl::KeyFirstLoginDay), "2026/1/1") << stored;
+        EXPECT_EQ(Vlt::LoginDays(), 0);
+    }
+    for (const char* legacy : {"9223372036854775807", "-9223372036854775808", "100000000001"}) {
+        sdktest::SdkWorld world({.http = Scripted()});
+        world.Prefs().SetString(Impl::KeyLegacyFirstLoginDay, legacy);
+        ASSERT_TRUE(world.Start());
+        EXPECT_FALSE(world.Prefs().HasKey(Impl::KeyLegacyFirstLoginDay));
+        EXPECT_EQ(world.Prefs().GetString(Impl::KeyFirstLoginDay), "2026/1/1") << legacy;
         EXPECT_EQ(Vlt::LoginDays(), 0);
     }
 }
@@ -200,6 +210,21 @@ TEST(StartUpTest, TheFirstGroupQuestionStartsTheGroupLoadOnce) {
         << url;
 }
 
+TEST(StartUpTest, AGroupLoadThatCannotStartAnswersNoGroupAndTheNextQuestionRetries) {
+    auto http = Scripted();
+    http->SetAnswer(Groups);
+    sdktest::SdkWorld world({.http = http});
+    ASSERT_TRUE(world.Start());
+    engine::Node& host = Veltra::CoroutineRunner::Runner()->GetNode();
+    host.SetActive(false);  // the host can start nothing
+    auto stranded = Vlt::GetABTest("offline_reward");
+    ASSERT_TRUE(stranded.IsCompleted()) << "no wait for a load that never runs";
+    EXPECT_EQ(stranded.Get(), 0);
+    host.SetActive(true);
+    EXPECT_EQ(world.Await(Vlt::GetABTest("offline_reward")), 2);
+    EXPECT_EQ(http->Count("/player-group"), 1u);
+}
+
 TEST(StartUpTest, AFailedGroupLoadAnswersNoGroup) {
     auto http = Scripted();
     http->SetAnswer([](const engine::HttpRequest&) { return sdktest::Reply(500, "{}"); });
@@ -290,6 +315,20 @@ TEST(StartUpTest, ShareCountsFillTheFacadeOnlyFromAGoodReply) {
         EXPECT_EQ(Vlt::LifeTimeShareCount(), c.ok ? 41 : 0);
         EXPECT_EQ(http->Count("/share-count?appId=moxian&openId="), 1u);
     }
+}
+
+TEST(StartUpTest, AShareCountQueryWhoseAddressDoesNotParseFails) {
+    auto http = Scripted();
+    sdktest::SdkWorld world({.http = http});
+    ASSERT_TRUE(world.Start());
+    Vlt::SetOpenId("two words");
+    int successes = 0;
+    int failures = 0;
+    Vlt::GetShareCount([&] { ++successes; }, [&] { ++failures; });
+    world.Run(0.2);
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(http->Count("/share-count"), 0u);
 }
 
 TEST(StartUpTest, AnEntryFromAnotherPlayersShareIsReportedForThatPlayer) {

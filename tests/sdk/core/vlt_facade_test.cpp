@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,32 @@ TEST_F(VltFacadeTest, AKeptOpenIdHandlerRunsWhenStartUpLearnsTheId) {
     EXPECT_EQ(initialised, 1);
     Vlt::OnInitialize([&] { ++initialised; });
     EXPECT_EQ(initialised, 2) << "registered after start-up: at once";
+}
+
+TEST_F(VltFacadeTest, AFailingInitialisationHandlerIsLoggedAndTheOthersStillRun) {
+    testsupport::LogCapture log;
+    std::vector<std::string> ran;
+    Vlt::OnInitialize([&] {
+        ran.push_back("first");
+        throw std::runtime_error("first broke");
+    });
+    Vlt::OnInitialize([&] { ran.push_back("second"); });
+    Vlt::OnInitialize([&] {
+        ran.push_back("third");
+        throw std::runtime_error("third broke");
+    });
+    auto task = Vlt::InitAsync();
+    ASSERT_TRUE(world.StepUntil([&] { return task.IsCompleted(); }));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_TRUE(log.Contains(base::LogLevel::Error, "first broke"));
+    EXPECT_TRUE(log.Contains(base::LogLevel::Error, "third broke"));
+    ASSERT_TRUE(task.IsFaulted()) << "the start-up reports the first failure";
+    EXPECT_THROW(task.Get(), std::runtime_error);
+    EXPECT_TRUE(Vlt::IsInitialized());
+    auto again = Vlt::InitAsync();
+    ASSERT_TRUE(world.StepUntil([&] { return again.IsCompleted(); }));
+    EXPECT_FALSE(again.IsFaulted()) << "nothing is left in progress";
+    EXPECT_EQ(ran.size(), 3u) << "each handler ran once";
 }
 
 TEST_F(VltFacadeTest, EntryEventsKeepTheHandlerAndCallAtOnceWhenTheFlagIsSet) {

@@ -21,6 +21,8 @@
 #include "sdk/http/http_sign.h"
 #include "sdk/support/sdk_world.h"
 #include "sdk/time/network_date_time.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -209,6 +211,25 @@ TEST_F(HttpTest, TheAwaitableFormYieldsTheRecordAndAStoppedHostDropsTheRequest) 
     world.Run(0.1);
     EXPECT_FALSE(pending.IsCompleted()) << "no completion is delivered";
     EXPECT_EQ(http->Aborted().size(), 1u) << "and the client forgets the request";
+}
+
+TEST(HttpNoHostTest, WithoutARoutineHostEveryAwaitableEndsAtOnceWithANetworkError) {
+    testsupport::TempDir dir;
+    auto prefs = engine::PreferenceStore::Open(dir.Path());
+    base::ManualClock clock;
+    Veltra::Environment env;
+    env.prefs = prefs.store.get();
+    env.clock = &clock;
+    Veltra::Runtime runtime(std::move(env));  // no scene: outside play mode
+    testsupport::LogCapture log;
+    const auto failed = [](const auto& task) {
+        return task.IsCompleted() && task.Get().error &&
+               task.Get().error->message.starts_with("Network error: ");
+    };
+    EXPECT_TRUE(failed(Http::GetAsync<std::string>(kUrl)));
+    EXPECT_TRUE(failed(Http::PostAsync<ApiEnvelope<>>(kUrl, {}, std::string("{}"))));
+    EXPECT_TRUE(failed(Http::GetTexture2DAsync(Veltra::Uri(kUrl))));
+    EXPECT_TRUE(failed(Http::GetAudioClipAsync(Veltra::Uri(kUrl))));
 }
 
 TEST(QueryStringTest, PairsArePercentDecodedAndTheLastOneWins) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -150,6 +151,23 @@ TEST_F(PublisherStandinTest, TheServicesRefuseRequestsTheyCannotRead) {
     EXPECT_EQ(Fetch(*world, "https://storage.example.org/TimerRefresh_DontDelete.txt", status),
               "refresh");
     EXPECT_EQ(status, 200);
+}
+
+TEST_F(PublisherStandinTest, ALargeBodyArrivesCompressedAndIsReadInflated) {
+    auto world = World();
+    const std::string from(1200, 'f');
+    std::int64_t status = 0;
+    Fetch(*world, "https://storage.example.org/share-count", status,
+          R"({"appId":"moxian","openId":"o","from":")" + from + R"("})");
+    EXPECT_EQ(status, 200);
+    EXPECT_EQ(publisher.ShareCounts().CountsOf("moxian", from).lifeTime, 1);
+    const auto requests = publisher.Server().Requests();
+    ASSERT_FALSE(requests.empty());
+    const auto& posted = requests.back();
+    const bool gzipped = std::any_of(posted.headers.begin(), posted.headers.end(), [](auto& h) {
+        return h.first == "Content-Encoding" && h.second == "gzip";
+    });
+    EXPECT_TRUE(gzipped) << "the SDK compresses bodies of a thousand bytes and more";
 }
 
 TEST_F(PublisherStandinTest, ASlowHostStillAnswersAndASilentOneRunsIntoTheTimeOut) {

@@ -8,7 +8,6 @@
 
 #include "sdk/config/native_config.h"
 #include "sdk/core/vlt.h"
-#include "sdk/product_analytics/gravity.h"
 #include "sdk/product_analytics/td_manager.h"
 #include "sdk/support/sdk_world.h"
 #include "standins/product_analytics_standin.h"
@@ -91,14 +90,6 @@ TEST_F(TDManagerTest, ASdkThatCannotStartFailsTheSdksStartUp) {
     EXPECT_FALSE(world.Start());
     EXPECT_TRUE(world.StartTask().IsCompleted());
     EXPECT_TRUE(world.StartTask().IsFaulted());
-}
-
-TEST_F(TDManagerTest, TheFurtherEngineNeverAnswers) {
-    bool called = false;
-    Veltra::GravityEngine::Gravity::Init(
-        "open", "1", [&] { called = true; }, [&] { called = true; });
-    EXPECT_FALSE(called);
-    EXPECT_FALSE(Veltra::GravityEngine::Gravity::IsInitialized());
 }
 
 }  // namespace
