@@ -447,7 +447,7 @@ base::Routine Game::PostStart() {
 }
 
 double Game::MaxOfflineTimeMins() const {
-    // The economy table's limit; joined by the rebirth talent that lengthens it.
+    // The economy table's limit; no talent lengthens it.
     const auto* tables = Tables();
     const double mins = tables ? tables->table_economy.maxOfflineTimeMins : 0;
     return std::isnan(mins) || mins < 0 ? 0 : mins;

@@ -86,7 +86,7 @@ GrantResourceRsp Game::CheckCanGrantResource(const ResourceEntry& entry, bool sh
 GrantResourceRsp Game::CheckCanGrantResources(const std::vector<ResourceEntry>& entries,
                                               bool showTips) const {
     const auto* inventory = Inventory::Instance();
-    // What the earlier item lines of the list take: a slot each, and their single-copy items.
+    // What the earlier item lines of the list take: a slot a unit, and their single-copy items.
     int slotsTaken = 0;
     std::vector<int> singlesTaken;
     for (const auto& entry : entries) {
@@ -113,7 +113,9 @@ GrantResourceRsp Game::CheckCanGrantResources(const std::vector<ResourceEntry>& 
             }
             return GrantResourceRsp::UniqueItemAlreadyOwned;
         }
-        ++slotsTaken;
+        // Every unit is an instance of its own, so a line of n units takes n slots; a single-copy
+        // item is granted once whatever the amount.
+        slotsTaken += single ? 1 : std::max(1, entry.amount.ToInt());
         if (single) {
             singlesTaken.push_back(item->ID);
         }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <variant>
 
 namespace Tolvo {
@@ -14,13 +15,13 @@ public:
     // An object: the same object, never an equal one.
     template <class T>
     RequesterKey(const T* object)  // NOLINT: any object pointer names its owner
-        : mKey(static_cast<const void*>(object)) {}
+        : mKey(static_cast<const void*>(object)), mType(&typeid(T)) {}
     // A name: every key of the same text is the same owner.
     RequesterKey(const char* name) : mKey(std::string(name)) {}       // NOLINT: a fixed name
     RequesterKey(std::string_view name) : mKey(std::string(name)) {}  // NOLINT: a fixed name
     RequesterKey(const std::string& name) : mKey(name) {}             // NOLINT: a fixed name
 
-    bool operator==(const RequesterKey& other) const = default;
+    bool operator==(const RequesterKey& other) const { return mKey == other.mKey; }
     friend bool operator<(const RequesterKey& a, const RequesterKey& b) { return a.mKey < b.mKey; }
     bool IsName() const { return std::holds_alternative<std::string>(mKey); }
     // No owner at all: the null object.
@@ -28,11 +29,12 @@ public:
         const auto* object = std::get_if<const void*>(&mKey);
         return object && *object == nullptr;
     }
-    // For logs: the name, or the object's address.
+    // For logs: the name, or the object's class name.
     std::string ToString() const;
 
 private:
     std::variant<const void*, std::string> mKey{static_cast<const void*>(nullptr)};
+    const std::type_info* mType = nullptr;  // of an object key; not part of its identity
 };
 
 }  // namespace Tolvo

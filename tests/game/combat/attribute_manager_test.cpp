@@ -261,6 +261,13 @@ TEST(AttributeFormulas, ExpectedDamage) {
     EXPECT_EQ(AttributeManager::CalculateExpectedPowerFromTotal(3000, 10, -2, 0.5f, 0, 3), 0);
     EXPECT_TRUE(log.Contains("Resistance is 1, expected power is infinite"));
     EXPECT_TRUE(log.Contains("Attack speed is 0, expected power is infinite"));
+    EXPECT_EQ(AttributeManager::CalculateExpectedPowerFromTotal(3000, 0, 2, 0.5f, 0, 3), 0);
+    EXPECT_TRUE(log.Contains("Attack time is 0, expected power is infinite"));
+    EXPECT_EQ(AttributeManager::CalculateExpectedPowerFromTotal(3000, 10, 2, 1, 0, 0), 0);
+    EXPECT_TRUE(log.Contains("Crit expectation is 0, expected power is infinite"));
+    // Only values within eight of the smallest subnormal count as 0.
+    EXPECT_NEAR(AttributeManager::CalculateExpectedPowerFromTotal(1, 1, 1e-40f, 0, 0, 1).ToDouble(),
+                1e40, 1e36);
 }
 
 }  // namespace

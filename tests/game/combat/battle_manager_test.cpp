@@ -205,6 +205,12 @@ TEST_F(BattleTest, ABossWinAdvancesPausesAndConfirmsWithTheSameResult) {
     EXPECT_EQ(battle->CurrentEnemy().Reward, 20);
 }
 
+TEST_F(BattleTest, ABossWithoutATimeGetsTheDefaultThirtySeconds) {
+    tables->table_level.levelConfigs[0].bossBattleTime = 0;
+    battle->StartBossChallenge();
+    EXPECT_EQ(battle->BossTimeLimit(), 30);
+}
+
 TEST_F(BattleTest, ABossFightLostOrGivenUpLeavesTheLevel) {
     combattest::EventSpy<Tolvo::EvtArg_BossChallengeResult> ended(GameEvent::OnEndBossBattle);
     battle->StartBossChallenge();
@@ -276,6 +282,14 @@ TEST_F(BattleTest, KillRatesGiveTheHourlyProductionAndTheOfflineCoin) {
     EXPECT_NEAR(battle->GetKillPerHour(false), 720, 1e-9);
     EXPECT_NEAR(battle->GetHourlyBattleProduction().ToDouble(), 10 * 3600 / 5.8, 1e-3);
     EXPECT_NEAR(battle->CalculateOfflineEarnings(3600).ToDouble(), 10 * 3600 / 5.8 * 0.45, 1e-3);
+    // A coin line counted in hours pays that many hours of the current production.
+    const auto before = wallet->GetBalance(Tolvo::CurrencyID::Coin);
+    game->GrantResource(
+        {Tolvo::ResourceType::Currency, static_cast<int>(Tolvo::CurrencyID::Coin), 2, true},
+        Tolvo::ResourceNotification::Silent);
+    wallet->ForceSave();
+    EXPECT_NEAR((wallet->GetBalance(Tolvo::CurrencyID::Coin) - before).ToDouble(),
+                2 * battle->GetHourlyBattleProduction().ToDouble(), 1e-3);
 
     // Zero power earns nothing and keeps what was pending.
     attributes->AuthorizedMods([](Tolvo::StatCollection& stats) {

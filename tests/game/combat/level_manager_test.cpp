@@ -89,6 +89,11 @@ TEST_F(LevelManagerTest, TheRunRewardIsClaimedOncePerClearedRun) {
     EXPECT_EQ(levels->ClaimNGReward(), Tolvo::NGRewardRsp::NotReachMaxLevel);
 }
 
+TEST_F(LevelManagerTest, ThePowerEstimateIsZeroWithoutABestMainSkill) {
+    Start();
+    EXPECT_EQ(levels->GetEstimatePowerNeededForBoss(), 0);
+}
+
 TEST_F(LevelManagerTest, JumpsClampAndClearTheFlagBelowTheTop) {
     Start();
     levels->SetLevel(99);

@@ -101,6 +101,10 @@ TEST(Stat, FormatsItsValueAndDebugText) {
     EXPECT_EQ(stat.Log(),
               "--- ID: Luck\nBase Value: 2.5\nFinal Value: 7\nModifier Count: 2\n"
               "--- Modifiers ---\n  [0] x2\n  [1] +1 (Source: Talent)");
+    const Stat owner(StatID::Luck, 0);
+    stat.AddModifier(3, StatModType::Flat, &owner);
+    EXPECT_NE(stat.Log().find("  [2] +3 (Source: Stat)"), std::string::npos)
+        << "an object source reads as its class";
 }
 
 TEST(StatCollection, ToleratesMissingIdsAndCopiesClones) {

@@ -34,6 +34,7 @@ TEST(LevelTable, RebirthStepsScaleHitPointsOnly) {
     table.minionHPs = Curve({100});
     table.bossHPs = Curve({1000});
     table.minionRewards = Curve({7});
+    table.minionGroupRewards = Curve({70});
     table.ngConfigs = {NGConfig{1, 1, 1}, NGConfig{3, 2.5f, 4}};
     EXPECT_EQ(table.GetNGConfig(2), &table.ngConfigs[0]);
     EXPECT_EQ(table.GetNGConfig(9), &table.ngConfigs[1]);
@@ -41,6 +42,7 @@ TEST(LevelTable, RebirthStepsScaleHitPointsOnly) {
     EXPECT_EQ(table.GetMinionHP(1, 3), 250);
     EXPECT_EQ(table.GetBossHP(1, 3), 4000);
     EXPECT_EQ(table.GetMinionReward(1), 7);
+    EXPECT_EQ(table.GetMinionGroupReward(1), 70);
 
     table.ngConfigs = {NGConfig{2, 3, 3}};
     EXPECT_EQ(table.GetNGConfig(1), nullptr);

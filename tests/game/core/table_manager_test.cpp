@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/testing/driver.h"
 
 namespace {
@@ -18,6 +20,12 @@ TEST(TableManager, LoadsTheDesignTablesWhole) {
     EXPECT_NE(tables.table_params.GetUnlockableFact(Tolvo::UnlockableFactID::PopDailyCheckin),
               nullptr);
     EXPECT_FALSE(tables.table_reward.rewardMap.empty());
+    // The craft tool is otherwise only for sale: a gift carries it to the forge.
+    EXPECT_TRUE(std::any_of(tables.table_reward.rewardMap.begin(),
+                            tables.table_reward.rewardMap.end(), [](const auto& reward) {
+                                return reward.reward.type == Tolvo::ResourceType::Item &&
+                                       reward.reward.id == 4002;
+                            }));
     for (const auto& reward : tables.table_reward.rewardMap) {
         EXPECT_NE(reward.reward.type, Tolvo::ResourceType::Treasure) << reward.id;
         if (reward.reward.unitAmount) {

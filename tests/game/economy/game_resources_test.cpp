@@ -103,6 +103,18 @@ TEST_F(Resources, LinesOfOneListShareTheBagsFreeSlots) {
     EXPECT_EQ(game->CheckCanGrantResource(ItemLine(424242, 1), false), GrantResourceRsp::Success);
 }
 
+TEST_F(Resources, AnEarlierLineTakesASlotForEachOfItsUnits) {
+    FillBagLeaving(3);
+    EXPECT_EQ(game->CheckCanGrantResources({ItemLine(kWood, 3), ItemLine(kRobe, 1)}, false),
+              GrantResourceRsp::InventoryFull);
+    EXPECT_EQ(game->CheckCanGrantResources({ItemLine(kWood, 2.9), ItemLine(kRobe, 1)}, false),
+              GrantResourceRsp::Success)
+        << "whole units only, as granted";
+    EXPECT_EQ(game->CheckCanGrantResources({ItemLine(kCharm, 5), ItemLine(kRobe, 1)}, false),
+              GrantResourceRsp::Success)
+        << "a single-copy item is granted once";
+}
+
 TEST_F(Resources, AGiftTheBagCannotTakeStaysPending) {
     tables->table_reward.rewardMap.push_back(
         {"gift_charm", "", "gift_charm_name", ItemLine(kCharm, 1)});

@@ -65,9 +65,8 @@ TEST_F(Forge, AFailureCostsCoinAndALevelAndASuccessKeepsTheWeaponEquipped) {
     EXPECT_GT(successes, 0);
     EXPECT_EQ(inventory->CurrentWeapon, sword->Prototype);
     EXPECT_TRUE(sword->IsEquiped);
-    if (sword->Level >= 5) {
-        EXPECT_TRUE(save->IsAchievementUnlocked(Tolvo::AchievementID::Equip_Forge_5));
-    }
+    ASSERT_GE(sword->Level, 5) << "nine in ten over forty tries from level 3";
+    EXPECT_TRUE(save->IsAchievementUnlocked(Tolvo::AchievementID::Equip_Forge_5));
 }
 
 TEST_F(Forge, AMergeTakesOneOfEachPartAndMakesTheItem) {
@@ -129,6 +128,31 @@ TEST_F(Forge, ExchangesSellTheUnitForItsCurrency) {
     db.Init();
     EXPECT_EQ(inventory->ExchangeItem(Add(2999)), Rsp::ItemNotExchangable);
     EXPECT_EQ(inventory->GetItemCount(2999), 1);
+}
+
+TEST_F(Forge, AUnitThatLeftTheBagIsRefusedBeforeAnythingIsPaidOrGranted) {
+    using Tolvo::ItemEquipRsp;
+    using Tolvo::ItemExchangeRsp;
+    Add(kHammer);
+    const auto vase = Add(kVase);
+    const auto sword = Add(kJadeSword);
+    const auto taiji = Add(kTaiji);
+    wallet->AddCurrency(CurrencyID::Coin, 100000, "", true);
+    ASSERT_EQ(inventory->ExchangeItem(vase), ItemExchangeRsp::None);
+    ASSERT_TRUE(inventory->RemoveItem(sword));
+    ASSERT_TRUE(inventory->RemoveItem(taiji));
+    wallet->OnUpdate(1);
+    const double coin = Coin();
+
+    EXPECT_EQ(inventory->ExchangeItem(vase), ItemExchangeRsp::InvalidItem) << "sold once only";
+    EXPECT_EQ(inventory->UpgradeItem(sword), ItemUpgradeRsp::InvalidItem);
+    EXPECT_EQ(inventory->EquipItem(sword), ItemEquipRsp::InvalidItem);
+    EXPECT_FALSE(inventory->SetUniqueItemLevel(taiji, 1));
+    wallet->OnUpdate(1);
+    EXPECT_EQ(Coin(), coin);
+    EXPECT_FALSE(sword->IsEquiped);
+    EXPECT_EQ(inventory->CurrentWeapon, nullptr);
+    EXPECT_EQ(taiji->Level, 0);
 }
 
 TEST_F(Forge, AUniqueItemsOptionIsChosenWithinItsList) {

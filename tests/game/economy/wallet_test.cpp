@@ -147,6 +147,24 @@ TEST_F(Wallet, LoadingKeepsTheFirstEntryOfAnIdAndToleratesAMissingRecord) {
     EXPECT_EQ(save->Data()->wallet->currencies->size(), 1u);
 }
 
+TEST_F(Wallet, AnUnreadableSavedAmountIsKeptAsWrittenUntilItsBalanceChanges) {
+    save->Data()->wallet->currencies = std::vector<Tolvo::CurrencySave>{
+        {1, std::string("12abc")}, {6, std::string("oops")}, {4, std::string("5")}};
+    wallet->Init();
+    EXPECT_EQ(Balance(CurrencyID::Coin), 0);
+    wallet->AddCurrency(4, 1, "", true);  // writes the record
+    const auto& written = *save->Data()->wallet->currencies;
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written[0].amount, std::optional<std::string>("12abc"));
+    EXPECT_EQ(written[1].amount, std::optional<std::string>("oops"));
+    EXPECT_FALSE(wallet->ConsumeCurrency(CurrencyID::Coin, 1, ""));
+    wallet->AddCurrency(CurrencyID::Coin, 7, "", true);
+    EXPECT_EQ(Balance(CurrencyID::Coin), 7);
+    EXPECT_EQ((*save->Data()->wallet->currencies)[0].amount, std::optional<std::string>("7"));
+    wallet->OnRebirthReset();  // the kept token's text survives; a reset id's does not
+    EXPECT_EQ((*save->Data()->wallet->currencies)[0].amount, std::optional<std::string>("oops"));
+}
+
 // A listener that sets another balance from inside the notification flushes again; every
 // listener still hears the outer change once and the inner change once.
 struct CappingListener {

@@ -128,8 +128,7 @@ Stat* AttributeManager::GetStat(StatID id) const {
 }
 
 float AttributeManager::GetTotalPassiveEffectValue(RelicEffectID) const {
-    // The relic and skin managers add their values here when they arrive; until then every
-    // passive effect is 0.
+    // No relic or skin is owned, so every passive effect is 0.
     return 0;
 }
 
@@ -426,9 +425,10 @@ float ResistanceFactor(float r) {
     return r < 0 ? 1.f : 1.f - std::min(r, 1.f);
 }
 
+// Eight times the smallest positive float, subnormals included, is the absolute floor.
 bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
-                                       std::numeric_limits<float>::min() * 8);
+                                       std::numeric_limits<float>::denorm_min() * 8);
 }
 
 }  // namespace
@@ -454,8 +454,17 @@ base::BigDouble AttributeManager::CalculateExpectedPowerFromTotal(base::BigDoubl
         base::LogWarning("Attack speed is 0, expected power is infinite");
         return 0;
     }
-    const double divisor = static_cast<double>(ResistanceFactor(r_resistance)) * speed * t_time *
-                           CalculateAtkExpectation(c_crit_chance, c_crit_ratio);
+    if (Approximately(t_time, 0)) {
+        base::LogWarning("Attack time is 0, expected power is infinite");
+        return 0;
+    }
+    const float expectation = CalculateAtkExpectation(c_crit_chance, c_crit_ratio);
+    if (Approximately(expectation, 0)) {
+        base::LogWarning("Crit expectation is 0, expected power is infinite");
+        return 0;
+    }
+    const double divisor =
+        static_cast<double>(ResistanceFactor(r_resistance)) * speed * t_time * expectation;
     return totalDamage / base::BigDouble(divisor);
 }
 

@@ -222,12 +222,11 @@ void BattleManager::PerformAttack() {
         }
     }
     damage = ApplyFinalDamgeCorrection(damage);
-    // The sword talents' extra strike joins here with the talents.
-    const AttackModifierID mod = AttackModifierID::None;
 
     IdleEnemy& enemy = CurrentEnemy();
     enemy.TakeDamage(damage);
-    EvtArg_EnemyDamaged hit{damage, isCrit, SceneRandom().Range(0.f, 360.f), mod};
+    EvtArg_EnemyDamaged hit{damage, isCrit, SceneRandom().Range(0.f, 360.f),
+                            AttackModifierID::None};
     EventManager::TriggerEvent(GameEvent::OnEnemyDamaged, &hit);
     const bool dead = enemy.IsDead();
     if (DEBUG) {
@@ -278,7 +277,7 @@ double BattleManager::GetFinalCritDamage(const AttributeManager& attributes) {
 }
 
 float BattleManager::GetFistTalentCriticalDamageBonus() const {
-    // The fist talents' bonus comes with the rebirth talents.
+    // No fist talent: 0.
     return 0;
 }
 
@@ -302,7 +301,7 @@ base::BigDouble BattleManager::ApplyFinalDamgeCorrection(base::BigDouble damage)
 }
 
 float BattleManager::GetFinalDamageTalentBonus() {
-    // The expert talents' draw comes with the rebirth talents.
+    // No expert talent: 0.
     return 0;
 }
 

@@ -105,6 +105,11 @@ base::BigDouble LevelManager::GetCurrentBossReward() const {
     return table ? table->bossRewards.Get(mCurrentLevel) : base::BigDouble();
 }
 
+base::BigDouble LevelManager::GetEstimatePowerNeededForBoss() const {
+    // No main skill can be learned, so there is no best one: 0.
+    return 0;
+}
+
 base::BigDouble LevelManager::GetBossFinalExp(int level) const {
     const auto* table = Table();
     if (!table) {

@@ -44,6 +44,9 @@ public:
     base::BigDouble GetCurrentBossReward() const;
     // The battle experience of a boss win; 0 or below means the current level.
     base::BigDouble GetBossFinalExp(int level) const;
+    // The power the current boss asks of the hero's best main skill; 0 while no main skill is
+    // learned, since the estimate needs that skill's style.
+    base::BigDouble GetEstimatePowerNeededForBoss() const;
 
     // On a boss win: the next level, or the run's last level cleared. Raises nothing.
     void AdvanceLevel();

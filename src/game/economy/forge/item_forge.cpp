@@ -30,14 +30,14 @@ float ItemDatabase::CalculateItemUpgradeProbability(int level) const {
     const float crafting = attributes ? attributes->GetStatValue(StatID::Crafting).ToFloat() : 0.f;
     const auto lv = static_cast<float>(level);
     float p = (coef_numerator + crafting) / (coef_denominator + crafting + coef_quad * lv * lv);
-    // The blacksmith's-son talent adds its effect here once talents exist.
     return std::clamp(p, 0.f, kMaxForgeChance);
 }
 
 ItemUpgradeRsp Inventory::UpgradeItem(const ItemPtr& item) {
     const auto* equipment = item ? dynamic_cast<const EquipmentItem*>(item->Prototype) : nullptr;
     const auto* table = Table();
-    if (!equipment || !table) {
+    // A stale screen may still hold a unit that has left the bag: it costs nothing.
+    if (!equipment || !table || !IndexOf(item)) {
         return ItemUpgradeRsp::InvalidItem;
     }
     if (!HaveItemOfType(ItemSubType::CraftTool)) {
@@ -149,7 +149,8 @@ ItemMergeRsp Inventory::MergeItem(const ItemPtr& item) {
 ItemExchangeRsp Inventory::ExchangeItem(const ItemPtr& instance) {
     const auto* consumable =
         instance ? dynamic_cast<const ConsumableItem*>(instance->Prototype) : nullptr;
-    if (!consumable) {
+    // A unit that has left the bag was paid for already.
+    if (!consumable || !IndexOf(instance)) {
         return ItemExchangeRsp::InvalidItem;
     }
     CurrencyID currency = CurrencyID::None;
@@ -173,7 +174,7 @@ ItemExchangeRsp Inventory::ExchangeItem(const ItemPtr& instance) {
 
 bool Inventory::SetUniqueItemLevel(const ItemPtr& item, int statIndex) {
     const auto* unique = item ? dynamic_cast<const UniqueItem*>(item->Prototype) : nullptr;
-    if (!unique || !unique->HasOptionalFunction() || statIndex < 0 ||
+    if (!unique || !IndexOf(item) || !unique->HasOptionalFunction() || statIndex < 0 ||
         statIndex >= static_cast<int>(unique->optionalStats.size())) {
         return false;
     }

@@ -369,7 +369,8 @@ void Inventory::OnItemSold(const ItemPtr& item) {
 
 ItemEquipRsp Inventory::EquipItem(const ItemPtr& item) {
     const auto* equipment = item ? dynamic_cast<const EquipmentItem*>(item->Prototype) : nullptr;
-    if (!equipment) {
+    // A stale screen may still hold a unit that has left the bag.
+    if (!equipment || !IndexOf(item)) {
         return ItemEquipRsp::InvalidItem;
     }
     if (item->IsEquiped) {

@@ -73,7 +73,7 @@ struct ItemDatabase {
     template <class Kind>
     void AddToLookup(const std::vector<Kind>& list) const;
 
-    // The definition of an id, or null. The relic list comes with the relics.
+    // The definition of an id, or null. There is no relic list: relics are never found.
     const ItemData* GetItem(int id, bool includingRelics = false) const;
     template <class Kind>
     const Kind* GetItemAs(int id) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/enum_names.h"
+#include "base/log.h"
 #include "game/core/event_manager.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/save/save_manager.h"
@@ -27,6 +28,10 @@ const base::BigDouble* WalletManager::Find(const Balances& map, int id) {
     return it == map.end() ? nullptr : &it->second;
 }
 
+void WalletManager::ForgetUnreadable(int id) {
+    std::erase_if(mUnreadable, [id](const auto& entry) { return entry.first == id; });
+}
+
 base::BigDouble& WalletManager::Entry(Balances& map, int id) {
     if (auto* found = Find(map, id)) {
         return *found;
@@ -39,6 +44,7 @@ void WalletManager::Init() {
     mPendingDeltas.clear();
     mSyncTimer = 0;
     mWallet.clear();
+    mUnreadable.clear();
     auto* save = SaveManager::Instance();
     if (!save || !save->Data() || !save->Data()->wallet || !save->Data()->wallet->currencies) {
         return;
@@ -49,6 +55,12 @@ void WalletManager::Init() {
         }
         const auto parsed =
             currency.amount ? base::BigDouble::TryParse(*currency.amount) : std::nullopt;
+        if (currency.amount && !parsed) {
+            // Kept as written until the balance changes, so a save never writes 0 over it.
+            base::LogError("[WalletManager] Unreadable amount of currency {}: \"{}\"", currency.id,
+                           *currency.amount);
+            mUnreadable.emplace_back(currency.id, *currency.amount);
+        }
         mWallet.emplace_back(currency.id, parsed.value_or(base::BigDouble{}));
     }
 }
@@ -68,6 +80,7 @@ void WalletManager::AddCurrency(int id, base::BigDouble amount, std::string_view
         return;
     }
     Entry(mWallet, id) += amount;
+    ForgetUnreadable(id);
     MarkDirty(id, amount);
     if (isManual) {
         Flush();
@@ -116,6 +129,7 @@ void WalletManager::SetBalance(int id, base::BigDouble amount) {
         return;
     }
     Entry(mWallet, id) = amount;
+    ForgetUnreadable(id);
     MarkDirty(id, delta);
     Flush();
 }
@@ -151,7 +165,10 @@ void WalletManager::SyncSave() {
     auto& currencies = wallet->currencies.emplace();
     currencies.reserve(mWallet.size());
     for (const auto& [id, balance] : mWallet) {
-        currencies.push_back({id, balance.ToString()});
+        const auto unreadable = std::find_if(mUnreadable.begin(), mUnreadable.end(),
+                                             [id](const auto& entry) { return entry.first == id; });
+        currencies.push_back(
+            {id, unreadable == mUnreadable.end() ? balance.ToString() : unreadable->second});
     }
     save->MarkDirty();
 }
@@ -195,6 +212,7 @@ void WalletManager::OnRebirthReset() {
         kept.emplace_back(static_cast<int>(id), GetBalance(id));
     }
     mWallet = std::move(kept);
+    std::erase_if(mUnreadable, [this](const auto& entry) { return !Find(mWallet, entry.first); });
     mPendingDeltas.clear();
     mSyncTimer = 0;
     SyncSave();

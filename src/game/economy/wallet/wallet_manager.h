@@ -4,6 +4,7 @@
 // the save dirty, then raises OnCurrencyChange once per changed currency with its net delta.
 // Main thread only.
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -75,12 +76,15 @@ private:
     static const base::BigDouble* Find(const Balances& map, int id);
     base::BigDouble& Entry(Balances& map, int id);
     void MarkDirty(int id, base::BigDouble delta);
+    void ForgetUnreadable(int id);
     void Flush();
     void SyncSave();
     void CheckBalanceAchievements();
 
     Balances mWallet;
     Balances mPendingDeltas;
+    // Saved amounts that did not parse, written back as they were; their balance reads 0.
+    std::vector<std::pair<int, std::string>> mUnreadable;
     float mSyncTimer = 0;
     float mCoinAchievementTimer = 0;
 };
