@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 #include "engine/testing/driver.h"
 #include "game/combat/attribute/attribute_manager.h"
@@ -13,6 +14,8 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
@@ -175,6 +178,38 @@ TEST_F(BattleInGame, APowerPastTheDoubleRangeIsStoredAsTheLargestFiniteValue) {
     driver = Start();
     EXPECT_EQ(Tolvo::SaveManager::Instance()->Data()->ng->highest_power,
               std::numeric_limits<double>::max());
+}
+
+struct DamageSpy {
+    std::vector<double> damage;
+    void OnHit(Tolvo::EventArg arg) {
+        if (const auto* hit = arg.As<Tolvo::EvtArg_EnemyDamaged>()) {
+            damage.push_back(hit->damage.ToDouble());
+        }
+    }
+};
+
+TEST_F(BattleInGame, ABossWhollyResistantToTheWeaponInHandTakesNoDamage) {
+    auto driver = Start();
+    auto* inventory = Tolvo::Inventory::Instance();
+    ASSERT_TRUE(inventory->AddItem(1001, 1, true));
+    ASSERT_EQ(inventory->EquipItem(inventory->GetItems(1001).front()), Tolvo::ItemEquipRsp::None);
+    auto& config = Tolvo::TableManager::Instance()->table_level.levelConfigs.front();
+    config.bossResistances = {{Tolvo::SkillStyle::Sword, 100}};
+    driver->Step();
+
+    DamageSpy spy;
+    Tolvo::EventManager::StartListening(Tolvo::GameEvent::OnEnemyDamaged, &spy, &DamageSpy::OnHit);
+    auto* battle = BattleManager::Instance();
+    battle->PlayerAttack();
+    driver->Run(1.0);
+    battle->StartBossChallenge();
+    driver->Run(1.0);
+    battle->PlayerAttack();
+    Tolvo::EventManager::StopListening(Tolvo::GameEvent::OnEnemyDamaged, &spy, &DamageSpy::OnHit);
+    ASSERT_GE(spy.damage.size(), 2u);
+    EXPECT_GT(spy.damage.front(), 0) << "the minion has no resistance";
+    EXPECT_EQ(spy.damage.back(), 0) << "a resistance of 100 takes all the sword's damage";
 }
 
 }  // namespace
