@@ -25,14 +25,19 @@ Item {
             source: "qrc:/art/battle/bamboo_" + modelData + ".svg"
         }
     }
+    // Below the clearing, down to the screen's edge: the path towards the viewer.
     Rectangle {
         y: 996
         width: parent.width
         height: parent.height - 996
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#25302b" }
-            GradientStop { position: 1; color: "#161c19" }
-        }
+        color: "#141a17"
+    }
+    Sprite {
+        x: (stage.width - 896) / 2
+        y: 996
+        width: 896
+        height: 520
+        source: "qrc:/art/battle/bamboo_foreground.svg"
     }
 
     // The ground the loot lands on, and where it starts.
