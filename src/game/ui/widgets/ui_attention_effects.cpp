@@ -10,11 +10,10 @@
 
 namespace Tolvo {
 
-void UIBlink::Begin() {
-    if (!img || mRunning) {
-        return;
+bool UIBlink::StartLoop() {
+    if (!img) {
+        return false;
     }
-    mRunning = true;
     engine::KillTweens(*img);
     mOriginAlpha = img->Opacity();
     const float low = std::clamp(minAlpha, 0.f, 1.f);
@@ -23,43 +22,39 @@ void UIBlink::Begin() {
     engine::FadeTo(*img, std::min(low, high), speed)
         .SetEase(ease)
         .SetLoops(-1, engine::LoopType::Yoyo);
+    return true;
 }
 
-void UIBlink::OnDisable() {
-    if (!img || !mRunning) {
+void UIBlink::StopLoop() {
+    if (!img) {
         return;
     }
-    mRunning = false;
     engine::KillTweens(*img);
     img->SetOpacity(mOriginAlpha);
 }
 
-void UIBreathe::Begin() {
-    if (!target || mRunning) {
-        return;
+bool UIBreathe::StartLoop() {
+    if (!target) {
+        return false;
     }
-    mRunning = true;
     engine::KillTweens(*target);
     engine::ScaleTo(*target, amplify, speed).SetEase(ease).SetLoops(-1, engine::LoopType::Yoyo);
+    return true;
 }
 
-void UIBreathe::OnDisable() {
-    if (!target || !mRunning) {
+void UIBreathe::StopLoop() {
+    if (!target) {
         return;
     }
-    mRunning = false;
     engine::KillTweens(*target);
     target->SetLocalScale(1.f);
 }
 
-void UIRemind::Begin() {
-    if (mRunning) {
-        return;
-    }
-    mRunning = true;
+bool UIRemind::StartLoop() {
     mSequence.Kill();
     mOriginRot = (target ? *target : GetNode()).LocalRotation();
     Swing();
+    return true;
 }
 
 // One swing and its pause; the next round starts when this one ends.
@@ -76,17 +71,13 @@ void UIRemind::Swing() {
                     .AppendInterval(interval)
                     .SetTarget(node.Ref());
     mSequence.OnComplete([weak = WeakAs<UIRemind>()] {
-        if (const auto self = weak.lock(); self && self->mRunning) {
+        if (const auto self = weak.lock(); self && self->Looping()) {
             self->Swing();
         }
     });
 }
 
-void UIRemind::OnDisable() {
-    if (!mRunning) {
-        return;
-    }
-    mRunning = false;
+void UIRemind::StopLoop() {
     mSequence.Kill();
     mSequence = {};
     (target ? *target : GetNode()).SetLocalRotation(mOriginRot);
@@ -96,12 +87,11 @@ engine::Sprite UIOutlinePhantom::Target() const {
     return target.IsValid() ? target : engine::Sprite::Of(GetNode());
 }
 
-void UIOutlinePhantom::Begin() {
+bool UIOutlinePhantom::StartLoop() {
     engine::Sprite outline = Target();
-    if (!outline.IsValid() || mRunning) {
-        return;
+    if (!outline.IsValid()) {
+        return false;
     }
-    mRunning = true;
     auto& tweens = GetNode().GetScene().Tweens();
     tweens.Kill(outline.TweenKey());
     const float y = outline.OutlineDistance().y;
@@ -115,14 +105,14 @@ void UIOutlinePhantom::Begin() {
             xDist, duration)
         .SetEase(ease)
         .SetLoops(-1, engine::LoopType::Yoyo);
+    return true;
 }
 
-void UIOutlinePhantom::OnDisable() {
+void UIOutlinePhantom::StopLoop() {
     engine::Sprite outline = Target();
-    if (!outline.IsValid() || !mRunning) {
+    if (!outline.IsValid()) {
         return;
     }
-    mRunning = false;
     GetNode().GetScene().Tweens().Kill(outline.TweenKey());
     outline.SetOutlineDistance({xDist, outline.OutlineDistance().y});
 }

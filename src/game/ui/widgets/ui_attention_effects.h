@@ -11,7 +11,43 @@
 
 namespace Tolvo {
 
-class UIBlink : public engine::Component {
+// The life of every looping effect: the loop starts just before the first frame and at each
+// enable after that, and stops, putting the target back, at each disable.
+class UILoopingEffect : public engine::Component {
+protected:
+    // Starts the loop; false when there is nothing to move.
+    virtual bool StartLoop() = 0;
+    // Stops the loop and restores the target.
+    virtual void StopLoop() = 0;
+    bool Looping() const { return mLooping; }
+
+    void OnEnable() override {
+        if (mStarted) {
+            Begin();
+        }
+    }
+    void OnStart() override {
+        mStarted = true;
+        Begin();
+    }
+    void OnDisable() override {
+        if (mLooping) {
+            mLooping = false;
+            StopLoop();
+        }
+    }
+
+private:
+    void Begin() {
+        if (!mLooping) {
+            mLooping = StartLoop();
+        }
+    }
+    bool mStarted = false;
+    bool mLooping = false;
+};
+
+class UIBlink : public UILoopingEffect {
 public:
     engine::Node* img = nullptr;
     float minAlpha = 0.3f;
@@ -19,52 +55,26 @@ public:
     float speed = 0.4f;
     engine::Easing ease = engine::Ease::OutQuad;
 
-protected:
-    void OnEnable() override {
-        if (mStarted) {
-            Begin();
-        }
-    }
-    void OnStart() override {
-        mStarted = true;
-        Begin();
-    }
-    void OnDisable() override;
-
 private:
-    void Begin();
-    bool mStarted = false;
-    bool mRunning = false;
+    bool StartLoop() override;
+    void StopLoop() override;
     float mOriginAlpha = 1.f;
 };
 
-class UIBreathe : public engine::Component {
+class UIBreathe : public UILoopingEffect {
 public:
     engine::Node* target = nullptr;
     float amplify = 1.1f;
     float speed = 0.4f;
     engine::Easing ease = engine::Ease::OutQuad;
 
-protected:
-    void OnEnable() override {
-        if (mStarted) {
-            Begin();
-        }
-    }
-    void OnStart() override {
-        mStarted = true;
-        Begin();
-    }
-    void OnDisable() override;
-
 private:
-    void Begin();
-    bool mStarted = false;
-    bool mRunning = false;
+    bool StartLoop() override;
+    void StopLoop() override;
 };
 
 // A swing that repeats: a punch of the rotation, then a pause.
-class UIRemind : public engine::Component {
+class UIRemind : public UILoopingEffect {
 public:
     engine::Node* target = nullptr;  // its own node when none is given
     float interval = 2.f;
@@ -72,52 +82,26 @@ public:
     float swingAngle = 20.f;
     int swingVibrato = 3;
 
-protected:
-    void OnEnable() override {
-        if (mStarted) {
-            Begin();
-        }
-    }
-    void OnStart() override {
-        mStarted = true;
-        Begin();
-    }
-    void OnDisable() override;
-
 private:
-    void Begin();
+    bool StartLoop() override;
+    void StopLoop() override;
     void Swing();
     engine::SequenceHandle mSequence;
-    bool mStarted = false;
-    bool mRunning = false;
     float mOriginRot = 0;
 };
 
 // Sweeps a sprite's shifted outline from -xDist to +xDist and back without end: a shimmer.
-class UIOutlinePhantom : public engine::Component {
+class UIOutlinePhantom : public UILoopingEffect {
 public:
     engine::Sprite target;  // the sprite of its own node when none is given
     float xDist = 0.f;
     float duration = 0.5f;
     engine::Easing ease = engine::Ease::Linear;
 
-protected:
-    void OnEnable() override {
-        if (mStarted) {
-            Begin();
-        }
-    }
-    void OnStart() override {
-        mStarted = true;
-        Begin();
-    }
-    void OnDisable() override;
-
 private:
+    bool StartLoop() override;
+    void StopLoop() override;
     engine::Sprite Target() const;
-    void Begin();
-    bool mStarted = false;
-    bool mRunning = false;
 };
 
 // Turns its node at a steady speed; a pause eases it back upright.
