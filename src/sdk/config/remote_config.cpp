@@ -38,24 +38,22 @@ bool IsTrimmed(char c) {
 // Byte-order marks, spaces, tabs and line breaks off both ends.
 std::string_view TrimBody(std::string_view body) {
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    for (bool changed = true; changed;) {
-        changed = false;
+    while (true) {
         if (body.starts_with(kBom)) {
             body.remove_prefix(kBom.size());
-            changed = true;
         } else if (!body.empty() && IsTrimmed(body.front())) {
             body.remove_prefix(1);
-            changed = true;
+        } else {
+            break;
         }
     }
-    for (bool changed = true; changed;) {
-        changed = false;
+    while (true) {
         if (body.ends_with(kBom)) {
             body.remove_suffix(kBom.size());
-            changed = true;
         } else if (!body.empty() && IsTrimmed(body.back())) {
             body.remove_suffix(1);
-            changed = true;
+        } else {
+            break;
         }
     }
     return body;
