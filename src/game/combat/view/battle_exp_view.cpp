@@ -38,12 +38,7 @@ void BattleExpView::Bind(engine::Binder& b) {
 
 void BattleExpView::OnStart() {
     UIPopPage::OnStart();
-    auto weak = WeakAs<BattleExpView>();
-    mConfirm = btnConfirm->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->OnClickConfirm();
-        }
-    });
+    Listen(btnConfirm->onClick, &BattleExpView::OnClickConfirm);
 }
 
 void BattleExpView::OnFrame(double /*dt*/) {

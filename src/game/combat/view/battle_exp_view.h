@@ -29,9 +29,6 @@ protected:
     void Bind(engine::Binder& b) override;
     void OnStart() override;
     void OnFrame(double dt) override;
-
-private:
-    base::ScopedConnection mConfirm;
 };
 
 }  // namespace Tolvo

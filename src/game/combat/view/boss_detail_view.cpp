@@ -62,12 +62,7 @@ void BossDetailView::Bind(engine::Binder& b) {
 
 void BossDetailView::OnStart() {
     UIPopPage::OnStart();
-    auto weak = WeakAs<BossDetailView>();
-    mConfirm = btnConfirm->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->OnClickConfirm();
-        }
-    });
+    Listen(btnConfirm->onClick, &BossDetailView::OnClickConfirm);
 }
 
 void BossDetailView::Show() {

@@ -47,7 +47,6 @@ protected:
 
 private:
     engine::NodeRef mModelNode;
-    base::ScopedConnection mConfirm;
 };
 
 }  // namespace Tolvo

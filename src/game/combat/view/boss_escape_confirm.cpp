@@ -12,17 +12,8 @@ void BossEscapeConfirm::Bind(engine::Binder& b) {
 
 void BossEscapeConfirm::OnStart() {
     UIPopPage::OnStart();
-    auto weak = WeakAs<BossEscapeConfirm>();
-    mConfirm = btnConfirm->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->OnClickConfirm();
-        }
-    });
-    mCancel = btnCancel->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->Close();
-        }
-    });
+    Listen(btnConfirm->onClick, &BossEscapeConfirm::OnClickConfirm);
+    Listen(btnCancel->onClick, [this] { Close(); });
 }
 
 void BossEscapeConfirm::OnClickConfirm() {

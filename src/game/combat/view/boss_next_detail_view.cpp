@@ -20,12 +20,7 @@ void BossNextDetailView::Bind(engine::Binder& b) {
 
 void BossNextDetailView::OnStart() {
     UIPopPage::OnStart();
-    auto weak = WeakAs<BossNextDetailView>();
-    mNext = btnNext->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->OnClickNext();
-        }
-    });
+    Listen(btnNext->onClick, &BossNextDetailView::OnClickNext);
 }
 
 void BossNextDetailView::Show() {

@@ -24,9 +24,6 @@ public:
 protected:
     void Bind(engine::Binder& b) override;
     void OnStart() override;
-
-private:
-    base::ScopedConnection mNext;
 };
 
 }  // namespace Tolvo

@@ -28,12 +28,7 @@ void ResourceEntryView::OnBound() {
     if (!btn) {
         return;
     }
-    auto weak = WeakAs<ResourceEntryView>();
-    mClick = btn->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->OnClick();
-        }
-    });
+    Listen(btn->onClick, &ResourceEntryView::OnClick);
 }
 
 void ResourceEntryView::OnClick() {

@@ -50,7 +50,6 @@ private:
 
     const ItemData* mBindingItem = nullptr;
     CurrencyID mBindingCurrency = CurrencyID::None;
-    base::ScopedConnection mClick;
 };
 
 }  // namespace Tolvo

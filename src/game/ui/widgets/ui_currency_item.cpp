@@ -13,12 +13,7 @@ void UICurrencyItem::OnStart() {
         return;
     }
     btnAdd->ClearCallback();
-    auto weak = WeakAs<UICurrencyItem>();
-    mAdd = btnAdd->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->OnClickAdd();
-        }
-    });
+    Listen(btnAdd->onClick, &UICurrencyItem::OnClickAdd);
 }
 
 void UICurrencyItem::OnClickAdd() {

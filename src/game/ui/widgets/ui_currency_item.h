@@ -39,7 +39,6 @@ private:
 
     CurrencyID mBindingID = CurrencyID::None;
     CommonOptionCMD mBindingCMD = CommonOptionCMD::None;
-    base::ScopedConnection mAdd;
 };
 
 }  // namespace Tolvo

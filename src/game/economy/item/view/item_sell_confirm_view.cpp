@@ -16,17 +16,8 @@ void ItemSellConfirmView::Bind(engine::Binder& b) {
 
 void ItemSellConfirmView::OnStart() {
     UIPopPage::OnStart();
-    auto weak = WeakAs<ItemSellConfirmView>();
-    mConfirm = btnConfirm->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->OnClickConfirm();
-        }
-    });
-    mCancel = btnCancel->AddCallback([weak] {
-        if (auto self = weak.lock()) {
-            self->Close();
-        }
-    });
+    Listen(btnConfirm->onClick, &ItemSellConfirmView::OnClickConfirm);
+    Listen(btnCancel->onClick, [this] { Close(); });
 }
 
 void ItemSellConfirmView::Show(ItemPtr item) {

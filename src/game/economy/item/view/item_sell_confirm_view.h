@@ -26,10 +26,6 @@ public:
 protected:
     void Bind(engine::Binder& b) override;
     void OnStart() override;
-
-private:
-    base::ScopedConnection mConfirm;
-    base::ScopedConnection mCancel;
 };
 
 }  // namespace Tolvo
