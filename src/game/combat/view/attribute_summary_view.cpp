@@ -1,4 +1,5 @@
 #include "game/combat/view/attribute_summary_view.h"
+#include "game/combat/view/stage_cover.h"
 
 #include <QQuickItem>
 #include <QVariant>
@@ -6,9 +7,7 @@
 #include "base/enum_names.h"
 #include "base/text_format.h"
 #include "engine/ui/label.h"
-#include "game/audio/sfx_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
-#include "game/combat/stage/battle_scene.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/localization/localization.h"
 
@@ -16,8 +15,6 @@ namespace Tolvo {
 
 namespace {
 
-constexpr float kMusicTransition = 1.f;
-constexpr float kDuckVolume = 0.25f;
 constexpr float kDuckTransition = 1.f;
 
 // The stat a row's template names, by the stat's name.
@@ -66,24 +63,13 @@ void AttributeSummaryView::Init() {
 }
 
 void AttributeSummaryView::Show() {
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->PushControlRequest(RequesterKey(this), std::nullopt, kMusicTransition, kDuckVolume,
-                                kDuckTransition);
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->PushViewRequest(RequesterKey(this), true, false);
-    }
+    CoverStage(RequesterKey(this), kDuckTransition);
     Refresh();
     UIPopPage::Show();
 }
 
 void AttributeSummaryView::Close() {
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->RemoveControlRequest(RequesterKey(this));
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->RemoveViewRequest(RequesterKey(this));
-    }
+    UncoverStage(RequesterKey(this));
     UIPopPage::Close();
 }
 

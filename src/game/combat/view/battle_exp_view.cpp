@@ -1,13 +1,12 @@
 #include "game/combat/view/battle_exp_view.h"
+#include "game/combat/view/stage_cover.h"
 
 #include <algorithm>
 
 #include "base/text_format.h"
 #include "engine/ui/label.h"
-#include "game/audio/sfx_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
-#include "game/combat/stage/battle_scene.h"
 #include "game/core/game.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_sdk.h"
@@ -19,8 +18,6 @@ namespace {
 
 using LocalizationSystem::Localization;
 
-constexpr float kMusicTransition = 1.f;
-constexpr float kDuckVolume = 0.25f;
 constexpr float kDuckTransition = 0.8f;
 
 }  // namespace
@@ -72,23 +69,12 @@ void BattleExpView::Refresh() {
 
 void BattleExpView::Show() {
     Refresh();
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->PushControlRequest(RequesterKey(this), std::nullopt, kMusicTransition, kDuckVolume,
-                                kDuckTransition);
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->PushViewRequest(RequesterKey(this), true, false);
-    }
+    CoverStage(RequesterKey(this), kDuckTransition);
     UIPopPage::Show();
 }
 
 void BattleExpView::Close() {
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->RemoveControlRequest(RequesterKey(this));
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->RemoveViewRequest(RequesterKey(this));
-    }
+    UncoverStage(RequesterKey(this));
     UIPopPage::Close();
 }
 

@@ -1,4 +1,5 @@
 #include "game/combat/view/boss_detail_view.h"
+#include "game/combat/view/stage_cover.h"
 
 #include <QQuickItem>
 #include <QVariant>
@@ -7,11 +8,9 @@
 #include "base/text_format.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
-#include "game/audio/sfx_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
-#include "game/combat/stage/battle_scene.h"
 #include "game/combat/view/boss_reward_line.h"
 #include "game/combat/view/stat_view.h"
 #include "game/core/game_utils.h"
@@ -20,8 +19,6 @@ namespace Tolvo {
 
 namespace {
 
-constexpr float kMusicTransition = 1.f;
-constexpr float kDuckVolume = 0.25f;
 constexpr float kDuckTransition = 1.f;
 
 // The style a resistance row's template names ("style": "Sword").
@@ -106,24 +103,13 @@ void BossDetailView::Show() {
             exp->SetUp(CurrencyID::BattleExp, levels->GetBossFinalExp(-1).ToString());
         }
     }
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->PushControlRequest(RequesterKey(this), std::nullopt, kMusicTransition, kDuckVolume,
-                                kDuckTransition);
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->PushViewRequest(RequesterKey(this), true, false);
-    }
+    CoverStage(RequesterKey(this), kDuckTransition);
     rootGroup->SetAlpha(1);
     UIPopPage::Show();
 }
 
 void BossDetailView::Close() {
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->RemoveControlRequest(RequesterKey(this));
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->RemoveViewRequest(RequesterKey(this));
-    }
+    UncoverStage(RequesterKey(this));
     UIPopPage::Close();
 }
 
