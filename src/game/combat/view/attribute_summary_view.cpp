@@ -1,15 +1,13 @@
 #include "game/combat/view/attribute_summary_view.h"
-#include "game/combat/view/stage_cover.h"
-
-#include <QQuickItem>
-#include <QVariant>
 
 #include "base/enum_names.h"
 #include "base/text_format.h"
 #include "engine/ui/label.h"
 #include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/view/stage_cover.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/popups/template_values.h"
 
 namespace Tolvo {
 
@@ -19,12 +17,7 @@ constexpr float kDuckTransition = 1.f;
 
 // The stat a row's template names, by the stat's name.
 StatID RowStat(engine::Node& row) {
-    auto* item = row.Item();
-    const QVariant name = item ? item->property("stat") : QVariant();
-    if (!name.isValid()) {
-        return StatID::None;
-    }
-    return base::EnumFromName<StatID>(name.toString().toStdString()).value_or(StatID::None);
+    return base::EnumFromName<StatID>(TemplateValues::String(row, "stat")).value_or(StatID::None);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "game/combat/view/battle_exp_view.h"
-#include "game/combat/view/stage_cover.h"
 
 #include <algorithm>
 
@@ -7,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
+#include "game/combat/view/stage_cover.h"
 #include "game/core/game.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_sdk.h"

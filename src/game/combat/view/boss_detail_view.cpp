@@ -1,8 +1,4 @@
 #include "game/combat/view/boss_detail_view.h"
-#include "game/combat/view/stage_cover.h"
-
-#include <QQuickItem>
-#include <QVariant>
 
 #include "base/enum_names.h"
 #include "base/text_format.h"
@@ -12,8 +8,10 @@
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
 #include "game/combat/view/boss_reward_line.h"
+#include "game/combat/view/stage_cover.h"
 #include "game/combat/view/stat_view.h"
 #include "game/core/game_utils.h"
+#include "game/ui/popups/template_values.h"
 
 namespace Tolvo {
 
@@ -23,12 +21,7 @@ constexpr float kDuckTransition = 1.f;
 
 // The style a resistance row's template names ("style": "Sword").
 SkillStyle RowStyle(engine::Node& row) {
-    auto* item = row.Item();
-    const QVariant name = item ? item->property("style") : QVariant();
-    if (!name.isValid()) {
-        return SkillStyle::Default;
-    }
-    return base::EnumFromName<SkillStyle>(name.toString().toStdString())
+    return base::EnumFromName<SkillStyle>(TemplateValues::String(row, "style"))
         .value_or(SkillStyle::Default);
 }
 
