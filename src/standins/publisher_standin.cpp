@@ -11,6 +11,7 @@ PublisherStandin::PublisherStandin(Veltra::ProjectGroup group) {
     mPlayerGroups.AddRoutes(mServer);
     mClockFile.AddRoutes(mServer);
     mLogStore.AddRoutes(mServer);
+    mAttribution.AddRoutes(mServer);
 }
 
 }  // namespace standins

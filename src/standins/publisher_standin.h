@@ -1,12 +1,14 @@
 #pragma once
 // The publisher's web services on loopback, for one project group: remote configuration on the
 // group's content-delivery hosts, share counts and the clock file on the storage host, player
-// groups on the service host, event tracking on the log store's hosts. Services of later modules
+// groups on the service host, event tracking on the log store's hosts, activation reports and
+// purchase-tracking registrations on the attribution host. Services of later modules
 // add their routes here the same way.
 
 #include <vector>
 
 #include "sdk/core/vlt_types.h"
+#include "standins/publisher/attribution_service.h"
 #include "standins/publisher/clock_file_service.h"
 #include "standins/publisher/log_store_service.h"
 #include "standins/publisher/player_group_service.h"
@@ -34,6 +36,7 @@ public:
     ShareCountService& ShareCounts() { return mShareCounts; }
     PlayerGroupService& PlayerGroups() { return mPlayerGroups; }
     LogStoreService& LogStore() { return mLogStore; }
+    AttributionService& Attribution() { return mAttribution; }
 
 private:
     // The services outlive the server's threads, which stop first.
@@ -42,6 +45,7 @@ private:
     PlayerGroupService mPlayerGroups;
     ClockFileService mClockFile;
     LogStoreService mLogStore;
+    AttributionService mAttribution;
     StandinServer mServer;
 };
 

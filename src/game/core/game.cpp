@@ -14,6 +14,7 @@
 #include "game/core/game_modules.h"
 #include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
@@ -301,6 +302,9 @@ void Game::EnterManagers() {
     }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->Init();
+    }
+    if (auto* inventory = Inventory::Instance()) {
+        inventory->Init();
     }
     if (auto* battle = BattleManager::Instance()) {
         battle->Init();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/math.h"
@@ -16,6 +17,7 @@
 #include "game/core/pause_controller.h"
 #include "game/core/scene_singleton.h"
 #include "game/core/tables/global_param_table.h"
+#include "game/economy/resource_entry.h"
 #include "game/online/server_gift.h"
 #include "game/platform/platform_records.h"
 #include "game/save/game_save.h"
@@ -28,6 +30,8 @@ namespace Tolvo {
 
 class TableManager;
 struct ServerRewardConfig;
+
+enum class GrantResourceRsp { Success = 0, InventoryFull = 1, UniqueItemAlreadyOwned = 2 };
 
 enum class RebirthRsp {
     Success = 0,
@@ -136,6 +140,26 @@ public:
                                        const ServerRewardConfig*& config) const;
     // The back end's answer to a gift check: valid gifts join the pending list.
     void CachePlatformGifts(const std::vector<std::optional<ServerGiftItem>>* gifts);
+    // Grants one pending gift, all its units at once; a gift the bag cannot take stays pending.
+    bool TryClaimPlatformGift(const std::string& giftId);
+
+    // The one road of reward and cost lines: currencies to the wallet, items to the inventory.
+    // A line whose amount is 0 or less passes every check and does nothing.
+    bool CheckResource(const ResourceEntry& entry) const;
+    bool CheckResources(const std::vector<ResourceEntry>& entries) const;
+    // Callers check first: the results of the wallet and the inventory are not looked at.
+    void ConsumeResource(const ResourceEntry& entry, std::string_view reason);
+    void ConsumeResources(const std::vector<ResourceEntry>& entries, std::string_view reason);
+    GrantResourceRsp CheckCanGrantResource(const ResourceEntry& entry, bool showTips) const;
+    // The lines are tested together: each earlier item line takes its slot first.
+    GrantResourceRsp CheckCanGrantResources(const std::vector<ResourceEntry>& entries,
+                                            bool showTips) const;
+    void GrantResource(const ResourceEntry& entry, ResourceNotification notification);
+    void GrantResources(const std::vector<ResourceEntry>& entries,
+                        ResourceNotification notification);
+    std::string GetResourceIcon(const ResourceEntry& entry) const;
+    base::Color GetResourceColor(const ResourceEntry& entry) const;
+    std::string GetResourceName(const ResourceEntry& entry) const;
     // The title screen's start: play begins on its own at start-up, so there is nothing to do.
     bool StartLevel();
 

@@ -8,6 +8,7 @@
 #include "game/combat/level/level_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
@@ -43,9 +44,10 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& levels = Manager<LevelManager>(scene, "LevelManager");
     auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
+    auto& inventory = Manager<Inventory>(scene, "Inventory");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
-    game.gameplayModules = {&levels, &wallet, &attributes, &battle};
+    game.gameplayModules = {&levels, &wallet, &attributes, &battle, &inventory};
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;
     return game;

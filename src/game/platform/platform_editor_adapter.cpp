@@ -9,10 +9,12 @@
 
 #include "base/enum_names.h"
 #include "base/log.h"
+#include "base/scheduler.h"
 #include "engine/app/restart.h"
 #include "engine/device/clipboard.h"
 #include "engine/device/device_info.h"
 #include "engine/scene/scene.h"
+#include "game/core/game.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/platform/analytics/editor_debug_tracker.h"
 #include "game/platform/data_event_property_pack.h"
@@ -88,6 +90,16 @@ void PlatformEditorAdapter::Restart() {
 
 void PlatformEditorAdapter::Login(BoolCallback callback) {
     base::LogInfo("[Login] platform sdk skipped in editor (Simulating server login)");
+    if (Game* game = Game::Instance()) {
+        game->ToggleGM(true);
+    }
+    if (callback) {
+        callback(true);
+    }
+}
+
+base::Routine PlatformEditorAdapter::SimulateServerLogin(BoolCallback callback) {
+    co_await base::WaitSeconds{kSimulatedLoginSeconds};
     if (callback) {
         callback(true);
     }

@@ -1,12 +1,14 @@
 #pragma once
 // The platform adapter of the desktop (editor) build. It reaches no outside service: it logs each
 // request and answers with fixed values, grants every rewarded advertisement at once, signs in
-// at once and prints analytics through a debug tracker. On the desktop vibration, store reviews
-// and local notifications are only logged. Exit ends the program through the scene's quit;
-// Restart really starts it again, so nothing writes old state back after the saves were wiped.
+// at once with the developer console on, and prints analytics through a debug tracker. On the
+// desktop vibration, store reviews and local notifications are only logged. Exit ends the program
+// through the scene's quit; Restart really starts it again, so nothing writes old state back after
+// the saves were wiped.
 
 #include <memory>
 
+#include "base/routine.h"
 #include "game/platform/i_platform_sdk.h"
 #include "game/platform/platform_sdk.h"
 
@@ -30,6 +32,9 @@ public:
 
     const Analytics::AnalyticsTracker* Tracker() const { return mTracker.get(); }
     void SetFromTournamentInvitation(bool value) { mIsFromTournamentInvitation = value; }
+    // A server login after a short wait; Login answers at once and does not use it.
+    static constexpr double kSimulatedLoginSeconds = 0.5;
+    static base::Routine SimulateServerLogin(BoolCallback callback);
 
     void Initialize(BuildProfileRef profile, LaunchCallback callback) override;
     void Exit() override;

@@ -32,6 +32,26 @@ UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
     return manager.Overlay();
 }
 
+// The art sheet: every picture of the game's art folders, one page per group, and the battle
+// stage composed from them.
+struct ArtPage {
+    const char* screen;
+    const char* scene;
+};
+constexpr ArtPage kArtPages[] = {
+    {"art_sheet_battle", "dev/ArtSheetBattle"}, {"art_sheet_enemies", "dev/ArtSheetEnemies"},
+    {"art_sheet_items", "dev/ArtSheetItems"},   {"art_sheet_interface", "dev/ArtSheetInterface"},
+    {"art_sheet_mock", "dev/ArtSheetMock"},
+};
+
+bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
+    if (!driver.GetScene().Instantiate(scene)) {
+        return false;
+    }
+    driver.Run(0.1);
+    return true;
+}
+
 // A panel shown over the running game in one of the two languages.
 bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
@@ -117,6 +137,11 @@ void RegisterGameScreens() {
         driver.Run(0.3);
         return entry != nullptr;
     });
+    for (const auto& page : kArtPages) {
+        const char* scene = page.scene;
+        engine::testing::RegisterScreen(
+            page.screen, [scene](auto& driver) { return ShowTemplate(driver, scene); });
+    }
     engine::testing::RegisterScreen("overlay_dialog", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {

@@ -20,12 +20,15 @@
 #include "sdk/core/runtime.h"
 #include "sdk/core/vlt.h"
 #include "sdk/http/http.h"
+#include "sdk/product_analytics/gravity.h"
 
 namespace Veltra {
 
 BOOST_DESCRIBE_STRUCT(Analytics::AnalyticEvent, (), (name, data, createdAt))
 
 namespace {
+
+using GravityEngine::Gravity;
 
 constexpr std::string_view kBaseQuery = "?version=1.4.0&APIVersion=0.6.0";
 
@@ -169,19 +172,40 @@ std::string LabelLevelData(std::string_view label, std::int32_t level) {
     return base::DumpJson(base::Json{{"label", std::string(label)}, {"level", level}});
 }
 
-// The first revenue of the install: only its mark is kept here.
-void RecordFirstRevenue() {
+base::Ticks LocalNow() {
+    const base::Clock& clock = Runtime::Get().Clock();
+    const base::Ticks utc = clock.UtcNow();
+    return utc + clock.LocalOffset(utc);
+}
+
+// The first revenue of the install, with the seconds played before it.
+void RecordFirstRevenue(std::string_view type, std::string_view adLabel,
+                        std::string_view payReason) {
     engine::PreferenceStore& prefs = Runtime::Get().Prefs();
     if (prefs.GetInt(Analytics::KeyFirstRevenueLogged) == 1) {
         return;
     }
     prefs.SetInt(Analytics::KeyFirstRevenueLogged, 1);
+    const base::Ticks shown = LocalNow() - State().onShowDateTime;
+    const std::int64_t played =
+        shown / base::kTicksPerSecond + prefs.GetInt(Analytics::KeyPlayTime);
+    Gravity::TrackCustomEvent("FirstRevenue", base::Json{{"type", std::string(type)},
+                                                         {"time", played},
+                                                         {"ad_info", std::string(adLabel)},
+                                                         {"$pay_reason", std::string(payReason)},
+                                                         {"$ecpm", 0}});
 }
 
-base::Ticks LocalNow() {
-    const base::Clock& clock = Runtime::Get().Clock();
-    const base::Ticks utc = clock.UtcNow();
-    return utc + clock.LocalOffset(utc);
+constexpr std::string_view kRewarded = "激励广告";
+constexpr std::string_view kInterstitial = "插屏广告";
+
+void GravityAd(std::string_view type, std::string_view label, std::string_view adType,
+               std::int32_t errCode = 0) {
+    Gravity::TrackCustomEvent("Ad", base::Json{{"type", std::string(type)},
+                                               {"ad_info", std::string(label)},
+                                               {"ad_type", std::string(adType)},
+                                               {"$ecpm", 0},
+                                               {"err_code", errCode}});
 }
 
 // The local date, "yyyy-MM-dd", of a new login day.
@@ -191,7 +215,15 @@ void RecordLoginDay() {
     engine::PreferenceStore& prefs = Runtime::Get().Prefs();
     if (prefs.GetString(Analytics::KeyLoginDay) != today) {
         prefs.SetString(Analytics::KeyLoginDay, today);
+        Gravity::UserAttributeAdd(base::Json{{"cumulative_login_days", 1}});
     }
+}
+
+// The version and the way in: every host of this build enters from "其他".
+void RecordVersionAndEnterMode() {
+    Gravity::UserAttributeSet(base::Json{{"version", Vlt::AppVersion()}});
+    Gravity::TrackCustomEvent("EnterMode", base::Json{{"scene", "其他"}});
+    Gravity::UserAttributeSetOnce(base::Json{{"register", "其他"}});
 }
 
 // Until the first revenue, the foreground seconds add up at each hide.
@@ -287,6 +319,7 @@ void Analytics::Init() {
     LogActivation();
     LogActive();
     RecordLoginDay();
+    RecordVersionAndEnterMode();
     TrackPlayTimeBeforeFirstRevenue();
     state.isInitialized = true;
 }
@@ -372,7 +405,9 @@ ActionList<>& Analytics::onBaseUrlChange() {
 }
 
 void Analytics::UpdateGravitySuperProperties(const std::string& key, const base::Json& value) {
-    State().gravitySuperProperties[key] = value;
+    base::Json& properties = State().gravitySuperProperties;
+    properties[key] = value;
+    Gravity::SetSuperProperties(properties);
 }
 
 const base::Json& Analytics::GravitySuperProperties() {
@@ -398,6 +433,7 @@ void Analytics::LogActive() {
 
 void Analytics::LogGameStart() {
     Named("进入游戏", "game-start");
+    Gravity::TrackCustomEvent("EnterGame");
 }
 
 void Analytics::LogKeyBehaviour() {
@@ -407,6 +443,8 @@ void Analytics::LogKeyBehaviour() {
 void Analytics::LogUserGuide(std::string_view label, std::int32_t step) {
     Named("新手引导", "user-guide",
           base::DumpJson(base::Json{{"label", std::string(label)}, {"step", step}}));
+    Gravity::TrackCustomEvent("PlayerGuide",
+                              base::Json{{"info", std::string(label)}, {"steps", step}});
 }
 
 void Analytics::LogUIClick(std::string_view label) {
@@ -460,6 +498,8 @@ void Analytics::LogLevelUseBooster(std::string_view label, std::int32_t level) {
 
 void Analytics::LogLevel(std::string_view label, std::int32_t level) {
     Named("等级数据", "level-anything", LabelLevelData(label, level));
+    Gravity::TrackCustomEvent("Level",
+                              base::Json{{"level_event", std::string(label)}, {"level_id", level}});
 }
 
 void Analytics::LogDuplicatedUser(std::int32_t count) {
@@ -484,32 +524,41 @@ void Analytics::LogRemoteConfigLoadFail() {
 
 void Analytics::LogRvRequest(std::string_view label) {
     Named("激励视频点击", "rv-request", LabelData(label));
-    RecordFirstRevenue();
+    GravityAd("点击", label, kRewarded);
+    RecordFirstRevenue(kRewarded, label, {});
 }
 
 void Analytics::LogRvShow(std::string_view label) {
     Named("激励视频展示", "rv-show", LabelData(label));
+    GravityAd("展示", label, kRewarded);
+    Gravity::UserAttributeAdd(base::Json{{"cumulative_rv", 1}});
 }
 
 void Analytics::LogRvComplete(std::string_view label) {
     Named("激励视频完播", "rv-complete", LabelData(label));
+    GravityAd("完播", label, kRewarded);
 }
 
 // The error code is the label; the ad's own label is not sent.
-void Analytics::LogRvError(std::string_view /*label*/, std::int32_t errCode) {
+void Analytics::LogRvError(std::string_view label, std::int32_t errCode) {
     Named("激励视频错误", "rv-error", LabelData(std::to_string(errCode)));
+    GravityAd("错误", label, kRewarded, errCode);
 }
 
 void Analytics::LogInterstitialShow(std::string_view label) {
     Named("插屏展示", "interstitial-show", LabelData(label));
+    GravityAd("展示", label, kInterstitial);
+    Gravity::UserAttributeAdd(base::Json{{"cumulative_iv", 1}});
 }
 
 void Analytics::LogInterstitialClose(std::string_view label) {
     Named("插屏关闭", "interstitial-close", LabelData(label));
+    GravityAd("关闭", label, kInterstitial);
 }
 
-void Analytics::LogInterstitialError(std::string_view /*label*/, std::int32_t errCode) {
+void Analytics::LogInterstitialError(std::string_view label, std::int32_t errCode) {
     Named("插屏错误", "interstitial-error", LabelData(std::to_string(errCode)));
+    GravityAd("错误", label, kInterstitial, errCode);
 }
 
 void Analytics::LogPurchaseRequest(std::string_view label) {
@@ -527,10 +576,17 @@ void Analytics::LogMiniPayPurchaseSuccess(std::string_view label, float amount) 
 
 void Analytics::LogShareRequest(std::string_view label) {
     Named("点击分享", "share-request", LabelData(label), {});
+    LogUtilities("分享", "点击");
 }
 
 void Analytics::LogShareComplete(std::string_view label) {
     Named("分享成功", "share-complete", LabelData(label), {});
+    LogUtilities("分享", "成功");
+}
+
+void Analytics::LogUtilities(std::string_view utilities, std::string_view type) {
+    Gravity::TrackCustomEvent(
+        "Utilities", base::Json{{"event", std::string(utilities)}, {"type", std::string(type)}});
 }
 
 void Analytics::LogDesktopEnter() {

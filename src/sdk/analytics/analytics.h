@@ -64,8 +64,8 @@ public:
     static std::vector<std::pair<std::string, std::string>> BaseParams();
     static ActionList<>& onBaseUrlChange();
 
-    // The super properties of the outside analytics engine: the pair joins the map (an existing
-    // key keeps its place). Called by the player-group load.
+    // The super properties of the further analytics engine: the pair joins the map (an existing
+    // key keeps its place) and the whole map goes to the engine. Called by the player-group load.
     static void UpdateGravitySuperProperties(const std::string& key, const base::Json& value);
     static const base::Json& GravitySuperProperties();
 
@@ -106,6 +106,8 @@ public:
     static void LogMiniPayPurchaseSuccess(std::string_view label, float amount);
     static void LogShareRequest(std::string_view label);
     static void LogShareComplete(std::string_view label);
+    // Only to the further analytics engine.
+    static void LogUtilities(std::string_view utilities, std::string_view type);
     static void LogDesktopEnter();
     static void LogFavoriteEnter();
     static void LogFollowComplete();

@@ -7,6 +7,7 @@
 #include "sdk/core/main_thread_queue.h"
 #include "sdk/core/platform.h"
 #include "sdk/core/runtime.h"
+#include "sdk/iaa/tracking.h"
 
 namespace Veltra::Impl::Ios {
 
@@ -33,6 +34,7 @@ base::Task<> Implementation::Init() {
     Env = RuntimeEnv::Develop;
     OS = RuntimeOS::Android;
     onGetOS.Invoke();
+    IAA::Tracking::HandleTrackingParams();
     while (!runtime.Device().IsNetworkReachable()) {
         co_await base::NextFrame{};
     }

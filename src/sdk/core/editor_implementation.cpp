@@ -4,6 +4,7 @@
 
 #include "base/guid.h"
 #include "sdk/config/remote_config.h"
+#include "sdk/iaa/tracking.h"
 
 namespace Veltra::Impl::Debugging {
 
@@ -32,6 +33,7 @@ base::Task<> Implementation::Init() {
     OS = kEditorOS;
     onGetOS.Invoke();
     NetWorkType = RuntimeNetWorkType::Unknown;
+    IAA::Tracking::HandleTrackingParams();
     co_await config->Load();
     co_await FinishInit([] { return base::NewGuidDashed(); });
 }

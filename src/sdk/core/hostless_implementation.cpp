@@ -5,9 +5,13 @@
 #include "base/guid.h"
 #include "engine/prefs/preference_store.h"
 #include "sdk/analytics/analytics.h"
+#include "sdk/app_services/firebase_manager.h"
+#include "sdk/attribution/appsflyer_manager.h"
 #include "sdk/config/native_config.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/runtime.h"
+#include "sdk/iaa/tracking.h"
+#include "sdk/product_analytics/td_manager.h"
 
 namespace Veltra::Impl {
 
@@ -62,6 +66,11 @@ base::Task<> HostlessImplementation::FinishInit(std::function<std::string()> mak
     }
     config->adIdConfig = native->androidAdIdConfig;
     Analytics::Init();
+    if (AppsflyerManager* attribution = AppsflyerManager::Instance()) {
+        attribution->Init();
+    }
+    FirebaseManager::Init();
+    TDManager::Init();
 
     OpenId = prefs.GetString(KeyOpenId);
     if (OpenId.empty()) {
@@ -75,6 +84,7 @@ base::Task<> HostlessImplementation::FinishInit(std::function<std::string()> mak
         SessionKey = base::NewGuidDashed();
         prefs.SetString(KeySessionId, SessionKey);
     }
+    IAA::Tracking::Init();
 
     IsInitialized = true;
     co_await base::NextFrame{};

@@ -40,6 +40,9 @@ Runtime::~Runtime() {
     // The outside SDKs go first: a stand-in answering from its own thread is joined while the
     // modules it posts to still exist.
     mEnv.experimentClient.reset();
+    mEnv.attribution.reset();
+    mEnv.productAnalytics.reset();
+    mEnv.appServices.reset();
     mEnv.android.reset();
     mHttpLink->client = nullptr;
     std::vector<std::shared_ptr<void>> order;

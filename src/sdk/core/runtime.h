@@ -30,8 +30,11 @@ class Scene;
 namespace Veltra {
 
 class AndroidBridge;
+class AppServicesBackend;
+class AttributionBackend;
 class DevicePlatform;
 class ExperimentBackend;
+class ProductAnalyticsBackend;
 
 // What the app hands the SDK. Without a scene the SDK runs outside play mode, creates no scene
 // objects and needs a preference store and a clock of its own.
@@ -50,6 +53,9 @@ struct Environment {
     std::shared_ptr<DevicePlatform> device;
     std::shared_ptr<AndroidBridge> android;
     std::shared_ptr<ExperimentBackend> experimentClient;
+    std::shared_ptr<AttributionBackend> attribution;
+    std::shared_ptr<ProductAnalyticsBackend> productAnalytics;
+    std::shared_ptr<AppServicesBackend> appServices;
 };
 
 // Where an HTTP request finds its client; cleared when the runtime goes, so a request whose

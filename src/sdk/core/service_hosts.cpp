@@ -96,6 +96,7 @@ std::vector<std::string> HostsForGroup(ProjectGroup group) {
         HostOfUrl(tables.logStoreUrls.at(group)), tables.cdnDomains.at(group),
         tables.aliCdnDomains.at(group),           tables.secondaryCdnDomains.at(group),
         std::string(ServiceHosts::kStorage),      std::string(ServiceHosts::kService),
+        std::string(ServiceHosts::kAttribution),  std::string(ServiceHosts::kPayment),
     };
     std::vector<std::string> unique;
     for (auto& host : hosts) {

@@ -28,6 +28,10 @@ namespace ServiceHosts {
 inline constexpr std::string_view kStorage = "storage.example.org";
 // The service host: player groups and the game-facing services.
 inline constexpr std::string_view kService = "api.example.org";
+// Attribution: the activation report and the purchase-tracking registration.
+inline constexpr std::string_view kAttribution = "attribution.example.org";
+// The payment service: paid orders and their tokens.
+inline constexpr std::string_view kPayment = "pay.example.org";
 }  // namespace ServiceHosts
 
 // Every host the SDK may reach for the group: the group's rows of the tables and the fixed

@@ -28,4 +28,10 @@ struct ApiEnvelope<void> {
     BOOST_DESCRIBE_CLASS(ApiEnvelope, (), (errCode, errMsg), (), ())
 };
 
+// The purchases' family: the payment service's replies and the purchase-tracking registration.
+namespace IAP {
+template <class T = void>
+using ApiResponse = ApiEnvelope<T>;
+}  // namespace IAP
+
 }  // namespace Veltra

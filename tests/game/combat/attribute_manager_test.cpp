@@ -136,6 +136,28 @@ TEST_F(AttributeManagerTest, AttackSpeedLevelsAreCumulative) {
     EXPECT_EQ(attributes->GetMaxAtkSpeed(), 10);
 }
 
+TEST_F(AttributeManagerTest, BattleExperienceRaisesTheSpeedOnlyAcrossALevel) {
+    tables->table_stat.atkSpeedLookup.push_back({3, 400, 2.0});
+    wallet->AddCurrency(Tolvo::CurrencyID::BattleExp, 150, "", true);  // before the start
+    Start();
+    EXPECT_EQ(attributes->GetStatValue(StatID::AttackSpeed), 2.5);
+    Tick(0.1f);
+    combattest::EventSpy<> statChange(GameEvent::OnPlayerStatChange);
+    wallet->AddCurrency(Tolvo::CurrencyID::BattleExp, 100, "", false);  // 250: still level 2
+    TickFor(0.3f, 0.1f);
+    EXPECT_EQ(statChange.count, 0);
+    wallet->AddCurrency(Tolvo::CurrencyID::BattleExp, 50, "", true);  // 300: level 3
+    EXPECT_EQ(attributes->GetStatValue(StatID::AttackSpeed), 3);
+    Tick(0.1f);
+    EXPECT_EQ(statChange.count, 1);
+
+    // A rebirth keeps the experience, so the speed level stays.
+    wallet->OnRebirthReset();
+    attributes->OnRebirthReset();
+    attributes->OnRebirthRenew();
+    EXPECT_EQ(attributes->GetStatValue(StatID::AttackSpeed), 3);
+}
+
 TEST(AttributeFormulas, ExpectedDamage) {
     EXPECT_FLOAT_EQ(AttributeManager::CalculateAtkExpectation(1.5f, 2), 2);
     EXPECT_FLOAT_EQ(AttributeManager::CalculateAtkExpectation(-1, 2), 1);

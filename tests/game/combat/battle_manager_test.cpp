@@ -70,6 +70,45 @@ TEST_F(BattleTest, ATapDoesNothingWhilePaused) {
     EXPECT_EQ(damaged.count, 1);
 }
 
+TEST_F(BattleTest, CritsSpreadTheirMultiplierAndNeverLowerAHit) {
+    combattest::EventSpy<Tolvo::EvtArg_EnemyDamaged> damaged(GameEvent::OnEnemyDamaged);
+    struct Case {
+        double critDamage;
+        double low, high;
+    };
+    for (const Case& c : {Case{2, 190, 210}, Case{0.8, 100, 100}}) {
+        attributes->AuthorizedMods([&](Tolvo::StatCollection& stats) {
+            stats.GetStat(StatID::CriticalChance)->SetBaseValue(1.5);  // above 1 reads as 1
+            stats.GetStat(StatID::CriticalDamage)->SetBaseValue(c.critDamage);
+        });
+        for (int i = 0; i < 5; ++i) {
+            battle->Minion().Reset();  // no kill, so every tap lands
+            const int before = damaged.count;
+            battle->PlayerAttack();
+            Tick(0.1f);
+            ASSERT_EQ(damaged.count, before + 1);
+            const auto& hit = damaged.payloads.back();
+            EXPECT_TRUE(hit.isCrit);
+            EXPECT_GE(hit.damage, c.low);
+            EXPECT_LE(hit.damage, c.high);
+            EXPECT_GE(hit.angle, 0);
+            EXPECT_LE(hit.angle, 360);
+        }
+    }
+}
+
+TEST_F(BattleTest, SwitchingTheModeByHandHoldsManualForItsFallBackTime) {
+    battle->SetForceAutoAtk(true);
+    combattest::EventSpy<> damaged(GameEvent::OnEnemyDamaged);
+    battle->SwitchAttackMode(BattleAttackMode::Manual);
+    TickFor(0.9f, 0.1f);
+    EXPECT_EQ(damaged.count, 0);  // no auto-attack while manual holds
+    battle->SwitchAttackMode(BattleAttackMode::Auto);
+    EXPECT_EQ(battle->CurrentAttackMode(), BattleAttackMode::Auto);
+    TickFor(0.6f, 0.1f);
+    EXPECT_EQ(damaged.count, 1);
+}
+
 TEST_F(BattleTest, ManualModeSmoothsTheRateAndFallsBackToAuto) {
     battle->SetForceAutoAtk(true);
     EXPECT_TRUE(battle->IsAutoAtkReady());

@@ -14,6 +14,7 @@
 #include "game/combat/stat/stat_table.h"
 #include "game/core/event_manager.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/save/save_manager.h"
 
 namespace combattest {
@@ -83,6 +84,7 @@ protected:
         tables = &scene.CreateNode("tables").AddComponent<Tolvo::TableManager>();
         tables->table_stat = SmallStatTable();
         tables->table_level = SmallLevelTable();
+        wallet = &scene.CreateNode("wallet").AddComponent<Tolvo::WalletManager>();
         levels = &scene.CreateNode("levels").AddComponent<Tolvo::LevelManager>();
         attributes = &scene.CreateNode("attributes").AddComponent<Tolvo::AttributeManager>();
         battle = &scene.CreateNode("battle").AddComponent<Tolvo::BattleManager>();
@@ -91,6 +93,7 @@ protected:
 
     // Starts the managers in the game's order.
     void Start() {
+        wallet->Init();
         levels->Init();
         attributes->Init();
         battle->Init();
@@ -100,6 +103,7 @@ protected:
 
     // One frame of the game loop for the combat managers.
     void Tick(float dt) {
+        wallet->OnUpdate(dt);
         attributes->OnUpdate(dt);
         battle->OnUpdate(dt);
         attributes->LateSync();
@@ -115,6 +119,7 @@ protected:
     engine::testing::Driver driver;
     Tolvo::SaveManager* save = nullptr;
     Tolvo::TableManager* tables = nullptr;
+    Tolvo::WalletManager* wallet = nullptr;
     Tolvo::LevelManager* levels = nullptr;
     Tolvo::AttributeManager* attributes = nullptr;
     Tolvo::BattleManager* battle = nullptr;

@@ -73,6 +73,22 @@ TEST_F(LevelManagerTest, AdvancesThroughTheRunAndKeepsTheBestClear) {
     EXPECT_EQ(Data().ng->total_levels_cleared, 4);
 }
 
+TEST_F(LevelManagerTest, TheRunRewardIsClaimedOncePerClearedRun) {
+    tables->table_economy.ngTokenRewardAmount = 3;
+    Start();
+    EXPECT_EQ(levels->ClaimNGReward(), Tolvo::NGRewardRsp::NotReachMaxLevel);
+    levels->SetLevel(3);
+    levels->AdvanceLevel();
+    EXPECT_EQ(levels->ClaimNGReward(), Tolvo::NGRewardRsp::Success);
+    EXPECT_EQ(levels->ClaimNGReward(), Tolvo::NGRewardRsp::AlreadyClaimed);
+    EXPECT_EQ(wallet->GetBalance(Tolvo::CurrencyID::NgToken), 3);
+    EXPECT_TRUE(levels->HasClaimedNGReward());
+    EXPECT_FALSE(save->IsDirty());
+    levels->OnRebirthReset();
+    EXPECT_FALSE(levels->HasClaimedNGReward());
+    EXPECT_EQ(levels->ClaimNGReward(), Tolvo::NGRewardRsp::NotReachMaxLevel);
+}
+
 TEST_F(LevelManagerTest, JumpsClampAndClearTheFlagBelowTheTop) {
     Start();
     levels->SetLevel(99);

@@ -5,6 +5,7 @@
 #include "engine/app/restart.h"
 #include "engine/device/clipboard.h"
 #include "game/core/event_manager.h"
+#include "game/core/game.h"
 #include "game/platform/data_event_property_pack.h"
 #include "platform_fixture.h"
 #include "support/log_capture.h"
@@ -23,9 +24,27 @@ TEST_F(PlatformTest, TheEditorAnswersStartUpAndPreloadAtOnce) {
         modes.push_back(c.mode);
     };
     adapter.Initialize(nullptr, record);
+    EXPECT_FALSE(adapter.Tracker()) << "no profile, no tracker";
     adapter.OnPreloadComplete(record);
     EXPECT_EQ(modes,
               (std::vector{Tolvo::PlatformLaunchMode::None, Tolvo::PlatformLaunchMode::PostLoad}));
+}
+
+TEST_F(PlatformTest, TheEditorsLoginTurnsTheConsoleOnAndItsSimulatedLoginWaitsHalfASecond) {
+    auto& game = driver.GetScene().CreateNode("game").AddComponent<Tolvo::Game>();
+    Tolvo::PlatformEditorAdapter adapter;
+    adapter.Login(nullptr);
+    EXPECT_TRUE(game.GM_TOGGLE());
+
+    struct Host : engine::Component {};
+    auto& host = driver.GetScene().CreateNode("host").AddComponent<Host>();
+    bool answered = false;
+    host.StartRoutine(
+        Tolvo::PlatformEditorAdapter::SimulateServerLogin([&](bool ok) { answered = ok; }));
+    driver.Run(0.45, 0.05);
+    EXPECT_FALSE(answered);
+    driver.Run(0.1, 0.05);
+    EXPECT_TRUE(answered);
 }
 
 TEST_F(PlatformTest, TheEditorAnswersWithItsFixedValues) {

@@ -110,10 +110,10 @@ TEST_F(AnalyticsTest, StartUpSendsTheLaunchEventsInOrderWithTheBaseParameters) {
     for (const auto& [key, value] : Params(*last)) {
         keys.push_back(key);
     }
-    EXPECT_EQ(keys,
-              (std::vector<std::string>{"version", "APIVersion", "sdkVer", "appid", "cversion",
-                                        "appVersion", "playerId", "sessionId", "loginDays", "os",
-                                        "sceneIds", "openId", "createdAt", "event", "data"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"version", "APIVersion", "sdkVer", "appid",
+                                              "cversion", "appVersion", "playerId", "sessionId",
+                                              "loginDays", "os", "sceneIds", "openId", "clickId",
+                                              "channel", "qyrId", "createdAt", "event", "data"}));
     EXPECT_EQ(Param(*last, "os"), "android");
     EXPECT_EQ(Param(*last, "openId"), Vlt::OpenId());
     EXPECT_EQ(Param(*last, "playerId"), world->Prefs().GetString(Analytics::KeyPlayerId));
@@ -121,15 +121,15 @@ TEST_F(AnalyticsTest, StartUpSendsTheLaunchEventsInOrderWithTheBaseParameters) {
     EXPECT_LE(Vlt::GetTimestamp() - createdAt, 5) << "Unix seconds of the device clock";
     EXPECT_GE(Vlt::GetTimestamp(), createdAt);
 
-    // Ids learnt later join at the end; a changed id keeps its place.
+    // Ids learnt at the end of start-up join at the end; a changed id keeps its place.
     Vlt::SetQyrId("q1");
     Vlt::SetClickId("c&1");
     Vlt::SetOpenId("other");
     const auto params = Analytics::BaseParams();
     ASSERT_GE(params.size(), 3u);
-    EXPECT_EQ(params[params.size() - 3], (std::pair<std::string, std::string>{"channel", "q1"}));
-    EXPECT_EQ(params.back(), (std::pair<std::string, std::string>{"clickId", "c&1"}));
-    EXPECT_NE(Analytics::BaseUrl().find("&openId=other&channel=q1&qyrId=q1&clickId=c%261"),
+    EXPECT_EQ(params[params.size() - 3], (std::pair<std::string, std::string>{"clickId", "c&1"}));
+    EXPECT_EQ(params.back(), (std::pair<std::string, std::string>{"qyrId", "q1"}));
+    EXPECT_NE(Analytics::BaseUrl().find("&openId=other&clickId=c%261&channel=q1&qyrId=q1"),
               std::string::npos)
         << Analytics::BaseUrl();
 }

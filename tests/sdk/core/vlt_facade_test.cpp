@@ -83,8 +83,11 @@ TEST_F(VltFacadeTest, RemovalTakesTheMostRecentEqualRegistrationOnly) {
 
 TEST_F(VltFacadeTest, AttributionIdSettersStoreEvenEmptyValuesBeforeTheHandlers) {
     ASSERT_TRUE(world.Start());
+    Vlt::SetQyrId("");  // start-up's id goes, so the handler below is kept
+    world.Prefs().SetString("IAA.Trakcing.QyrId", "stale");
     std::string storedWhenCalled = "untouched";
     Vlt::OnGetQyrId([&] { storedWhenCalled = world.Prefs().GetString("IAA.Trakcing.QyrId", "?"); });
+    EXPECT_EQ(storedWhenCalled, "untouched");
     Vlt::SetQyrId("");
     EXPECT_EQ(storedWhenCalled, "");
     EXPECT_TRUE(world.Prefs().HasKey("IAA.Trakcing.QyrId"));

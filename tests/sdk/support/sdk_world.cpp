@@ -108,6 +108,9 @@ SdkWorld::SdkWorld(SdkOptions options)
     env.device = std::move(options.device);
     env.android = std::move(options.android);
     env.experimentClient = std::move(options.experiment);
+    env.attribution = std::move(options.attribution);
+    env.productAnalytics = std::move(options.productAnalytics);
+    env.appServices = std::move(options.appServices);
     mRuntime = std::make_unique<Veltra::Runtime>(std::move(env));
 }
 

@@ -52,6 +52,9 @@ struct SdkOptions {
     std::shared_ptr<Veltra::DevicePlatform> device;
     std::shared_ptr<Veltra::AndroidBridge> android;
     std::shared_ptr<Veltra::ExperimentBackend> experiment;
+    std::shared_ptr<Veltra::AttributionBackend> attribution;
+    std::shared_ptr<Veltra::ProductAnalyticsBackend> productAnalytics;
+    std::shared_ptr<Veltra::AppServicesBackend> appServices;
     // A folder that outlives the world, for a second start on the same install.
     std::filesystem::path dataDir;
     base::Ticks start = base::kUnixEpochTicks + 1'767'225'600LL * base::kTicksPerSecond;

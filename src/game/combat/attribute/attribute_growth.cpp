@@ -9,6 +9,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/save/save_manager.h"
 
 namespace Tolvo {
@@ -140,6 +141,24 @@ int AttributeManager::GetAttackSpeedLevel(double currentExp) const {
         level = row.level + 1;
     }
     return level;
+}
+
+double AttributeManager::BattleExpBalance() {
+    const auto* wallet = WalletManager::Instance();
+    return wallet ? wallet->GetBalance(CurrencyID::BattleExp).ToDouble() : 0;
+}
+
+void AttributeManager::HandleCurrencyChange(EventArg arg) {
+    const auto* change = arg.As<EvtArg_CurrencyChange>();
+    if (!change || change->id != CurrencyID::BattleExp) {
+        return;
+    }
+    const double exp = BattleExpBalance();
+    if (GetAttackSpeedLevel(exp - change->delta.ToDouble()) == GetAttackSpeedLevel(exp)) {
+        return;
+    }
+    CalculateAtkSpeedFromExp(exp);
+    MarkDirty();
 }
 
 void AttributeManager::CalculateAtkSpeedFromExp(double exp) {

@@ -11,6 +11,7 @@
 #include "game/core/game.h"
 #include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -43,6 +44,8 @@ void AttributeManager::Init() {
     mSnapshot = std::make_unique<StatSnapshot>();
     mWeaponCritTimes.clear();
     if (!mListening) {
+        EventManager::StartListening(GameEvent::OnCurrencyChange, this,
+                                     &AttributeManager::HandleCurrencyChange);
         EventManager::StartListening(GameEvent::OnRelicChange, this,
                                      &AttributeManager::HandlePassiveEffectChange);
         EventManager::StartListening(GameEvent::OnSkinEffectChange, this,
@@ -54,8 +57,7 @@ void AttributeManager::Init() {
     LoadInitialStats();
     IncrementalSync(true);
     LoadCritTimes();
-    // The battle experience balance comes with the wallet; a hero without one has none.
-    CalculateAtkSpeedFromExp(0);
+    CalculateAtkSpeedFromExp(BattleExpBalance());
     RecalculatePower();
 }
 
@@ -76,6 +78,8 @@ void AttributeManager::UnInit() {
     if (!mListening) {
         return;
     }
+    EventManager::StopListening(GameEvent::OnCurrencyChange, this,
+                                &AttributeManager::HandleCurrencyChange);
     EventManager::StopListening(GameEvent::OnRelicChange, this,
                                 &AttributeManager::HandlePassiveEffectChange);
     EventManager::StopListening(GameEvent::OnSkinEffectChange, this,
@@ -332,12 +336,12 @@ void AttributeManager::OnRebirthReset() {
     LoadInitialStats();
     IncrementalSync(true);
     LoadCritTimes();
-    CalculateAtkSpeedFromExp(0);
+    CalculateAtkSpeedFromExp(BattleExpBalance());
     RecalculatePower();
 }
 
 void AttributeManager::OnRebirthRenew() {
-    CalculateAtkSpeedFromExp(0);
+    CalculateAtkSpeedFromExp(BattleExpBalance());
     ReapplyPassiveEffects();
 }
 

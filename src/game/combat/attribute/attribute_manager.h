@@ -118,6 +118,9 @@ private:
     std::optional<ItemSubType> CurrentWeaponKind() const;
     void ReapplyPassiveEffects();
     void FlagSync() { mIsDirty = true; }
+    // The battle experience balance; 0 without a wallet.
+    static double BattleExpBalance();
+    void HandleCurrencyChange(EventArg arg);
     void HandlePassiveEffectChange(EventArg arg);
     void HandleLevelChange(EventArg arg);
 

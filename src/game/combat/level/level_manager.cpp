@@ -8,6 +8,7 @@
 #include "game/combat/level/level_table.h"
 #include "game/core/event_manager.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/online/network_manager.h"
 #include "game/save/save_manager.h"
 
@@ -172,6 +173,26 @@ void LevelManager::SetLevel(int target) {
     if (auto* save = SaveManager::Instance()) {
         save->ForceSave();
     }
+}
+
+NGRewardRsp LevelManager::ClaimNGReward() {
+    if (!mHasClearedMaxLevel) {
+        return NGRewardRsp::NotReachMaxLevel;
+    }
+    auto* ng = NGRecord();
+    if (!ng || ng->ng_reward_claimed) {
+        return NGRewardRsp::AlreadyClaimed;
+    }
+    auto* tables = TableManager::Instance();
+    if (auto* wallet = WalletManager::Instance(); wallet && tables) {
+        wallet->AddCurrency(CurrencyID::NgToken, tables->table_economy.ngTokenRewardAmount,
+                            "NG_Reward", true);
+    }
+    ng->ng_reward_claimed = true;
+    if (auto* save = SaveManager::Instance()) {
+        save->ForceSave();
+    }
+    return NGRewardRsp::Success;
 }
 
 void LevelManager::DebugSetNGCount(int count) {

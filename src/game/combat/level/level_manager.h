@@ -49,6 +49,8 @@ public:
     void AdvanceLevel();
     // A jump for the developer console; counts and reports nothing.
     void SetLevel(int level);
+    // The run's rebirth tokens, once per cleared run.
+    NGRewardRsp ClaimNGReward();
     void DebugSetNGCount(int count);
 
 private:

@@ -34,6 +34,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("EconomyTable", table_economy);
     LoadRecordTable("StatTable", table_stat);
     LoadRecordTable("LevelTable", table_level);
+    LoadRecordTable("ItemDatabase", table_item);
 }
 
 void TableManager::Init() {
@@ -44,6 +45,7 @@ void TableManager::Init() {
     // The tables that build lookups at start join here in their order: economy, items, skills,
     // shop, merchants (when set), buildings, then talents, skins, treasures and cultivation.
     table_economy.Init();
+    table_item.Init();
 }
 
 const UnlockableFactEntry* GlobalParamTable::GetUnlockableFact(UnlockableFactID id) const {

@@ -11,6 +11,7 @@
 #include "game/core/scene_singleton.h"
 #include "game/core/tables/global_param_table.h"
 #include "game/core/tables/reward_table.h"
+#include "game/economy/item/item_database.h"
 #include "game/economy/wallet/economy_table.h"
 
 namespace Tolvo {
@@ -22,6 +23,7 @@ public:
     EconomyTable table_economy;
     StatTable table_stat;
     LevelTable table_level;
+    ItemDatabase table_item;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.
