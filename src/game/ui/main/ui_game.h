@@ -38,6 +38,7 @@ class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class InventoryView;
 class ItemSellConfirmView;
+class SkillView;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -80,6 +81,7 @@ public:
     engine::Node* defaultCoinPopPivot = nullptr;
     engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
     InventoryView* inventory = nullptr;
+    SkillView* skills = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
@@ -151,6 +153,8 @@ private:
     // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
     void SelectBattleTab();
     void OnInventoryChange(EventArg arg);
+    void OnSkillListChange(EventArg arg);
+    void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
     engine::Node* TakeRewardPopup(const ResourceEntry& data);
