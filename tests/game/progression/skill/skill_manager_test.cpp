@@ -280,6 +280,33 @@ TEST_F(SkillTest, ARebirthLeavesTheDefaultAtLevelOneAndKeepsOldObjectsAlive) {
     EXPECT_LT(Stat(StatID::Physique), physique);
 }
 
+TEST_F(SkillTest, AfterTheRebirthSweepAFormerSwordsmanFightsWithTheDefaultFistAgain) {
+    Learn(kGreenBlade);
+    Equip(kIronSword);
+    ASSERT_EQ(skills->GetBestMainSkill()->Prototype->ID, kGreenBlade);
+    // The sweep in the order of the module list: the inventory resets before the skills.
+    for (Tolvo::IRebirthModule* module :
+         std::initializer_list<Tolvo::IRebirthModule*>{attributes, inventory, skills}) {
+        module->OnRebirthReset();
+    }
+    for (Tolvo::IRebirthModule* module :
+         std::initializer_list<Tolvo::IRebirthModule*>{attributes, inventory, skills}) {
+        module->OnRebirthRenew();
+    }
+    const Tolvo::SkillPtr fist = skills->SkillList().front();
+    EXPECT_EQ(inventory->CurrentWeapon, nullptr);
+    EXPECT_EQ(skills->GetBestMainSkill(), fist);
+    EXPECT_TRUE(skills->IsActiveSkill(fist.get()));
+    double initialAttack = 0;
+    for (const auto& stat : tables->table_stat.characterInitialStats) {
+        if (stat->id == StatID::Attack) {
+            initialAttack = stat->BaseValue().ToDouble();
+        }
+    }
+    EXPECT_DOUBLE_EQ(Stat(StatID::Attack), initialAttack + fist->MainStatValue().ToDouble())
+        << "the stats were rebuilt with the default fist active";
+}
+
 TEST_F(SkillTest, TheDeveloperLevelIsCheckedAgainstOwnershipAndTheCap) {
     EXPECT_FALSE(skills->DebugSetSkillLevel(kTigerFist, 5)) << "not owned";
     EXPECT_FALSE(skills->DebugSetSkillLevel(kLongFist, -1));

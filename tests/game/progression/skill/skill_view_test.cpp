@@ -135,9 +135,20 @@ TEST_F(SkillScreenJourney, ALearnedSwordShowsNewUntilSelectedAndTheSwordInHandMa
     EXPECT_FALSE(page.mSkills.front()->equipLabel->ActiveSelf()) << "no sword in hand";
     EXPECT_EQ(page.ovMain->nameTxt->ShownText(), mainBefore);
 
-    const std::size_t toasts = Toasts();
+    // The sword is taken up from the bag too.
     ASSERT_TRUE(inventory->AddItem(kIronSword, 0, true));
-    inventory->EquipItem(inventory->slots.back());
+    const Tolvo::ItemPtr sword = inventory->slots.back();
+    ASSERT_TRUE(driver->Tap("tabInventory"));
+    driver->Step();
+    ui->inventory->OnSlotClick(ui->inventory->GetSlotByItem(sword));
+    driver->Step();
+    const std::size_t toasts = Toasts();
+    ASSERT_TRUE(driver->Tap("btnUse"));
+    driver->Step();
+    ASSERT_TRUE(sword->IsEquiped);
+    OpenSkills();
+    EXPECT_EQ(page.SelectedCategory(), Tolvo::SkillStyle::Fist) << "reopened on the first tab";
+    ASSERT_TRUE(driver->Tap("categoryTab1"));
     driver->Step();
     EXPECT_EQ(SkillManager::Instance()->GetBestMainSkill(), blade);
     EXPECT_GT(Toasts(), toasts) << "the main skill's change is told";
