@@ -8,6 +8,7 @@
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
@@ -70,6 +71,23 @@ void RegisterSkillScreens() {
     });
     engine::testing::RegisterScreen("skills_empty", [](engine::testing::Driver& driver) {
         return ShowSkills(driver, Language::ZhCN, 2);
+    });
+    // A skill book in the bag, its detail with the ratings and the learn button.
+    engine::testing::RegisterScreen("skill_book", [](engine::testing::Driver& driver) {
+        if (!ShowSkills(driver, Language::ZhCN, 0)) {
+            return false;
+        }
+        auto* inventory = Inventory::Instance();
+        inventory->AddItem(5014, 0, true);
+        const ItemPtr book = inventory->slots.back();
+        if (!driver.Tap("tabInventory")) {
+            return false;
+        }
+        driver.Run(0.3);
+        InventoryView* view = UIManager::Instance()->GameUI()->inventory;
+        view->OnSlotClick(view->GetSlotByItem(book));
+        driver.Run(0.3);
+        return true;
     });
 }
 
