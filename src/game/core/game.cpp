@@ -22,6 +22,7 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -324,6 +325,9 @@ void Game::EnterManagers() {
     if (auto* treasure = TreasureManager::Instance()) {
         treasure->Init();
     }
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->Init();
+    }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->PostInit();
     }
@@ -551,6 +555,9 @@ void Game::OnFrame(double dt) {
     }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
+    }
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->OnUpdate(delta);
     }
     if (auto* save = SaveManager::Instance()) {
         save->OnUpdate(delta);

@@ -16,6 +16,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -60,9 +61,11 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& inventory = Manager<Inventory>(scene, "Inventory");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
+    auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
-    game.gameplayModules = {&levels, &wallet, &attributes, &battle, &inventory, &shop, &treasure};
+    game.gameplayModules = {&levels, &wallet,    &cultivation, &attributes,
+                            &battle, &inventory, &shop,        &treasure};
     if (stage) {
         game.gameplayModules.push_back(stage);
     }

@@ -37,6 +37,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("ItemDatabase", table_item);
     LoadRecordTable("ShopTable", table_shop);
     LoadRecordTable("TreasureTable", table_treasure);
+    LoadRecordTable("CultivationTable", table_cultivation);
 }
 
 void TableManager::Init() {
@@ -50,6 +51,7 @@ void TableManager::Init() {
     table_item.Init();
     table_shop.Init();
     table_treasure.Init();
+    table_cultivation.Init();
 }
 
 const UnlockableFactEntry* GlobalParamTable::GetUnlockableFact(UnlockableFactID id) const {

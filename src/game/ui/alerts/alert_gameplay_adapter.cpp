@@ -7,6 +7,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_manager.h"
 
@@ -90,6 +91,14 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
     alerts.Register(AlertDefine::Inventory_Upgrade, [] {
         const auto* inventory = Inventory::Instance();
         return inventory ? inventory->CheckCapacityUpgradable() : 0;
+    });
+    alerts.Register(AlertDefine::Cultivation_Upgrade, [] {
+        const auto* cultivation = CultivationManager::Instance();
+        return cultivation ? cultivation->CheckCanUpgrade() : 0;
+    });
+    alerts.Register(AlertDefine::Cultivation_Milestone, [] {
+        const auto* cultivation = CultivationManager::Instance();
+        return cultivation ? cultivation->CheckMilestoneUnlockable() : 0;
     });
     alerts.Register(AlertDefine::Inventory_New, [] {
         const auto* inventory = Inventory::Instance();
