@@ -201,6 +201,17 @@ Item {
                 Column {
                     id: leftColumn
                     spacing: 10
+                    RoundButton {
+                        id: btnCultivation
+                        textKey: "main_cultivation"
+                        text: "修炼"
+                        iconSource: "qrc:/art/buttons/cultivation.svg"
+                        RedDot {
+                            id: cultivationAlert
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                        }
+                    }
                 }
             }
             PointerArea {
@@ -397,5 +408,11 @@ Item {
                 }
             }
         }
+    }
+
+    // The sub-screens, made on first use, over the whole main screen.
+    Item {
+        id: subUIController
+        anchors.fill: parent
     }
 }

@@ -1,7 +1,9 @@
 #include "game/ui/main/ui_game.h"
 
 #include "base/log.h"
+#include "base/table_loader.h"
 #include "base/text_format.h"
+#include "engine/resources/assets.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
@@ -29,6 +31,9 @@
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/cultivation/cultivation_manager.h"
+#include "game/ui/alerts/alert_define.h"
+#include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -65,6 +70,9 @@ UIGame* UIManager::GameUI() const {
 
 void UIGame::Bind(engine::Binder& b) {
     b.Optional(subUIController, "subUIController");
+    if (subUIController && !subUIController->hasTable) {
+        LoadSubUITable(*subUIController);
+    }
     b.Optional(safeArea, "safeArea");
     b.Optional(btnAvatar, "btnAvatar");
     b.Optional(btnOfflineReward, "btnOfflineReward");
@@ -79,6 +87,11 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnLeaderboard, "btnLeaderboard");
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
+    AlertViewUI* cultivationAlert = nullptr;
+    b.Optional(cultivationAlert, "cultivationAlert");
+    if (cultivationAlert) {
+        cultivationAlert->SetPath(AlertDefine::Cultivation_Entrance);
+    }
     b.Optional(btnSkin, "btnSkin");
     b.Required(leftButtonGroup, "leftButtonGroup");
     b.Required(rightButtonGroup, "rightButtonGroup");
@@ -146,6 +159,22 @@ void UIGame::Bind(engine::Binder& b) {
     resourceDetailPop =
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
+}
+
+void UIGame::LoadSubUITable(SubUIController& controller) {
+    constexpr const char* kFile = "tables/SubUITable.json";
+    const auto text = engine::ReadAsset(kFile);
+    if (!text) {
+        base::LogError("[UIGame] {} is missing", kFile);
+        return;
+    }
+    auto table = base::LoadRecord<SubUITable>(kFile, *text);
+    if (!table) {
+        base::LogError("[UIGame] {}", table.error().ToString());
+        return;
+    }
+    controller.table = std::move(*table);
+    controller.hasTable = true;
 }
 
 template <class T>
@@ -278,6 +307,19 @@ void UIGame::BindButtons() {
     bind(btnAvatar, &UIGame::OnClickBtnAvatar);
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
+    bind(btnCultivation, &UIGame::OnClickCultivation);
+}
+
+void UIGame::OnClickCultivation() {
+    const auto* cultivation = CultivationManager::Instance();
+    if (!cultivation || !cultivation->IsCultivationUnlocked()) {
+        auto* manager = UIManager::Instance();
+        if (auto* overlay = manager ? manager->Overlay() : nullptr) {
+            overlay->ShowPopupTips(LocalizationSystem::Localization::Get("common_locked"), -1);
+        }
+        return;
+    }
+    ToggleSubUI(SUID::CultivationView, true);
 }
 
 void UIGame::Subscribe(bool on) {
@@ -422,6 +464,11 @@ void UIGame::RefreshHeroLine() {
     if (const auto* attributes = AttributeManager::Instance()) {
         quickPowerLookUp->SetText(base::FormatFixed(attributes->TotalPower(), 0));
     }
+    if (cultivationStep) {
+        const auto* cultivation = CultivationManager::Instance();
+        const CVLevel* realm = cultivation ? cultivation->GetCurrentLevel() : nullptr;
+        cultivationStep->SetText(realm ? realm->GetName() : std::string());
+    }
     if (const auto* levels = LevelManager::Instance()) {
         ngCountLookUp->SetText(
             LocalizationSystem::Localization::Get("ng_count", levels->NGCount()));
@@ -459,6 +506,11 @@ void UIGame::HandleLevelHooks(bool /*pushNotice*/) {
         leftButtonGroup->SetVisibility(leftRow);
     }
     rightButtonGroup->SetVisibility(true);
+    if (btnCultivation) {
+        // The entrance always shows; the lock tells that it opens later.
+        const auto* cultivation = CultivationManager::Instance();
+        btnCultivation->ToggleLockMask(!cultivation || !cultivation->IsCultivationUnlocked());
+    }
 }
 
 void UIGame::ApplySafeArea() {

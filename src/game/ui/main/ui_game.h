@@ -133,6 +133,9 @@ private:
     void OnClickSetting();
     void OnClickBtnAvatar();
     void OnClickBoss();
+    // Opens the cultivation screen once the feature is open; a locked tap explains.
+    void OnClickCultivation();
+    static void LoadSubUITable(SubUIController& controller);
 
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
