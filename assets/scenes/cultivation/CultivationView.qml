@@ -360,7 +360,7 @@ PointerArea {
         Panel {
             anchors.centerIn: parent
             width: 580
-            height: 620
+            height: 560
             padding: 32
             Text {
                 property string textKey: "cv_confirm_title"
@@ -455,7 +455,7 @@ PointerArea {
         Panel {
             anchors.centerIn: parent
             width: 600
-            height: 760
+            height: 740
             padding: 36
             Text {
                 property string textKey: "cv_help_title"
@@ -481,7 +481,7 @@ PointerArea {
                 property string textKey: "cv_help_close"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 640
-                text: "轻触任意处关闭"
+                text: "轻触空白处关闭"
                 color: Theme.inkFaint
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.small

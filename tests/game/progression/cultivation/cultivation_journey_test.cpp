@@ -30,15 +30,27 @@ using Tolvo::CultivationMainView;
 using Tolvo::CultivationManager;
 using Tolvo::GameState;
 
+// Holds a rewarded advertisement open until the test ends it.
+struct HeldAdAdapter : Tolvo::PlatformEditorAdapter {
+    static inline Tolvo::PlatformAction reward;
+    static inline Tolvo::PlatformAction cancel;
+    void PlayRewardAd(Tolvo::RewardSenario, Tolvo::PlatformAction onReturn,
+                      Tolvo::PlatformAction onCancel) override {
+        reward = std::move(onReturn);
+        cancel = std::move(onCancel);
+    }
+};
+
 struct Journey : testing::Test {
     testsupport::TempDir folder;
+    virtual Tolvo::PlatformBuild Build() { return Tolvo::EditorPlatformBuild(); }
     std::unique_ptr<engine::testing::Driver> driver;
     CultivationManager* cultivation = nullptr;
 
     void SetUp() override {
         driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
-        Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
+        Tolvo::PlatformSDK::SetBuild(Build());
         auto& game = Tolvo::BuildGameScene(driver->GetScene());
         for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
             driver->Step();
@@ -190,6 +202,44 @@ TEST_F(Journey, TheBoardUnlocksNormalAndPremiumMilestonesAndThePowerRises) {
     EXPECT_TRUE(board->Entries()[0]->lblPromoted->ActiveSelf());
     EXPECT_FALSE(board->Entries()[0]->btnPremium->GetNode().ActiveSelf());
     EXPECT_GE(attributes->TotalPower().ToDouble(), power1);
+}
+
+struct HeldAd : Journey {
+    Tolvo::PlatformBuild Build() override {
+        Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
+        build.makeAdapter = [] { return std::make_unique<HeldAdAdapter>(); };
+        return build;
+    }
+    void TearDown() override {
+        HeldAdAdapter::reward = {};
+        HeldAdAdapter::cancel = {};
+        Journey::TearDown();
+    }
+};
+
+TEST_F(HeldAd, ACancelledAdvertisementChangesNothingAndAWatchedOneOutlivesTheScreen) {
+    ReachLevel(4);
+    ASSERT_TRUE(driver->Tap("btnCultivation"));
+    driver->Run(0.3);
+    ASSERT_TRUE(driver->Tap("btnOverview"));
+    driver->Run(0.4);
+    Tolvo::CultivationPremiumEntry* row = Screen()->overviewBoard->Entries()[0];
+    ASSERT_TRUE(TapNode(row->btnPremium->GetNode()));
+    ASSERT_TRUE(HeldAdAdapter::cancel);
+    HeldAdAdapter::cancel();
+    driver->Run(0.1);
+    EXPECT_FALSE(cultivation->IsMilestonePremiumPurchased(1));
+    EXPECT_TRUE(row->btnPremium->GetNode().ActiveSelf());
+
+    ASSERT_TRUE(TapNode(row->btnPremium->GetNode()));
+    ASSERT_TRUE(HeldAdAdapter::reward);
+    // The screen goes while the advertisement plays; the reward still reaches the player.
+    Screen()->GetNode().Destroy();
+    driver->Run(0.1);
+    HeldAdAdapter::reward();
+    driver->Run(0.1);
+    EXPECT_TRUE(cultivation->IsMilestonePremiumPurchased(1));
+    EXPECT_FALSE(cultivation->TotalStats().empty());
 }
 
 }  // namespace

@@ -174,9 +174,9 @@ void CultivationMainView::Wire(UIButton* button, void (CultivationMainView::*han
 
 void CultivationMainView::Init() {
     LocalizationSystem::TextLocalizationAdapter::AttachAll(GetNode());
+    mModelRest = model->LocalPosition();
     Wire(btnBack, &CultivationMainView::Close);
     Wire(btnUpgrade, &CultivationMainView::OnClickStartUpgrade);
-    Wire(btnUCConfirm, &CultivationMainView::StartUpgradeWorkflow);
     if (btnUCConfirm) {
         // The box goes first, so a second tap meets nothing.
         btnUCConfirm->ClearCallback();
@@ -640,6 +640,8 @@ void CultivationMainView::OnClickExpFullTips() {
 
 void CultivationMainView::PlayModelFloatAnim() {
     engine::KillTweens(*model);
+    // A float cut short by a close would otherwise start the next one higher up.
+    model->SetLocalPosition(mModelRest);
     engine::MoveTo(*model, {0, kFloatRise}, kFloatSeconds)
         .SetRelative()
         .SetEase(engine::Ease::InOutSine)

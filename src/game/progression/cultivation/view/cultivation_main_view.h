@@ -123,6 +123,7 @@ private:
     engine::SequenceHandle mCircleAnimSeq;
     engine::SequenceHandle mUpgradeWorkflowSeq;
     engine::TweenHandle mVignetteTween;
+    base::Vec2 mModelRest;
     bool mInUpgradeWorkflow = false;
     bool mListening = false;
 };
