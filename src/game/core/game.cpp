@@ -22,6 +22,7 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -320,6 +321,9 @@ void Game::EnterManagers() {
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->Init();
+    }
+    if (auto* skins = SkinManager::Instance()) {
+        skins->Init();
     }
     if (auto* treasure = TreasureManager::Instance()) {
         treasure->Init();
