@@ -1,7 +1,9 @@
 #include "game/ui/main/ui_game.h"
 
 #include "base/log.h"
+#include "base/table_loader.h"
 #include "base/text_format.h"
+#include "engine/resources/assets.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
@@ -29,6 +31,10 @@
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/skin/skin_manager.h"
+#include "game/progression/skin/view/ui_portrait_display.h"
+#include "game/ui/alerts/alert_define.h"
+#include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -80,6 +86,8 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
     b.Optional(btnSkin, "btnSkin");
+    b.Optional(skinAlert, "skinAlert");
+    b.Optional(avatarPortrait, "avatarPortrait");
     b.Required(leftButtonGroup, "leftButtonGroup");
     b.Required(rightButtonGroup, "rightButtonGroup");
     b.Required(coins, "coins");
@@ -224,6 +232,10 @@ void UIGame::PostInit() {
     }
     mPostInited = true;
     UtilFunctions::MarkTime("UIGame.PostInit begin");
+    LoadSubUITable();
+    if (skinAlert) {
+        skinAlert->SetPath(AlertDefine::Skin_Entrance);
+    }
     if (inventory) {
         inventory->Init();
     }
@@ -278,6 +290,7 @@ void UIGame::BindButtons() {
     bind(btnAvatar, &UIGame::OnClickBtnAvatar);
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
+    bind(btnSkin, &UIGame::OnClickSkin);
 }
 
 void UIGame::Subscribe(bool on) {
@@ -309,6 +322,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+    apply(GameEvent::OnCharacterSkinChanged, &UIGame::OnCharacterSkinChanged);
 }
 
 void UIGame::OnClickBtnAvatar() {
@@ -327,6 +341,53 @@ void UIGame::OnClickSetting() {
     if (auto* manager = UIManager::Instance()) {
         manager->Show(PanelID::UISetting);
     }
+}
+
+void UIGame::LoadSubUITable() {
+    if (!subUIController || subUIController->hasTable) {
+        return;
+    }
+    const std::string file = "tables/SubUITable.json";
+    const auto text = engine::ReadAsset(file);
+    if (!text) {
+        base::LogError("[UIGame] {} is missing", file);
+        return;
+    }
+    auto table = base::LoadRecord<SubUITable>(file, *text);
+    if (!table) {
+        base::LogError("[UIGame] {}", table.error().ToString());
+        return;
+    }
+    subUIController->table = std::move(*table);
+    subUIController->hasTable = true;
+}
+
+void UIGame::OnClickSkin() {
+    // The tavern building is the way to the skins; the entrance shows only while it works.
+    if (!ToggleSubUI(SUID::SkinView, true)) {
+        base::LogError("[UIGame] the skin collection cannot be opened");
+    }
+}
+
+void UIGame::RecheckLihuiEntranceState() {
+    if (btnSkin) {
+        btnSkin->GetNode().SetActive(!mBossMode);
+    }
+}
+
+void UIGame::RefreshSkin() {
+    const auto* skins = SkinManager::Instance();
+    const SkinID worn = skins ? skins->CurrentSkin() : SkinID::None;
+    if (avatarPortrait) {
+        avatarPortrait->SetSkin(worn);
+    }
+    if (attributes) {
+        attributes->RefreshSkin();
+    }
+}
+
+void UIGame::OnCharacterSkinChanged(EventArg /*arg*/) {
+    RefreshSkin();
 }
 
 bool UIGame::ToggleSubUI(SUID id, bool show) {
@@ -395,9 +456,7 @@ void UIGame::ToggleBoss(bool isBoss) {
     if (btnCultivation) {
         btnCultivation->GetNode().SetActive(visible);
     }
-    if (btnSkin) {
-        btnSkin->GetNode().SetActive(visible);
-    }
+    RecheckLihuiEntranceState();
 }
 
 void UIGame::RefreshData() {
@@ -416,6 +475,8 @@ void UIGame::RefreshData() {
     if (coinTips) {
         coinTips->Refresh();
     }
+    RefreshSkin();
+    RecheckLihuiEntranceState();
 }
 
 void UIGame::RefreshHeroLine() {

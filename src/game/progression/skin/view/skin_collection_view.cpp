@@ -30,6 +30,15 @@ namespace {
 
 using LocalizationSystem::Localization;
 
+// One effect row: its text.
+class SkinEffectEntryView : public engine::View {
+public:
+    engine::Label* functionDesc = nullptr;
+
+protected:
+    void Bind(engine::Binder& b) override { b.Required(functionDesc, "functionDesc"); }
+};
+
 constexpr float kFadeInDuration = 0.3f;
 constexpr float kPlaceDuration = 0.35f;
 const base::Color kAffordable{0.2f, 0.8f, 0.2f, 1};
@@ -322,8 +331,9 @@ void SkinCollectionView::UpdateInfomation(SkinID id) {
             break;
         }
         entry->SetAsLastSibling();
-        if (auto* text = entry->GetComponentInChildren<engine::Label>()) {
-            text->SetPlainText(effect.GetDescription());
+        auto& line = entry->GetOrAddComponent<SkinEffectEntryView>();
+        if (line.functionDesc) {
+            line.functionDesc->SetPlainText(effect.GetDescription());
         }
     }
     switch (skins->GetSkinState(id)) {
