@@ -31,6 +31,10 @@
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/building/view/simulation_view.h"
+#include "game/progression/quest/quest_manager.h"
+#include "game/progression/quest/view/quest_detail_view.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/skin/view/ui_portrait_display.h"
 #include "game/ui/alerts/alert_define.h"
@@ -139,6 +143,16 @@ void UIGame::Bind(engine::Binder& b) {
     mRewardPopupPool.SetTemplate(rewardItem);
     mRewardPopupPool.SetRoot(rewardRoot);
     rewardPopup = &mRewardPopupPool;
+    simulation = Host<SimulationView>(b, "building/SimulationView", "pages", "simulation");
+    if (navigation && simulation) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabBuildings");
+        if (tab) {
+            b.Required(tab->root, "tabBuildingsIcon");
+            b.Required(tab->btn, "tabBuildings");
+        }
+        navigation->entries.push_back({tab, simulation});
+    }
     inventory = Host<InventoryView>(b, "inventory/InventoryView", "pages", "inventory");
     if (navigation && inventory) {
         UINavigationTab* tab = nullptr;
@@ -154,6 +168,7 @@ void UIGame::Bind(engine::Binder& b) {
     resourceDetailPop =
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
+    questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
 }
 
 template <class T>
@@ -242,6 +257,9 @@ void UIGame::PostInit() {
     if (battle) {
         battle->Init();
     }
+    if (simulation) {
+        simulation->Init();
+    }
     if (navigation) {
         navigation->Init();
         auto weak = WeakAs<UIGame>();
@@ -262,7 +280,7 @@ void UIGame::PostInit() {
     }
     for (UIPopPage* page : std::initializer_list<UIPopPage*>{
              itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
-             bossEscapePop, bossNextDetailPop}) {
+             bossEscapePop, bossNextDetailPop, static_cast<UIPopPage*>(questDetailPop)}) {
         if (page) {
             page->Close();
         }
@@ -323,6 +341,46 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
     apply(GameEvent::OnCharacterSkinChanged, &UIGame::OnCharacterSkinChanged);
+    apply(GameEvent::OnQuestChange, &UIGame::OnQuestUpdate);
+    apply(GameEvent::OnBuildingUpgrade, &UIGame::OnBuildingUpgrade);
+}
+
+void UIGame::OnQuestUpdate(EventArg arg) {
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
+    const auto* change = arg.As<EvtArg_QuestChange>();
+    if (!change) {
+        return;
+    }
+    if (change->reason == QuestChangeReason::Claimed) {
+        if (auto* sfx = SFXManager::Instance()) {
+            sfx->PlayClip("sfx_quest_done", 1.f, false);
+        }
+    } else if (change->reason == QuestChangeReason::Completed) {
+        if (auto* overlay = UIManager::Instance() ? UIManager::Instance()->Overlay() : nullptr) {
+            overlay->ShowPopupTips(
+                GameUtils::ColorByTag(Localization::Get("main_quest_complete"), "yellow"), -1);
+        }
+    }
+}
+
+void UIGame::OnBuildingUpgrade(EventArg arg) {
+    if (simulation && simulation->GetNode().ActiveInHierarchy()) {
+        simulation->Refresh(arg.As<Building>());
+    }
+    RecheckLihuiEntranceState();
+}
+
+void UIGame::RecheckLihuiEntranceState() {
+    if (!btnSkin) {
+        return;
+    }
+    const auto* buildings = SimulationManager::Instance();
+    btnSkin->GetNode().SetActive(!mBossMode && buildings &&
+                                 buildings->IsBuildingWorking(BuildingType::Tavern));
+    // The row hides while none of its buttons shows; it must come back with this one.
+    rightButtonGroup->SetVisibility(!mBossMode);
 }
 
 void UIGame::OnClickBtnAvatar() {
@@ -363,16 +421,15 @@ void UIGame::LoadSubUITable() {
 }
 
 void UIGame::OnClickSkin() {
-    // The tavern building is the way to the skins; the entrance shows only while it works.
-    if (!ToggleSubUI(SUID::SkinView, true)) {
-        base::LogError("[UIGame] the skin collection cannot be opened");
+    // The tavern building is the way to the skins.
+    const auto* buildings = SimulationManager::Instance();
+    if (!buildings || !buildings->IsBuildingWorking(BuildingType::Tavern)) {
+        if (auto* overlay = UIManager::Instance() ? UIManager::Instance()->Overlay() : nullptr) {
+            overlay->ShowPopupTips(Localization::Get("common_locked"), -1);
+        }
+        return;
     }
-}
-
-void UIGame::RecheckLihuiEntranceState() {
-    if (btnSkin) {
-        btnSkin->GetNode().SetActive(!mBossMode);
-    }
+    ToggleSubUI(SUID::SkinView, true);
 }
 
 void UIGame::RefreshSkin() {
@@ -470,13 +527,16 @@ void UIGame::RefreshData() {
     if (battle) {
         battle->Refresh();
     }
+    if (simulation) {
+        simulation->Refresh(nullptr);
+    }
+    RecheckLihuiEntranceState();
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);
     if (coinTips) {
         coinTips->Refresh();
     }
     RefreshSkin();
-    RecheckLihuiEntranceState();
 }
 
 void UIGame::RefreshHeroLine() {

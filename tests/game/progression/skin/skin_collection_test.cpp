@@ -17,6 +17,8 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/quest/quest_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/skin/view/skin_item_view.h"
 #include "game/progression/skin/view/skin_portrait_view.h"
@@ -58,6 +60,16 @@ struct SkinCollection : testing::Test {
         ASSERT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
         driver->Run(1.0);
     }
+    // The quest line has reached the tavern, and the player has opened it.
+    void OpenTavern() {
+        Tolvo::QuestManager::Instance()->CurrentQuestID = 1000;
+        auto* buildings = Tolvo::SimulationManager::Instance();
+        buildings->CheckUnlockConditions();
+        const auto tavern = buildings->GetBuildingByType(Tolvo::BuildingType::Tavern);
+        ASSERT_NE(tavern, nullptr);
+        buildings->PurchaseBuilding(tavern->ID());
+        driver->Step();
+    }
     void Quit() {
         driver->GetScene().NotifyQuit();
         driver.reset();
@@ -72,6 +84,9 @@ struct SkinCollection : testing::Test {
                    : nullptr;
     }
     Tolvo::SkinCollectionView& Open() {
+        if (!Shown("btnSkin")) {
+            OpenTavern();
+        }
         EXPECT_TRUE(driver->Tap("btnSkin"));
         driver->Run(0.5);
         auto* view = View();
@@ -95,6 +110,15 @@ struct SkinCollection : testing::Test {
         return requests.empty() ? nullptr : &requests.back();
     }
 };
+
+TEST_F(SkinCollection, TheEntranceWaitsForTheTavern) {
+    EXPECT_FALSE(Shown("btnSkin"));
+    Main().ToggleBoss(true);
+    OpenTavern();
+    EXPECT_FALSE(Shown("btnSkin")) << "not during a boss fight";
+    Main().ToggleBoss(false);
+    EXPECT_TRUE(Shown("btnSkin"));
+}
 
 TEST_F(SkinCollection, OpensOnTheWornSkinWithItsNeighboursWrappedAroundAndSilencesTheStage) {
     auto& view = Open();
@@ -201,7 +225,9 @@ TEST_F(SkinCollection, BuyingWithoutEnoughCoinSaysSoAndWithItOwnsTheSkin) {
     ASSERT_TRUE(driver->Tap("btnBuy"));
     driver->Step();
     EXPECT_EQ(Skins().GetSkinState(SkinID::LotusRobe), SkinState::Owned);
-    EXPECT_EQ(Tolvo::WalletManager::Instance()->GetBalance(Tolvo::CurrencyID::Coin).ToDouble(), 0);
+    // Paid, whatever the tavern has earned meanwhile.
+    EXPECT_LT(Tolvo::WalletManager::Instance()->GetBalance(Tolvo::CurrencyID::Coin).ToDouble(),
+              30000);
     EXPECT_TRUE(Shown("btnUse")) << "bought, not yet worn";
 }
 
@@ -209,6 +235,7 @@ TEST_F(SkinCollection, BuyingWithoutEnoughCoinSaysSoAndWithItOwnsTheSkin) {
 // request it made must go with it, or the battle stays mute.
 TEST_F(SkinCollection, AFailedLoadClosesTheScreenAndLeavesTheStageAsItWas) {
     Tolvo::TableManager::Instance()->table_skin = Tolvo::SkinTable{};
+    OpenTavern();
     ASSERT_TRUE(driver->Tap("btnSkin"));
     driver->Run(0.2);
     EXPECT_EQ(driver->Read("msg"), Localization::Get("common_network_error"));
