@@ -16,6 +16,9 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/quest/quest_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -60,12 +63,15 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& inventory = Manager<Inventory>(scene, "Inventory");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
+    auto& quests = Manager<QuestManager>(scene, "QuestManager");
+    auto& buildings = Manager<SimulationManager>(scene, "SimulationManager");
+    auto& skins = Manager<SkinManager>(scene, "SkinManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
-    game.gameplayModules = {&levels, &wallet,    &cultivation, &attributes,
-                            &battle, &inventory, &shop,        &treasure};
+    game.gameplayModules = {&levels, &wallet, &cultivation, &attributes, &battle, &inventory,
+                            &skins,  &shop,   &quests,      &buildings,  &treasure};
     if (stage) {
         game.gameplayModules.push_back(stage);
     }

@@ -17,10 +17,48 @@ bool Reborn(const GameSave& save) {
     return save.ng && save.ng->ng_count > 1;
 }
 
+// The saved buildings as the simulation reads them: only working ones count, by their level.
+constexpr int kWorkingState = 2;
+constexpr int kSimLevel = 25;
+
+bool AnyBuildingAt25(const GameSave& save) {
+    if (!save.simulation || !save.simulation->buildings) {
+        return false;
+    }
+    for (const auto& building : *save.simulation->buildings) {
+        if (building.state == kWorkingState && building.level >= kSimLevel) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AllWorkingBuildingsAt25(const GameSave& save) {
+    if (!save.simulation || !save.simulation->buildings) {
+        return false;
+    }
+    bool anyWorking = false;
+    for (const auto& building : *save.simulation->buildings) {
+        if (building.state != kWorkingState) {
+            continue;
+        }
+        anyWorking = true;
+        if (building.level < kSimLevel) {
+            return false;
+        }
+    }
+    return anyWorking;
+}
+
 constexpr AchievementBackfillRow kRows[] = {
-    {AchievementID::BOSS_1, &LevelAbove<1>},       {AchievementID::BOSS_6, &LevelAbove<6>},
-    {AchievementID::BOSS_11, &LevelAbove<11>},     {AchievementID::BOSS_18, &LevelAbove<18>},
-    {AchievementID::BOSS_Final, &ClearedMaxLevel}, {AchievementID::First_Reborn, &Reborn},
+    {AchievementID::BOSS_1, &LevelAbove<1>},
+    {AchievementID::BOSS_6, &LevelAbove<6>},
+    {AchievementID::BOSS_11, &LevelAbove<11>},
+    {AchievementID::BOSS_18, &LevelAbove<18>},
+    {AchievementID::BOSS_Final, &ClearedMaxLevel},
+    {AchievementID::First_Reborn, &Reborn},
+    {AchievementID::Sim_Level_25, &AnyBuildingAt25},
+    {AchievementID::Sim_All_Level_25, &AllWorkingBuildingsAt25},
 };
 
 }  // namespace

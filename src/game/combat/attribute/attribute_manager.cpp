@@ -13,6 +13,7 @@
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -133,9 +134,12 @@ Stat* AttributeManager::GetStat(StatID id) const {
     return mAttributeList ? mAttributeList->GetStat(id) : nullptr;
 }
 
-float AttributeManager::GetTotalPassiveEffectValue(RelicEffectID) const {
-    // No relic or skin is owned, so every passive effect is 0.
-    return 0;
+float AttributeManager::GetTotalPassiveEffectValue(RelicEffectID id) const {
+    float total = 0;
+    if (const auto* skins = SkinManager::Instance()) {
+        total += skins->GetEffectValue(id);
+    }
+    return total;
 }
 
 const AttributeManager::StatChanges* AttributeManager::GetLatestStatChanges() const {

@@ -37,6 +37,9 @@ void TableManager::OnCreate() {
     LoadRecordTable("ItemDatabase", table_item);
     LoadRecordTable("ShopTable", table_shop);
     LoadRecordTable("TreasureTable", table_treasure);
+    LoadRecordTable("QuestTable", table_quest);
+    LoadRecordTable("SimulationTable", table_simulation);
+    LoadRecordTable("SkinTable", table_skin);
     LoadRecordTable("CultivationTable", table_cultivation);
 }
 
@@ -50,6 +53,8 @@ void TableManager::Init() {
     table_economy.Init();
     table_item.Init();
     table_shop.Init();
+    table_simulation.Init();
+    table_skin.Init();
     table_treasure.Init();
     table_cultivation.Init();
 }

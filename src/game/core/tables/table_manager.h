@@ -15,6 +15,9 @@
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
+#include "game/progression/building/simulation_table.h"
+#include "game/progression/quest/quest_table.h"
+#include "game/progression/skin/skin_table.h"
 #include "game/progression/cultivation/cultivation_table.h"
 
 namespace Tolvo {
@@ -29,6 +32,9 @@ public:
     ItemDatabase table_item;
     ShopTable table_shop;
     TreasureTable table_treasure;
+    QuestTable table_quest;
+    SimulationTable table_simulation;
+    SkinTable table_skin;
     CultivationTable table_cultivation;
 
     void Init();

@@ -31,6 +31,12 @@
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/building/view/simulation_view.h"
+#include "game/progression/quest/quest_manager.h"
+#include "game/progression/quest/view/quest_detail_view.h"
+#include "game/progression/skin/skin_manager.h"
+#include "game/progression/skin/view/ui_portrait_display.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_view_ui.h"
@@ -70,9 +76,6 @@ UIGame* UIManager::GameUI() const {
 
 void UIGame::Bind(engine::Binder& b) {
     b.Optional(subUIController, "subUIController");
-    if (subUIController && !subUIController->hasTable) {
-        LoadSubUITable(*subUIController);
-    }
     b.Optional(safeArea, "safeArea");
     b.Optional(btnAvatar, "btnAvatar");
     b.Optional(btnOfflineReward, "btnOfflineReward");
@@ -93,6 +96,8 @@ void UIGame::Bind(engine::Binder& b) {
         cultivationAlert->SetPath(AlertDefine::Cultivation_Entrance);
     }
     b.Optional(btnSkin, "btnSkin");
+    b.Optional(skinAlert, "skinAlert");
+    b.Optional(avatarPortrait, "avatarPortrait");
     b.Required(leftButtonGroup, "leftButtonGroup");
     b.Required(rightButtonGroup, "rightButtonGroup");
     b.Required(coins, "coins");
@@ -144,6 +149,16 @@ void UIGame::Bind(engine::Binder& b) {
     mRewardPopupPool.SetTemplate(rewardItem);
     mRewardPopupPool.SetRoot(rewardRoot);
     rewardPopup = &mRewardPopupPool;
+    simulation = Host<SimulationView>(b, "building/SimulationView", "pages", "simulation");
+    if (navigation && simulation) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabBuildings");
+        if (tab) {
+            b.Required(tab->root, "tabBuildingsIcon");
+            b.Required(tab->btn, "tabBuildings");
+        }
+        navigation->entries.push_back({tab, simulation});
+    }
     inventory = Host<InventoryView>(b, "inventory/InventoryView", "pages", "inventory");
     if (navigation && inventory) {
         UINavigationTab* tab = nullptr;
@@ -159,22 +174,7 @@ void UIGame::Bind(engine::Binder& b) {
     resourceDetailPop =
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
-}
-
-void UIGame::LoadSubUITable(SubUIController& controller) {
-    constexpr const char* kFile = "tables/SubUITable.json";
-    const auto text = engine::ReadAsset(kFile);
-    if (!text) {
-        base::LogError("[UIGame] {} is missing", kFile);
-        return;
-    }
-    auto table = base::LoadRecord<SubUITable>(kFile, *text);
-    if (!table) {
-        base::LogError("[UIGame] {}", table.error().ToString());
-        return;
-    }
-    controller.table = std::move(*table);
-    controller.hasTable = true;
+    questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
 }
 
 template <class T>
@@ -253,11 +253,18 @@ void UIGame::PostInit() {
     }
     mPostInited = true;
     UtilFunctions::MarkTime("UIGame.PostInit begin");
+    LoadSubUITable();
+    if (skinAlert) {
+        skinAlert->SetPath(AlertDefine::Skin_Entrance);
+    }
     if (inventory) {
         inventory->Init();
     }
     if (battle) {
         battle->Init();
+    }
+    if (simulation) {
+        simulation->Init();
     }
     if (navigation) {
         navigation->Init();
@@ -279,7 +286,7 @@ void UIGame::PostInit() {
     }
     for (UIPopPage* page : std::initializer_list<UIPopPage*>{
              itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
-             bossEscapePop, bossNextDetailPop}) {
+             bossEscapePop, bossNextDetailPop, static_cast<UIPopPage*>(questDetailPop)}) {
         if (page) {
             page->Close();
         }
@@ -307,6 +314,7 @@ void UIGame::BindButtons() {
     bind(btnAvatar, &UIGame::OnClickBtnAvatar);
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
+    bind(btnSkin, &UIGame::OnClickSkin);
     bind(btnCultivation, &UIGame::OnClickCultivation);
 }
 
@@ -351,6 +359,47 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+    apply(GameEvent::OnCharacterSkinChanged, &UIGame::OnCharacterSkinChanged);
+    apply(GameEvent::OnQuestChange, &UIGame::OnQuestUpdate);
+    apply(GameEvent::OnBuildingUpgrade, &UIGame::OnBuildingUpgrade);
+}
+
+void UIGame::OnQuestUpdate(EventArg arg) {
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
+    const auto* change = arg.As<EvtArg_QuestChange>();
+    if (!change) {
+        return;
+    }
+    if (change->reason == QuestChangeReason::Claimed) {
+        if (auto* sfx = SFXManager::Instance()) {
+            sfx->PlayClip("sfx_quest_done", 1.f, false);
+        }
+    } else if (change->reason == QuestChangeReason::Completed) {
+        if (auto* overlay = UIManager::Instance() ? UIManager::Instance()->Overlay() : nullptr) {
+            overlay->ShowPopupTips(
+                GameUtils::ColorByTag(Localization::Get("main_quest_complete"), "yellow"), -1);
+        }
+    }
+}
+
+void UIGame::OnBuildingUpgrade(EventArg arg) {
+    if (simulation && simulation->GetNode().ActiveInHierarchy()) {
+        simulation->Refresh(arg.As<Building>());
+    }
+    RecheckLihuiEntranceState();
+}
+
+void UIGame::RecheckLihuiEntranceState() {
+    if (!btnSkin) {
+        return;
+    }
+    const auto* buildings = SimulationManager::Instance();
+    btnSkin->GetNode().SetActive(!mBossMode && buildings &&
+                                 buildings->IsBuildingWorking(BuildingType::Tavern));
+    // The row hides while none of its buttons shows; it must come back with this one.
+    rightButtonGroup->SetVisibility(!mBossMode);
 }
 
 void UIGame::OnClickBtnAvatar() {
@@ -369,6 +418,52 @@ void UIGame::OnClickSetting() {
     if (auto* manager = UIManager::Instance()) {
         manager->Show(PanelID::UISetting);
     }
+}
+
+void UIGame::LoadSubUITable() {
+    if (!subUIController || subUIController->hasTable) {
+        return;
+    }
+    const std::string file = "tables/SubUITable.json";
+    const auto text = engine::ReadAsset(file);
+    if (!text) {
+        base::LogError("[UIGame] {} is missing", file);
+        return;
+    }
+    auto table = base::LoadRecord<SubUITable>(file, *text);
+    if (!table) {
+        base::LogError("[UIGame] {}", table.error().ToString());
+        return;
+    }
+    subUIController->table = std::move(*table);
+    subUIController->hasTable = true;
+}
+
+void UIGame::OnClickSkin() {
+    // The tavern building is the way to the skins.
+    const auto* buildings = SimulationManager::Instance();
+    if (!buildings || !buildings->IsBuildingWorking(BuildingType::Tavern)) {
+        if (auto* overlay = UIManager::Instance() ? UIManager::Instance()->Overlay() : nullptr) {
+            overlay->ShowPopupTips(Localization::Get("common_locked"), -1);
+        }
+        return;
+    }
+    ToggleSubUI(SUID::SkinView, true);
+}
+
+void UIGame::RefreshSkin() {
+    const auto* skins = SkinManager::Instance();
+    const SkinID worn = skins ? skins->CurrentSkin() : SkinID::None;
+    if (avatarPortrait) {
+        avatarPortrait->SetSkin(worn);
+    }
+    if (attributes) {
+        attributes->RefreshSkin();
+    }
+}
+
+void UIGame::OnCharacterSkinChanged(EventArg /*arg*/) {
+    RefreshSkin();
 }
 
 bool UIGame::ToggleSubUI(SUID id, bool show) {
@@ -437,9 +532,7 @@ void UIGame::ToggleBoss(bool isBoss) {
     if (btnCultivation) {
         btnCultivation->GetNode().SetActive(visible);
     }
-    if (btnSkin) {
-        btnSkin->GetNode().SetActive(visible);
-    }
+    RecheckLihuiEntranceState();
 }
 
 void UIGame::RefreshData() {
@@ -453,11 +546,16 @@ void UIGame::RefreshData() {
     if (battle) {
         battle->Refresh();
     }
+    if (simulation) {
+        simulation->Refresh(nullptr);
+    }
+    RecheckLihuiEntranceState();
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);
     if (coinTips) {
         coinTips->Refresh();
     }
+    RefreshSkin();
 }
 
 void UIGame::RefreshHeroLine() {

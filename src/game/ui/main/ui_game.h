@@ -26,6 +26,7 @@ class Label;
 
 namespace Tolvo {
 
+class AlertViewUI;
 class AttributeSummaryView;
 class BattleExpView;
 class BattleView;
@@ -37,7 +38,10 @@ class AddCoinPanel;
 class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class InventoryView;
+class QuestDetailView;
+class SimulationView;
 class ItemSellConfirmView;
+class UIPortraitDisplay;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -58,8 +62,10 @@ public:
     UIButton* btnEmail = nullptr;
     UIButton* btnLeaderboard = nullptr;
     UIButton* btnTreasures = nullptr;
-    UIButton* btnCultivation = nullptr;  // optional
-    UIButton* btnSkin = nullptr;         // optional
+    UIButton* btnCultivation = nullptr;           // optional
+    UIButton* btnSkin = nullptr;                  // optional
+    AlertViewUI* skinAlert = nullptr;             // optional: the skin entrance's badge
+    UIPortraitDisplay* avatarPortrait = nullptr;  // optional: the worn skin on the avatar
     UIButtonDrawer* leftButtonGroup = nullptr;
     UIButtonDrawer* rightButtonGroup = nullptr;
     UICurrencyItem* coins = nullptr;
@@ -84,6 +90,8 @@ public:
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
     AddCoinPanel* addCoinPop = nullptr;
+    QuestDetailView* questDetailPop = nullptr;
+    SimulationView* simulation = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -97,6 +105,8 @@ public:
     // Shows the first launch pop-up still queued; each one calls this again when it closes.
     void ShowNextPopup();
     void ToggleBoss(bool isBoss);
+    // The skin button shows only while the tavern works.
+    void RecheckLihuiEntranceState();
     // Which buttons the level unlocks; with pushNotice a cleared last level opens the rebirth.
     void HandleLevelHooks(bool pushNotice);
     void RefreshData();
@@ -133,9 +143,13 @@ private:
     void OnClickSetting();
     void OnClickBtnAvatar();
     void OnClickBoss();
+    // The skin entrance opens the collection while the tavern works.
+    void OnClickSkin();
+    void RefreshSkin();
+    void OnCharacterSkinChanged(EventArg arg);
+    void LoadSubUITable();
     // Opens the cultivation screen once the feature is open; a locked tap explains.
     void OnClickCultivation();
-    static void LoadSubUITable(SubUIController& controller);
 
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
@@ -156,6 +170,8 @@ private:
     void OnInventoryChange(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
+    void OnQuestUpdate(EventArg arg);
+    void OnBuildingUpgrade(EventArg arg);
     engine::Node* TakeRewardPopup(const ResourceEntry& data);
 
     UIItemPool mRewardPopupPool;
