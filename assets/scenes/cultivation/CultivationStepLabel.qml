@@ -48,14 +48,24 @@ Item {
             font.bold: true
             wrapMode: Text.NoWrap
         }
-        Label {
-            id: stage
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 158
-            text: "初期"
-            color: Theme.paper
-            fontSize: Theme.small
-            wrapMode: Text.NoWrap
+            spacing: 6
+            Label {
+                id: stage
+                text: "初期"
+                color: Theme.paper
+                fontSize: Theme.small
+                wrapMode: Text.NoWrap
+            }
+            Label {
+                id: order
+                text: "1层"
+                color: Theme.goldLight
+                fontSize: Theme.small
+                wrapMode: Text.NoWrap
+            }
         }
         Rectangle {
             anchors.right: parent.right

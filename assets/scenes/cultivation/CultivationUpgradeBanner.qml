@@ -38,7 +38,7 @@ Item {
                 spacing: 14
                 Label {
                     id: previousTitle
-                    text: "炼气 · 初期"
+                    text: "炼气 · 初期 1层"
                     color: Theme.inkSoft
                     fontSize: Theme.body
                     wrapMode: Text.NoWrap
@@ -51,7 +51,7 @@ Item {
                 }
                 Label {
                     id: newTitle
-                    text: "炼气 · 中期"
+                    text: "炼气 · 初期 2层"
                     color: Theme.jadeDeep
                     fontSize: Theme.body
                     font.bold: true

@@ -17,9 +17,9 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/skin/skin_manager.h"
-#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -70,7 +70,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
-    game.gameplayModules = {&levels, &wallet, &cultivation, &attributes, &battle, &inventory,
+    game.gameplayModules = {&levels, &wallet, &cultivation, &attributes, &battle,  &inventory,
                             &skins,  &shop,   &quests,      &buildings,  &treasure};
     if (stage) {
         game.gameplayModules.push_back(stage);

@@ -1,8 +1,8 @@
 #include "game/testing/game_screens.h"
 
 #include "game/testing/battle_screens.h"
-#include "game/testing/skin_screens.h"
 #include "game/testing/cultivation_screens.h"
+#include "game/testing/skin_screens.h"
 
 #include <any>
 #include <string>

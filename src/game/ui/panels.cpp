@@ -1,8 +1,8 @@
 #include "game/ui/panels.h"
 
 #include "engine/scene/node.h"
-#include "game/progression/skin/view/skin_collection_view.h"
 #include "game/progression/cultivation/view/cultivation_main_view.h"
+#include "game/progression/skin/view/skin_collection_view.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/main/ui_game.h"

@@ -16,9 +16,9 @@
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
 #include "game/progression/building/simulation_table.h"
+#include "game/progression/cultivation/cultivation_table.h"
 #include "game/progression/quest/quest_table.h"
 #include "game/progression/skin/skin_table.h"
-#include "game/progression/cultivation/cultivation_table.h"
 
 namespace Tolvo {
 

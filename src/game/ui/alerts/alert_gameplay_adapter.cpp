@@ -8,8 +8,8 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/progression/building/simulation_manager.h"
-#include "game/progression/skin/skin_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_manager.h"
 

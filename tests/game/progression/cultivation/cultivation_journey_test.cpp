@@ -22,6 +22,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/main/ui_game.h"
+#include "game/ui/setting/ui_spec_book.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -152,6 +153,15 @@ TEST_F(Journey, ClosingDuringTheLightningRollsNothing) {
     driver->Run(0.1);
     EXPECT_FALSE(screen->InUpgradeWorkflow());
     EXPECT_FALSE(screen->upgradeBanner->GetNode().ActiveSelf());
+
+    // The handbook opens on its cultivation page.
+    ASSERT_TRUE(driver->Tap("btnGameSpecbook"));
+    driver->Run(0.4);
+    auto* book = dynamic_cast<Tolvo::UISpecBook*>(
+        Tolvo::UIManager::Instance()->Get(Tolvo::PanelID::UISpecBook));
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->IsShowing());
+    EXPECT_EQ(book->ActiveTabIndex(), 2);
 }
 
 TEST_F(Journey, TheBoardUnlocksNormalAndPremiumMilestonesAndThePowerRises) {

@@ -4,10 +4,10 @@
 
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
+#include "game/core/game_utils.h"
 #include "game/progression/cultivation/cultivation_fixture.h"
 #include "game/progression/cultivation/view/cultivation_bubble.h"
 #include "game/progression/cultivation/view/cultivation_step_label.h"
-#include "game/core/game_utils.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -135,8 +135,8 @@ TEST_F(View, AStepLabelShowsTheRebirthTagOnlyForGatesALaterRunOpens) {
 }
 
 TEST_F(View, ARefusedBreakthroughSaysWhyAndOpensNoBox) {
-    using Tolvo::GameUtils::ColorByTag;
     using Tolvo::Localization;
+    using Tolvo::GameUtils::ColorByTag;
     Record().accumulated_exp = 5000;
     screen->OnClickStartUpgrade();  // the next step needs the third life
     driver.Run(0.2);

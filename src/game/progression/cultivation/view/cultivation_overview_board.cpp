@@ -14,6 +14,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/localization/text_localization_adapter.h"
 
 namespace Tolvo {
 
@@ -213,6 +214,7 @@ void CultivationOverviewBoard::RefreshMilestones() {
         if (!item) {
             continue;
         }
+        LocalizationSystem::TextLocalizationAdapter::AttachAll(*item);  // a new row's captions
         item->SetParent(*milestoneList);
         item->SetAsLastSibling();
         auto& entry = item->GetOrAddComponent<CultivationPremiumEntry>();

@@ -31,6 +31,7 @@ void CultivationStepLabel::Bind(engine::Binder& b) {
     b.Required(title, "title");
     b.Required(stage, "stage");
     b.Required(limit, "limit");
+    b.Optional(order, "order");
     b.Optional(ring, "ring");
 }
 
@@ -50,6 +51,9 @@ void CultivationStepLabel::Init(const CVStep* data) {
     const CVStage* stageInfo = table ? table->GetStageInfo(data->id) : nullptr;
     title->SetText(level ? level->GetName() : std::string());
     stage->SetText(stageInfo ? stageInfo->GetName() : std::string());
+    if (order && table) {
+        order->SetText(table->GetStructuredStepName(data->id));
+    }
     if (level && frame.IsValid()) {
         frame.SetColor(level->mainColor);
     }

@@ -24,6 +24,7 @@ public:
     engine::Label* title = nullptr;
     engine::Label* stage = nullptr;
     engine::Label* limit = nullptr;
+    engine::Label* order = nullptr;  // optional: the step within its stage
     engine::Node* ring = nullptr;
     float inactiveAlpha = 0.8f;
     float inactiveScale = 0.8f;

@@ -32,11 +32,15 @@ void CultivationUpgradeBanner::Show(const EvtArg_CultivationChange& arg) {
     GetNode().SetActive(true);
     const auto* manager = CultivationManager::Instance();
     if (const CultivationTable* table = manager ? manager->Table() : nullptr) {
+        // Two steps of one stage share a name: the step within the stage tells them apart.
+        const auto title = [table](int id) {
+            return table->GetFullName(id) + " " + table->GetStructuredStepName(id);
+        };
         if (arg.prevStep) {
-            previousTitle->SetText(table->GetFullName(arg.prevStep->id));
+            previousTitle->SetText(title(arg.prevStep->id));
         }
         if (arg.currentStep) {
-            newTitle->SetText(table->GetFullName(arg.currentStep->id));
+            newTitle->SetText(title(arg.currentStep->id));
         }
     }
     for (const BonusItem& item : bonus) {
