@@ -22,7 +22,11 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/quest/quest_manager.h"
 #include "game/progression/skill/skill_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -325,11 +329,26 @@ void Game::EnterManagers() {
     if (auto* shop = ShopManager::Instance()) {
         shop->Init();
     }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->Init();
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->Init();
+    }
+    if (auto* skins = SkinManager::Instance()) {
+        skins->Init();
+    }
     if (auto* treasure = TreasureManager::Instance()) {
         treasure->Init();
     }
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->Init();
+    }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->PostInit();
+    }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->PostInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->PostInit();
@@ -480,6 +499,9 @@ void Game::RefreshOfflineRewards() {
     if (auto* shop = ShopManager::Instance()) {
         shop->CalculateOfflineEarnings(OfflineTimeSeconds);
     }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->CalculateOfflineEarnings(OfflineTimeSeconds);
+    }
 }
 
 bool Game::CollectOfflineRewards(double rate) {
@@ -492,6 +514,13 @@ bool Game::CollectOfflineRewards(double rate) {
     }
     if (auto* shop = ShopManager::Instance()) {
         ResourceEntry line = shop->ClaimOfflineEarnings();
+        if (line.amount > 0) {
+            line.ApplyRate(rate);
+            GrantResource(line, ResourceNotification::Single);
+        }
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        ResourceEntry line = buildings->ClaimOfflineEarnings();
         if (line.amount > 0) {
             line.ApplyRate(rate);
             GrantResource(line, ResourceNotification::Single);
@@ -553,8 +582,14 @@ void Game::OnFrame(double dt) {
     if (auto* shop = ShopManager::Instance()) {
         shop->OnUpdate(delta);
     }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->OnUpdate(delta);
+    }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
+    }
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->OnUpdate(delta);
     }
     if (auto* save = SaveManager::Instance()) {
         save->OnUpdate(delta);
@@ -662,6 +697,12 @@ void Game::OnDestroy() {
     }
     if (auto* skills = SkillManager::Instance()) {
         skills->UnInit();
+    }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->UnInit();
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

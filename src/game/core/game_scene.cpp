@@ -16,7 +16,11 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/quest/quest_manager.h"
 #include "game/progression/skill/skill_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -61,11 +65,15 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& inventory = Manager<Inventory>(scene, "Inventory");
     auto& skills = Manager<SkillManager>(scene, "SkillManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
+    auto& quests = Manager<QuestManager>(scene, "QuestManager");
+    auto& buildings = Manager<SimulationManager>(scene, "SimulationManager");
+    auto& skins = Manager<SkinManager>(scene, "SkinManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
+    auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
-    game.gameplayModules = {&levels,    &wallet, &attributes, &battle,
-                            &inventory, &skills, &shop,       &treasure};
+    game.gameplayModules = {&wallet,     &levels, &inventory, &skins,  &skills,    &cultivation,
+                            &attributes, &battle, &shop,      &quests, &buildings, &treasure};
     if (stage) {
         game.gameplayModules.push_back(stage);
     }
