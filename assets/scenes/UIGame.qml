@@ -230,6 +230,14 @@ Item {
                 Column {
                     id: rightColumn
                     spacing: 10
+                    RoundButton {
+                        id: btnTreasures
+                        size: 100
+                        ring: Theme.gold
+                        textKey: "main_treasures"
+                        text: "鉴宝"
+                        iconSource: "qrc:/art/buttons/treasures.svg"
+                    }
                 }
             }
             PointerArea {
@@ -310,6 +318,32 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 80
                             text: "历练"
+                            color: Theme.goldLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small
+                            font.bold: true
+                        }
+                    }
+                }
+                PointerArea {
+                    id: tabStore
+                    width: 128
+                    height: 120
+                    Item {
+                        id: tabStoreIcon
+                        anchors.fill: parent
+                        Sprite {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 72; height: 72
+                            aspect: Sprite.Fit
+                            source: "qrc:/art/main/tab_shop.svg"
+                        }
+                        Text {
+                            property string textKey: "main_tab_store"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 80
+                            text: "奇货居"
                             color: Theme.goldLight
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.small

@@ -28,6 +28,10 @@
 #include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
+#include "game/economy/shop/view/shop_popups.h"
+#include "game/economy/shop/view/shop_view.h"
+#include "game/economy/shop/view/shop_wishlist.h"
+#include "game/economy/treasure/view/treasure_collection_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -117,6 +121,7 @@ void UIGame::Bind(engine::Binder& b) {
         }
         navigation->entries.push_back({tab, battle});
     }
+    BindShop(b);
     attributes = Host<AttributeSummaryView>(b, "combat/AttributeSummaryView", "", "attributes");
     bossDetailPop = Host<BossDetailView>(b, "combat/BossDetailView", "", "bossDetailPop");
     bossResultPop = Host<BossResultView>(b, "combat/BossResultView", "", "bossResultPop");
@@ -146,6 +151,44 @@ void UIGame::Bind(engine::Binder& b) {
     resourceDetailPop =
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
+    treasureView =
+        Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
+}
+
+// The store tab in its slot after the battle, its pop-ups and the wishlist's.
+void UIGame::BindShop(engine::Binder& b) {
+    shop = Host<ShopView>(b, "shop/ShopView", "pages", "shop");
+    if (navigation && shop) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabStore");
+        if (tab) {
+            b.Required(tab->root, "tabStoreIcon");
+            b.Required(tab->btn, "tabStore");
+        }
+        navigation->entries.push_back({tab, shop});
+    }
+    shopItemDetailPop =
+        Host<ShopItemDetailView>(b, "shop/ShopItemDetailPop", "", "shopItemDetailPop");
+    shopUpgradePop = Host<ShopUpgradePanel>(b, "shop/ShopUpgradePop", "", "shopUpgradePop");
+    shopVipDetailPop = Host<ShopVipDetailView>(b, "shop/ShopVipDetailPop", "", "shopVipDetailPop");
+    shopAddRefreshPop =
+        Host<ShopAddRefreshConfirm>(b, "shop/ShopAddRefreshPop", "", "shopAddRefreshPop");
+    shopWishlistPop =
+        Host<ShopWishlistMainPop>(b, "shop/ShopWishlistMainPop", "", "shopWishlistPop");
+    shopWishlistSearchPop =
+        Host<ShopWishlistSearchPop>(b, "shop/ShopWishlistSearchPop", "", "shopWishlistSearchPop");
+    shopWishlistWarnPop =
+        Host<ShopWishlistWarnPop>(b, "shop/ShopWishlistWarnPop", "", "shopWishlistWarnPop");
+    if (shopWishlistPop) {
+        shopWishlistPop->searchResultView = shopWishlistSearchPop;
+    }
+    if (shopWishlistWarnPop) {
+        shopWishlistWarnPop->root = shop;
+    }
+    if (shop) {
+        shop->wishlistMainView = shopWishlistPop;
+        shop->wishlistWarnView = shopWishlistWarnPop;
+    }
 }
 
 template <class T>
@@ -230,6 +273,9 @@ void UIGame::PostInit() {
     if (battle) {
         battle->Init();
     }
+    if (shop) {
+        shop->Init();
+    }
     if (navigation) {
         navigation->Init();
         auto weak = WeakAs<UIGame>();
@@ -250,7 +296,9 @@ void UIGame::PostInit() {
     }
     for (UIPopPage* page : std::initializer_list<UIPopPage*>{
              itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
-             bossEscapePop, bossNextDetailPop}) {
+             bossEscapePop, bossNextDetailPop, shopItemDetailPop, shopUpgradePop, shopVipDetailPop,
+             shopAddRefreshPop, shopWishlistPop, shopWishlistSearchPop, shopWishlistWarnPop,
+             treasureView}) {
         if (page) {
             page->Close();
         }
@@ -278,6 +326,7 @@ void UIGame::BindButtons() {
     bind(btnAvatar, &UIGame::OnClickBtnAvatar);
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
+    bind(btnTreasures, &UIGame::OnClickTreasures);
 }
 
 void UIGame::Subscribe(bool on) {
@@ -309,11 +358,18 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+    apply(GameEvent::OnShopRefreshed, &UIGame::OnShopRefreshed);
 }
 
 void UIGame::OnClickBtnAvatar() {
     if (attributes) {
         attributes->Show();
+    }
+}
+
+void UIGame::OnClickTreasures() {
+    if (treasureView) {
+        treasureView->Show();
     }
 }
 
@@ -404,6 +460,9 @@ void UIGame::RefreshData() {
     if (inventory) {
         inventory->Refresh(false, nullptr);
     }
+    if (shop) {
+        shop->Refresh();
+    }
     RefreshHeroLine();
     if (attributes) {
         attributes->Refresh();
@@ -480,6 +539,9 @@ void UIGame::OnPlayerStatChange(EventArg /*arg*/) {
     if (IsPageActive(battle)) {
         battle->Refresh();
     }
+    if (IsPageActive(shop)) {
+        shop->RefreshLuckExplain();
+    }
     RefreshHeroLine();
 }
 
@@ -494,10 +556,20 @@ void UIGame::OnLevelChange(EventArg /*arg*/) {
 }
 
 void UIGame::OnCurrencyChanged(EventArg arg) {
-    if (!arg.As<EvtArg_CurrencyChange>()) {
+    const auto* change = arg.As<EvtArg_CurrencyChange>();
+    if (!change) {
         return;
     }
     coins->Refresh();
+    if (shop && shop->GetNode().ActiveInHierarchy()) {
+        shop->HandleCurrencyEvent(change);
+    }
+}
+
+void UIGame::OnShopRefreshed(EventArg /*arg*/) {
+    if (shop && shop->GetNode().ActiveInHierarchy()) {
+        shop->Refresh();
+    }
 }
 
 void UIGame::OnHandleLaunchReady(EventArg arg) {

@@ -38,6 +38,15 @@ class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class InventoryView;
 class ItemSellConfirmView;
+class ShopAddRefreshConfirm;
+class ShopItemDetailView;
+class ShopUpgradePanel;
+class ShopView;
+class ShopVipDetailView;
+class ShopWishlistMainPop;
+class ShopWishlistSearchPop;
+class ShopWishlistWarnPop;
+class TreasureCollectionView;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -84,6 +93,15 @@ public:
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
     AddCoinPanel* addCoinPop = nullptr;
+    ShopView* shop = nullptr;
+    ShopItemDetailView* shopItemDetailPop = nullptr;
+    ShopUpgradePanel* shopUpgradePop = nullptr;
+    ShopVipDetailView* shopVipDetailPop = nullptr;
+    ShopAddRefreshConfirm* shopAddRefreshPop = nullptr;
+    ShopWishlistMainPop* shopWishlistPop = nullptr;
+    ShopWishlistSearchPop* shopWishlistSearchPop = nullptr;
+    ShopWishlistWarnPop* shopWishlistWarnPop = nullptr;
+    TreasureCollectionView* treasureView = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -151,6 +169,9 @@ private:
     // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
     void SelectBattleTab();
     void OnInventoryChange(EventArg arg);
+    void OnShopRefreshed(EventArg arg);
+    void BindShop(engine::Binder& b);
+    void OnClickTreasures();
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
     engine::Node* TakeRewardPopup(const ResourceEntry& data);

@@ -36,4 +36,12 @@ std::vector<int> Ints(const engine::Node& node, const char* property) {
     return values;
 }
 
+std::vector<float> Floats(const engine::Node& node, const char* property) {
+    std::vector<float> values;
+    for (const QVariant& value : Read(node, property).toList()) {
+        values.push_back(value.toFloat());
+    }
+    return values;
+}
+
 }  // namespace Tolvo::TemplateValues

@@ -14,5 +14,6 @@ namespace Tolvo::TemplateValues {
 std::string String(const engine::Node& node, const char* property);
 std::vector<std::string> Strings(const engine::Node& node, const char* property);
 std::vector<int> Ints(const engine::Node& node, const char* property);
+std::vector<float> Floats(const engine::Node& node, const char* property);
 
 }  // namespace Tolvo::TemplateValues
