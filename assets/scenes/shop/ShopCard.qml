@@ -18,8 +18,8 @@ Item {
     PointerArea { id: btn; anchors.fill: parent }
     Label {
         id: typeTxt
-        x: 16; y: 14
-        width: parent.width - 60
+        x: 28; y: 18
+        width: parent.width - 80
         text: ""
         color: Theme.inkSoft
         fontSize: 18

@@ -23,7 +23,7 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 600
-        height: 820
+        height: 700
         padding: 32
 
         Sprite {

@@ -62,6 +62,7 @@ Item {
             fontSize: Theme.small + 2
             textKey: "shop_upgrade"
             text: "扩建"
+            RedDot { id: upgradeAlert; anchors.right: parent.right; anchors.top: parent.top }
         }
         Item {
             id: maxLevelLabel

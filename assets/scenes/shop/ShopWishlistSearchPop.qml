@@ -65,9 +65,4 @@ Item {
             text: "确定"
         }
     }
-    CloseSeal {
-        id: btnX
-        x: contentRoot.x + contentRoot.width - 58
-        y: contentRoot.y - 18
-    }
 }

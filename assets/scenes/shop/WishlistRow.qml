@@ -17,18 +17,19 @@ Item {
     }
     Label {
         id: itemName
-        x: 118
+        x: 116
         anchors.verticalCenter: parent.verticalCenter
-        width: 210
+        width: 244
         text: ""
-        fontSize: Theme.body - 2
+        fontSize: Theme.small + 2
         font.bold: true
-        wrapMode: Text.NoWrap
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
         elide: Text.ElideRight
     }
     Sprite {
         id: wishMark
-        x: 334; y: 14
+        x: 80; y: 6
         width: 30; height: 48
         aspect: Sprite.Fit
         source: "qrc:/art/shop/wish_ribbon.svg"

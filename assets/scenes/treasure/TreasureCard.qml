@@ -6,7 +6,7 @@ import Moxian.Kit
 // veil until found), its name, the jade claim button once found, and its category once claimed.
 Item {
     width: 150
-    height: 196
+    height: 236
 
     Rectangle {
         anchors.fill: parent
@@ -28,7 +28,7 @@ Item {
     Item {
         id: lockMask
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 126
+        y: 128
         width: parent.width - 16; height: 44
         Text {
             anchors.centerIn: parent
@@ -54,7 +54,7 @@ Item {
     Item {
         id: labelRoot
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 154
+        y: 160
         width: labelName.implicitWidth + 20; height: 30
         Rectangle { anchors.fill: parent; radius: 8; color: Theme.ink; opacity: 0.7 }
         Label {

@@ -13,7 +13,7 @@ Item {
     // Blocks the page below, the stone button included.
     PointerArea {
         anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.82 }
+        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.93 }
     }
 
     Row {

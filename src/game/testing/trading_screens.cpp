@@ -64,6 +64,10 @@ bool ShowTreasures(engine::testing::Driver& driver, Language lang) {
         return false;
     }
     LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    // The entrance sits in the left row, which opens at the second level.
+    if (auto* levels = LevelManager::Instance(); levels && levels->CurrentLevel() < 2) {
+        levels->SetLevel(2);
+    }
     wallet->AddCurrency(CurrencyID::Coin, 1e6, "", true);
     for (int i = 0; i < 3; ++i) {
         ResourceEntry stone(ResourceType::Treasure, 1, 1);

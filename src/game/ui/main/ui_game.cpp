@@ -33,6 +33,8 @@
 #include "game/economy/shop/view/shop_wishlist.h"
 #include "game/economy/treasure/view/treasure_collection_view.h"
 #include "game/platform/platform_sdk.h"
+#include "game/ui/alerts/alert_define.h"
+#include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -94,6 +96,7 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(coinTips, "coinTips");
     b.Optional(navigation, "navigation");
     b.Optional(bossSlot, "bossSlot");
+    b.Optional(sideButtons, "sideButtons");
     b.Required(defaultCoinPopPivot, "defaultCoinPopPivot");
 
     // The parts of the widgets, which the template lays out beside them.
@@ -166,6 +169,14 @@ void UIGame::BindShop(engine::Binder& b) {
             b.Required(tab->btn, "tabStore");
         }
         navigation->entries.push_back({tab, shop});
+    }
+    for (const auto& [id, path] : {std::pair{"tabStoreAlert", AlertDefine::Shop},
+                                   std::pair{"treasureAlert", AlertDefine::Treasure_Entrance}}) {
+        AlertViewUI* badge = nullptr;
+        b.Optional(badge, id);
+        if (badge) {
+            badge->SetPath(path);
+        }
     }
     shopItemDetailPop =
         Host<ShopItemDetailView>(b, "shop/ShopItemDetailPop", "", "shopItemDetailPop");
@@ -280,8 +291,12 @@ void UIGame::PostInit() {
         navigation->Init();
         auto weak = WeakAs<UIGame>();
         mTabChanged = navigation->OnTabChanged.Connect([weak](UINavigationPage* page) {
-            if (auto self = weak.lock(); self && self->bossSlot) {
+            auto self = weak.lock();
+            if (self && self->bossSlot) {
                 self->bossSlot->SetActive(page == self->battle);
+            }
+            if (self && self->sideButtons) {
+                self->sideButtons->SetActive(page == self->battle);
             }
         });
     }

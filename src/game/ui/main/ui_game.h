@@ -87,7 +87,8 @@ public:
     BossNextDetailView* bossNextDetailPop = nullptr;
     UIItemPool* rewardPopup = nullptr;
     engine::Node* defaultCoinPopPivot = nullptr;
-    engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
+    engine::Node* bossSlot = nullptr;     // optional: the boss seal's place over the battle page
+    engine::Node* sideButtons = nullptr;  // optional: the button rows, shown over the battle page
     InventoryView* inventory = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;

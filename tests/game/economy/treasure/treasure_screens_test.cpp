@@ -28,7 +28,11 @@ struct Treasures : tradingtest::TradingScreenTest {
         page = game->treasureView;
         ASSERT_NE(page, nullptr);
     }
+    // The entrance sits in the left row, which opens at the second level.
     void Open() {
+        levels->SetLevel(2);
+        driver.Step();
+        game->HandleLevelHooks(false);
         ASSERT_TRUE(driver.Tap("btnTreasures"));
         driver.Step();
         ASSERT_TRUE(Shown(&page->GetNode()));
@@ -92,7 +96,7 @@ TEST_F(Treasures, LootScratchOpenSellDoubledClaimAndReadTheDetail) {
     driver.Run(3);
     ASSERT_FALSE(scratch->ResultPlaying());
     const double net = scratch->FinalValue() - treasures->GetStartCost();
-    ASSERT_GT(net, 0) << "a first find at level 1 is always worth its fee";
+    ASSERT_GT(net, 0) << "a first find early on is always worth its fee";
     EXPECT_TRUE(Shown(scratch->newFoundLabel));
 
     const double coin = Balance(CurrencyID::Coin);

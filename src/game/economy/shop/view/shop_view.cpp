@@ -20,6 +20,8 @@
 #include "game/economy/shop/view/shop_wishlist.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/ui/alerts/alert_define.h"
+#include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -83,6 +85,11 @@ void ShopView::OnCreate() {
     b.Optional(btnPoint, "btnPoint");
     b.Optional(pointAddPopup, "pointAddPopup");
     b.Required(btnWishlist, "btnWishlist");
+    AlertViewUI* upgradeAlert = nullptr;
+    b.Optional(upgradeAlert, "upgradeAlert");
+    if (upgradeAlert) {
+        upgradeAlert->SetPath(AlertDefine::Shop_Upgrade);
+    }
     for (const auto& error : b.Errors()) {
         base::LogError("[UI] load error: {}", error);
     }
