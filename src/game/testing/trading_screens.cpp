@@ -67,6 +67,9 @@ bool ShowTreasures(engine::testing::Driver& driver, Language lang) {
     // The entrance sits in the left row, which opens at the second level.
     if (auto* levels = LevelManager::Instance(); levels && levels->CurrentLevel() < 2) {
         levels->SetLevel(2);
+        if (UIGame* ui = MainScreen()) {
+            ui->HandleLevelHooks(false);
+        }
     }
     wallet->AddCurrency(CurrencyID::Coin, 1e6, "", true);
     for (int i = 0; i < 3; ++i) {

@@ -161,3 +161,30 @@ TEST_F(ScratchCardOnScreen, SwitchedOffTheCardForgetsItsScratchesAndAZeroSizedOn
 }
 
 }  // namespace
+
+namespace {
+
+// The dissolve fades a revealed card out over its duration and brings it back when restored.
+TEST_F(ScratchCardOnScreen, DissolveFadesTheRevealedCardAndARestoreBringsItBack) {
+    auto& dissolve = mask->GetNode().AddComponent<ScratchCard::ScratchCardDissolve>();
+    driver.Step();
+    EXPECT_FLOAT_EQ(mask->GetNode().Opacity(), 1.f);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            mask->DrawAt(At(-210 + 52.5f * (static_cast<float>(x) + 0.5f),
+                            -210 + 52.5f * (static_cast<float>(y) + 0.5f)));
+        }
+    }
+    mask->OnRevealProgressChanged();
+    EXPECT_TRUE(dissolve.Fading());
+    driver.Run(0.25);
+    EXPECT_GT(mask->GetNode().Opacity(), 0.3f);
+    EXPECT_LT(mask->GetNode().Opacity(), 0.7f);
+    driver.Run(0.4);
+    EXPECT_FLOAT_EQ(mask->GetNode().Opacity(), 0.f);
+    EXPECT_FALSE(dissolve.Fading());
+    mask->Restore();
+    EXPECT_FLOAT_EQ(mask->GetNode().Opacity(), 1.f);
+}
+
+}  // namespace
