@@ -14,6 +14,7 @@
 #include "game/economy/shop/view/shop_wishlist.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/popups/add_coin_panel.h"
+#include "game/ui/popups/common_cost_confirm_panel.h"
 #include "trading_ui_fixture.h"
 
 namespace {
@@ -213,6 +214,23 @@ TEST_F(Store, SellingFromTheBagPaysATenthAndPutsTheItemOnTheShelf) {
     EXPECT_EQ(shop->CurrentShopItems.back()->Data->ID, 1001);
     Open();
     EXPECT_EQ(Cards().back()->BindingSlot->Data->ID, 1001);
+}
+
+TEST_F(Store, WishAndGoPutsEveryMissingItemOnTheWishlistOnceWithOneTipEach) {
+    ASSERT_FALSE(shop->IsItemInWishlist(3001));
+    shop->MarkItemWishlist(3002);
+    const std::vector<ResourceEntry> costs = {
+        {ResourceType::Item, 3001, 2, true},
+        {ResourceType::Item, 3002, 1, true},
+        {ResourceType::Currency, static_cast<int>(CurrencyID::Coin), 100, false}};
+    game->costConfirmPop->Show("", "", costs, [] { return true; });
+    driver.Step();
+    const std::size_t tips = Tips();
+    ASSERT_TRUE(driver.Tap("btnAutoWishAndGo"));
+    EXPECT_TRUE(shop->IsItemInWishlist(3001));
+    EXPECT_TRUE(shop->IsItemInWishlist(3002));
+    EXPECT_EQ(Tips(), tips + 1) << "an item already wished gets no tip";
+    EXPECT_FALSE(Shown(&game->costConfirmPop->GetNode()));
 }
 
 // From the second life on: search a name typed through the input method, wish it, and be
