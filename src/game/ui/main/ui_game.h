@@ -47,6 +47,7 @@ class ShopWishlistMainPop;
 class ShopWishlistSearchPop;
 class ShopWishlistWarnPop;
 class TreasureCollectionView;
+class SkillView;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -90,6 +91,7 @@ public:
     engine::Node* bossSlot = nullptr;     // optional: the boss seal's place over the battle page
     engine::Node* sideButtons = nullptr;  // optional: the button rows, shown over the battle page
     InventoryView* inventory = nullptr;
+    SkillView* skills = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
@@ -173,6 +175,8 @@ private:
     void OnShopRefreshed(EventArg arg);
     void BindShop(engine::Binder& b);
     void OnClickTreasures();
+    void OnSkillListChange(EventArg arg);
+    void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
     engine::Node* TakeRewardPopup(const ResourceEntry& data);
