@@ -13,6 +13,8 @@
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/skill/skill_database.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -181,7 +183,12 @@ void ShopItemDetailView::UpdateTypedFields(const ItemData& data) {
             thirdDesc->SetText(Localization::Get("item_merge_desc"));
         } else {
             showSecond(Localization::Get("item_merge_desc"));
+            if (const auto* book = dynamic_cast<const BookItem*>(merged)) {
+                ShowSkillOfBook(*book, false);
+            }
         }
+    } else if (const auto* book = dynamic_cast<const BookItem*>(&data)) {
+        ShowSkillOfBook(*book, true);
     } else if (const auto* unique = dynamic_cast<const UniqueItem*>(&data)) {
         uniqueDescLabel->SetActive(true);
         const StatMetaData* meta =
@@ -192,17 +199,43 @@ void ShopItemDetailView::UpdateTypedFields(const ItemData& data) {
     }
 }
 
+void ShopItemDetailView::ShowSkillOfBook(const BookItem& book, bool withDescription) {
+    const auto* tables = TableManager::Instance();
+    const SkillData* skill = tables ? tables->table_skill.GetSkillByID(book.skillID) : nullptr;
+    if (!skill) {
+        return;
+    }
+    if (withDescription) {
+        secondDesc->GetNode().SetActive(true);
+        secondDesc->SetText(skill->GetDesc());
+    }
+    ShowRequirementField(skill->learnRequirement.get());
+    const auto* skills = SkillManager::Instance();
+    learnedLabel->SetActive(skills && skills->GetSkill(book.skillID) != nullptr);
+}
+
 void ShopItemDetailView::ShowRequirementField(const ItemStat* req) {
-    if (!req || req->id == StatID::None) {
+    if (req) {
+        ShowRequirement(req->id, req->baseValue);
+    }
+}
+
+void ShopItemDetailView::ShowRequirementField(const Stat* req) {
+    if (req) {
+        ShowRequirement(req->id, req->BaseValue());
+    }
+}
+
+void ShopItemDetailView::ShowRequirement(StatID id, const base::BigDouble& required) {
+    if (id == StatID::None) {
         return;
     }
     const auto* tables = TableManager::Instance();
     const auto* attributes = AttributeManager::Instance();
     thirdDesc->GetNode().SetActive(true);
-    thirdDesc->SetText(
-        Localization::Get("common_value_require", DisplayNameOf(req->id), req->baseValue));
+    thirdDesc->SetText(Localization::Get("common_value_require", DisplayNameOf(id), required));
     if (tables) {
-        const bool pass = attributes && attributes->GetStatValue(req->id) >= req->baseValue;
+        const bool pass = attributes && attributes->GetStatValue(id) >= required;
         thirdDesc->SetColor(pass ? tables->table_params.common_color_pass
                                  : tables->table_params.common_color_deny);
     }

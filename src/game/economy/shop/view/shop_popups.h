@@ -19,6 +19,7 @@ class Label;
 namespace Tolvo {
 
 struct ItemStat;
+class Stat;
 
 class ShopItemDetailView : public UIPopPage {
 public:
@@ -45,6 +46,7 @@ public:
     void UpdateLockState();
     void UpdateTypedFields(const ItemData& data);
     void ShowRequirementField(const ItemStat* req);
+    void ShowRequirementField(const Stat* req);
     std::string FormatPartsDesc(const ItemData& item) const;
     void OnConfirm();
     void OnClickLock();
@@ -56,6 +58,10 @@ protected:
     void OnStart() override;
 
 private:
+    void ShowRequirement(StatID id, const base::BigDouble& required);
+    // The book's skill: its requirement and, once learnt, the learnt label.
+    void ShowSkillOfBook(const BookItem& book, bool withDescription);
+
     ShopSlotPtr _currentSlot;
     engine::Sprite mLockIcon;
 };

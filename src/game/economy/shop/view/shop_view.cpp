@@ -20,6 +20,7 @@
 #include "game/economy/shop/view/shop_wishlist.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_manager.h"
@@ -236,21 +237,32 @@ bool ShopView::CheckItemDemand(const ItemData* itemData) {
         case ItemSubType::GoodsPart:
             return IsMergePartDemanded(itemData->ID, false);
         case ItemSubType::Book:
-            // Without the skill rules every book counts as one still to learn.
-            return dynamic_cast<const BookItem*>(itemData) != nullptr;
+            if (const auto* book = dynamic_cast<const BookItem*>(itemData)) {
+                const auto* skills = SkillManager::Instance();
+                return !skills || !skills->GetSkill(book->skillID);
+            }
+            return false;
         default:
             return false;
     }
 }
 
-bool ShopView::IsMergePartDemanded(int itemId, bool /*requireUnlearnedBook*/) {
+bool ShopView::IsMergePartDemanded(int itemId, bool requireUnlearnedBook) {
     const auto* inventory = Inventory::Instance();
     const ItemDatabase* catalogue = Catalogue();
     if (!inventory || !catalogue || inventory->GetItemCount(itemId) > 0) {
         return false;
     }
-    if (!catalogue->GetMergeItem(itemId)) {
+    const ItemData* merged = catalogue->GetMergeItem(itemId);
+    if (!merged) {
         return false;
+    }
+    if (requireUnlearnedBook) {
+        const auto* book = dynamic_cast<const BookItem*>(merged);
+        const auto* skills = SkillManager::Instance();
+        if (book && skills && skills->GetSkill(book->skillID)) {
+            return false;
+        }
     }
     const auto recipe = catalogue->GetMergeRecipe(itemId);
     if (!recipe || recipe->empty()) {

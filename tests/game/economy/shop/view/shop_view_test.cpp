@@ -12,6 +12,7 @@
 #include "game/economy/shop/view/shop_popups.h"
 #include "game/economy/shop/view/shop_view.h"
 #include "game/economy/shop/view/shop_wishlist.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/popups/add_coin_panel.h"
 #include "game/ui/popups/common_cost_confirm_panel.h"
@@ -231,6 +232,33 @@ TEST_F(Store, WishAndGoPutsEveryMissingItemOnTheWishlistOnceWithOneTipEach) {
     EXPECT_TRUE(shop->IsItemInWishlist(3002));
     EXPECT_EQ(Tips(), tips + 1) << "an item already wished gets no tip";
     EXPECT_FALSE(Shown(&game->costConfirmPop->GetNode()));
+}
+
+// Books and their pages are wanted until their skill is learnt.
+TEST_F(Store, ABookAndItsPagesAreDemandedUntilItsSkillIsLearnt) {
+    auto& skills = driver.GetScene().CreateNode("skills").AddComponent<SkillManager>();
+    skills.Init();
+    const ItemData* book = tables.table_item.GetItem(5001);
+    const ItemData* page = tables.table_item.GetItem(50011);
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(ShopView::CheckItemDemand(book));
+    EXPECT_FALSE(ShopView::CheckItemDemand(page)) << "no other page owned yet";
+    ASSERT_TRUE(inventory->AddItem(50012, 0, true));
+    EXPECT_TRUE(ShopView::CheckItemDemand(page));
+
+    ShopItemDetailView* detail = game->shopItemDetailPop;
+    detail->Show(std::make_shared<ShopSlot>(page, false), true);
+    EXPECT_FALSE(detail->learnedLabel->ActiveSelf());
+    EXPECT_TRUE(detail->partsDescLabel->ActiveSelf());
+
+    const int skill = static_cast<const BookItem*>(book)->skillID;
+    ASSERT_EQ(skills.LearnSkill(tables.table_skill.GetSkillByID(skill), false),
+              SkillLearnRsp::None);
+    EXPECT_FALSE(ShopView::CheckItemDemand(book));
+    EXPECT_FALSE(ShopView::CheckItemDemand(page));
+    detail->Show(std::make_shared<ShopSlot>(page, false), true);
+    EXPECT_TRUE(detail->learnedLabel->ActiveSelf());
 }
 
 // From the second life on: search a name typed through the input method, wish it, and be
