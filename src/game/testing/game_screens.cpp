@@ -22,6 +22,7 @@
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/testing/trading_screens.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization_manager.h"
@@ -284,6 +285,7 @@ void RegisterGameScreens() {
     });
     RegisterSettingScreens();
     RegisterItemScreens();
+    RegisterTradingScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {

@@ -30,6 +30,10 @@
 #include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
+#include "game/economy/shop/view/shop_popups.h"
+#include "game/economy/shop/view/shop_view.h"
+#include "game/economy/shop/view/shop_wishlist.h"
+#include "game/economy/treasure/view/treasure_collection_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
@@ -110,6 +114,7 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(coinTips, "coinTips");
     b.Optional(navigation, "navigation");
     b.Optional(bossSlot, "bossSlot");
+    b.Optional(sideButtons, "sideButtons");
     b.Required(defaultCoinPopPivot, "defaultCoinPopPivot");
 
     // The parts of the widgets, which the template lays out beside them.
@@ -161,6 +166,7 @@ void UIGame::Bind(engine::Binder& b) {
         // The game opens on the battle page, wherever its tab sits in the bar.
         navigation->InitialIndex = static_cast<int>(navigation->entries.size()) - 1;
     }
+    BindShop(b);
     attributes = Host<AttributeSummaryView>(b, "combat/AttributeSummaryView", "", "attributes");
     bossDetailPop = Host<BossDetailView>(b, "combat/BossDetailView", "", "bossDetailPop");
     bossResultPop = Host<BossResultView>(b, "combat/BossResultView", "", "bossResultPop");
@@ -191,6 +197,52 @@ void UIGame::Bind(engine::Binder& b) {
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
     questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
+    treasureView =
+        Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
+}
+
+// The store tab in its slot after the battle, its pop-ups and the wishlist's.
+void UIGame::BindShop(engine::Binder& b) {
+    shop = Host<ShopView>(b, "shop/ShopView", "pages", "shop");
+    if (navigation && shop) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabStore");
+        if (tab) {
+            b.Required(tab->root, "tabStoreIcon");
+            b.Required(tab->btn, "tabStore");
+        }
+        navigation->entries.push_back({tab, shop});
+    }
+    for (const auto& [id, path] : {std::pair{"tabStoreAlert", AlertDefine::Shop},
+                                   std::pair{"treasureAlert", AlertDefine::Treasure_Entrance}}) {
+        AlertViewUI* badge = nullptr;
+        b.Optional(badge, id);
+        if (badge) {
+            badge->SetPath(path);
+        }
+    }
+    shopItemDetailPop =
+        Host<ShopItemDetailView>(b, "shop/ShopItemDetailPop", "", "shopItemDetailPop");
+    shopUpgradePop = Host<ShopUpgradePanel>(b, "shop/ShopUpgradePop", "", "shopUpgradePop");
+    shopVipDetailPop = Host<ShopVipDetailView>(b, "shop/ShopVipDetailPop", "", "shopVipDetailPop");
+    shopAddRefreshPop =
+        Host<ShopAddRefreshConfirm>(b, "shop/ShopAddRefreshPop", "", "shopAddRefreshPop");
+    shopWishlistPop =
+        Host<ShopWishlistMainPop>(b, "shop/ShopWishlistMainPop", "", "shopWishlistPop");
+    shopWishlistSearchPop =
+        Host<ShopWishlistSearchPop>(b, "shop/ShopWishlistSearchPop", "", "shopWishlistSearchPop");
+    shopWishlistWarnPop =
+        Host<ShopWishlistWarnPop>(b, "shop/ShopWishlistWarnPop", "", "shopWishlistWarnPop");
+    if (shopWishlistPop) {
+        shopWishlistPop->searchResultView = shopWishlistSearchPop;
+    }
+    if (shopWishlistWarnPop) {
+        shopWishlistWarnPop->root = shop;
+    }
+    if (shop) {
+        shop->wishlistMainView = shopWishlistPop;
+        shop->wishlistWarnView = shopWishlistWarnPop;
+    }
 }
 
 template <class T>
@@ -285,12 +337,19 @@ void UIGame::PostInit() {
     if (simulation) {
         simulation->Init();
     }
+    if (shop) {
+        shop->Init();
+    }
     if (navigation) {
         navigation->Init();
         auto weak = WeakAs<UIGame>();
         mTabChanged = navigation->OnTabChanged.Connect([weak](UINavigationPage* page) {
-            if (auto self = weak.lock(); self && self->bossSlot) {
+            auto self = weak.lock();
+            if (self && self->bossSlot) {
                 self->bossSlot->SetActive(page == self->battle);
+            }
+            if (self && self->sideButtons) {
+                self->sideButtons->SetActive(page == self->battle);
             }
         });
     }
@@ -305,7 +364,9 @@ void UIGame::PostInit() {
     }
     for (UIPopPage* page : std::initializer_list<UIPopPage*>{
              itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
-             bossEscapePop, bossNextDetailPop, static_cast<UIPopPage*>(questDetailPop)}) {
+             bossEscapePop, bossNextDetailPop, shopItemDetailPop, shopUpgradePop, shopVipDetailPop,
+             shopAddRefreshPop, shopWishlistPop, shopWishlistSearchPop, shopWishlistWarnPop,
+             treasureView, questDetailPop}) {
         if (page) {
             page->Close();
         }
@@ -333,6 +394,7 @@ void UIGame::BindButtons() {
     bind(btnAvatar, &UIGame::OnClickBtnAvatar);
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
+    bind(btnTreasures, &UIGame::OnClickTreasures);
     bind(btnSkin, &UIGame::OnClickSkin);
     bind(btnCultivation, &UIGame::OnClickCultivation);
 }
@@ -380,6 +442,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+    apply(GameEvent::OnShopRefreshed, &UIGame::OnShopRefreshed);
     apply(GameEvent::OnCharacterSkinChanged, &UIGame::OnCharacterSkinChanged);
     apply(GameEvent::OnQuestChange, &UIGame::OnQuestUpdate);
     apply(GameEvent::OnBuildingUpgrade, &UIGame::OnBuildingUpgrade);
@@ -426,6 +489,12 @@ void UIGame::RecheckLihuiEntranceState() {
 void UIGame::OnClickBtnAvatar() {
     if (attributes) {
         attributes->Show();
+    }
+}
+
+void UIGame::OnClickTreasures() {
+    if (treasureView) {
+        treasureView->Show();
     }
 }
 
@@ -560,6 +629,9 @@ void UIGame::RefreshData() {
     if (inventory) {
         inventory->Refresh(false, nullptr);
     }
+    if (shop) {
+        shop->Refresh();
+    }
     if (skills) {
         skills->Refresh(true);
     }
@@ -654,6 +726,9 @@ void UIGame::OnPlayerStatChange(EventArg /*arg*/) {
     if (IsPageActive(battle)) {
         battle->Refresh();
     }
+    if (IsPageActive(shop)) {
+        shop->RefreshLuckExplain();
+    }
     RefreshHeroLine();
 }
 
@@ -668,10 +743,20 @@ void UIGame::OnLevelChange(EventArg /*arg*/) {
 }
 
 void UIGame::OnCurrencyChanged(EventArg arg) {
-    if (!arg.As<EvtArg_CurrencyChange>()) {
+    const auto* change = arg.As<EvtArg_CurrencyChange>();
+    if (!change) {
         return;
     }
     coins->Refresh();
+    if (shop && shop->GetNode().ActiveInHierarchy()) {
+        shop->HandleCurrencyEvent(change);
+    }
+}
+
+void UIGame::OnShopRefreshed(EventArg /*arg*/) {
+    if (shop && shop->GetNode().ActiveInHierarchy()) {
+        shop->Refresh();
+    }
 }
 
 void UIGame::OnHandleLaunchReady(EventArg arg) {

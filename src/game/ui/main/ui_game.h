@@ -41,6 +41,15 @@ class InventoryView;
 class QuestDetailView;
 class SimulationView;
 class ItemSellConfirmView;
+class ShopAddRefreshConfirm;
+class ShopItemDetailView;
+class ShopUpgradePanel;
+class ShopView;
+class ShopVipDetailView;
+class ShopWishlistMainPop;
+class ShopWishlistSearchPop;
+class ShopWishlistWarnPop;
+class TreasureCollectionView;
 class SkillView;
 class UIPortraitDisplay;
 struct ResourceEntry;
@@ -85,7 +94,8 @@ public:
     BossNextDetailView* bossNextDetailPop = nullptr;
     UIItemPool* rewardPopup = nullptr;
     engine::Node* defaultCoinPopPivot = nullptr;
-    engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
+    engine::Node* bossSlot = nullptr;     // optional: the boss seal's place over the battle page
+    engine::Node* sideButtons = nullptr;  // optional: the button rows, shown over the battle page
     InventoryView* inventory = nullptr;
     SkillView* skills = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
@@ -94,6 +104,15 @@ public:
     AddCoinPanel* addCoinPop = nullptr;
     QuestDetailView* questDetailPop = nullptr;
     SimulationView* simulation = nullptr;
+    ShopView* shop = nullptr;
+    ShopItemDetailView* shopItemDetailPop = nullptr;
+    ShopUpgradePanel* shopUpgradePop = nullptr;
+    ShopVipDetailView* shopVipDetailPop = nullptr;
+    ShopAddRefreshConfirm* shopAddRefreshPop = nullptr;
+    ShopWishlistMainPop* shopWishlistPop = nullptr;
+    ShopWishlistSearchPop* shopWishlistSearchPop = nullptr;
+    ShopWishlistWarnPop* shopWishlistWarnPop = nullptr;
+    TreasureCollectionView* treasureView = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -170,6 +189,9 @@ private:
     // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
     void SelectBattleTab();
     void OnInventoryChange(EventArg arg);
+    void OnShopRefreshed(EventArg arg);
+    void BindShop(engine::Binder& b);
+    void OnClickTreasures();
     void OnSkillListChange(EventArg arg);
     void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);
