@@ -16,6 +16,7 @@
 #include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/merchant/merchant_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
@@ -345,6 +346,9 @@ void Game::EnterServices() {
     if (auto* levels = LevelManager::Instance()) {
         levels->PostInit();
     }
+    if (auto* merchants = MerchantManager::Instance()) {
+        merchants->Init();
+    }
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
         EventManager::StartListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
@@ -549,6 +553,9 @@ void Game::OnFrame(double dt) {
     if (auto* shop = ShopManager::Instance()) {
         shop->OnUpdate(delta);
     }
+    if (auto* merchants = MerchantManager::Instance()) {
+        merchants->OnUpdate(delta);
+    }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
     }
@@ -652,6 +659,9 @@ void Game::OnDestroy() {
     }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->UnInit();
+    }
+    if (auto* merchants = MerchantManager::Instance()) {
+        merchants->UnInit();
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->UnInit();

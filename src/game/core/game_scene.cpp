@@ -11,6 +11,7 @@
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/merchant/merchant_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
@@ -60,6 +61,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& inventory = Manager<Inventory>(scene, "Inventory");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
+    Manager<MerchantManager>(scene, "MerchantManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
     game.gameplayModules = {&levels, &wallet, &attributes, &battle, &inventory, &shop, &treasure};

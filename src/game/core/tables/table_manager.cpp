@@ -36,6 +36,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("LevelTable", table_level);
     LoadRecordTable("ItemDatabase", table_item);
     LoadRecordTable("ShopTable", table_shop);
+    LoadRecordTable("MerchantTable", table_merchant);
     LoadRecordTable("TreasureTable", table_treasure);
 }
 
@@ -49,6 +50,7 @@ void TableManager::Init() {
     table_economy.Init();
     table_item.Init();
     table_shop.Init();
+    table_merchant.Init();
     table_treasure.Init();
 }
 
