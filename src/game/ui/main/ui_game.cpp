@@ -28,6 +28,7 @@
 #include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
+#include "game/economy/merchant/view/merchant_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -141,6 +142,7 @@ void UIGame::Bind(engine::Binder& b) {
         }
         navigation->entries.push_back({tab, inventory});
     }
+    merchants = Host<MerchantView>(b, "merchant/MerchantView", "", "merchants");
     itemSellPop = Host<ItemSellConfirmView>(b, "inventory/ItemSellPop", "", "itemSellPop");
     costConfirmPop = Host<CommonCostConfirmPanel>(b, "popups/CostConfirmPop", "", "costConfirmPop");
     resourceDetailPop =
@@ -243,6 +245,10 @@ void UIGame::PostInit() {
         attributes->Init();
         attributes->Close();
     }
+    if (merchants) {
+        merchants->Init();
+        merchants->Hide();
+    }
     leftButtonGroup->SetVisibility(true);
     rightButtonGroup->SetVisibility(false);
     if (bossResultPop) {
@@ -298,6 +304,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnEnemyDamaged, &UIGame::OnEnemyDamaged);
     apply(GameEvent::OnEnemyDead, &UIGame::OnEnemyDead);
     apply(GameEvent::OnCurrencyChange, &UIGame::OnCurrencyChanged);
+    apply(GameEvent::OnMerchantChange, &UIGame::OnHandleMerchantChange);
     apply(GameEvent::OnLevelChange, &UIGame::OnLevelChange);
     apply(GameEvent::OnEndBossBattle, &UIGame::OnEndBossBattle);
     apply(GameEvent::OnStartBossBattle, &UIGame::OnStartBossBattle);
@@ -494,10 +501,20 @@ void UIGame::OnLevelChange(EventArg /*arg*/) {
 }
 
 void UIGame::OnCurrencyChanged(EventArg arg) {
-    if (!arg.As<EvtArg_CurrencyChange>()) {
+    const auto* change = arg.As<EvtArg_CurrencyChange>();
+    if (!change) {
         return;
     }
     coins->Refresh();
+    if (merchants && merchants->IsShown()) {
+        merchants->HandleCurrencyEvent(*change);
+    }
+}
+
+void UIGame::OnHandleMerchantChange(EventArg) {
+    if (merchants && merchants->IsShown()) {
+        merchants->Refresh();
+    }
 }
 
 void UIGame::OnHandleLaunchReady(EventArg arg) {

@@ -38,6 +38,7 @@ class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class InventoryView;
 class ItemSellConfirmView;
+class MerchantView;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -80,6 +81,7 @@ public:
     engine::Node* defaultCoinPopPivot = nullptr;
     engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
     InventoryView* inventory = nullptr;
+    MerchantView* merchants = nullptr;  // the street, over the pages and under the pop-ups
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
@@ -137,6 +139,7 @@ private:
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
     void OnCurrencyChanged(EventArg arg);
+    void OnHandleMerchantChange(EventArg arg);
     void OnHandleLaunchReady(EventArg arg);
     void OnStartBossBattle(EventArg arg);
     void OnConfirmBossResult(EventArg arg);
