@@ -23,6 +23,7 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -315,6 +316,9 @@ void Game::EnterManagers() {
     }
     if (auto* inventory = Inventory::Instance()) {
         inventory->Init();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->Init();
     }
     if (auto* battle = BattleManager::Instance()) {
         battle->Init();
@@ -665,6 +669,9 @@ void Game::OnDestroy() {
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->UnInit();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

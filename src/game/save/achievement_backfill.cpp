@@ -1,5 +1,9 @@
 #include "game/save/achievement_backfill.h"
 
+#include <algorithm>
+
+#include "game/progression/skill/skill_manager.h"
+
 namespace Tolvo {
 
 namespace {
@@ -17,10 +21,32 @@ bool Reborn(const GameSave& save) {
     return save.ng && save.ng->ng_count > 1;
 }
 
+template <int kLevel>
+bool SkillLevelAtLeast(const GameSave& save) {
+    if (!save.battle || !save.battle->skills) {
+        return false;
+    }
+    const auto& skills = *save.battle->skills;
+    return std::any_of(skills.begin(), skills.end(),
+                       [](const SkillSave& skill) { return skill.level >= kLevel; });
+}
+
+bool SkillStyleFull(const GameSave& /*save*/) {
+    const auto* skills = SkillManager::Instance();
+    return skills && skills->HasFullStyleAny();
+}
+
 constexpr AchievementBackfillRow kRows[] = {
-    {AchievementID::BOSS_1, &LevelAbove<1>},       {AchievementID::BOSS_6, &LevelAbove<6>},
-    {AchievementID::BOSS_11, &LevelAbove<11>},     {AchievementID::BOSS_18, &LevelAbove<18>},
-    {AchievementID::BOSS_Final, &ClearedMaxLevel}, {AchievementID::First_Reborn, &Reborn},
+    {AchievementID::BOSS_1, &LevelAbove<1>},
+    {AchievementID::BOSS_6, &LevelAbove<6>},
+    {AchievementID::BOSS_11, &LevelAbove<11>},
+    {AchievementID::BOSS_18, &LevelAbove<18>},
+    {AchievementID::BOSS_Final, &ClearedMaxLevel},
+    {AchievementID::First_Reborn, &Reborn},
+    {AchievementID::Skill_Level_80, &SkillLevelAtLeast<80>},
+    {AchievementID::Skill_Level_125, &SkillLevelAtLeast<125>},
+    {AchievementID::Skill_Level_250, &SkillLevelAtLeast<250>},
+    {AchievementID::Skill_Style_Full, &SkillStyleFull},
 };
 
 }  // namespace

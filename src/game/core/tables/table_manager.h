@@ -16,6 +16,7 @@
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
+#include "game/progression/skill/skill_database.h"
 
 namespace Tolvo {
 
@@ -27,6 +28,7 @@ public:
     StatTable table_stat;
     LevelTable table_level;
     ItemDatabase table_item;
+    SkillDatabase table_skill;
     ShopTable table_shop;
     MerchantTable table_merchant;
     TreasureTable table_treasure;
