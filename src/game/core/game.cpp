@@ -23,6 +23,8 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/quest/quest_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
@@ -326,11 +328,20 @@ void Game::EnterManagers() {
     if (auto* shop = ShopManager::Instance()) {
         shop->Init();
     }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->Init();
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->Init();
+    }
     if (auto* treasure = TreasureManager::Instance()) {
         treasure->Init();
     }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->PostInit();
+    }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->PostInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->PostInit();
@@ -484,6 +495,9 @@ void Game::RefreshOfflineRewards() {
     if (auto* shop = ShopManager::Instance()) {
         shop->CalculateOfflineEarnings(OfflineTimeSeconds);
     }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->CalculateOfflineEarnings(OfflineTimeSeconds);
+    }
 }
 
 bool Game::CollectOfflineRewards(double rate) {
@@ -496,6 +510,13 @@ bool Game::CollectOfflineRewards(double rate) {
     }
     if (auto* shop = ShopManager::Instance()) {
         ResourceEntry line = shop->ClaimOfflineEarnings();
+        if (line.amount > 0) {
+            line.ApplyRate(rate);
+            GrantResource(line, ResourceNotification::Single);
+        }
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        ResourceEntry line = buildings->ClaimOfflineEarnings();
         if (line.amount > 0) {
             line.ApplyRate(rate);
             GrantResource(line, ResourceNotification::Single);
@@ -556,6 +577,9 @@ void Game::OnFrame(double dt) {
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->OnUpdate(delta);
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->OnUpdate(delta);
     }
     if (auto* merchants = MerchantManager::Instance()) {
         merchants->OnUpdate(delta);
@@ -672,6 +696,12 @@ void Game::OnDestroy() {
     }
     if (auto* skills = SkillManager::Instance()) {
         skills->UnInit();
+    }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->UnInit();
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

@@ -17,6 +17,8 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/quest/quest_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -62,12 +64,14 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& inventory = Manager<Inventory>(scene, "Inventory");
     auto& skills = Manager<SkillManager>(scene, "SkillManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
+    auto& quests = Manager<QuestManager>(scene, "QuestManager");
+    auto& buildings = Manager<SimulationManager>(scene, "SimulationManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     Manager<MerchantManager>(scene, "MerchantManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
-    game.gameplayModules = {&levels,    &wallet, &attributes, &battle,
-                            &inventory, &skills, &shop,       &treasure};
+    game.gameplayModules = {&levels, &wallet, &attributes, &battle,    &inventory,
+                            &skills, &shop,   &quests,     &buildings, &treasure};
     if (stage) {
         game.gameplayModules.push_back(stage);
     }

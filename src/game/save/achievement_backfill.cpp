@@ -36,6 +36,39 @@ bool SkillStyleFull(const GameSave& /*save*/) {
     return skills && skills->HasFullStyleAny();
 }
 
+// The saved buildings as the simulation reads them: only working ones count, by their level.
+constexpr int kWorkingState = 2;
+constexpr int kSimLevel = 25;
+
+bool AnyBuildingAt25(const GameSave& save) {
+    if (!save.simulation || !save.simulation->buildings) {
+        return false;
+    }
+    for (const auto& building : *save.simulation->buildings) {
+        if (building.state == kWorkingState && building.level >= kSimLevel) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AllWorkingBuildingsAt25(const GameSave& save) {
+    if (!save.simulation || !save.simulation->buildings) {
+        return false;
+    }
+    bool anyWorking = false;
+    for (const auto& building : *save.simulation->buildings) {
+        if (building.state != kWorkingState) {
+            continue;
+        }
+        anyWorking = true;
+        if (building.level < kSimLevel) {
+            return false;
+        }
+    }
+    return anyWorking;
+}
+
 constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::BOSS_1, &LevelAbove<1>},
     {AchievementID::BOSS_6, &LevelAbove<6>},
@@ -47,6 +80,8 @@ constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::Skill_Level_125, &SkillLevelAtLeast<125>},
     {AchievementID::Skill_Level_250, &SkillLevelAtLeast<250>},
     {AchievementID::Skill_Style_Full, &SkillStyleFull},
+    {AchievementID::Sim_Level_25, &AnyBuildingAt25},
+    {AchievementID::Sim_All_Level_25, &AllWorkingBuildingsAt25},
 };
 
 }  // namespace

@@ -39,6 +39,8 @@ void TableManager::OnCreate() {
     LoadRecordTable("ShopTable", table_shop);
     LoadRecordTable("MerchantTable", table_merchant);
     LoadRecordTable("TreasureTable", table_treasure);
+    LoadRecordTable("QuestTable", table_quest);
+    LoadRecordTable("SimulationTable", table_simulation);
 }
 
 void TableManager::Init() {
@@ -55,6 +57,7 @@ void TableManager::Init() {
     }
     table_shop.Init();
     table_merchant.Init();
+    table_simulation.Init();
     table_treasure.Init();
 }
 

@@ -16,6 +16,8 @@
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
+#include "game/progression/building/simulation_table.h"
+#include "game/progression/quest/quest_table.h"
 #include "game/progression/skill/skill_database.h"
 
 namespace Tolvo {
@@ -32,6 +34,8 @@ public:
     ShopTable table_shop;
     MerchantTable table_merchant;
     TreasureTable table_treasure;
+    QuestTable table_quest;
+    SimulationTable table_simulation;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.

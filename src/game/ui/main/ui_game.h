@@ -37,6 +37,8 @@ class AddCoinPanel;
 class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class InventoryView;
+class QuestDetailView;
+class SimulationView;
 class ItemSellConfirmView;
 class MerchantView;
 struct ResourceEntry;
@@ -86,6 +88,8 @@ public:
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
     AddCoinPanel* addCoinPop = nullptr;
+    QuestDetailView* questDetailPop = nullptr;
+    SimulationView* simulation = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -99,6 +103,8 @@ public:
     // Shows the first launch pop-up still queued; each one calls this again when it closes.
     void ShowNextPopup();
     void ToggleBoss(bool isBoss);
+    // The skin button shows only while the tavern works.
+    void RecheckLihuiEntranceState();
     // Which buttons the level unlocks; with pushNotice a cleared last level opens the rebirth.
     void HandleLevelHooks(bool pushNotice);
     void RefreshData();
@@ -156,6 +162,8 @@ private:
     void OnInventoryChange(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
+    void OnQuestUpdate(EventArg arg);
+    void OnBuildingUpgrade(EventArg arg);
     engine::Node* TakeRewardPopup(const ResourceEntry& data);
 
     UIItemPool mRewardPopupPool;
