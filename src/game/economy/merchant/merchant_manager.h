@@ -20,6 +20,7 @@ namespace Tolvo {
 
 struct MerchantsSave;
 struct MerchantStateSave;
+enum class SkillStyle;
 
 class MerchantManager : public SceneSingleton<MerchantManager> {
 public:
@@ -107,11 +108,17 @@ public:
     std::unique_ptr<MerchantRollContext> BuildMerchantRollContext() const;
     void BuildCurrentShopAvailableItemIds(MerchantRollContext& ctx) const;
     static bool CanAppearInCurrentShop(const MerchantRollContext* ctx, int itemId);
+    static std::shared_ptr<Skill> GetBestSkillForStyle(const MerchantRollContext* ctx,
+                                                       SkillStyle style);
+    int GetSkillQualityCap(int max, int min, const Skill* skill) const;
+    int GetBuyerSkillMinQualityRank(SkillStyle style, const Skill* bestSkill) const;
     static int GetEquipmentQualityFloor(const ItemPtr& equippedItem);
     int GetEquipmentQualityCap(int max, int min, const ItemPtr& equippedItem) const;
     int GetBuyerEquipmentMinQualityRank(const ItemPtr& equippedItem) const;
     static float NormalizeScore(int min, int max, int current);
     std::vector<SellerItemCandidate> CollectSellerItemPool(const MerchantRollContext& ctx) const;
+    void CollectSellerSkillCandidates(std::vector<SellerItemCandidate>& pool,
+                                      const MerchantRollContext& ctx) const;
     void CollectSellerEquipmentCandidates(std::vector<SellerItemCandidate>& pool,
                                           const MerchantRollContext& ctx) const;
     void CollectSellerBuildingMaterialCandidates(std::vector<SellerItemCandidate>& pool,
@@ -119,6 +126,9 @@ public:
     void CollectSellerInventoryMaterialCandidates(std::vector<SellerItemCandidate>& pool,
                                                   const MerchantRollContext& ctx) const;
     std::vector<BuyerItemCandidate> CollectBuyerItemPool(const MerchantRollContext& ctx) const;
+    void CollectBuyerSkillCandidates(std::vector<BuyerItemCandidate>& pool,
+                                     std::set<int>& addedItemIds,
+                                     const MerchantRollContext& ctx) const;
     void CollectBuyerEquipmentCandidates(std::vector<BuyerItemCandidate>& pool,
                                          std::set<int>& addedItemIds,
                                          const MerchantRollContext& ctx) const;

@@ -12,6 +12,9 @@
 #include "game/economy/merchant/merchant_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/shop/shop_rate_utility.h"
+#include "game/progression/skill/skill.h"
+#include "game/progression/skill/skill_database.h"
+#include "game/progression/skill/skill_manager.h"
 
 namespace Tolvo {
 
@@ -20,6 +23,22 @@ namespace {
 constexpr int kCandidateWeight = 100;
 constexpr int kMaxItemQuality = static_cast<int>(ItemQuality::Red);
 constexpr int kMinItemQuality = static_cast<int>(ItemQuality::White);
+
+constexpr int kMaxSkillQuality = static_cast<int>(SkillQuality::Red);
+constexpr int kMinArtQuality = static_cast<int>(SkillQuality::WhiteEx);
+constexpr int kMaxArtQuality = static_cast<int>(SkillQuality::RedEx);
+
+bool IsArt(SkillStyle style) {
+    return style == SkillStyle::InternalArt || style == SkillStyle::ExternalArt;
+}
+
+// The skill a book or a book part teaches, or null.
+const SkillData* TaughtSkill(const MerchantRollContext& ctx, const ItemData& item) {
+    const ItemData* book =
+        item.subType == ItemSubType::BookPart ? ctx.itemDb->GetMergeItem(item.ID) : &item;
+    const auto* asBook = dynamic_cast<const BookItem*>(book);
+    return asBook ? ctx.skillDb->GetSkillByID(asBook->skillID) : nullptr;
+}
 
 int QualityOf(const ItemPtr& item) {
     return item && item->Prototype ? static_cast<int>(item->Prototype->quality) : -1;
@@ -55,7 +74,16 @@ std::unique_ptr<MerchantRollContext> MerchantManager::BuildMerchantRollContext()
     const auto seed = static_cast<std::int32_t>(static_cast<std::uint32_t>(GetServerTime()));
     ctx->rng = std::make_unique<base::SeededRandom>(static_cast<std::uint64_t>(seed));
     ctx->itemDb = &tables->table_item;
+    ctx->skillDb = &tables->table_skill;
+    ctx->skillMgr = SkillManager::Instance();
     ctx->inventory = Inventory::Instance();
+    if (const auto* skills = ctx->skillMgr) {
+        ctx->bestFist = skills->GetBestSkillOfType(SkillStyle::Fist, false);
+        ctx->bestSword = skills->GetBestSkillOfType(SkillStyle::Sword, false);
+        ctx->bestSpell = skills->GetBestSkillOfType(SkillStyle::Spell, false);
+        ctx->bestInternal = skills->GetBestSkillOfType(SkillStyle::InternalArt, true);
+        ctx->bestExternal = skills->GetBestSkillOfType(SkillStyle::ExternalArt, true);
+    }
     if (ctx->inventory) {
         ctx->equippedWeapon = ctx->inventory->GetEquipmentOfPart(EquipmentItem::EquipPart::Weapon);
         ctx->equippedArmor = ctx->inventory->GetEquipmentOfPart(EquipmentItem::EquipPart::Body);
@@ -95,7 +123,45 @@ bool MerchantManager::CanAppearInCurrentShop(const MerchantRollContext* ctx, int
     return ctx && itemId > 0 && ctx->shopAvailableItemIds.contains(itemId);
 }
 
+std::shared_ptr<Skill> MerchantManager::GetBestSkillForStyle(const MerchantRollContext* ctx,
+                                                             SkillStyle style) {
+    if (!ctx) {
+        return nullptr;
+    }
+    switch (style) {
+        case SkillStyle::Sword:
+            return ctx->bestSword;
+        case SkillStyle::Fist:
+            return ctx->bestFist;
+        case SkillStyle::Spell:
+            return ctx->bestSpell;
+        case SkillStyle::InternalArt:
+            return ctx->bestInternal;
+        case SkillStyle::ExternalArt:
+            return ctx->bestExternal;
+        default:
+            return nullptr;
+    }
+}
+
 // ---- Quality bands ----------------------------------------------------------------------------
+
+int MerchantManager::GetSkillQualityCap(int max, int min, const Skill* skill) const {
+    const auto* table = Table();
+    const int extra = table ? table->skillExtraQuality : 0;
+    const int q = skill && skill->Prototype ? static_cast<int>(skill->Prototype->quality) : min;
+    return std::min(max, q + extra);
+}
+
+int MerchantManager::GetBuyerSkillMinQualityRank(SkillStyle style, const Skill* bestSkill) const {
+    if (!bestSkill || !bestSkill->Prototype) {
+        return -1;
+    }
+    const auto* table = Table();
+    const int backoff = table ? std::max(0, table->skillBackoffQuality) : 0;
+    const int floor = IsArt(style) ? kMinArtQuality : static_cast<int>(SkillQuality::White);
+    return std::max(floor, static_cast<int>(bestSkill->Prototype->quality) - backoff);
+}
 
 int MerchantManager::GetEquipmentQualityFloor(const ItemPtr& equippedItem) {
     const int q = QualityOf(equippedItem);
@@ -128,10 +194,45 @@ float MerchantManager::NormalizeScore(int min, int max, int current) {
 std::vector<SellerItemCandidate> MerchantManager::CollectSellerItemPool(
     const MerchantRollContext& ctx) const {
     std::vector<SellerItemCandidate> pool;
+    CollectSellerSkillCandidates(pool, ctx);
     CollectSellerEquipmentCandidates(pool, ctx);
     CollectSellerBuildingMaterialCandidates(pool, ctx);
     CollectSellerInventoryMaterialCandidates(pool, ctx);
     return pool;
+}
+
+void MerchantManager::CollectSellerSkillCandidates(std::vector<SellerItemCandidate>& pool,
+                                                   const MerchantRollContext& ctx) const {
+    if (!ctx.skillMgr || !ctx.skillDb || !ctx.itemDb || !ctx.inventory) {
+        return;
+    }
+    const auto cap = [&](SkillStyle style) {
+        const Skill* best = GetBestSkillForStyle(&ctx, style).get();
+        return IsArt(style) ? GetSkillQualityCap(kMaxArtQuality, kMinArtQuality, best)
+                            : GetSkillQualityCap(kMaxSkillQuality, 1, best);
+    };
+    std::set<int> added;
+    for (const auto& part : ctx.itemDb->materials) {
+        if (part.ID <= 0 || part.subType != ItemSubType::BookPart || added.contains(part.ID)) {
+            continue;
+        }
+        const SkillData* skill = TaughtSkill(ctx, part);
+        if (!skill || ctx.skillMgr->GetSkill(skill->ID)) {
+            continue;
+        }
+        const int style = static_cast<int>(skill->style);
+        if (style < static_cast<int>(SkillStyle::Sword) ||
+            style > static_cast<int>(SkillStyle::ExternalArt)) {
+            continue;
+        }
+        const int styleCap = cap(skill->style);
+        if (styleCap < 0 || styleCap < static_cast<int>(skill->quality) ||
+            ctx.inventory->GetItemCount(part.ID) > 0) {
+            continue;
+        }
+        pool.push_back({part.ID, MerchantItemCategory::Book, kCandidateWeight});
+        added.insert(part.ID);
+    }
 }
 
 void MerchantManager::CollectSellerEquipmentCandidates(std::vector<SellerItemCandidate>& pool,
@@ -257,6 +358,7 @@ std::vector<BuyerItemCandidate> MerchantManager::CollectBuyerItemPool(
     const MerchantRollContext& ctx) const {
     std::vector<BuyerItemCandidate> pool;
     std::set<int> added;
+    CollectBuyerSkillCandidates(pool, added, ctx);
     CollectBuyerEquipmentCandidates(pool, added, ctx);
     CollectBuyerMaterialCandidates(pool, added, ctx);
     return pool;
@@ -272,6 +374,39 @@ void MerchantManager::AddBuyerCandidate(std::vector<BuyerItemCandidate>& pool,
     }
     addedItemIds.insert(itemId);
     pool.push_back({itemId, category, std::max(1, weight), std::clamp(qualityScore, 0.f, 1.f)});
+}
+
+void MerchantManager::CollectBuyerSkillCandidates(std::vector<BuyerItemCandidate>& pool,
+                                                  std::set<int>& addedItemIds,
+                                                  const MerchantRollContext& ctx) const {
+    if (!ctx.itemDb || !ctx.skillDb || !ctx.skillMgr) {
+        return;
+    }
+    const auto consider = [&](const ItemData& item) {
+        const SkillData* skill = TaughtSkill(ctx, item);
+        if (!skill || !ctx.skillMgr->GetSkill(skill->ID)) {
+            return;
+        }
+        const auto best = GetBestSkillForStyle(&ctx, skill->style);
+        const int min = GetBuyerSkillMinQualityRank(skill->style, best.get());
+        const int top = best && best->Prototype ? static_cast<int>(best->Prototype->quality) : -1;
+        const int quality = static_cast<int>(skill->quality);
+        if (min >= 0 && min <= top && quality >= min && quality <= top) {
+            AddBuyerCandidate(pool, addedItemIds, item.ID, MerchantItemCategory::Book,
+                              kCandidateWeight, NormalizeScore(min, top, quality), ctx);
+        }
+    };
+    // Parts first, then whole books.
+    for (const auto& part : ctx.itemDb->materials) {
+        if (part.ID >= 1 && part.subType == ItemSubType::BookPart) {
+            consider(part);
+        }
+    }
+    for (const auto& book : ctx.itemDb->books) {
+        if (book.ID >= 1) {
+            consider(book);
+        }
+    }
 }
 
 void MerchantManager::CollectBuyerEquipmentCandidates(std::vector<BuyerItemCandidate>& pool,

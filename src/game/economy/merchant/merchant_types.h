@@ -15,8 +15,11 @@ namespace Tolvo {
 
 struct ItemData;
 struct ItemDatabase;
+struct SkillDatabase;
 class Inventory;
 class Merchant;
+class Skill;
+class SkillManager;
 
 enum class MerchantType { None = 0, Buyer = 1, Seller = 2 };
 
@@ -70,9 +73,17 @@ using MerchantPtr = std::shared_ptr<Merchant>;
 struct MerchantRollContext {
     std::unique_ptr<base::SeededRandom> rng;
     const ItemDatabase* itemDb = nullptr;
+    const SkillDatabase* skillDb = nullptr;
+    const SkillManager* skillMgr = nullptr;
     Inventory* inventory = nullptr;
     std::set<int> shopAvailableItemIds;
     std::vector<MerchantPtr> reservedMerchants;
+    // The player's best owned skill of each style.
+    std::shared_ptr<Skill> bestFist;
+    std::shared_ptr<Skill> bestSword;
+    std::shared_ptr<Skill> bestSpell;
+    std::shared_ptr<Skill> bestInternal;
+    std::shared_ptr<Skill> bestExternal;
     ItemPtr equippedWeapon;
     ItemPtr equippedArmor;
 };

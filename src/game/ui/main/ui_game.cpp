@@ -662,6 +662,38 @@ void UIGame::OnRebirthRenew(EventArg /*arg*/) {
     RefreshData();
 }
 
+bool UIGame::ToggleMerchantView(bool show) {
+    if (!merchants) {
+        return false;
+    }
+    const auto* buildings = SimulationManager::Instance();
+    const int state = buildings ? buildings->CanEnterBuilding(BuildingType::Exchange) : -1;
+    if (state == 0) {
+        if (navigation && simulation && !navigation->IsPageActive(simulation)) {
+            for (std::size_t i = 0; i < navigation->entries.size(); ++i) {
+                if (navigation->entries[i].pageView == simulation) {
+                    navigation->SelectTab(static_cast<int>(i));
+                }
+            }
+        }
+        if (show) {
+            merchants->Show();
+        } else {
+            merchants->Hide();
+        }
+        return true;
+    }
+    const char* tip = state == -1   ? "merchant_go_unlock"
+                      : state == -2 ? "module_under_maintenance"
+                                    : nullptr;
+    if (tip) {
+        if (auto* manager = UIManager::Instance(); manager && manager->Overlay()) {
+            manager->Overlay()->ShowPopupTips(LocalizationSystem::Localization::Get(tip), -1);
+        }
+    }
+    return false;
+}
+
 bool UIGame::ToggleAddCoinPanel(bool show) {
     if (!addCoinPop) {
         return false;

@@ -109,6 +109,9 @@ public:
     void HandleLevelHooks(bool pushNotice);
     void RefreshData();
     void ApplySafeArea();
+    // The merchant street, through the exchange building: it must be working and the street
+    // open on the back end. Showing it brings the buildings tab forward.
+    bool ToggleMerchantView(bool show);
     // False only without the add-coin pop-up.
     bool ToggleAddCoinPanel(bool show);
     // One reward pop-up at the pivot, or at the default pivot without one.

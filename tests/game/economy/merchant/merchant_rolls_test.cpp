@@ -7,6 +7,7 @@
 #include "game/economy/item/item_database.h"
 #include "game/economy/merchant/merchant_fixture.h"
 #include "game/economy/shop/shop_table.h"
+#include "game/progression/skill/skill_manager.h"
 
 namespace {
 
@@ -75,6 +76,51 @@ TEST_F(MerchantRollTest, BuyersAskOnlyForWhatTheShopCanOfferNow) {
     }
     // Sellers do not ask the shop.
     EXPECT_TRUE(SellerIds(MerchantItemCategory::Material).contains(economytest::kWood));
+}
+
+// Skill books of the catalogue: the parts 50011.. make the sword book of skill 1 (blue), the
+// book 5011 teaches skill 11 (green sword).
+class MerchantSkillRollTest : public MerchantRollTest {
+protected:
+    void SetUp() override {
+        MerchantRollTest::SetUp();
+        skills = &driver.GetScene().CreateNode("skills").AddComponent<SkillManager>();
+        skills->Init();
+        shop->CurrentShopLevel = tables->table_shop.MaxShopLevel();
+    }
+    void Learn(int id) {
+        ASSERT_EQ(skills->LearnSkill(tables->table_skill.GetSkillByID(id), false),
+                  SkillLearnRsp::None);
+    }
+    float BuyerScore(int id) {
+        for (const auto& c : BuyerPool()) {
+            if (c.itemID == id) {
+                return c.qualityScore;
+            }
+        }
+        return -1;
+    }
+    SkillManager* skills = nullptr;
+};
+
+TEST_F(MerchantSkillRollTest, BookPartsFollowTheBestSkillOfTheirStyle) {
+    constexpr int kSwordPart = 50011;  // blue, of skill 1
+    // No sword skill: sellers offer sword parts up to green only; no buyer asks for them.
+    EXPECT_FALSE(SellerIds(MerchantItemCategory::Book).contains(kSwordPart));
+    EXPECT_LT(BuyerScore(kSwordPart), 0);
+
+    Learn(11);  // a green sword skill lifts the sellers' cap to blue
+    EXPECT_TRUE(SellerIds(MerchantItemCategory::Book).contains(kSwordPart));
+    Add(kSwordPart);  // an owned part is not offered again
+    EXPECT_FALSE(SellerIds(MerchantItemCategory::Book).contains(kSwordPart));
+
+    // Once skill 1 is learnt its parts are no longer sold, and buyers ask for the sword books
+    // from two below the best: skill 11's book at the middle of the band, skill 1's at the top.
+    Learn(1);
+    EXPECT_FALSE(SellerIds(MerchantItemCategory::Book).contains(50012));
+    EXPECT_FLOAT_EQ(BuyerScore(5011), 0.5f);
+    EXPECT_FLOAT_EQ(BuyerScore(5001), 1.f);
+    EXPECT_FLOAT_EQ(BuyerScore(50012), 1.f);
 }
 
 TEST_F(MerchantRollTest, LowQualityMaterialsAreAskedForInSeveralCopies) {
