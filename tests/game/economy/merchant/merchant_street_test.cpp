@@ -12,6 +12,9 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/main/item_ui_fixture.h"
 #include "game/online/network_manager.h"
+#include "game/progression/building/building.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/building/view/simulation_view.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
 
@@ -158,6 +161,26 @@ TEST_F(Street, AKeptMerchantStaysIntoTheNextWaveAndCanBeKeptAgain) {
     EXPECT_TRUE(Card(1).btnKeep->GetNode().ActiveSelf());
     EXPECT_NE(Card(0).BindingData->InstanceID(), 21);
     EXPECT_NE(Card(2).BindingData->InstanceID(), 23);
+}
+
+TEST_F(Street, TheExchangeOpensTheStreetOnlyWhileItWorks) {
+    auto& buildings = driver.GetScene().CreateNode("buildings").AddComponent<SimulationManager>();
+    buildings.Init();
+    view->Hide();
+    const auto exchange = buildings.GetBuildingByType(BuildingType::Exchange);
+    ASSERT_NE(exchange, nullptr);
+    ASSERT_NE(exchange->State(), BuildingState::Working);
+    const std::size_t tips = manager->Overlay()->QueuedTips() + manager->Overlay()->PlayingTips();
+    EXPECT_FALSE(game->ToggleMerchantView(true));
+    EXPECT_FALSE(view->IsShown());
+    EXPECT_GT(manager->Overlay()->QueuedTips() + manager->Overlay()->PlayingTips(), tips);
+
+    exchange->SetState(BuildingState::Working);
+    EXPECT_TRUE(game->ToggleMerchantView(true));
+    EXPECT_TRUE(view->IsShown());
+    EXPECT_TRUE(game->navigation->IsPageActive(game->simulation));
+    EXPECT_TRUE(game->ToggleMerchantView(false));
+    EXPECT_FALSE(view->IsShown());
 }
 
 TEST(MerchantTimeText, RoundsUpToWholeSeconds) {
