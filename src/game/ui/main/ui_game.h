@@ -41,6 +41,7 @@ class QuestDetailView;
 class SimulationView;
 class ItemSellConfirmView;
 class MerchantView;
+class SkillView;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -84,6 +85,7 @@ public:
     engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
     InventoryView* inventory = nullptr;
     MerchantView* merchants = nullptr;  // the street, over the pages and under the pop-ups
+    SkillView* skills = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
@@ -163,6 +165,8 @@ private:
     // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
     void SelectBattleTab();
     void OnInventoryChange(EventArg arg);
+    void OnSkillListChange(EventArg arg);
+    void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
     void OnQuestUpdate(EventArg arg);
