@@ -2,6 +2,7 @@
 
 #include "game/testing/battle_screens.h"
 #include "game/testing/cultivation_screens.h"
+#include "game/testing/merchant_screens.h"
 #include "game/testing/skill_screens.h"
 #include "game/testing/skin_screens.h"
 
@@ -229,6 +230,7 @@ void RegisterItemScreens() {
 
 void RegisterGameScreens() {
     RegisterBattleScreens();
+    RegisterMerchantScreens();
     RegisterSkillScreens();
     RegisterSkinScreens();
     RegisterCultivationScreens();

@@ -30,6 +30,7 @@
 #include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
+#include "game/economy/merchant/view/merchant_view.h"
 #include "game/economy/shop/view/shop_popups.h"
 #include "game/economy/shop/view/shop_view.h"
 #include "game/economy/shop/view/shop_wishlist.h"
@@ -191,6 +192,7 @@ void UIGame::Bind(engine::Binder& b) {
         }
         navigation->entries.push_back({tab, inventory});
     }
+    merchants = Host<MerchantView>(b, "merchant/MerchantView", "", "merchants");
     itemSellPop = Host<ItemSellConfirmView>(b, "inventory/ItemSellPop", "", "itemSellPop");
     costConfirmPop = Host<CommonCostConfirmPanel>(b, "popups/CostConfirmPop", "", "costConfirmPop");
     resourceDetailPop =
@@ -357,6 +359,10 @@ void UIGame::PostInit() {
         attributes->Init();
         attributes->Close();
     }
+    if (merchants) {
+        merchants->Init();
+        merchants->Hide();
+    }
     leftButtonGroup->SetVisibility(true);
     rightButtonGroup->SetVisibility(false);
     if (bossResultPop) {
@@ -431,6 +437,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnEnemyDamaged, &UIGame::OnEnemyDamaged);
     apply(GameEvent::OnEnemyDead, &UIGame::OnEnemyDead);
     apply(GameEvent::OnCurrencyChange, &UIGame::OnCurrencyChanged);
+    apply(GameEvent::OnMerchantChange, &UIGame::OnHandleMerchantChange);
     apply(GameEvent::OnLevelChange, &UIGame::OnLevelChange);
     apply(GameEvent::OnEndBossBattle, &UIGame::OnEndBossBattle);
     apply(GameEvent::OnStartBossBattle, &UIGame::OnStartBossBattle);
@@ -751,11 +758,20 @@ void UIGame::OnCurrencyChanged(EventArg arg) {
     if (shop && shop->GetNode().ActiveInHierarchy()) {
         shop->HandleCurrencyEvent(change);
     }
+    if (merchants && merchants->IsShown()) {
+        merchants->HandleCurrencyEvent(*change);
+    }
 }
 
 void UIGame::OnShopRefreshed(EventArg /*arg*/) {
     if (shop && shop->GetNode().ActiveInHierarchy()) {
         shop->Refresh();
+    }
+}
+
+void UIGame::OnHandleMerchantChange(EventArg) {
+    if (merchants && merchants->IsShown()) {
+        merchants->Refresh();
     }
 }
 
@@ -843,6 +859,38 @@ void UIGame::OnRebirthReset(EventArg /*arg*/) {
 
 void UIGame::OnRebirthRenew(EventArg /*arg*/) {
     RefreshData();
+}
+
+bool UIGame::ToggleMerchantView(bool show) {
+    if (!merchants) {
+        return false;
+    }
+    const auto* buildings = SimulationManager::Instance();
+    const int state = buildings ? buildings->CanEnterBuilding(BuildingType::Exchange) : -1;
+    if (state == 0) {
+        if (navigation && simulation && !navigation->IsPageActive(simulation)) {
+            for (std::size_t i = 0; i < navigation->entries.size(); ++i) {
+                if (navigation->entries[i].pageView == simulation) {
+                    navigation->SelectTab(static_cast<int>(i));
+                }
+            }
+        }
+        if (show) {
+            merchants->Show();
+        } else {
+            merchants->Hide();
+        }
+        return true;
+    }
+    const char* tip = state == -1   ? "merchant_go_unlock"
+                      : state == -2 ? "module_under_maintenance"
+                                    : nullptr;
+    if (tip) {
+        if (auto* manager = UIManager::Instance(); manager && manager->Overlay()) {
+            manager->Overlay()->ShowPopupTips(LocalizationSystem::Localization::Get(tip), -1);
+        }
+    }
+    return false;
 }
 
 bool UIGame::ToggleAddCoinPanel(bool show) {

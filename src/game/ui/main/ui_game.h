@@ -50,6 +50,7 @@ class ShopWishlistMainPop;
 class ShopWishlistSearchPop;
 class ShopWishlistWarnPop;
 class TreasureCollectionView;
+class MerchantView;
 class SkillView;
 class UIPortraitDisplay;
 struct ResourceEntry;
@@ -97,6 +98,7 @@ public:
     engine::Node* bossSlot = nullptr;     // optional: the boss seal's place over the battle page
     engine::Node* sideButtons = nullptr;  // optional: the button rows, shown over the battle page
     InventoryView* inventory = nullptr;
+    MerchantView* merchants = nullptr;  // the street, over the pages and under the pop-ups
     SkillView* skills = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
@@ -132,6 +134,9 @@ public:
     void HandleLevelHooks(bool pushNotice);
     void RefreshData();
     void ApplySafeArea();
+    // The merchant street, through the exchange building: it must be working and the street
+    // open on the back end. Showing it brings the buildings tab forward.
+    bool ToggleMerchantView(bool show);
     // False only without the add-coin pop-up.
     bool ToggleAddCoinPanel(bool show);
     // One reward pop-up at the pivot, or at the default pivot without one.
@@ -175,6 +180,7 @@ private:
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
     void OnCurrencyChanged(EventArg arg);
+    void OnHandleMerchantChange(EventArg arg);
     void OnHandleLaunchReady(EventArg arg);
     void OnStartBossBattle(EventArg arg);
     void OnConfirmBossResult(EventArg arg);
