@@ -24,6 +24,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/quest/quest_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
@@ -317,6 +318,9 @@ void Game::EnterManagers() {
     }
     if (auto* inventory = Inventory::Instance()) {
         inventory->Init();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->Init();
     }
     if (auto* battle = BattleManager::Instance()) {
         battle->Init();
@@ -689,6 +693,9 @@ void Game::OnDestroy() {
     }
     if (auto* buildings = SimulationManager::Instance()) {
         buildings->UnInit();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

@@ -17,6 +17,7 @@
 #include "game/economy/wallet/economy_table.h"
 #include "game/progression/building/simulation_table.h"
 #include "game/progression/quest/quest_table.h"
+#include "game/progression/skill/skill_database.h"
 #include "game/progression/skin/skin_table.h"
 
 namespace Tolvo {
@@ -29,6 +30,7 @@ public:
     StatTable table_stat;
     LevelTable table_level;
     ItemDatabase table_item;
+    SkillDatabase table_skill;
     ShopTable table_shop;
     TreasureTable table_treasure;
     QuestTable table_quest;

@@ -42,6 +42,7 @@ class QuestDetailView;
 class SimulationView;
 class ItemSellConfirmView;
 class UIPortraitDisplay;
+class SkillView;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -86,6 +87,7 @@ public:
     engine::Node* defaultCoinPopPivot = nullptr;
     engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
     InventoryView* inventory = nullptr;
+    SkillView* skills = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
@@ -166,6 +168,8 @@ private:
     // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
     void SelectBattleTab();
     void OnInventoryChange(EventArg arg);
+    void OnSkillListChange(EventArg arg);
+    void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
     void OnQuestUpdate(EventArg arg);
