@@ -24,6 +24,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/quest/quest_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -316,6 +317,9 @@ void Game::EnterManagers() {
     }
     if (auto* inventory = Inventory::Instance()) {
         inventory->Init();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->Init();
     }
     if (auto* battle = BattleManager::Instance()) {
         battle->Init();
@@ -685,6 +689,9 @@ void Game::OnDestroy() {
     }
     if (auto* buildings = SimulationManager::Instance()) {
         buildings->UnInit();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

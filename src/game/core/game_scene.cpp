@@ -18,6 +18,7 @@
 #include "game/online/network_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/quest/quest_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -60,14 +61,15 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& inventory = Manager<Inventory>(scene, "Inventory");
+    auto& skills = Manager<SkillManager>(scene, "SkillManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& quests = Manager<QuestManager>(scene, "QuestManager");
     auto& buildings = Manager<SimulationManager>(scene, "SimulationManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
-    game.gameplayModules = {&levels, &wallet, &attributes, &battle,  &inventory,
-                            &shop,   &quests, &buildings,  &treasure};
+    game.gameplayModules = {&levels, &wallet, &attributes, &battle,    &inventory,
+                            &skills, &shop,   &quests,     &buildings, &treasure};
     if (stage) {
         game.gameplayModules.push_back(stage);
     }

@@ -1,5 +1,9 @@
 #include "game/save/achievement_backfill.h"
 
+#include <algorithm>
+
+#include "game/progression/skill/skill_manager.h"
+
 namespace Tolvo {
 
 namespace {
@@ -50,6 +54,21 @@ bool AllWorkingBuildingsAt25(const GameSave& save) {
     return anyWorking;
 }
 
+template <int kLevel>
+bool SkillLevelAtLeast(const GameSave& save) {
+    if (!save.battle || !save.battle->skills) {
+        return false;
+    }
+    const auto& skills = *save.battle->skills;
+    return std::any_of(skills.begin(), skills.end(),
+                       [](const SkillSave& skill) { return skill.level >= kLevel; });
+}
+
+bool SkillStyleFull(const GameSave& /*save*/) {
+    const auto* skills = SkillManager::Instance();
+    return skills && skills->HasFullStyleAny();
+}
+
 constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::BOSS_1, &LevelAbove<1>},
     {AchievementID::BOSS_6, &LevelAbove<6>},
@@ -59,6 +78,10 @@ constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::First_Reborn, &Reborn},
     {AchievementID::Sim_Level_25, &AnyBuildingAt25},
     {AchievementID::Sim_All_Level_25, &AllWorkingBuildingsAt25},
+    {AchievementID::Skill_Level_80, &SkillLevelAtLeast<80>},
+    {AchievementID::Skill_Level_125, &SkillLevelAtLeast<125>},
+    {AchievementID::Skill_Level_250, &SkillLevelAtLeast<250>},
+    {AchievementID::Skill_Style_Full, &SkillStyleFull},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -45,6 +46,7 @@ void AttributeManager::Init() {
     mSnapshot = std::make_unique<StatSnapshot>();
     mWeaponCritTimes.clear();
     mActiveItemSources.clear();
+    mSkillSources.clear();
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnCurrencyChange, this,
                                      &AttributeManager::HandleCurrencyChange);
@@ -56,6 +58,8 @@ void AttributeManager::Init() {
                                      &AttributeManager::HandlePassiveEffectChange);
         EventManager::StartListening(GameEvent::OnLevelChange, this,
                                      &AttributeManager::HandleLevelChange);
+        EventManager::StartListening(GameEvent::OnSkillListChange, this,
+                                     &AttributeManager::HandleSkillListChange);
         mListening = true;
     }
     LoadInitialStats();
@@ -92,6 +96,8 @@ void AttributeManager::UnInit() {
                                 &AttributeManager::HandlePassiveEffectChange);
     EventManager::StopListening(GameEvent::OnLevelChange, this,
                                 &AttributeManager::HandleLevelChange);
+    EventManager::StopListening(GameEvent::OnSkillListChange, this,
+                                &AttributeManager::HandleSkillListChange);
     mListening = false;
 }
 
@@ -373,6 +379,39 @@ void AttributeManager::HandleInventoryChange(EventArg) {
     RecalculatePower();
 }
 
+void AttributeManager::ReapplySkills() {
+    if (!mAttributeList) {
+        return;
+    }
+    for (const auto& skill : mSkillSources) {
+        mAttributeList->RemoveGlobalModifiersFromSource(skill.get());
+    }
+    mSkillSources.clear();
+    const auto* skills = SkillManager::Instance();
+    if (skills) {
+        for (const auto& skill : skills->SkillList()) {
+            const StatSource source(skill.get());
+            for (const auto& sub : skill->SubStats()) {
+                if (mAttributeList->HasStat(sub->id)) {
+                    mAttributeList->AddModifier(sub->id, sub->BaseValue(), StatModType::Flat,
+                                                source);
+                }
+            }
+            const Stat& main = skill->MainStat();
+            if (skills->IsActiveSkill(skill.get()) && mAttributeList->HasStat(main.id)) {
+                mAttributeList->AddModifier(main.id, main.BaseValue(), StatModType::Flat, source);
+            }
+            mSkillSources.push_back(skill);
+        }
+    }
+    MarkDirty();
+    RecalculatePower();
+}
+
+void AttributeManager::HandleSkillListChange(EventArg) {
+    ReapplySkills();
+}
+
 void AttributeManager::HandlePassiveEffectChange(EventArg) {
     ReapplyPassiveEffects();
 }
@@ -385,6 +424,7 @@ void AttributeManager::OnRebirthReset() {
     mWeaponCritTimes.clear();
     mLastCheckCritRate = 0;
     mActiveItemSources.clear();
+    mSkillSources.clear();
     if (auto* save = SaveManager::Instance(); save && save->Data() && save->Data()->battle) {
         if (auto& crits = save->Data()->battle->crits) {
             crits->clear();
@@ -406,6 +446,7 @@ void AttributeManager::OnRebirthRenew() {
     CalculateAtkSpeedFromExp(BattleExpBalance());
     ReapplyItems();
     ReapplyPassiveEffects();
+    ReapplySkills();
 }
 
 float AttributeManager::CalculateAtkExpectation(float c_crit_chance, float c_crit_ratio) {

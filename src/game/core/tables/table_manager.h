@@ -17,6 +17,7 @@
 #include "game/economy/wallet/economy_table.h"
 #include "game/progression/building/simulation_table.h"
 #include "game/progression/quest/quest_table.h"
+#include "game/progression/skill/skill_database.h"
 
 namespace Tolvo {
 
@@ -28,6 +29,7 @@ public:
     StatTable table_stat;
     LevelTable table_level;
     ItemDatabase table_item;
+    SkillDatabase table_skill;
     ShopTable table_shop;
     TreasureTable table_treasure;
     QuestTable table_quest;
