@@ -49,7 +49,14 @@ Item {
                 x: 20; y: 24
                 size: 128
                 ring: Theme.gold
-                iconSource: "qrc:/art/buttons/hero_portrait.svg"
+                iconSource: "qrc:/art/skin/portrait_backdrop.svg"
+                // The worn skin's portrait, over the round backdrop.
+                Item {
+                    id: avatarPortrait
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 16
+                    width: 96; height: 96
+                }
                 Sprite {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: -8
@@ -230,6 +237,19 @@ Item {
                 Column {
                     id: rightColumn
                     spacing: 10
+                    // The skin entrance: shown while the tavern works.
+                    RoundButton {
+                        id: btnSkin
+                        visible: false
+                        textKey: "skin_entrance"
+                        text: "衣冠"
+                        iconSource: "qrc:/art/buttons/skin.svg"
+                        RedDot {
+                            id: skinAlert
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                        }
+                    }
                 }
             }
             PointerArea {
@@ -370,6 +390,12 @@ Item {
                     }
                 }
             }
+        }
+
+        // The sub-UIs made on demand from their table (the skin collection and the like).
+        Item {
+            id: subUIController
+            anchors.fill: parent
         }
 
         // Where reward pop-ups appear when no other place is given.

@@ -26,6 +26,7 @@
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -342,6 +343,9 @@ void Game::EnterManagers() {
     }
     if (auto* buildings = SimulationManager::Instance()) {
         buildings->Init();
+    }
+    if (auto* skins = SkinManager::Instance()) {
+        skins->Init();
     }
     if (auto* treasure = TreasureManager::Instance()) {
         treasure->Init();

@@ -20,6 +20,7 @@
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -67,6 +68,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& quests = Manager<QuestManager>(scene, "QuestManager");
     auto& buildings = Manager<SimulationManager>(scene, "SimulationManager");
+    auto& skins = Manager<SkinManager>(scene, "SkinManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
@@ -74,8 +76,8 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // joins last at entry. A new module takes its place in this list. The inventory resets before
     // the skills, and the stats are rebuilt after every source of theirs has reset.
     game.gameplayModules = {
-        &wallet, &levels, &inventory, &relics, &skills,    &attributes,
-        &battle, &shop,   &quests,    &buildings, &treasure,
+        &wallet, &levels, &inventory, &relics,    &skins,    &skills,
+        &attributes, &battle, &shop,   &quests,    &buildings, &treasure,
     };
     if (stage) {
         game.gameplayModules.push_back(stage);

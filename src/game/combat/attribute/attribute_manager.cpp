@@ -15,6 +15,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -139,6 +140,9 @@ float AttributeManager::GetTotalPassiveEffectValue(RelicEffectID effectId) const
     float total = 0;
     if (const auto* relics = RelicManager::Instance()) {
         total += relics->GetEffectValue(effectId);
+    }
+    if (const auto* skins = SkinManager::Instance()) {
+        total += skins->GetEffectValue(effectId);
     }
     return total;
 }

@@ -40,6 +40,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("TreasureTable", table_treasure);
     LoadRecordTable("QuestTable", table_quest);
     LoadRecordTable("SimulationTable", table_simulation);
+    LoadRecordTable("SkinTable", table_skin);
 }
 
 void TableManager::Init() {
@@ -56,6 +57,7 @@ void TableManager::Init() {
     }
     table_shop.Init();
     table_simulation.Init();
+    table_skin.Init();
     table_treasure.Init();
 }
 

@@ -18,6 +18,7 @@
 #include "game/progression/building/simulation_table.h"
 #include "game/progression/quest/quest_table.h"
 #include "game/progression/skill/skill_database.h"
+#include "game/progression/skin/skin_table.h"
 
 namespace Tolvo {
 
@@ -34,6 +35,7 @@ public:
     TreasureTable table_treasure;
     QuestTable table_quest;
     SimulationTable table_simulation;
+    SkinTable table_skin;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.

@@ -9,6 +9,7 @@
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/skill/skill_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_manager.h"
 
@@ -83,6 +84,10 @@ int AlertGameplayAdapter::PendingPlatformGiftCount() {
 
 void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
     alerts.Register(AlertDefine::Main_Email, [] { return PendingPlatformGiftCount() > 0 ? 1 : 0; });
+    alerts.Register(AlertDefine::Skin_Entrance, [] {
+        const auto* skins = SkinManager::Instance();
+        return skins ? skins->CheckClaimableSkins() : 0;
+    });
     alerts.Register(AlertDefine::Treasure_Entrance, [] {
         const auto* treasure = TreasureManager::Instance();
         return treasure ? treasure->GetClaimableTreasureCount() + treasure->GetRawCount() : 0;

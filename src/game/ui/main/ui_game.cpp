@@ -1,7 +1,9 @@
 #include "game/ui/main/ui_game.h"
 
 #include "base/log.h"
+#include "base/table_loader.h"
 #include "base/text_format.h"
+#include "engine/resources/assets.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
@@ -33,6 +35,10 @@
 #include "game/progression/building/view/simulation_view.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
+#include "game/progression/skin/skin_manager.h"
+#include "game/progression/skin/view/ui_portrait_display.h"
+#include "game/ui/alerts/alert_define.h"
+#include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -84,6 +90,8 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
     b.Optional(btnSkin, "btnSkin");
+    b.Optional(skinAlert, "skinAlert");
+    b.Optional(avatarPortrait, "avatarPortrait");
     b.Required(leftButtonGroup, "leftButtonGroup");
     b.Required(rightButtonGroup, "rightButtonGroup");
     b.Required(coins, "coins");
@@ -239,6 +247,10 @@ void UIGame::PostInit() {
     }
     mPostInited = true;
     UtilFunctions::MarkTime("UIGame.PostInit begin");
+    LoadSubUITable();
+    if (skinAlert) {
+        skinAlert->SetPath(AlertDefine::Skin_Entrance);
+    }
     if (inventory) {
         inventory->Init();
     }
@@ -296,6 +308,7 @@ void UIGame::BindButtons() {
     bind(btnAvatar, &UIGame::OnClickBtnAvatar);
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
+    bind(btnSkin, &UIGame::OnClickSkin);
 }
 
 void UIGame::Subscribe(bool on) {
@@ -327,6 +340,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+    apply(GameEvent::OnCharacterSkinChanged, &UIGame::OnCharacterSkinChanged);
     apply(GameEvent::OnQuestChange, &UIGame::OnQuestUpdate);
     apply(GameEvent::OnBuildingUpgrade, &UIGame::OnBuildingUpgrade);
 }
@@ -363,7 +377,10 @@ void UIGame::RecheckLihuiEntranceState() {
         return;
     }
     const auto* buildings = SimulationManager::Instance();
-    btnSkin->GetNode().SetActive(buildings && buildings->IsBuildingWorking(BuildingType::Tavern));
+    btnSkin->GetNode().SetActive(!mBossMode && buildings &&
+                                 buildings->IsBuildingWorking(BuildingType::Tavern));
+    // The row hides while none of its buttons shows; it must come back with this one.
+    rightButtonGroup->SetVisibility(!mBossMode);
 }
 
 void UIGame::OnClickBtnAvatar() {
@@ -382,6 +399,52 @@ void UIGame::OnClickSetting() {
     if (auto* manager = UIManager::Instance()) {
         manager->Show(PanelID::UISetting);
     }
+}
+
+void UIGame::LoadSubUITable() {
+    if (!subUIController || subUIController->hasTable) {
+        return;
+    }
+    const std::string file = "tables/SubUITable.json";
+    const auto text = engine::ReadAsset(file);
+    if (!text) {
+        base::LogError("[UIGame] {} is missing", file);
+        return;
+    }
+    auto table = base::LoadRecord<SubUITable>(file, *text);
+    if (!table) {
+        base::LogError("[UIGame] {}", table.error().ToString());
+        return;
+    }
+    subUIController->table = std::move(*table);
+    subUIController->hasTable = true;
+}
+
+void UIGame::OnClickSkin() {
+    // The tavern building is the way to the skins.
+    const auto* buildings = SimulationManager::Instance();
+    if (!buildings || !buildings->IsBuildingWorking(BuildingType::Tavern)) {
+        if (auto* overlay = UIManager::Instance() ? UIManager::Instance()->Overlay() : nullptr) {
+            overlay->ShowPopupTips(Localization::Get("common_locked"), -1);
+        }
+        return;
+    }
+    ToggleSubUI(SUID::SkinView, true);
+}
+
+void UIGame::RefreshSkin() {
+    const auto* skins = SkinManager::Instance();
+    const SkinID worn = skins ? skins->CurrentSkin() : SkinID::None;
+    if (avatarPortrait) {
+        avatarPortrait->SetSkin(worn);
+    }
+    if (attributes) {
+        attributes->RefreshSkin();
+    }
+}
+
+void UIGame::OnCharacterSkinChanged(EventArg /*arg*/) {
+    RefreshSkin();
 }
 
 bool UIGame::ToggleSubUI(SUID id, bool show) {
@@ -450,9 +513,7 @@ void UIGame::ToggleBoss(bool isBoss) {
     if (btnCultivation) {
         btnCultivation->GetNode().SetActive(visible);
     }
-    if (btnSkin) {
-        btnSkin->GetNode().SetActive(visible);
-    }
+    RecheckLihuiEntranceState();
 }
 
 void UIGame::RefreshData() {
@@ -475,6 +536,7 @@ void UIGame::RefreshData() {
     if (coinTips) {
         coinTips->Refresh();
     }
+    RefreshSkin();
 }
 
 void UIGame::RefreshHeroLine() {

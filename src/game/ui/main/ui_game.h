@@ -26,6 +26,7 @@ class Label;
 
 namespace Tolvo {
 
+class AlertViewUI;
 class AttributeSummaryView;
 class BattleExpView;
 class BattleView;
@@ -40,6 +41,7 @@ class InventoryView;
 class QuestDetailView;
 class SimulationView;
 class ItemSellConfirmView;
+class UIPortraitDisplay;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -60,8 +62,10 @@ public:
     UIButton* btnEmail = nullptr;
     UIButton* btnLeaderboard = nullptr;
     UIButton* btnTreasures = nullptr;
-    UIButton* btnCultivation = nullptr;  // optional
-    UIButton* btnSkin = nullptr;         // optional
+    UIButton* btnCultivation = nullptr;           // optional
+    UIButton* btnSkin = nullptr;                  // optional
+    AlertViewUI* skinAlert = nullptr;             // optional: the skin entrance's badge
+    UIPortraitDisplay* avatarPortrait = nullptr;  // optional: the worn skin on the avatar
     UIButtonDrawer* leftButtonGroup = nullptr;
     UIButtonDrawer* rightButtonGroup = nullptr;
     UICurrencyItem* coins = nullptr;
@@ -139,6 +143,11 @@ private:
     void OnClickSetting();
     void OnClickBtnAvatar();
     void OnClickBoss();
+    // The skin entrance opens the collection while the tavern works.
+    void OnClickSkin();
+    void RefreshSkin();
+    void OnCharacterSkinChanged(EventArg arg);
+    void LoadSubUITable();
 
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
