@@ -18,6 +18,7 @@
 #include "game/online/network_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/quest/quest_manager.h"
+#include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
@@ -62,6 +63,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& inventory = Manager<Inventory>(scene, "Inventory");
+    auto& relics = Manager<RelicManager>(scene, "RelicManager");
     auto& skills = Manager<SkillManager>(scene, "SkillManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& quests = Manager<QuestManager>(scene, "QuestManager");
@@ -69,9 +71,14 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& skins = Manager<SkinManager>(scene, "SkinManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& game = Manager<Game>(scene, "Game");
-    // The order of the rebirth sweep.
-    game.gameplayModules = {&levels, &wallet, &attributes, &battle,    &inventory, &skins,
-                            &skills, &shop,   &quests,     &buildings, &treasure};
+    // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
+    // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
+    // joins last at entry. A new module takes its place in this list. The inventory resets before
+    // the skills, and the stats are rebuilt after every source of theirs has reset.
+    game.gameplayModules = {
+        &wallet,     &levels, &inventory, &relics, &skins,     &skills,
+        &attributes, &battle, &shop,      &quests, &buildings, &treasure,
+    };
     if (stage) {
         game.gameplayModules.push_back(stage);
     }
