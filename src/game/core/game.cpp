@@ -26,6 +26,7 @@
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/quest/quest_manager.h"
+#include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
@@ -78,6 +79,12 @@ RebirthRsp Game::Rebirth() {
     auto* levels = LevelManager::Instance();
     if (!levels || !levels->CanRebirth()) {
         return RebirthRsp::NotReachMaxLevel;
+    }
+    if (const auto* relics = RelicManager::Instance(); relics && relics->IsCurrentPurchaseFree()) {
+        return RebirthRsp::NotUseFreeRelic;
+    }
+    if (!levels->HasClaimedNGReward()) {
+        return RebirthRsp::NotClaimNGReward;
     }
     BeginRebirth();
     return RebirthRsp::Success;
@@ -320,6 +327,9 @@ void Game::EnterManagers() {
     }
     if (auto* inventory = Inventory::Instance()) {
         inventory->Init();
+    }
+    if (auto* relics = RelicManager::Instance()) {
+        relics->Init();
     }
     if (auto* skills = SkillManager::Instance()) {
         skills->Init();

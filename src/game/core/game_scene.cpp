@@ -20,6 +20,7 @@
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/quest/quest_manager.h"
+#include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
@@ -64,6 +65,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& inventory = Manager<Inventory>(scene, "Inventory");
+    auto& relics = Manager<RelicManager>(scene, "RelicManager");
     auto& skills = Manager<SkillManager>(scene, "SkillManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& quests = Manager<QuestManager>(scene, "QuestManager");
@@ -73,9 +75,14 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
     Manager<MerchantManager>(scene, "MerchantManager");
     auto& game = Manager<Game>(scene, "Game");
-    // The order of the rebirth sweep.
-    game.gameplayModules = {&wallet,     &levels, &inventory, &skins,  &skills,    &cultivation,
-                            &attributes, &battle, &shop,      &quests, &buildings, &treasure};
+    // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
+    // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
+    // joins last at entry. A new module takes its place in this list. The inventory resets before
+    // the skills, and the stats are rebuilt after every source of theirs has reset.
+    game.gameplayModules = {
+        &wallet,     &levels, &inventory, &relics, &skins,     &skills,   &cultivation,
+        &attributes, &battle, &shop,      &quests, &buildings, &treasure,
+    };
     if (stage) {
         game.gameplayModules.push_back(stage);
     }

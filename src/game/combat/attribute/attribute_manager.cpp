@@ -14,6 +14,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
@@ -140,10 +141,14 @@ Stat* AttributeManager::GetStat(StatID id) const {
     return mAttributeList ? mAttributeList->GetStat(id) : nullptr;
 }
 
-float AttributeManager::GetTotalPassiveEffectValue(RelicEffectID id) const {
+float AttributeManager::GetTotalPassiveEffectValue(RelicEffectID effectId) const {
+    // Each source counts 0 while its manager is missing.
     float total = 0;
+    if (const auto* relics = RelicManager::Instance()) {
+        total += relics->GetEffectValue(effectId);
+    }
     if (const auto* skins = SkinManager::Instance()) {
-        total += skins->GetEffectValue(id);
+        total += skins->GetEffectValue(effectId);
     }
     return total;
 }
