@@ -307,10 +307,16 @@ Item {
         Item {
             id: bossSlot
             anchors.fill: parent
-            BossSeal {
-                id: btnBoss
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 1184
+            // Shown once the guide has brought out the first boss.
+            Item {
+                id: guideBossGate
+                anchors.fill: parent
+                visible: false
+                BossSeal {
+                    id: btnBoss
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 1184
+                }
             }
         }
 
@@ -332,55 +338,67 @@ Item {
                 id: tabs
                 anchors.centerIn: parent
                 spacing: 12
-                PointerArea {
-                    id: tabSkill
+                // Shown once the guide has opened this tab.
+                Item {
+                    id: guideSkillGate
                     width: 128
                     height: 120
-                    Item {
-                        id: tabSkillIcon
+                    visible: false
+                    PointerArea {
+                        id: tabSkill
                         anchors.fill: parent
-                        Sprite {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 6
-                            width: 72; height: 72
-                            aspect: Sprite.Fit
-                            source: "qrc:/art/skill/tab_skill.svg"
-                        }
-                        Text {
-                            property string textKey: "main_tab_skill"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 80
-                            text: "功法"
-                            color: Theme.goldLight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.small
-                            font.bold: true
+                        Item {
+                            id: tabSkillIcon
+                            anchors.fill: parent
+                            Sprite {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 6
+                                width: 72; height: 72
+                                aspect: Sprite.Fit
+                                source: "qrc:/art/skill/tab_skill.svg"
+                            }
+                            Text {
+                                property string textKey: "main_tab_skill"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 80
+                                text: "功法"
+                                color: Theme.goldLight
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.small
+                                font.bold: true
+                            }
                         }
                     }
                 }
-                PointerArea {
-                    id: tabBuildings
+                // Shown once the guide has opened this tab.
+                Item {
+                    id: guideSimGate
                     width: 128
                     height: 120
-                    Item {
-                        id: tabBuildingsIcon
+                    visible: false
+                    PointerArea {
+                        id: tabBuildings
                         anchors.fill: parent
-                        Sprite {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 6
-                            width: 72; height: 72
-                            aspect: Sprite.Fit
-                            source: "qrc:/art/building/tab_buildings.svg"
-                        }
-                        Text {
-                            property string textKey: "main_tab_buildings"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 80
-                            text: "营建"
-                            color: Theme.goldLight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.small
-                            font.bold: true
+                        Item {
+                            id: tabBuildingsIcon
+                            anchors.fill: parent
+                            Sprite {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 6
+                                width: 72; height: 72
+                                aspect: Sprite.Fit
+                                source: "qrc:/art/building/tab_buildings.svg"
+                            }
+                            Text {
+                                property string textKey: "main_tab_buildings"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 80
+                                text: "营建"
+                                color: Theme.goldLight
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.small
+                                font.bold: true
+                            }
                         }
                     }
                 }
@@ -410,56 +428,68 @@ Item {
                         }
                     }
                 }
-                PointerArea {
-                    id: tabStore
+                // Shown once the guide has opened this tab.
+                Item {
+                    id: guideShopGate
                     width: 128
                     height: 120
-                    Item {
-                        id: tabStoreIcon
+                    visible: false
+                    PointerArea {
+                        id: tabStore
                         anchors.fill: parent
-                        Sprite {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 6
-                            width: 72; height: 72
-                            aspect: Sprite.Fit
-                            source: "qrc:/art/main/tab_shop.svg"
-                        }
-                        RedDot { id: tabStoreAlert; x: 92; y: 4 }
-                        Text {
-                            property string textKey: "main_tab_store"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 80
-                            text: "奇货居"
-                            color: Theme.goldLight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.small
-                            font.bold: true
+                        Item {
+                            id: tabStoreIcon
+                            anchors.fill: parent
+                            Sprite {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 6
+                                width: 72; height: 72
+                                aspect: Sprite.Fit
+                                source: "qrc:/art/main/tab_shop.svg"
+                            }
+                            RedDot { id: tabStoreAlert; x: 92; y: 4 }
+                            Text {
+                                property string textKey: "main_tab_store"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 80
+                                text: "奇货居"
+                                color: Theme.goldLight
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.small
+                                font.bold: true
+                            }
                         }
                     }
                 }
-                PointerArea {
-                    id: tabInventory
+                // Shown once the guide has opened this tab.
+                Item {
+                    id: guideInventoryGate
                     width: 128
                     height: 120
-                    Item {
-                        id: tabInventoryIcon
+                    visible: false
+                    PointerArea {
+                        id: tabInventory
                         anchors.fill: parent
-                        Sprite {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 6
-                            width: 72; height: 72
-                            aspect: Sprite.Fit
-                            source: "qrc:/art/main/tab_inventory.svg"
-                        }
-                        Text {
-                            property string textKey: "main_tab_inventory"
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 80
-                            text: "行囊"
-                            color: Theme.goldLight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.small
-                            font.bold: true
+                        Item {
+                            id: tabInventoryIcon
+                            anchors.fill: parent
+                            Sprite {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 6
+                                width: 72; height: 72
+                                aspect: Sprite.Fit
+                                source: "qrc:/art/main/tab_inventory.svg"
+                            }
+                            Text {
+                                property string textKey: "main_tab_inventory"
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 80
+                                text: "行囊"
+                                color: Theme.goldLight
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.small
+                                font.bold: true
+                            }
                         }
                     }
                 }

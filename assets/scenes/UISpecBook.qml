@@ -273,6 +273,12 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
                 }
+                Button {
+                    id: btnToSkill
+                    x: (parent.width - width) / 2
+                    textKey: "specbook_goto_skill"
+                    text: "去修炼功法"
+                }
                 Item { width: 1; height: 24 }
             }
             ScrollView {
@@ -425,6 +431,12 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
                 }
+                Button {
+                    id: btnToInventory
+                    x: (parent.width - width) / 2
+                    textKey: "specbook_goto_inventory"
+                    text: "打开行囊"
+                }
                 Item { width: 1; height: 24 }
             }
             ScrollView {
@@ -565,6 +577,12 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
                 }
+                Button {
+                    id: btnToCultivation
+                    x: (parent.width - width) / 2
+                    textKey: "specbook_goto_cultivation"
+                    text: "前去修炼"
+                }
                 Item { width: 1; height: 24 }
             }
             ScrollView {
@@ -685,6 +703,12 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
                 }
+                Button {
+                    id: btnToRelic
+                    x: (parent.width - width) / 2
+                    textKey: "specbook_goto_relic"
+                    text: "查看圣物"
+                }
                 Item { width: 1; height: 24 }
             }
             ScrollView {
@@ -798,6 +822,12 @@ Item {
                     lineHeight: 1.25
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
+                }
+                Button {
+                    id: btnToRanking
+                    x: (parent.width - width) / 2
+                    textKey: "specbook_goto_ranking"
+                    text: "查看榜单"
                 }
                 Item { width: 1; height: 24 }
             }

@@ -25,6 +25,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
@@ -33,6 +34,7 @@
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/main/ui_game.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/localization/localization_manager.h"
@@ -372,6 +374,16 @@ void Game::EnterManagers() {
     if (auto* ui = UIManager::Instance()) {
         ui->Show(PanelID::UIGame);
     }
+    // The guide points at the main screen, so it starts once the screen is up, and its rebirth
+    // hooks run after every other module's.
+    if (auto* guide = GuideManager::Instance()) {
+        auto* ui = UIManager::Instance();
+        if (UIGame* main = ui ? ui->GameUI() : nullptr) {
+            guide->Setup(main->GetNode());
+        }
+        guide->Init();
+        RegisterGameplayModule(guide);
+    }
 }
 
 void Game::EnterServices() {
@@ -464,6 +476,9 @@ base::Routine Game::PostStart() {
     PlatformSDK::ReportGameReady();
     if (auto* overlay = Overlay()) {
         overlay->SetPopTipsToggle(true);
+    }
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CheckAndReportBrandNewGuideFlow();
     }
     if (mAllowStartupPopups) {
         EvtArg_LoginPopupSequence sequence;
@@ -717,6 +732,9 @@ void Game::OnDestroy() {
     }
     if (auto* skills = SkillManager::Instance()) {
         skills->UnInit();
+    }
+    if (auto* guide = GuideManager::Instance()) {
+        guide->UnInit();
     }
     if (auto* quests = QuestManager::Instance()) {
         quests->UnInit();

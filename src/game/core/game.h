@@ -14,6 +14,7 @@
 #include "base/routine.h"
 #include "game/core/event_arg.h"
 #include "game/core/events.h"
+#include "game/core/jump_id.h"
 #include "game/core/pause_controller.h"
 #include "game/core/scene_singleton.h"
 #include "game/core/tables/global_param_table.h"
@@ -101,6 +102,11 @@ public:
     bool IsRebirthRunning() const { return mRebirthRunning; }
     // The lengths, in seconds, of the cut scene's two halves; the main screen plays them.
     void SetRebirthCutScene(std::function<float()> playBegin, std::function<float()> playComplete);
+
+    // Sends the player to a screen: a tab, a view or a pop-up of the main screen. A tab the guide
+    // has not opened yet, or a closed feature, shows "locked" and answers false; true when the
+    // jump was made.
+    bool TransferTo(JumpID id);
 
     // The order of the rebirth sweep; the guide joins last at entry.
     std::vector<engine::Component*> gameplayModules;

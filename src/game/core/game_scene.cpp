@@ -19,6 +19,7 @@
 #include "game/online/network_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
@@ -74,6 +75,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
     Manager<MerchantManager>(scene, "MerchantManager");
+    Manager<GuideManager>(scene, "GuideManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
     // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide

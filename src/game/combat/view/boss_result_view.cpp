@@ -7,6 +7,7 @@
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/view/boss_next_detail_view.h"
 #include "game/combat/view/boss_reward_line.h"
+#include "game/core/game.h"
 #include "game/core/game_utils.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -148,18 +149,26 @@ void BossResultView::OnClickFailContinue() {
     Confirm();
 }
 
-// The jumps to the shop, the inventory and the skills follow the confirmation once the screen
-// jumps arrive.
+// The jumps to the shop, the inventory and the skills follow the confirmation.
 void BossResultView::OnClickJumpShop() {
     OnClickFailContinue();
+    if (auto* game = Game::Instance()) {
+        game->TransferTo(JumpID::StoreView);
+    }
 }
 
 void BossResultView::OnClickJumpInventory() {
     OnClickFailContinue();
+    if (auto* game = Game::Instance()) {
+        game->TransferTo(JumpID::InventoryView);
+    }
 }
 
 void BossResultView::OnClickJumpSkill() {
     OnClickFailContinue();
+    if (auto* game = Game::Instance()) {
+        game->TransferTo(JumpID::SkillView);
+    }
 }
 
 void BossResultView::OnClickWinContinue() {

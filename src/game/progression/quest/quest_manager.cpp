@@ -334,6 +334,9 @@ void QuestManager::GotoTarget() {
         return;
     }
     base::LogInfo("[Quest] Go to {}", base::EnumName(id));
+    if (auto* game = Game::Instance()) {
+        game->TransferTo(id);
+    }
 }
 
 std::string QuestManager::QuestDescription() const {

@@ -39,6 +39,7 @@
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
 #include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
 #include "game/progression/skill/skill_manager.h"
@@ -201,6 +202,11 @@ void UIGame::Bind(engine::Binder& b) {
     questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
     treasureView =
         Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
+    handIndicator = Host<GuideHand>(b, "guide/HandIndicator", "", "handIndicator");
+    if (handIndicator) {
+        handIndicator->model = handIndicator->GetNode().FindRecursive("handModel");
+        handIndicator->GetNode().SetActive(false);
+    }
 }
 
 // The store tab in its slot after the battle, its pop-ups and the wishlist's.

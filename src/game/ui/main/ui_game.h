@@ -37,6 +37,7 @@ class BossResultView;
 class AddCoinPanel;
 class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
+class GuideHand;
 class InventoryView;
 class QuestDetailView;
 class SimulationView;
@@ -115,6 +116,7 @@ public:
     ShopWishlistSearchPop* shopWishlistSearchPop = nullptr;
     ShopWishlistWarnPop* shopWishlistWarnPop = nullptr;
     TreasureCollectionView* treasureView = nullptr;
+    GuideHand* handIndicator = nullptr;  // points for a moment where a screen jump leads
 
     UIGame() { layer = UILayer::FullScreen; }
 

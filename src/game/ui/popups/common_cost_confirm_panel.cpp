@@ -116,8 +116,10 @@ void CommonCostConfirmPanel::OnClickAutoWishAndGo() {
             overlay->ShowPopupTips(Localization::Get("wishlist_name_added", name), -1);
         }
     }
-    // The jump to the store tab comes with the game's transfers.
     Close();
+    if (auto* game = Game::Instance()) {
+        game->TransferTo(JumpID::StoreView);
+    }
 }
 
 }  // namespace Tolvo

@@ -3,6 +3,7 @@
 #include "base/text_format.h"
 #include "engine/ui/label.h"
 #include "game/combat/attribute/attribute_manager.h"
+#include "game/core/game.h"
 #include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
@@ -223,8 +224,10 @@ void CommonResourceDetailPanel::Show(CurrencyID currency, CommonOptionCMD cmd) {
 }
 
 void CommonResourceDetailPanel::OnClickGotoMerchant() {
-    // The jump to the merchant street comes with the screen jumps.
     Close();
+    if (auto* game = Game::Instance()) {
+        game->TransferTo(JumpID::MerchantView);
+    }
 }
 
 }  // namespace Tolvo

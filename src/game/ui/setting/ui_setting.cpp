@@ -259,7 +259,12 @@ void UISetting::OnClickGameClub() {
 
 void UISetting::OnClickSpecBook() {
     if (auto* manager = UIManager::Instance()) {
-        manager->Show(PanelID::UISpecBook, UISpecBook::ShowArgs{0});
+        auto weak = WeakAs<UISetting>();
+        manager->Show(PanelID::UISpecBook, UISpecBook::ShowArgs{0, [weak](JumpID) {
+                                               if (auto self = weak.lock()) {
+                                                   self->Hide();
+                                               }
+                                           }});
     }
 }
 

@@ -1,5 +1,8 @@
 #include "game/ui/setting/ui_spec_book.h"
 
+// Before the Qt headers, whose macros would clash with the save records' field names.
+#include "game/core/game.h"
+
 #include <string>
 
 #include <QColor>
@@ -36,6 +39,11 @@ void UISpecBook::Bind(engine::Binder& b) {
     b.Required(btnBack, "btnBack");
     b.Required(btnTouch, "btnTouch");
     b.Required(title, "title");
+    b.Optional(btnToRelic, "btnToRelic");
+    b.Optional(btnToRanking, "btnToRanking");
+    b.Optional(btnToSkill, "btnToSkill");
+    b.Optional(btnToInventory, "btnToInventory");
+    b.Optional(btnToCultivation, "btnToCultivation");
     tabs.clear();
     for (int i = 0;; ++i) {
         SpecBookTab tab;
@@ -59,12 +67,34 @@ void UISpecBook::Init() {
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
         tabs[i].tabButton->AddCallback([this, i] { SwitchTab(i); });
     }
+    for (auto [button, id] : {std::pair{btnToRelic, JumpID::RelicView},
+                              std::pair{btnToRanking, JumpID::RankingView},
+                              std::pair{btnToSkill, JumpID::SkillView},
+                              std::pair{btnToInventory, JumpID::InventoryView},
+                              std::pair{btnToCultivation, JumpID::CultivationView}}) {
+        if (button) {
+            button->AddCallback([this, id] { TransferTo(id); });
+        }
+    }
+}
+
+void UISpecBook::TransferTo(JumpID id) {
+    auto* game = Game::Instance();
+    if (!game || !game->TransferTo(id)) {
+        return;
+    }
+    Hide();
+    // The callback may close its own panel; it is taken out before it runs.
+    if (auto onClose = mOnCloseParent) {
+        onClose(id);
+    }
 }
 
 void UISpecBook::OnShow(const std::any& args) {
     UIPanel::OnShow(args);
     UIFunction::GrowIn(panelRoot, 0.25f, 0.75f, engine::Ease::OutCirc);
     const auto* show = std::any_cast<ShowArgs>(&args);
+    mOnCloseParent = show ? show->OnCloseParent : nullptr;
     SwitchTab(show ? show->defaultTabIndex : 0);
 }
 

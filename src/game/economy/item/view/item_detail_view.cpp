@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "game/audio/sfx_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
@@ -581,7 +582,11 @@ void ItemDetailView::OnClickSell() {
     if (!BindingItem || !BindingItem->Prototype) {
         return;
     }
-    // The shop's unlock check comes with the guide.
+    // Selling opens with the shop.
+    if (const auto* guide = GuideManager::Instance(); guide && !guide->IsShopUnlocked()) {
+        Toast(Localization::Get("guide_shop_locked"));
+        return;
+    }
     const ItemData& data = *BindingItem->Prototype;
     const bool equipment = data.Category() == ItemCategory::Equipment;
     if (data.subType == ItemSubType::SpecialUnique || (equipment && data.factor >= 1)) {

@@ -1,0 +1,49 @@
+#include "game/testing/guide_screens.h"
+
+#include "engine/testing/driver.h"
+#include "engine/testing/screens.h"
+#include "game/core/event_manager.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
+
+namespace Tolvo {
+
+namespace {
+
+bool StartAt(engine::testing::Driver& driver, int step) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    auto* guide = GuideManager::Instance();
+    if (game.CurrentGameState() != GameState::Playing || !guide) {
+        return false;
+    }
+    return guide->DebugSetGuideStepID(step);
+}
+
+}  // namespace
+
+void RegisterGuideScreens() {
+    // The hand on a closed-in tab bar: the guide points at the skill tab it has just opened.
+    engine::testing::RegisterScreen("guide_hand_tab", [](engine::testing::Driver& driver) {
+        if (!StartAt(driver, 3000)) {
+            return false;
+        }
+        driver.Run(0.5);
+        return true;
+    });
+    // The modal tip after a step, its icon grown in.
+    engine::testing::RegisterScreen("guide_tip", [](engine::testing::Driver& driver) {
+        if (!StartAt(driver, 1000)) {
+            return false;
+        }
+        EventManager::TriggerEvent(GameEvent::OnEnemyDead);
+        driver.Run(0.8);
+        return GuideManager::Instance()->IsScreenTipShowing();
+    });
+}
+
+}  // namespace Tolvo
