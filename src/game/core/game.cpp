@@ -22,6 +22,7 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -315,6 +316,9 @@ void Game::EnterManagers() {
     if (auto* inventory = Inventory::Instance()) {
         inventory->Init();
     }
+    if (auto* talents = TalentManager::Instance()) {
+        talents->Init();
+    }
     if (auto* battle = BattleManager::Instance()) {
         battle->Init();
     }
@@ -428,6 +432,9 @@ base::Routine Game::PostStart() {
     if (auto* overlay = Overlay()) {
         overlay->SetPopTipsToggle(true);
     }
+    if (auto* talents = TalentManager::Instance()) {
+        talents->TryResumePendingRollAtStartup();
+    }
     if (mAllowStartupPopups) {
         EvtArg_LoginPopupSequence sequence;
         if (UnlockFactCheck(UnlockableFactID::PopOfflineReward) &&
@@ -447,9 +454,12 @@ base::Routine Game::PostStart() {
 }
 
 double Game::MaxOfflineTimeMins() const {
-    // The economy table's limit; no talent lengthens it.
+    // The economy table's limit, lengthened by the hours of the offline talent.
     const auto* tables = Tables();
-    const double mins = tables ? tables->table_economy.maxOfflineTimeMins : 0;
+    double mins = tables ? tables->table_economy.maxOfflineTimeMins : 0;
+    if (const auto* talents = TalentManager::Instance()) {
+        mins += 60.0 * talents->GetTalentEffect(TalentID::MoreOfflineRewardingTime);
+    }
     return std::isnan(mins) || mins < 0 ? 0 : mins;
 }
 

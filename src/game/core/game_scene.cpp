@@ -16,6 +16,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
+#include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -58,11 +59,13 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& inventory = Manager<Inventory>(scene, "Inventory");
+    auto& talents = Manager<TalentManager>(scene, "TalentManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep.
-    game.gameplayModules = {&levels, &wallet, &attributes, &battle, &inventory, &shop, &treasure};
+    game.gameplayModules = {&levels,    &wallet,  &attributes, &battle,
+                            &inventory, &talents, &shop,       &treasure};
     if (stage) {
         game.gameplayModules.push_back(stage);
     }

@@ -13,6 +13,7 @@
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -56,6 +57,8 @@ void AttributeManager::Init() {
                                      &AttributeManager::HandlePassiveEffectChange);
         EventManager::StartListening(GameEvent::OnLevelChange, this,
                                      &AttributeManager::HandleLevelChange);
+        EventManager::StartListening(GameEvent::OnTalentChange, this,
+                                     &AttributeManager::HandleTalentChange);
         mListening = true;
     }
     LoadInitialStats();
@@ -76,6 +79,7 @@ void AttributeManager::LoadInitialStats() {
 
 void AttributeManager::PostInit() {
     ReapplyPassiveEffects();
+    ReapplyTalent();
 }
 
 void AttributeManager::UnInit() {
@@ -92,6 +96,8 @@ void AttributeManager::UnInit() {
                                 &AttributeManager::HandlePassiveEffectChange);
     EventManager::StopListening(GameEvent::OnLevelChange, this,
                                 &AttributeManager::HandleLevelChange);
+    EventManager::StopListening(GameEvent::OnTalentChange, this,
+                                &AttributeManager::HandleTalentChange);
     mListening = false;
 }
 
@@ -377,6 +383,28 @@ void AttributeManager::HandlePassiveEffectChange(EventArg) {
     ReapplyPassiveEffects();
 }
 
+void AttributeManager::ReapplyTalent() {
+    if (!mAttributeList) {
+        return;
+    }
+    const StatSource tag(TALENT_SOURCE);
+    mAttributeList->RemoveStatModifiersFromSource(StatID::Luck, tag);
+    mAttributeList->RemoveStatModifiersFromSource(StatID::Attack, tag);
+    if (const auto* talents = TalentManager::Instance()) {
+        if (const float luck = talents->GetTalentEffect(TalentID::BornLucky); luck > 0) {
+            mAttributeList->AddModifier(StatID::Luck, luck, StatModType::Flat, tag);
+        }
+        if (const float attack = talents->GetTalentEffect(TalentID::BonusAtk); attack > 0) {
+            mAttributeList->AddModifier(StatID::Attack, attack, StatModType::Flat, tag);
+        }
+    }
+    MarkDirty();
+}
+
+void AttributeManager::HandleTalentChange(EventArg) {
+    ReapplyTalent();
+}
+
 void AttributeManager::HandleLevelChange(EventArg) {
     MarkDirty();
 }
@@ -406,6 +434,7 @@ void AttributeManager::OnRebirthRenew() {
     CalculateAtkSpeedFromExp(BattleExpBalance());
     ReapplyItems();
     ReapplyPassiveEffects();
+    ReapplyTalent();
 }
 
 float AttributeManager::CalculateAtkExpectation(float c_crit_chance, float c_crit_ratio) {

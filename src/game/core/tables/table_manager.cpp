@@ -37,6 +37,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("ItemDatabase", table_item);
     LoadRecordTable("ShopTable", table_shop);
     LoadRecordTable("TreasureTable", table_treasure);
+    LoadRecordTable("TalentTable", table_talent);
 }
 
 void TableManager::Init() {
@@ -49,6 +50,7 @@ void TableManager::Init() {
     table_economy.Init();
     table_item.Init();
     table_shop.Init();
+    table_talent.Init();
     table_treasure.Init();
 }
 

@@ -15,6 +15,7 @@
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
+#include "game/progression/talent/talent_table.h"
 
 namespace Tolvo {
 
@@ -28,6 +29,7 @@ public:
     ItemDatabase table_item;
     ShopTable table_shop;
     TreasureTable table_treasure;
+    TalentTable table_talent;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.
