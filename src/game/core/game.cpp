@@ -508,7 +508,13 @@ bool Game::CollectOfflineRewards(double rate) {
         if (auto* data = save->Data()) {
             data->pending_offline_seconds = 0;
         }
-        save->ForceSave();
+        // The wallet keeps new balances out of its record until its notices flush: flushing
+        // first writes the collected coin together with the emptied offline time.
+        if (auto* wallet = WalletManager::Instance()) {
+            wallet->ForceSave();
+        } else {
+            save->ForceSave();
+        }
     }
     if (auto* sfx = SFXManager::Instance()) {
         sfx->PlayClip("sfx_coin_collect", 1.f);
