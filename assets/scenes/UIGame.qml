@@ -230,6 +230,13 @@ Item {
                 Column {
                     id: rightColumn
                     spacing: 10
+                    RoundButton {
+                        id: btnOfflineReward
+                        size: 96
+                        textKey: "main_offline_reward"
+                        text: "离线"
+                        iconSource: "qrc:/art/buttons/offline_reward.svg"
+                    }
                 }
             }
             PointerArea {

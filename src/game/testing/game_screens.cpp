@@ -1,6 +1,7 @@
 #include "game/testing/game_screens.h"
 
 #include "game/testing/battle_screens.h"
+#include "game/testing/talent_screens.h"
 
 #include <any>
 #include <string>
@@ -278,6 +279,7 @@ void RegisterGameScreens() {
     });
     RegisterSettingScreens();
     RegisterItemScreens();
+    RegisterTalentScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {

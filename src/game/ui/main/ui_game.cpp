@@ -29,6 +29,9 @@
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/offline/view/offline_reward_panel.h"
+#include "game/progression/talent/talent_manager.h"
+#include "game/progression/talent/view/talent_view.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -146,6 +149,9 @@ void UIGame::Bind(engine::Binder& b) {
     resourceDetailPop =
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
+    talentPop = Host<TalentView>(b, "talent/TalentView", "", "talentPop");
+    offlineRewardPop =
+        Host<OfflineRewardPanel>(b, "offline/OfflineRewardPop", "", "offlineRewardPop");
 }
 
 template <class T>
@@ -249,8 +255,8 @@ void UIGame::PostInit() {
         bossResultPop->Init();
     }
     for (UIPopPage* page : std::initializer_list<UIPopPage*>{
-             itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
-             bossEscapePop, bossNextDetailPop}) {
+             itemSellPop, costConfirmPop, resourceDetailPop, offlineRewardPop, talentPop,
+             bossDetailPop, battleExpPop, bossEscapePop, bossNextDetailPop}) {
         if (page) {
             page->Close();
         }
@@ -278,6 +284,7 @@ void UIGame::BindButtons() {
     bind(btnAvatar, &UIGame::OnClickBtnAvatar);
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
+    bind(btnOfflineReward, &UIGame::OnClickOfflineReward);
 }
 
 void UIGame::Subscribe(bool on) {
@@ -323,6 +330,12 @@ void UIGame::OnClickBoss() {
     }
 }
 
+void UIGame::OnClickOfflineReward() {
+    if (offlineRewardPop) {
+        offlineRewardPop->Show();
+    }
+}
+
 void UIGame::OnClickSetting() {
     if (auto* manager = UIManager::Instance()) {
         manager->Show(PanelID::UISetting);
@@ -357,8 +370,12 @@ void UIGame::ShowNextPopup() {
     if (mPopupQueue.empty()) {
         return;
     }
-    // The pages of the launch pop-ups join with their features; until then an id is dropped.
+    const LaunchPopupID id = mPopupQueue.front();
     mPopupQueue.erase(mPopupQueue.begin());
+    // The daily check-in joins with its page; until then its id is dropped like any other.
+    if (id == LaunchPopupID::OfflineRewards && offlineRewardPop) {
+        offlineRewardPop->Show();
+    }
 }
 
 void UIGame::ToggleBoss(bool isBoss) {
@@ -584,6 +601,10 @@ void UIGame::OnRebirthReset(EventArg /*arg*/) {
 
 void UIGame::OnRebirthRenew(EventArg /*arg*/) {
     RefreshData();
+    const auto* talents = TalentManager::Instance();
+    if (talentPop && talents && talents->HasPendingSelection()) {
+        talentPop->Show();
+    }
 }
 
 bool UIGame::ToggleAddCoinPanel(bool show) {

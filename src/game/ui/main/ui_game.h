@@ -38,6 +38,8 @@ class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class InventoryView;
 class ItemSellConfirmView;
+class OfflineRewardPanel;
+class TalentView;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -84,6 +86,8 @@ public:
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
     AddCoinPanel* addCoinPop = nullptr;
+    TalentView* talentPop = nullptr;
+    OfflineRewardPanel* offlineRewardPop = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -133,6 +137,7 @@ private:
     void OnClickSetting();
     void OnClickBtnAvatar();
     void OnClickBoss();
+    void OnClickOfflineReward();
 
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
