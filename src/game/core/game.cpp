@@ -22,6 +22,7 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/relic/relic_manager.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
@@ -73,6 +74,12 @@ RebirthRsp Game::Rebirth() {
     auto* levels = LevelManager::Instance();
     if (!levels || !levels->CanRebirth()) {
         return RebirthRsp::NotReachMaxLevel;
+    }
+    if (const auto* relics = RelicManager::Instance(); relics && relics->IsCurrentPurchaseFree()) {
+        return RebirthRsp::NotUseFreeRelic;
+    }
+    if (!levels->HasClaimedNGReward()) {
+        return RebirthRsp::NotClaimNGReward;
     }
     BeginRebirth();
     return RebirthRsp::Success;
@@ -315,6 +322,9 @@ void Game::EnterManagers() {
     }
     if (auto* inventory = Inventory::Instance()) {
         inventory->Init();
+    }
+    if (auto* relics = RelicManager::Instance()) {
+        relics->Init();
     }
     if (auto* talents = TalentManager::Instance()) {
         talents->Init();

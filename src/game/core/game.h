@@ -92,7 +92,8 @@ public:
     bool GM_TOGGLE() const { return mGmToggle; }
     void ToggleGM(bool enable) { mGmToggle = enable; }
 
-    // Refuses a rebirth before the run's last level is cleared; otherwise starts the sweep.
+    // Refuses a rebirth before the run's last level is cleared, while the first run's free relic
+    // waits to be taken and while the run's reward is unclaimed; otherwise starts the sweep.
     RebirthRsp Rebirth();
     // The rebirth sweep over the modules, in list order, behind the two halves of the cut scene;
     // it starts nothing while one runs.

@@ -16,6 +16,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
+#include "game/progression/relic/relic_manager.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -59,13 +60,18 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& inventory = Manager<Inventory>(scene, "Inventory");
+    auto& relics = Manager<RelicManager>(scene, "RelicManager");
     auto& talents = Manager<TalentManager>(scene, "TalentManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& game = Manager<Game>(scene, "Game");
-    // The order of the rebirth sweep.
-    game.gameplayModules = {&levels,    &wallet,  &attributes, &battle,
-                            &inventory, &talents, &shop,       &treasure};
+    // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
+    // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
+    // joins last at entry. A new module takes its place in this list. The inventory resets before
+    // the skills, and the stats are rebuilt after every source of theirs has reset.
+    game.gameplayModules = {
+        &wallet, &levels, &inventory, &relics, &talents, &attributes, &battle, &shop, &treasure,
+    };
     if (stage) {
         game.gameplayModules.push_back(stage);
     }

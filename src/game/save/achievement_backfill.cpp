@@ -1,5 +1,7 @@
 #include "game/save/achievement_backfill.h"
 
+#include "game/progression/relic/relic_manager.h"
+
 namespace Tolvo {
 
 namespace {
@@ -17,10 +19,24 @@ bool Reborn(const GameSave& save) {
     return save.ng && save.ng->ng_count > 1;
 }
 
+// The relic rows ask the relic manager, which has loaded the save by the time the back-fill runs.
+template <int kCount>
+bool OwnsRelicsAbove(const GameSave&) {
+    const auto* relics = RelicManager::Instance();
+    return relics && relics->GetOwnedRelicCount() > kCount;
+}
+
+bool OwnsAllRelics(const GameSave&) {
+    const auto* relics = RelicManager::Instance();
+    return relics && relics->HasOwnAllRelics();
+}
+
 constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::BOSS_1, &LevelAbove<1>},       {AchievementID::BOSS_6, &LevelAbove<6>},
     {AchievementID::BOSS_11, &LevelAbove<11>},     {AchievementID::BOSS_18, &LevelAbove<18>},
     {AchievementID::BOSS_Final, &ClearedMaxLevel}, {AchievementID::First_Reborn, &Reborn},
+    {AchievementID::Relic_3, &OwnsRelicsAbove<2>}, {AchievementID::Relic_8, &OwnsRelicsAbove<7>},
+    {AchievementID::Relic_All, &OwnsAllRelics},
 };
 
 }  // namespace

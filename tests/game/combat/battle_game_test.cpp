@@ -19,6 +19,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/relic/relic_manager.h"
 #include "game/save/save_manager.h"
 #include "support/temp_dir.h"
 
@@ -130,9 +131,15 @@ TEST_F(BattleInGame, ARebirthWaitsForTheLastLevelAndStartsTheNextRunAtLevelOne) 
     levels->AdvanceLevel();
     ASSERT_TRUE(levels->CanRebirth());
     const int firstRunMinionHP = levels->Table()->GetMinionHP(1, 1).ToInt();
+    // The first run ends once its free relic is taken and its reward claimed.
+    EXPECT_EQ(game->Rebirth(), Tolvo::RebirthRsp::NotUseFreeRelic);
+    auto* relics = Tolvo::RelicManager::Instance();
+    ASSERT_EQ(relics->TryPurchase(6001), Tolvo::RelicPurchaseRsp::SuccessFree);
+    EXPECT_EQ(game->Rebirth(), Tolvo::RebirthRsp::NotClaimNGReward);
+    ASSERT_EQ(levels->ClaimNGReward(), Tolvo::NGRewardRsp::Success);
     EXPECT_EQ(game->Rebirth(), Tolvo::RebirthRsp::Success);
     EXPECT_TRUE(battle->IsPausing());
-    driver->Run(1.0);
+    driver->Run(5.0);  // both halves of the cut scene
     EXPECT_FALSE(game->IsRebirthRunning());
     EXPECT_EQ(levels->NGCount(), 2);
     EXPECT_EQ(levels->CurrentLevel(), 1);

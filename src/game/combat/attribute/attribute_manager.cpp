@@ -13,6 +13,7 @@
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/progression/relic/relic_manager.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -133,9 +134,13 @@ Stat* AttributeManager::GetStat(StatID id) const {
     return mAttributeList ? mAttributeList->GetStat(id) : nullptr;
 }
 
-float AttributeManager::GetTotalPassiveEffectValue(RelicEffectID) const {
-    // No relic or skin is owned, so every passive effect is 0.
-    return 0;
+float AttributeManager::GetTotalPassiveEffectValue(RelicEffectID effectId) const {
+    // Each source counts 0 while its manager is missing.
+    float total = 0;
+    if (const auto* relics = RelicManager::Instance()) {
+        total += relics->GetEffectValue(effectId);
+    }
+    return total;
 }
 
 const AttributeManager::StatChanges* AttributeManager::GetLatestStatChanges() const {

@@ -48,10 +48,19 @@ void ItemDatabase::EnsureLookup() const {
     }
 }
 
-const ItemData* ItemDatabase::GetItem(int id, bool /*includingRelics*/) const {
+const ItemData* ItemDatabase::GetItem(int id, bool includingRelics) const {
     EnsureLookup();
-    const auto it = mItemLookup.byId->find(id);
-    return it == mItemLookup.byId->end() ? nullptr : it->second;
+    if (const auto it = mItemLookup.byId->find(id); it != mItemLookup.byId->end()) {
+        return it->second;
+    }
+    if (includingRelics) {
+        const auto relic = std::find_if(relics.begin(), relics.end(),
+                                        [id](const RelicItem& row) { return row.ID == id; });
+        if (relic != relics.end()) {
+            return &*relic;
+        }
+    }
+    return nullptr;
 }
 
 std::vector<const ItemData*> ItemDatabase::AllItems() const {

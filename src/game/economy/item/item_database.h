@@ -16,6 +16,7 @@
 #include "game/core/tables/global_param_table.h"
 #include "game/economy/item/item_data.h"
 #include "game/economy/resource_entry.h"
+#include "game/progression/relic/relic_item.h"
 
 namespace Tolvo {
 
@@ -58,6 +59,7 @@ struct ItemDatabase {
     std::vector<MaterialItem> materials;
     std::vector<ConsumableItem> consumables;
     std::vector<UniqueItem> uniques;
+    std::vector<RelicItem> relics;  // kept out of the id lookup; their order is the board's
     std::vector<ItemCategoryName> itemCategoryNames;
     std::vector<ItemSubTypeName> itemSubTypeNames;
     std::vector<ItemQualityMetadata> qualityConfigs;
@@ -73,7 +75,7 @@ struct ItemDatabase {
     template <class Kind>
     void AddToLookup(const std::vector<Kind>& list) const;
 
-    // The definition of an id, or null. There is no relic list: relics are never found.
+    // The definition of an id, or null; a relic only when asked for and no item has the id.
     const ItemData* GetItem(int id, bool includingRelics = false) const;
     template <class Kind>
     const Kind* GetItemAs(int id) const {
@@ -133,8 +135,8 @@ private:
 BOOST_DESCRIBE_STRUCT(ItemDatabase, (),
                       (inventoryLevelConfigs, coef_numerator, coef_denominator, coef_quad,
                        starPerTier, starBonusValue, equipments, books, materials, consumables,
-                       uniques, itemCategoryNames, itemSubTypeNames, qualityConfigs, darkWhite,
-                       book_part_common_tex, goods_part_common_tex, rareItemAnnouncementPool,
-                       newsIntervalRange))
+                       uniques, relics, itemCategoryNames, itemSubTypeNames, qualityConfigs,
+                       darkWhite, book_part_common_tex, goods_part_common_tex,
+                       rareItemAnnouncementPool, newsIntervalRange))
 
 }  // namespace Tolvo
