@@ -299,6 +299,32 @@ Item {
                 anchors.centerIn: parent
                 spacing: 12
                 PointerArea {
+                    id: tabBuildings
+                    width: 128
+                    height: 120
+                    Item {
+                        id: tabBuildingsIcon
+                        anchors.fill: parent
+                        Sprite {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 72; height: 72
+                            aspect: Sprite.Fit
+                            source: "qrc:/art/building/tab_buildings.svg"
+                        }
+                        Text {
+                            property string textKey: "main_tab_buildings"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 80
+                            text: "营建"
+                            color: Theme.goldLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small
+                            font.bold: true
+                        }
+                    }
+                }
+                PointerArea {
                     id: tabBattle
                     width: 128
                     height: 120

@@ -22,6 +22,8 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/quest/quest_manager.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
@@ -335,11 +337,20 @@ void Game::EnterManagers() {
     if (auto* shop = ShopManager::Instance()) {
         shop->Init();
     }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->Init();
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->Init();
+    }
     if (auto* treasure = TreasureManager::Instance()) {
         treasure->Init();
     }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->PostInit();
+    }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->PostInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->PostInit();
@@ -490,6 +501,10 @@ void Game::CalculateOfflineTime() {
 }
 
 void Game::RefreshOfflineRewards() {
+    // The producers in their fixed order: buildings, battle, shop.
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->CalculateOfflineEarnings(OfflineTimeSeconds);
+    }
     if (auto* battle = BattleManager::Instance()) {
         battle->CalculateOfflineEarnings(OfflineTimeSeconds);
     }
@@ -499,20 +514,19 @@ void Game::RefreshOfflineRewards() {
 }
 
 bool Game::CollectOfflineRewards(double rate) {
-    if (auto* battle = BattleManager::Instance()) {
-        ResourceEntry line = battle->ClaimOfflineEarnings();
+    const auto grant = [this, rate](IOfflineModule* producer) {
+        if (!producer) {
+            return;
+        }
+        ResourceEntry line = producer->ClaimOfflineEarnings();
         if (line.amount > 0) {
             line.ApplyRate(rate);
             GrantResource(line, ResourceNotification::Single);
         }
-    }
-    if (auto* shop = ShopManager::Instance()) {
-        ResourceEntry line = shop->ClaimOfflineEarnings();
-        if (line.amount > 0) {
-            line.ApplyRate(rate);
-            GrantResource(line, ResourceNotification::Single);
-        }
-    }
+    };
+    grant(SimulationManager::Instance());
+    grant(BattleManager::Instance());
+    grant(ShopManager::Instance());
     OfflineTimeSeconds = 0;
     if (auto* save = SaveManager::Instance()) {
         if (auto* data = save->Data()) {
@@ -574,6 +588,9 @@ void Game::OnFrame(double dt) {
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->OnUpdate(delta);
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->OnUpdate(delta);
     }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
@@ -681,6 +698,12 @@ void Game::OnDestroy() {
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->UnInit();
+    }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->UnInit();
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

@@ -16,6 +16,8 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/quest/quest_manager.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
@@ -63,6 +65,8 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& relics = Manager<RelicManager>(scene, "RelicManager");
     auto& talents = Manager<TalentManager>(scene, "TalentManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
+    auto& quests = Manager<QuestManager>(scene, "QuestManager");
+    auto& buildings = Manager<SimulationManager>(scene, "SimulationManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
@@ -70,7 +74,8 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // joins last at entry. A new module takes its place in this list. The inventory resets before
     // the skills, and the stats are rebuilt after every source of theirs has reset.
     game.gameplayModules = {
-        &wallet, &levels, &inventory, &relics, &talents, &attributes, &battle, &shop, &treasure,
+        &wallet, &levels, &inventory, &relics,    &talents,  &attributes,
+        &battle, &shop,   &quests,    &buildings, &treasure,
     };
     if (stage) {
         game.gameplayModules.push_back(stage);

@@ -31,12 +31,51 @@ bool OwnsAllRelics(const GameSave&) {
     return relics && relics->HasOwnAllRelics();
 }
 
+// The saved buildings as the simulation reads them: only working ones count, by their level.
+constexpr int kWorkingState = 2;
+constexpr int kSimLevel = 25;
+
+bool AnyBuildingAt25(const GameSave& save) {
+    if (!save.simulation || !save.simulation->buildings) {
+        return false;
+    }
+    for (const auto& building : *save.simulation->buildings) {
+        if (building.state == kWorkingState && building.level >= kSimLevel) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AllWorkingBuildingsAt25(const GameSave& save) {
+    if (!save.simulation || !save.simulation->buildings) {
+        return false;
+    }
+    bool anyWorking = false;
+    for (const auto& building : *save.simulation->buildings) {
+        if (building.state != kWorkingState) {
+            continue;
+        }
+        anyWorking = true;
+        if (building.level < kSimLevel) {
+            return false;
+        }
+    }
+    return anyWorking;
+}
+
 constexpr AchievementBackfillRow kRows[] = {
-    {AchievementID::BOSS_1, &LevelAbove<1>},       {AchievementID::BOSS_6, &LevelAbove<6>},
-    {AchievementID::BOSS_11, &LevelAbove<11>},     {AchievementID::BOSS_18, &LevelAbove<18>},
-    {AchievementID::BOSS_Final, &ClearedMaxLevel}, {AchievementID::First_Reborn, &Reborn},
-    {AchievementID::Relic_3, &OwnsRelicsAbove<2>}, {AchievementID::Relic_8, &OwnsRelicsAbove<7>},
+    {AchievementID::BOSS_1, &LevelAbove<1>},
+    {AchievementID::BOSS_6, &LevelAbove<6>},
+    {AchievementID::BOSS_11, &LevelAbove<11>},
+    {AchievementID::BOSS_18, &LevelAbove<18>},
+    {AchievementID::BOSS_Final, &ClearedMaxLevel},
+    {AchievementID::First_Reborn, &Reborn},
+    {AchievementID::Relic_3, &OwnsRelicsAbove<2>},
+    {AchievementID::Relic_8, &OwnsRelicsAbove<7>},
     {AchievementID::Relic_All, &OwnsAllRelics},
+    {AchievementID::Sim_Level_25, &AnyBuildingAt25},
+    {AchievementID::Sim_All_Level_25, &AllWorkingBuildingsAt25},
 };
 
 }  // namespace

@@ -38,6 +38,8 @@ void TableManager::OnCreate() {
     LoadRecordTable("ShopTable", table_shop);
     LoadRecordTable("TreasureTable", table_treasure);
     LoadRecordTable("TalentTable", table_talent);
+    LoadRecordTable("QuestTable", table_quest);
+    LoadRecordTable("SimulationTable", table_simulation);
 }
 
 void TableManager::Init() {
@@ -50,6 +52,7 @@ void TableManager::Init() {
     table_economy.Init();
     table_item.Init();
     table_shop.Init();
+    table_simulation.Init();
     table_talent.Init();
     table_treasure.Init();
 }

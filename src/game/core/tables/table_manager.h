@@ -15,6 +15,8 @@
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
+#include "game/progression/building/simulation_table.h"
+#include "game/progression/quest/quest_table.h"
 #include "game/progression/talent/talent_table.h"
 
 namespace Tolvo {
@@ -30,6 +32,8 @@ public:
     ShopTable table_shop;
     TreasureTable table_treasure;
     TalentTable table_talent;
+    QuestTable table_quest;
+    SimulationTable table_simulation;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.

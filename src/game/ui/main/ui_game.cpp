@@ -29,7 +29,11 @@
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/building/view/simulation_view.h"
 #include "game/progression/offline/view/offline_reward_panel.h"
+#include "game/progression/quest/quest_manager.h"
+#include "game/progression/quest/view/quest_detail_view.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/progression/talent/view/talent_view.h"
 #include "game/ui/framework/ui_manager.h"
@@ -134,6 +138,16 @@ void UIGame::Bind(engine::Binder& b) {
     mRewardPopupPool.SetTemplate(rewardItem);
     mRewardPopupPool.SetRoot(rewardRoot);
     rewardPopup = &mRewardPopupPool;
+    simulation = Host<SimulationView>(b, "building/SimulationView", "pages", "simulation");
+    if (navigation && simulation) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabBuildings");
+        if (tab) {
+            b.Required(tab->root, "tabBuildingsIcon");
+            b.Required(tab->btn, "tabBuildings");
+        }
+        navigation->entries.push_back({tab, simulation});
+    }
     inventory = Host<InventoryView>(b, "inventory/InventoryView", "pages", "inventory");
     if (navigation && inventory) {
         UINavigationTab* tab = nullptr;
@@ -149,6 +163,7 @@ void UIGame::Bind(engine::Binder& b) {
     resourceDetailPop =
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
+    questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
     talentPop = Host<TalentView>(b, "talent/TalentView", "", "talentPop");
     offlineRewardPop =
         Host<OfflineRewardPanel>(b, "offline/OfflineRewardPop", "", "offlineRewardPop");
@@ -236,6 +251,9 @@ void UIGame::PostInit() {
     if (battle) {
         battle->Init();
     }
+    if (simulation) {
+        simulation->Init();
+    }
     if (navigation) {
         navigation->Init();
         auto weak = WeakAs<UIGame>();
@@ -256,7 +274,8 @@ void UIGame::PostInit() {
     }
     for (UIPopPage* page : std::initializer_list<UIPopPage*>{
              itemSellPop, costConfirmPop, resourceDetailPop, offlineRewardPop, talentPop,
-             bossDetailPop, battleExpPop, bossEscapePop, bossNextDetailPop}) {
+             bossDetailPop, battleExpPop, bossEscapePop, bossNextDetailPop,
+             static_cast<UIPopPage*>(questDetailPop)}) {
         if (page) {
             page->Close();
         }
@@ -316,6 +335,43 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+    apply(GameEvent::OnQuestChange, &UIGame::OnQuestUpdate);
+    apply(GameEvent::OnBuildingUpgrade, &UIGame::OnBuildingUpgrade);
+}
+
+void UIGame::OnQuestUpdate(EventArg arg) {
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
+    const auto* change = arg.As<EvtArg_QuestChange>();
+    if (!change) {
+        return;
+    }
+    if (change->reason == QuestChangeReason::Claimed) {
+        if (auto* sfx = SFXManager::Instance()) {
+            sfx->PlayClip("sfx_quest_done", 1.f, false);
+        }
+    } else if (change->reason == QuestChangeReason::Completed) {
+        if (auto* overlay = UIManager::Instance() ? UIManager::Instance()->Overlay() : nullptr) {
+            overlay->ShowPopupTips(
+                GameUtils::ColorByTag(Localization::Get("main_quest_complete"), "yellow"), -1);
+        }
+    }
+}
+
+void UIGame::OnBuildingUpgrade(EventArg arg) {
+    if (simulation && simulation->GetNode().ActiveInHierarchy()) {
+        simulation->Refresh(arg.As<Building>());
+    }
+    RecheckLihuiEntranceState();
+}
+
+void UIGame::RecheckLihuiEntranceState() {
+    if (!btnSkin) {
+        return;
+    }
+    const auto* buildings = SimulationManager::Instance();
+    btnSkin->GetNode().SetActive(buildings && buildings->IsBuildingWorking(BuildingType::Tavern));
 }
 
 void UIGame::OnClickBtnAvatar() {
@@ -428,6 +484,10 @@ void UIGame::RefreshData() {
     if (battle) {
         battle->Refresh();
     }
+    if (simulation) {
+        simulation->Refresh(nullptr);
+    }
+    RecheckLihuiEntranceState();
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);
     if (coinTips) {

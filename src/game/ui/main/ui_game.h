@@ -37,6 +37,8 @@ class AddCoinPanel;
 class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class InventoryView;
+class QuestDetailView;
+class SimulationView;
 class ItemSellConfirmView;
 class OfflineRewardPanel;
 class TalentView;
@@ -88,6 +90,8 @@ public:
     AddCoinPanel* addCoinPop = nullptr;
     TalentView* talentPop = nullptr;
     OfflineRewardPanel* offlineRewardPop = nullptr;
+    QuestDetailView* questDetailPop = nullptr;
+    SimulationView* simulation = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -101,6 +105,8 @@ public:
     // Shows the first launch pop-up still queued; each one calls this again when it closes.
     void ShowNextPopup();
     void ToggleBoss(bool isBoss);
+    // The skin button shows only while the tavern works.
+    void RecheckLihuiEntranceState();
     // Which buttons the level unlocks; with pushNotice a cleared last level opens the rebirth.
     void HandleLevelHooks(bool pushNotice);
     void RefreshData();
@@ -158,6 +164,8 @@ private:
     void OnInventoryChange(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
+    void OnQuestUpdate(EventArg arg);
+    void OnBuildingUpgrade(EventArg arg);
     engine::Node* TakeRewardPopup(const ResourceEntry& data);
 
     UIItemPool mRewardPopupPool;

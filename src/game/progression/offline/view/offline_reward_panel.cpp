@@ -11,6 +11,9 @@
 #include "game/core/game_utils.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/relic/relic_item.h"
+#include "game/progression/relic/relic_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -104,13 +107,38 @@ void OfflineRewardPanel::Fill(bool twoWay) {
     const base::BigDouble tokens = shop ? shop->CurrentOfflineEarnings() : 0;
     shopReward->SetText(GameUtils::ColorByTag(
         base::Format(" +{0:F0}{1}", tokens * scale, Localization::Get("common_times")), "green"));
-    // The buildings' coin, the cultivation experience and the offline relic's line join with
-    // their managers; until then the market line keeps its zero and the other two stay hidden.
-    marketReward->SetText(GreenPlus("0"));
+    const auto* buildings = SimulationManager::Instance();
+    const base::BigDouble market = buildings ? buildings->CurrentOfflineEarnings() : 0;
+    marketReward->SetText(GreenPlus(GameUtils::FormatNumberChinese(market * scale)));
+    // The cultivation experience joins with its manager; until then its row stays hidden.
     if (cvReward && cvReward->GetNode().Parent()) {
         cvReward->GetNode().Parent()->SetActive(false);
     }
+    FillRelicBonus();
+}
+
+void OfflineRewardPanel::FillRelicBonus() {
     bonusDesc->GetNode().SetActive(false);
+    const auto* relics = RelicManager::Instance();
+    if (!relics || !relics->HasEffect(RelicEffectID::OfflineBonus)) {
+        return;
+    }
+    const RelicItem* relic = relics->GetRelicByEffect(RelicEffectID::OfflineBonus);
+    if (!relic) {
+        return;
+    }
+    // Only this relic's first entry is named, even when several relics add to the bonus.
+    const auto entry =
+        std::find_if(relic->effects.begin(), relic->effects.end(),
+                     [](const RelicEffectEntry& e) { return e.id == RelicEffectID::OfflineBonus; });
+    if (entry == relic->effects.end()) {
+        return;
+    }
+    bonusDesc->GetNode().SetActive(true);
+    bonusDesc->SetText(Localization::Get(
+        "offline_relic_bonus", GameUtils::ColorByTag(relic->GetName(), "red"),
+        GameUtils::ColorByTag(base::Format("{0:F0}", static_cast<double>(entry->value) * 100.0),
+                              "green")));
 }
 
 void OfflineRewardPanel::OnClickCollect() {

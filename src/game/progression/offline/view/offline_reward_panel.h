@@ -47,6 +47,7 @@ protected:
 private:
     void CloseWithoutCollect();
     void Fill(bool twoWay);
+    void FillRelicBonus();
 };
 
 }  // namespace Tolvo
