@@ -9,9 +9,12 @@
 #include "game/core/game_utils.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/progression/building/simulation_manager.h"
 #include "game/progression/game_screen_fixture.h"
 #include "game/progression/offline/view/offline_reward_panel.h"
+#include "game/progression/relic/relic_manager.h"
 #include "game/save/save_manager.h"
+#include "game/ui/localization/localization.h"
 
 namespace {
 
@@ -66,6 +69,9 @@ TEST_F(OfflineScreen, TwoWayShowsThreeQuartersAndPaysThemFreeOrOneAndAHalfByAdve
         EXPECT_TRUE(pop->btnFreeCollect->GetNode().ActiveSelf());
         EXPECT_EQ(driver->Read("btnCollect"), "双倍领取");
         EXPECT_EQ(driver->Read("battleReward"), Plus(earned * 0.75));
+        const double market =
+            Tolvo::SimulationManager::Instance()->CurrentOfflineEarnings().ToDouble();
+        EXPECT_EQ(driver->Read("marketReward"), Plus(market * 0.75));
         EXPECT_EQ(driver->Read("time"), "60分钟 / 480分钟");
         EXPECT_FALSE(driver->Find("cvReward")) << "no cultivation earnings, no row";
         const double before = Coin();
@@ -136,6 +142,18 @@ TEST_F(OfflineScreen, OnlyClosingWithoutCollectingMovesTheLaunchQueueOn) {
     EXPECT_EQ(game->OfflineTimeSeconds, 3600) << "the earnings wait for the button";
     OpenByButton();
     EXPECT_GT(BattleEarnings(), 0);
+}
+
+TEST_F(OfflineScreen, TheOfflineRelicNamesItselfAndItsShare) {
+    Away(600);
+    OpenByButton();
+    EXPECT_FALSE(driver->Find("bonusDesc"));
+    pop->Close();
+    Tolvo::RelicManager::Instance()->DebugAddRelic(6010);  // offline earnings +0.5
+    OpenByButton();
+    const auto* relic = Tolvo::RelicManager::Instance()->GetRelicByID(6010);
+    EXPECT_EQ(driver->Read("bonusDesc"), Tolvo::LocalizationSystem::Localization::Get(
+                                             "offline_relic_bonus", relic->GetName(), "50"));
 }
 
 // Quit past level 1, come back two hours later: the pop-up greets the player and pays once.
