@@ -49,7 +49,14 @@ Item {
                 x: 20; y: 24
                 size: 128
                 ring: Theme.gold
-                iconSource: "qrc:/art/buttons/hero_portrait.svg"
+                iconSource: "qrc:/art/skin/portrait_backdrop.svg"
+                // The worn skin's portrait, over the round backdrop.
+                Item {
+                    id: avatarPortrait
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 16
+                    width: 96; height: 96
+                }
                 Sprite {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: -8
@@ -201,6 +208,17 @@ Item {
                 Column {
                     id: leftColumn
                     spacing: 10
+                    RoundButton {
+                        id: btnCultivation
+                        textKey: "main_cultivation"
+                        text: "修炼"
+                        iconSource: "qrc:/art/buttons/cultivation.svg"
+                        RedDot {
+                            id: cultivationAlert
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                        }
+                    }
                 }
             }
             PointerArea {
@@ -236,6 +254,19 @@ Item {
                         textKey: "main_offline_reward"
                         text: "离线"
                         iconSource: "qrc:/art/buttons/offline_reward.svg"
+                    }
+                    // The skin entrance: shown while the tavern works.
+                    RoundButton {
+                        id: btnSkin
+                        visible: false
+                        textKey: "skin_entrance"
+                        text: "衣冠"
+                        iconSource: "qrc:/art/buttons/skin.svg"
+                        RedDot {
+                            id: skinAlert
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                        }
                     }
                 }
             }
@@ -377,6 +408,12 @@ Item {
                     }
                 }
             }
+        }
+
+        // The sub-UIs made on demand from their table (the skin collection and the like).
+        Item {
+            id: subUIController
+            anchors.fill: parent
         }
 
         // Where reward pop-ups appear when no other place is given.

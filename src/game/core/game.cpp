@@ -23,8 +23,10 @@
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
@@ -343,8 +345,14 @@ void Game::EnterManagers() {
     if (auto* buildings = SimulationManager::Instance()) {
         buildings->Init();
     }
+    if (auto* skins = SkinManager::Instance()) {
+        skins->Init();
+    }
     if (auto* treasure = TreasureManager::Instance()) {
         treasure->Init();
+    }
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->Init();
     }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->PostInit();
@@ -501,7 +509,7 @@ void Game::CalculateOfflineTime() {
 }
 
 void Game::RefreshOfflineRewards() {
-    // The producers in their fixed order: buildings, battle, shop.
+    // The producers in their fixed order: buildings, battle, shop, cultivation.
     if (auto* buildings = SimulationManager::Instance()) {
         buildings->CalculateOfflineEarnings(OfflineTimeSeconds);
     }
@@ -510,6 +518,9 @@ void Game::RefreshOfflineRewards() {
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->CalculateOfflineEarnings(OfflineTimeSeconds);
+    }
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->CalculateOfflineEarnings(OfflineTimeSeconds);
     }
 }
 
@@ -527,6 +538,10 @@ bool Game::CollectOfflineRewards(double rate) {
     grant(SimulationManager::Instance());
     grant(BattleManager::Instance());
     grant(ShopManager::Instance());
+    // Cultivation earns experience, which it applies itself at the same rate.
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->ApplyOfflineExp(rate);
+    }
     OfflineTimeSeconds = 0;
     if (auto* save = SaveManager::Instance()) {
         if (auto* data = save->Data()) {
@@ -594,6 +609,9 @@ void Game::OnFrame(double dt) {
     }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
+    }
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->OnUpdate(delta);
     }
     if (auto* save = SaveManager::Instance()) {
         save->OnUpdate(delta);

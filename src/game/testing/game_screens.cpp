@@ -1,6 +1,8 @@
 #include "game/testing/game_screens.h"
 
 #include "game/testing/battle_screens.h"
+#include "game/testing/cultivation_screens.h"
+#include "game/testing/skin_screens.h"
 #include "game/testing/talent_screens.h"
 
 #include <any>
@@ -226,6 +228,8 @@ void RegisterItemScreens() {
 
 void RegisterGameScreens() {
     RegisterBattleScreens();
+    RegisterSkinScreens();
+    RegisterCultivationScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());

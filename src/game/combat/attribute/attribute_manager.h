@@ -119,6 +119,9 @@ private:
     std::optional<ItemSubType> CurrentWeaponKind() const;
     void ReapplyItems();
     void ReapplyPassiveEffects();
+    // The premium milestone bonuses, with the cultivation manager as their source.
+    void ReapplyCultivationEffects();
+    void HandleCultivationChange(EventArg arg);
     void HandleInventoryChange(EventArg arg);
     void FlagSync() { mIsDirty = true; }
     // The battle experience balance; 0 without a wallet.

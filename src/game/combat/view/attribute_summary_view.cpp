@@ -8,6 +8,8 @@
 #include "game/combat/view/stage_cover.h"
 #include "game/core/game_utils.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/skin/skin_manager.h"
+#include "game/progression/skin/view/ui_portrait_display.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/progression/talent/view/talent_entry_view.h"
 #include "game/progression/talent/view/talent_view.h"
@@ -36,6 +38,7 @@ void AttributeSummaryView::Bind(engine::Binder& b) {
     b.Optional(btnPosterShare, "btnPosterShare");
     b.Optional(currentTalent, "currentTalent");
     b.Optional(btnReselectTalent, "btnReselectTalent");
+    b.Optional(portraitDisplay, "portraitDisplay");
     engine::Node* rows = nullptr;
     b.Required(rows, "stats");
     stats.clear();
@@ -155,6 +158,18 @@ void AttributeSummaryView::OnClickReselectTalent() {
 
 void AttributeSummaryView::OnClickPosterShare() {
     PlatformSDK::Share(ShareSource::SharePoster);
+}
+
+}  // namespace Tolvo
+
+namespace Tolvo {
+
+void AttributeSummaryView::RefreshSkin() {
+    if (!portraitDisplay) {
+        return;
+    }
+    const auto* skins = SkinManager::Instance();
+    portraitDisplay->SetSkin(skins ? skins->CurrentSkin() : SkinID::None);
 }
 
 }  // namespace Tolvo

@@ -17,9 +17,11 @@ class Label;
 namespace Tolvo {
 
 class TalentEntryView;
+class UIPortraitDisplay;
 
 class AttributeSummaryView : public UIPopPage {
 public:
+    UIPortraitDisplay* portraitDisplay = nullptr;  // optional: the worn skin
     engine::Label* totalPowerValue = nullptr;
     UIButton* btnPosterShare = nullptr;        // optional
     TalentEntryView* currentTalent = nullptr;  // optional
@@ -34,6 +36,8 @@ public:
     void RefreshCurrentTalent();
     void OnClickCurrentTalent();
     void OnClickReselectTalent();
+    // Shows the worn skin on the portrait.
+    void RefreshSkin();
     void OnClickPosterShare();
 
 protected:

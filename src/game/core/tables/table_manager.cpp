@@ -40,6 +40,8 @@ void TableManager::OnCreate() {
     LoadRecordTable("TalentTable", table_talent);
     LoadRecordTable("QuestTable", table_quest);
     LoadRecordTable("SimulationTable", table_simulation);
+    LoadRecordTable("SkinTable", table_skin);
+    LoadRecordTable("CultivationTable", table_cultivation);
 }
 
 void TableManager::Init() {
@@ -54,7 +56,9 @@ void TableManager::Init() {
     table_shop.Init();
     table_simulation.Init();
     table_talent.Init();
+    table_skin.Init();
     table_treasure.Init();
+    table_cultivation.Init();
 }
 
 const UnlockableFactEntry* GlobalParamTable::GetUnlockableFact(UnlockableFactID id) const {

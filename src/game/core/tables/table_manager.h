@@ -16,7 +16,9 @@
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
 #include "game/progression/building/simulation_table.h"
+#include "game/progression/cultivation/cultivation_table.h"
 #include "game/progression/quest/quest_table.h"
+#include "game/progression/skin/skin_table.h"
 #include "game/progression/talent/talent_table.h"
 
 namespace Tolvo {
@@ -34,6 +36,8 @@ public:
     TalentTable table_talent;
     QuestTable table_quest;
     SimulationTable table_simulation;
+    SkinTable table_skin;
+    CultivationTable table_cultivation;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.

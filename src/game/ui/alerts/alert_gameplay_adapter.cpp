@@ -8,6 +8,8 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_manager.h"
 
@@ -82,6 +84,10 @@ int AlertGameplayAdapter::PendingPlatformGiftCount() {
 
 void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
     alerts.Register(AlertDefine::Main_Email, [] { return PendingPlatformGiftCount() > 0 ? 1 : 0; });
+    alerts.Register(AlertDefine::Skin_Entrance, [] {
+        const auto* skins = SkinManager::Instance();
+        return skins ? skins->CheckClaimableSkins() : 0;
+    });
     alerts.Register(AlertDefine::Treasure_Entrance, [] {
         const auto* treasure = TreasureManager::Instance();
         return treasure ? treasure->GetClaimableTreasureCount() + treasure->GetRawCount() : 0;
@@ -93,6 +99,14 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
     alerts.Register(AlertDefine::Inventory_Upgrade, [] {
         const auto* inventory = Inventory::Instance();
         return inventory ? inventory->CheckCapacityUpgradable() : 0;
+    });
+    alerts.Register(AlertDefine::Cultivation_Upgrade, [] {
+        const auto* cultivation = CultivationManager::Instance();
+        return cultivation ? cultivation->CheckCanUpgrade() : 0;
+    });
+    alerts.Register(AlertDefine::Cultivation_Milestone, [] {
+        const auto* cultivation = CultivationManager::Instance();
+        return cultivation ? cultivation->CheckMilestoneUnlockable() : 0;
     });
     alerts.Register(AlertDefine::Inventory_New, [] {
         const auto* inventory = Inventory::Instance();

@@ -1,7 +1,9 @@
 #include "game/ui/main/ui_game.h"
 
 #include "base/log.h"
+#include "base/table_loader.h"
 #include "base/text_format.h"
+#include "engine/resources/assets.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
@@ -31,11 +33,16 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
+#include "game/progression/skin/skin_manager.h"
+#include "game/progression/skin/view/ui_portrait_display.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/progression/talent/view/talent_view.h"
+#include "game/ui/alerts/alert_define.h"
+#include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -86,7 +93,14 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnLeaderboard, "btnLeaderboard");
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
+    AlertViewUI* cultivationAlert = nullptr;
+    b.Optional(cultivationAlert, "cultivationAlert");
+    if (cultivationAlert) {
+        cultivationAlert->SetPath(AlertDefine::Cultivation_Entrance);
+    }
     b.Optional(btnSkin, "btnSkin");
+    b.Optional(skinAlert, "skinAlert");
+    b.Optional(avatarPortrait, "avatarPortrait");
     b.Required(leftButtonGroup, "leftButtonGroup");
     b.Required(rightButtonGroup, "rightButtonGroup");
     b.Required(coins, "coins");
@@ -245,6 +259,10 @@ void UIGame::PostInit() {
     }
     mPostInited = true;
     UtilFunctions::MarkTime("UIGame.PostInit begin");
+    LoadSubUITable();
+    if (skinAlert) {
+        skinAlert->SetPath(AlertDefine::Skin_Entrance);
+    }
     if (inventory) {
         inventory->Init();
     }
@@ -304,6 +322,20 @@ void UIGame::BindButtons() {
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
     bind(btnOfflineReward, &UIGame::OnClickOfflineReward);
+    bind(btnSkin, &UIGame::OnClickSkin);
+    bind(btnCultivation, &UIGame::OnClickCultivation);
+}
+
+void UIGame::OnClickCultivation() {
+    const auto* cultivation = CultivationManager::Instance();
+    if (!cultivation || !cultivation->IsCultivationUnlocked()) {
+        auto* manager = UIManager::Instance();
+        if (auto* overlay = manager ? manager->Overlay() : nullptr) {
+            overlay->ShowPopupTips(LocalizationSystem::Localization::Get("common_locked"), -1);
+        }
+        return;
+    }
+    ToggleSubUI(SUID::CultivationView, true);
 }
 
 void UIGame::Subscribe(bool on) {
@@ -335,6 +367,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+    apply(GameEvent::OnCharacterSkinChanged, &UIGame::OnCharacterSkinChanged);
     apply(GameEvent::OnQuestChange, &UIGame::OnQuestUpdate);
     apply(GameEvent::OnBuildingUpgrade, &UIGame::OnBuildingUpgrade);
 }
@@ -371,7 +404,10 @@ void UIGame::RecheckLihuiEntranceState() {
         return;
     }
     const auto* buildings = SimulationManager::Instance();
-    btnSkin->GetNode().SetActive(buildings && buildings->IsBuildingWorking(BuildingType::Tavern));
+    btnSkin->GetNode().SetActive(!mBossMode && buildings &&
+                                 buildings->IsBuildingWorking(BuildingType::Tavern));
+    // The row hides while none of its buttons shows; it must come back with this one.
+    rightButtonGroup->SetVisibility(!mBossMode);
 }
 
 void UIGame::OnClickBtnAvatar() {
@@ -396,6 +432,52 @@ void UIGame::OnClickSetting() {
     if (auto* manager = UIManager::Instance()) {
         manager->Show(PanelID::UISetting);
     }
+}
+
+void UIGame::LoadSubUITable() {
+    if (!subUIController || subUIController->hasTable) {
+        return;
+    }
+    const std::string file = "tables/SubUITable.json";
+    const auto text = engine::ReadAsset(file);
+    if (!text) {
+        base::LogError("[UIGame] {} is missing", file);
+        return;
+    }
+    auto table = base::LoadRecord<SubUITable>(file, *text);
+    if (!table) {
+        base::LogError("[UIGame] {}", table.error().ToString());
+        return;
+    }
+    subUIController->table = std::move(*table);
+    subUIController->hasTable = true;
+}
+
+void UIGame::OnClickSkin() {
+    // The tavern building is the way to the skins.
+    const auto* buildings = SimulationManager::Instance();
+    if (!buildings || !buildings->IsBuildingWorking(BuildingType::Tavern)) {
+        if (auto* overlay = UIManager::Instance() ? UIManager::Instance()->Overlay() : nullptr) {
+            overlay->ShowPopupTips(Localization::Get("common_locked"), -1);
+        }
+        return;
+    }
+    ToggleSubUI(SUID::SkinView, true);
+}
+
+void UIGame::RefreshSkin() {
+    const auto* skins = SkinManager::Instance();
+    const SkinID worn = skins ? skins->CurrentSkin() : SkinID::None;
+    if (avatarPortrait) {
+        avatarPortrait->SetSkin(worn);
+    }
+    if (attributes) {
+        attributes->RefreshSkin();
+    }
+}
+
+void UIGame::OnCharacterSkinChanged(EventArg /*arg*/) {
+    RefreshSkin();
 }
 
 bool UIGame::ToggleSubUI(SUID id, bool show) {
@@ -468,9 +550,7 @@ void UIGame::ToggleBoss(bool isBoss) {
     if (btnCultivation) {
         btnCultivation->GetNode().SetActive(visible);
     }
-    if (btnSkin) {
-        btnSkin->GetNode().SetActive(visible);
-    }
+    RecheckLihuiEntranceState();
 }
 
 void UIGame::RefreshData() {
@@ -493,11 +573,17 @@ void UIGame::RefreshData() {
     if (coinTips) {
         coinTips->Refresh();
     }
+    RefreshSkin();
 }
 
 void UIGame::RefreshHeroLine() {
     if (const auto* attributes = AttributeManager::Instance()) {
         quickPowerLookUp->SetText(base::FormatFixed(attributes->TotalPower(), 0));
+    }
+    if (cultivationStep) {
+        const auto* cultivation = CultivationManager::Instance();
+        const CVLevel* realm = cultivation ? cultivation->GetCurrentLevel() : nullptr;
+        cultivationStep->SetText(realm ? realm->GetName() : std::string());
     }
     if (const auto* levels = LevelManager::Instance()) {
         ngCountLookUp->SetText(
@@ -536,6 +622,11 @@ void UIGame::HandleLevelHooks(bool /*pushNotice*/) {
         leftButtonGroup->SetVisibility(leftRow);
     }
     rightButtonGroup->SetVisibility(true);
+    if (btnCultivation) {
+        // The entrance always shows; the lock tells that it opens later.
+        const auto* cultivation = CultivationManager::Instance();
+        btnCultivation->ToggleLockMask(!cultivation || !cultivation->IsCultivationUnlocked());
+    }
 }
 
 void UIGame::ApplySafeArea() {

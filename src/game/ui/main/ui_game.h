@@ -26,6 +26,7 @@ class Label;
 
 namespace Tolvo {
 
+class AlertViewUI;
 class AttributeSummaryView;
 class BattleExpView;
 class BattleView;
@@ -42,6 +43,7 @@ class SimulationView;
 class ItemSellConfirmView;
 class OfflineRewardPanel;
 class TalentView;
+class UIPortraitDisplay;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -62,8 +64,10 @@ public:
     UIButton* btnEmail = nullptr;
     UIButton* btnLeaderboard = nullptr;
     UIButton* btnTreasures = nullptr;
-    UIButton* btnCultivation = nullptr;  // optional
-    UIButton* btnSkin = nullptr;         // optional
+    UIButton* btnCultivation = nullptr;           // optional
+    UIButton* btnSkin = nullptr;                  // optional
+    AlertViewUI* skinAlert = nullptr;             // optional: the skin entrance's badge
+    UIPortraitDisplay* avatarPortrait = nullptr;  // optional: the worn skin on the avatar
     UIButtonDrawer* leftButtonGroup = nullptr;
     UIButtonDrawer* rightButtonGroup = nullptr;
     UICurrencyItem* coins = nullptr;
@@ -144,6 +148,13 @@ private:
     void OnClickBtnAvatar();
     void OnClickBoss();
     void OnClickOfflineReward();
+    // The skin entrance opens the collection while the tavern works.
+    void OnClickSkin();
+    void RefreshSkin();
+    void OnCharacterSkinChanged(EventArg arg);
+    void LoadSubUITable();
+    // Opens the cultivation screen once the feature is open; a locked tap explains.
+    void OnClickCultivation();
 
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);

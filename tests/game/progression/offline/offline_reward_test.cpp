@@ -10,6 +10,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/game_screen_fixture.h"
 #include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/progression/relic/relic_manager.h"
@@ -73,12 +74,17 @@ TEST_F(OfflineScreen, TwoWayShowsThreeQuartersAndPaysThemFreeOrOneAndAHalfByAdve
             Tolvo::SimulationManager::Instance()->CurrentOfflineEarnings().ToDouble();
         EXPECT_EQ(driver->Read("marketReward"), Plus(market * 0.75));
         EXPECT_EQ(driver->Read("time"), "60分钟 / 480分钟");
-        EXPECT_FALSE(driver->Find("cvReward")) << "no cultivation earnings, no row";
+        auto* cultivation = Tolvo::CultivationManager::Instance();
+        const double exp = cultivation->CurrentOfflineEarnings().ToDouble();
+        ASSERT_GT(exp, 0);
+        EXPECT_EQ(driver->Read("cvReward"), Plus(exp * 0.75));
+        const double expBefore = cultivation->GetAccumulatedExp();
         const double before = Coin();
         const int ads = AdAdapter::requests;
         ASSERT_TRUE(driver->Tap(c.button)) << c.button;
         driver->Run(0.3);
         EXPECT_DOUBLE_EQ(Coin() - before, earned * c.rate) << c.button;
+        EXPECT_DOUBLE_EQ(cultivation->GetAccumulatedExp() - expBefore, exp * c.rate) << c.button;
         EXPECT_EQ(AdAdapter::requests - ads, c.rate > 1 ? 1 : 0) << c.button;
         EXPECT_FALSE(Open());
         EXPECT_EQ(game->OfflineTimeSeconds, 0);
@@ -142,6 +148,13 @@ TEST_F(OfflineScreen, OnlyClosingWithoutCollectingMovesTheLaunchQueueOn) {
     EXPECT_EQ(game->OfflineTimeSeconds, 3600) << "the earnings wait for the button";
     OpenByButton();
     EXPECT_GT(BattleEarnings(), 0);
+}
+
+TEST_F(OfflineScreen, WithoutExperienceEarnedTheCultivationRowHides) {
+    Away(0);
+    OpenByButton();
+    EXPECT_FALSE(driver->Find("cvReward"));
+    EXPECT_TRUE(driver->Find("battleReward"));
 }
 
 TEST_F(OfflineScreen, TheOfflineRelicNamesItselfAndItsShare) {

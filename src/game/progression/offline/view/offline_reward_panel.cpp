@@ -12,6 +12,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/relic/relic_item.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -110,9 +111,14 @@ void OfflineRewardPanel::Fill(bool twoWay) {
     const auto* buildings = SimulationManager::Instance();
     const base::BigDouble market = buildings ? buildings->CurrentOfflineEarnings() : 0;
     marketReward->SetText(GreenPlus(GameUtils::FormatNumberChinese(market * scale)));
-    // The cultivation experience joins with its manager; until then its row stays hidden.
-    if (cvReward && cvReward->GetNode().Parent()) {
-        cvReward->GetNode().Parent()->SetActive(false);
+    // Experience has a row of its own, shown only when there is some.
+    if (engine::Node* row = cvReward ? cvReward->GetNode().Parent() : nullptr) {
+        const auto* cultivation = CultivationManager::Instance();
+        const base::BigDouble exp = cultivation ? cultivation->CurrentOfflineEarnings() : 0;
+        row->SetActive(exp > 0);
+        if (exp > 0) {
+            cvReward->SetText(GreenPlus(GameUtils::FormatNumberChinese(exp * scale)));
+        }
     }
     FillRelicBonus();
 }
