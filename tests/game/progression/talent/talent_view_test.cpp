@@ -183,4 +183,33 @@ TEST_F(TalentScreen, TheEndOfARebirthOpensTheChoice) {
     EXPECT_EQ(pop->Mode(), Tolvo::TalentView::OpenMode::Select);
 }
 
+// A rebirth ends on the choice; closed unchosen, it waits for the attribute summary rather than
+// reopening at the next start, and a chosen talent outlives a restart.
+TEST_F(TalentScreen, ARebirthEndsOnTheChoiceAndItsOutcomeOutlivesARestart) {
+    ASSERT_TRUE(game->BeginRebirth());
+    driver->Run(15.0);
+    ASSERT_FALSE(game->IsRebirthRunning());
+    EXPECT_EQ(Tolvo::LevelManager::Instance()->NGCount(), 2);
+    ASSERT_TRUE(Open());
+    EXPECT_EQ(pop->Mode(), Tolvo::TalentView::OpenMode::Select);
+    ASSERT_TRUE(Tap(*pop->btnX));
+    Start(1);
+    talents = Tolvo::TalentManager::Instance();
+    pop = ui->talentPop;
+    EXPECT_TRUE(talents->HasPendingSelection());
+    EXPECT_FALSE(Open()) << "a pending choice is not reopened at start";
+    ui->attributes->Show();
+    driver->Run(0.4);
+    ASSERT_TRUE(Tap(*ui->attributes->btnReselectTalent));
+    driver->Run(0.4);
+    ASSERT_TRUE(Open());
+    const TalentID chosen = talents->PendingCandidates()[0].id;
+    ASSERT_TRUE(Tap(*pop->btnConfirm));
+    Start(1);
+    talents = Tolvo::TalentManager::Instance();
+    ASSERT_TRUE(talents->HasCurrentTalent());
+    EXPECT_EQ(talents->CurrentTalent()->id, chosen);
+    EXPECT_FALSE(ui->talentPop->GetNode().ActiveSelf());
+}
+
 }  // namespace
