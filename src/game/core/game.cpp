@@ -26,6 +26,7 @@
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
@@ -332,6 +333,9 @@ void Game::EnterManagers() {
     }
     if (auto* talents = TalentManager::Instance()) {
         talents->Init();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->Init();
     }
     if (auto* battle = BattleManager::Instance()) {
         battle->Init();
@@ -716,6 +720,9 @@ void Game::OnDestroy() {
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->UnInit();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->UnInit();
     }
     if (auto* quests = QuestManager::Instance()) {
         quests->UnInit();

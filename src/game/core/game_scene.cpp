@@ -20,6 +20,7 @@
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
@@ -66,6 +67,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& inventory = Manager<Inventory>(scene, "Inventory");
     auto& relics = Manager<RelicManager>(scene, "RelicManager");
     auto& talents = Manager<TalentManager>(scene, "TalentManager");
+    auto& skills = Manager<SkillManager>(scene, "SkillManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& quests = Manager<QuestManager>(scene, "QuestManager");
     auto& buildings = Manager<SimulationManager>(scene, "SimulationManager");
@@ -78,8 +80,8 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // joins last at entry. A new module takes its place in this list. The inventory resets before
     // the skills, and the stats are rebuilt after every source of theirs has reset.
     game.gameplayModules = {
-        &wallet,     &levels, &inventory, &relics, &skins,     &talents,  &cultivation,
-        &attributes, &battle, &shop,      &quests, &buildings, &treasure,
+        &wallet,      &levels,     &inventory, &relics, &skins,  &talents,   &skills,
+        &cultivation, &attributes, &battle,    &shop,   &quests, &buildings, &treasure,
     };
     if (stage) {
         game.gameplayModules.push_back(stage);

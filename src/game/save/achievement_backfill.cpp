@@ -1,6 +1,9 @@
 #include "game/save/achievement_backfill.h"
 
+#include <algorithm>
+
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skill/skill_manager.h"
 
 namespace Tolvo {
 
@@ -29,6 +32,21 @@ bool OwnsRelicsAbove(const GameSave&) {
 bool OwnsAllRelics(const GameSave&) {
     const auto* relics = RelicManager::Instance();
     return relics && relics->HasOwnAllRelics();
+}
+
+template <int kLevel>
+bool SkillLevelAtLeast(const GameSave& save) {
+    if (!save.battle || !save.battle->skills) {
+        return false;
+    }
+    const auto& skills = *save.battle->skills;
+    return std::any_of(skills.begin(), skills.end(),
+                       [](const SkillSave& skill) { return skill.level >= kLevel; });
+}
+
+bool SkillStyleFull(const GameSave& /*save*/) {
+    const auto* skills = SkillManager::Instance();
+    return skills && skills->HasFullStyleAny();
 }
 
 // The saved buildings as the simulation reads them: only working ones count, by their level.
@@ -74,6 +92,10 @@ constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::Relic_3, &OwnsRelicsAbove<2>},
     {AchievementID::Relic_8, &OwnsRelicsAbove<7>},
     {AchievementID::Relic_All, &OwnsAllRelics},
+    {AchievementID::Skill_Level_80, &SkillLevelAtLeast<80>},
+    {AchievementID::Skill_Level_125, &SkillLevelAtLeast<125>},
+    {AchievementID::Skill_Level_250, &SkillLevelAtLeast<250>},
+    {AchievementID::Skill_Style_Full, &SkillStyleFull},
     {AchievementID::Sim_Level_25, &AnyBuildingAt25},
     {AchievementID::Sim_All_Level_25, &AllWorkingBuildingsAt25},
 };

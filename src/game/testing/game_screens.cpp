@@ -2,6 +2,7 @@
 
 #include "game/testing/battle_screens.h"
 #include "game/testing/cultivation_screens.h"
+#include "game/testing/skill_screens.h"
 #include "game/testing/skin_screens.h"
 #include "game/testing/talent_screens.h"
 
@@ -228,6 +229,7 @@ void RegisterItemScreens() {
 
 void RegisterGameScreens() {
     RegisterBattleScreens();
+    RegisterSkillScreens();
     RegisterSkinScreens();
     RegisterCultivationScreens();
     // The whole game a few seconds after a first start on the desktop build.

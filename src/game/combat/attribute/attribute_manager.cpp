@@ -15,6 +15,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
@@ -49,6 +50,7 @@ void AttributeManager::Init() {
     mSnapshot = std::make_unique<StatSnapshot>();
     mWeaponCritTimes.clear();
     mActiveItemSources.clear();
+    mSkillSources.clear();
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnCurrencyChange, this,
                                      &AttributeManager::HandleCurrencyChange);
@@ -62,6 +64,8 @@ void AttributeManager::Init() {
                                      &AttributeManager::HandleLevelChange);
         EventManager::StartListening(GameEvent::OnTalentChange, this,
                                      &AttributeManager::HandleTalentChange);
+        EventManager::StartListening(GameEvent::OnSkillListChange, this,
+                                     &AttributeManager::HandleSkillListChange);
         EventManager::StartListening(GameEvent::OnCultivationChange, this,
                                      &AttributeManager::HandleCultivationChange);
         mListening = true;
@@ -104,6 +108,8 @@ void AttributeManager::UnInit() {
                                 &AttributeManager::HandleLevelChange);
     EventManager::StopListening(GameEvent::OnTalentChange, this,
                                 &AttributeManager::HandleTalentChange);
+    EventManager::StopListening(GameEvent::OnSkillListChange, this,
+                                &AttributeManager::HandleSkillListChange);
     EventManager::StopListening(GameEvent::OnCultivationChange, this,
                                 &AttributeManager::HandleCultivationChange);
     mListening = false;
@@ -396,6 +402,39 @@ void AttributeManager::HandleInventoryChange(EventArg) {
     RecalculatePower();
 }
 
+void AttributeManager::ReapplySkills() {
+    if (!mAttributeList) {
+        return;
+    }
+    for (const auto& skill : mSkillSources) {
+        mAttributeList->RemoveGlobalModifiersFromSource(skill.get());
+    }
+    mSkillSources.clear();
+    const auto* skills = SkillManager::Instance();
+    if (skills) {
+        for (const auto& skill : skills->SkillList()) {
+            const StatSource source(skill.get());
+            for (const auto& sub : skill->SubStats()) {
+                if (mAttributeList->HasStat(sub->id)) {
+                    mAttributeList->AddModifier(sub->id, sub->BaseValue(), StatModType::Flat,
+                                                source);
+                }
+            }
+            const Stat& main = skill->MainStat();
+            if (skills->IsActiveSkill(skill.get()) && mAttributeList->HasStat(main.id)) {
+                mAttributeList->AddModifier(main.id, main.BaseValue(), StatModType::Flat, source);
+            }
+            mSkillSources.push_back(skill);
+        }
+    }
+    MarkDirty();
+    RecalculatePower();
+}
+
+void AttributeManager::HandleSkillListChange(EventArg) {
+    ReapplySkills();
+}
+
 void AttributeManager::HandlePassiveEffectChange(EventArg) {
     ReapplyPassiveEffects();
 }
@@ -457,6 +496,7 @@ void AttributeManager::OnRebirthReset() {
     mWeaponCritTimes.clear();
     mLastCheckCritRate = 0;
     mActiveItemSources.clear();
+    mSkillSources.clear();
     if (auto* save = SaveManager::Instance(); save && save->Data() && save->Data()->battle) {
         if (auto& crits = save->Data()->battle->crits) {
             crits->clear();
@@ -479,6 +519,7 @@ void AttributeManager::OnRebirthRenew() {
     ReapplyItems();
     ReapplyPassiveEffects();
     ReapplyTalent();
+    ReapplySkills();
     ReapplyCultivationEffects();
 }
 

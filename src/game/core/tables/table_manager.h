@@ -18,6 +18,7 @@
 #include "game/progression/building/simulation_table.h"
 #include "game/progression/cultivation/cultivation_table.h"
 #include "game/progression/quest/quest_table.h"
+#include "game/progression/skill/skill_database.h"
 #include "game/progression/skin/skin_table.h"
 #include "game/progression/talent/talent_table.h"
 
@@ -31,6 +32,7 @@ public:
     StatTable table_stat;
     LevelTable table_level;
     ItemDatabase table_item;
+    SkillDatabase table_skill;
     ShopTable table_shop;
     TreasureTable table_treasure;
     TalentTable table_talent;

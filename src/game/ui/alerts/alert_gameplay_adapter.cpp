@@ -9,6 +9,7 @@
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -112,6 +113,13 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
         const auto* inventory = Inventory::Instance();
         return inventory ? inventory->GetNewItemCount() : 0;
     });
+    for (const SkillStyle style : ValidSkillStyles) {
+        alerts.Register(AlertDefine::GetSkillStylePath(style), [style] {
+            const auto* skills = SkillManager::Instance();
+            return skills ? skills->GetNewSkillCount(style) + skills->GetUpgradableSkillCount(style)
+                          : 0;
+        });
+    }
     if (const auto* buildings = SimulationManager::Instance()) {
         for (const auto& building : buildings->Buildings()) {
             const int id = building->ID();

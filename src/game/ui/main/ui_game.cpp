@@ -37,6 +37,8 @@
 #include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
+#include "game/progression/skill/skill_manager.h"
+#include "game/progression/skill/view/skill_view.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/skin/view/ui_portrait_display.h"
 #include "game/progression/talent/talent_manager.h"
@@ -127,6 +129,28 @@ void UIGame::Bind(engine::Binder& b) {
     BindDrawer(b, leftButtonGroup, "leftButtons", "leftToggle", "leftToggleIcon");
     BindDrawer(b, rightButtonGroup, "rightButtons", "rightToggle", "rightToggleIcon");
 
+    // The skill page, first tab of the bar.
+    skills = Host<SkillView>(b, "skill/SkillView", "pages", "skills");
+    if (navigation && skills) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabSkill");
+        if (tab) {
+            b.Required(tab->root, "tabSkillIcon");
+            b.Required(tab->btn, "tabSkill");
+        }
+        navigation->entries.push_back({tab, skills});
+    }
+    // The buildings page, second tab.
+    simulation = Host<SimulationView>(b, "building/SimulationView", "pages", "simulation");
+    if (navigation && simulation) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabBuildings");
+        if (tab) {
+            b.Required(tab->root, "tabBuildingsIcon");
+            b.Required(tab->btn, "tabBuildings");
+        }
+        navigation->entries.push_back({tab, simulation});
+    }
     // The battle page and the pop-ups of the fight, each from its own template.
     battle = Host<BattleView>(b, "combat/BattleView", "pages", "battle");
     if (navigation) {
@@ -137,6 +161,8 @@ void UIGame::Bind(engine::Binder& b) {
             b.Required(tab->btn, "tabBattle");
         }
         navigation->entries.push_back({tab, battle});
+        // The game opens on the battle page, wherever its tab sits in the bar.
+        navigation->InitialIndex = static_cast<int>(navigation->entries.size()) - 1;
     }
     attributes = Host<AttributeSummaryView>(b, "combat/AttributeSummaryView", "", "attributes");
     bossDetailPop = Host<BossDetailView>(b, "combat/BossDetailView", "", "bossDetailPop");
@@ -152,16 +178,6 @@ void UIGame::Bind(engine::Binder& b) {
     mRewardPopupPool.SetTemplate(rewardItem);
     mRewardPopupPool.SetRoot(rewardRoot);
     rewardPopup = &mRewardPopupPool;
-    simulation = Host<SimulationView>(b, "building/SimulationView", "pages", "simulation");
-    if (navigation && simulation) {
-        UINavigationTab* tab = nullptr;
-        b.Required(tab, "tabBuildings");
-        if (tab) {
-            b.Required(tab->root, "tabBuildingsIcon");
-            b.Required(tab->btn, "tabBuildings");
-        }
-        navigation->entries.push_back({tab, simulation});
-    }
     inventory = Host<InventoryView>(b, "inventory/InventoryView", "pages", "inventory");
     if (navigation && inventory) {
         UINavigationTab* tab = nullptr;
@@ -266,6 +282,9 @@ void UIGame::PostInit() {
     if (inventory) {
         inventory->Init();
     }
+    if (skills) {
+        skills->Init();
+    }
     if (battle) {
         battle->Init();
     }
@@ -351,6 +370,8 @@ void UIGame::Subscribe(bool on) {
         }
     };
     apply(GameEvent::OnInventoryChange, &UIGame::OnInventoryChange);
+    apply(GameEvent::OnSkillListChange, &UIGame::OnSkillListChange);
+    apply(GameEvent::OnActiveSkillChanged, &UIGame::OnActiveSkillChanged);
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
     apply(GameEvent::OnEnemySpawn, &UIGame::OnEnemySpawn);
     apply(GameEvent::OnEnemyDamaged, &UIGame::OnEnemyDamaged);
@@ -556,6 +577,9 @@ void UIGame::ToggleBoss(bool isBoss) {
 void UIGame::RefreshData() {
     if (inventory) {
         inventory->Refresh(false, nullptr);
+    }
+    if (skills) {
+        skills->Refresh(true);
     }
     RefreshHeroLine();
     if (attributes) {
@@ -878,6 +902,28 @@ void UIGame::OnInventoryChange(EventArg arg) {
     if (inventory && IsPageActive(inventory)) {
         inventory->Refresh(false, arg.As<EvtArg_InventoryChange>());
     }
+}
+
+void UIGame::OnSkillListChange(EventArg /*arg*/) {
+    if (skills && IsPageActive(skills)) {
+        skills->Refresh(false);
+    }
+}
+
+void UIGame::OnActiveSkillChanged(EventArg arg) {
+    const auto* skill = arg.As<Skill>();
+    const auto* table = SkillManager::Instance() ? SkillManager::Instance()->Table() : nullptr;
+    auto* manager = UIManager::Instance();
+    UIOverlay* overlay = manager ? manager->Overlay() : nullptr;
+    if (!skill || !skill->Prototype || !table || !overlay) {
+        return;
+    }
+    const std::string name = GameUtils::Colorize(
+        skill->Prototype->GetName(), table->GetQualityColor(skill->Prototype->quality, false));
+    overlay->ShowPopupTips(
+        LocalizationSystem::Localization::Get("skill_change_active",
+                                              table->GetStyleName(skill->Prototype->style), name),
+        -1);
 }
 
 void UIGame::OnGrantResource(EventArg arg) {

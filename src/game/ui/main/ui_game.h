@@ -43,6 +43,7 @@ class SimulationView;
 class ItemSellConfirmView;
 class OfflineRewardPanel;
 class TalentView;
+class SkillView;
 class UIPortraitDisplay;
 struct ResourceEntry;
 
@@ -88,6 +89,7 @@ public:
     engine::Node* defaultCoinPopPivot = nullptr;
     engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
     InventoryView* inventory = nullptr;
+    SkillView* skills = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
@@ -173,6 +175,8 @@ private:
     // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
     void SelectBattleTab();
     void OnInventoryChange(EventArg arg);
+    void OnSkillListChange(EventArg arg);
+    void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
     void OnQuestUpdate(EventArg arg);
