@@ -259,6 +259,14 @@ Item {
                     Column {
                         id: rightColumn
                         spacing: 10
+                        RoundButton {
+                            id: btnOfflineReward
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_offline_reward"
+                            text: "离线"
+                            iconSource: "qrc:/art/buttons/offline_reward.svg"
+                        }
                         // The skin entrance: shown while the tavern works.
                         RoundButton {
                             id: btnSkin

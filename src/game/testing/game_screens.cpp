@@ -5,6 +5,7 @@
 #include "game/testing/merchant_screens.h"
 #include "game/testing/skill_screens.h"
 #include "game/testing/skin_screens.h"
+#include "game/testing/talent_screens.h"
 
 #include <any>
 #include <string>
@@ -288,6 +289,7 @@ void RegisterGameScreens() {
     RegisterSettingScreens();
     RegisterItemScreens();
     RegisterTradingScreens();
+    RegisterTalentScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {

@@ -39,12 +39,15 @@
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
 #include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skill/view/skill_view.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/skin/view/ui_portrait_display.h"
+#include "game/progression/talent/talent_manager.h"
+#include "game/progression/talent/view/talent_view.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_manager.h"
@@ -199,6 +202,9 @@ void UIGame::Bind(engine::Binder& b) {
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
     questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
+    talentPop = Host<TalentView>(b, "talent/TalentView", "", "talentPop");
+    offlineRewardPop =
+        Host<OfflineRewardPanel>(b, "offline/OfflineRewardPop", "", "offlineRewardPop");
     treasureView =
         Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
 }
@@ -369,10 +375,10 @@ void UIGame::PostInit() {
         bossResultPop->Init();
     }
     for (UIPopPage* page : std::initializer_list<UIPopPage*>{
-             itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
-             bossEscapePop, bossNextDetailPop, shopItemDetailPop, shopUpgradePop, shopVipDetailPop,
-             shopAddRefreshPop, shopWishlistPop, shopWishlistSearchPop, shopWishlistWarnPop,
-             treasureView, questDetailPop}) {
+             itemSellPop, costConfirmPop, resourceDetailPop, offlineRewardPop, talentPop,
+             bossDetailPop, battleExpPop, bossEscapePop, bossNextDetailPop, shopItemDetailPop,
+             shopUpgradePop, shopVipDetailPop, shopAddRefreshPop, shopWishlistPop,
+             shopWishlistSearchPop, shopWishlistWarnPop, treasureView, questDetailPop}) {
         if (page) {
             page->Close();
         }
@@ -401,6 +407,7 @@ void UIGame::BindButtons() {
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
     bind(btnTreasures, &UIGame::OnClickTreasures);
+    bind(btnOfflineReward, &UIGame::OnClickOfflineReward);
     bind(btnSkin, &UIGame::OnClickSkin);
     bind(btnCultivation, &UIGame::OnClickCultivation);
 }
@@ -511,6 +518,12 @@ void UIGame::OnClickBoss() {
     }
 }
 
+void UIGame::OnClickOfflineReward() {
+    if (offlineRewardPop) {
+        offlineRewardPop->Show();
+    }
+}
+
 void UIGame::OnClickSetting() {
     if (auto* manager = UIManager::Instance()) {
         manager->Show(PanelID::UISetting);
@@ -591,8 +604,12 @@ void UIGame::ShowNextPopup() {
     if (mPopupQueue.empty()) {
         return;
     }
-    // The pages of the launch pop-ups join with their features; until then an id is dropped.
+    const LaunchPopupID id = mPopupQueue.front();
     mPopupQueue.erase(mPopupQueue.begin());
+    // The daily check-in joins with its page; until then its id is dropped like any other.
+    if (id == LaunchPopupID::OfflineRewards && offlineRewardPop) {
+        offlineRewardPop->Show();
+    }
 }
 
 void UIGame::ToggleBoss(bool isBoss) {
@@ -859,6 +876,10 @@ void UIGame::OnRebirthReset(EventArg /*arg*/) {
 
 void UIGame::OnRebirthRenew(EventArg /*arg*/) {
     RefreshData();
+    const auto* talents = TalentManager::Instance();
+    if (talentPop && talents && talents->HasPendingSelection()) {
+        talentPop->Show();
+    }
 }
 
 bool UIGame::ToggleMerchantView(bool show) {

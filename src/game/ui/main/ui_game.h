@@ -51,6 +51,8 @@ class ShopWishlistSearchPop;
 class ShopWishlistWarnPop;
 class TreasureCollectionView;
 class MerchantView;
+class OfflineRewardPanel;
+class TalentView;
 class SkillView;
 class UIPortraitDisplay;
 struct ResourceEntry;
@@ -104,6 +106,8 @@ public:
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
     AddCoinPanel* addCoinPop = nullptr;
+    TalentView* talentPop = nullptr;
+    OfflineRewardPanel* offlineRewardPop = nullptr;
     QuestDetailView* questDetailPop = nullptr;
     SimulationView* simulation = nullptr;
     ShopView* shop = nullptr;
@@ -169,6 +173,7 @@ private:
     void OnClickSetting();
     void OnClickBtnAvatar();
     void OnClickBoss();
+    void OnClickOfflineReward();
     // The skin entrance opens the collection while the tavern works.
     void OnClickSkin();
     void RefreshSkin();
