@@ -16,6 +16,7 @@
 #include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/merchant/merchant_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
@@ -24,8 +25,8 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/quest/quest_manager.h"
-#include "game/progression/skill/skill_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
@@ -374,6 +375,9 @@ void Game::EnterServices() {
     if (auto* levels = LevelManager::Instance()) {
         levels->PostInit();
     }
+    if (auto* merchants = MerchantManager::Instance()) {
+        merchants->Init();
+    }
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
         EventManager::StartListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
@@ -591,6 +595,9 @@ void Game::OnFrame(double dt) {
     if (auto* buildings = SimulationManager::Instance()) {
         buildings->OnUpdate(delta);
     }
+    if (auto* merchants = MerchantManager::Instance()) {
+        merchants->OnUpdate(delta);
+    }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
     }
@@ -694,6 +701,9 @@ void Game::OnDestroy() {
     }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->UnInit();
+    }
+    if (auto* merchants = MerchantManager::Instance()) {
+        merchants->UnInit();
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->UnInit();

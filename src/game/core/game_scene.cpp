@@ -11,6 +11,7 @@
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/merchant/merchant_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
@@ -18,8 +19,8 @@
 #include "game/online/network_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/quest/quest_manager.h"
-#include "game/progression/skill/skill_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -70,14 +71,15 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& buildings = Manager<SimulationManager>(scene, "SimulationManager");
     auto& skins = Manager<SkinManager>(scene, "SkinManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
+    Manager<MerchantManager>(scene, "MerchantManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
     // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
     // joins last at entry. A new module takes its place in this list. The inventory resets before
     // the skills, and the stats are rebuilt after every source of theirs has reset.
     game.gameplayModules = {
-        &wallet, &levels, &inventory, &relics,    &skins,    &skills,
-        &attributes, &battle, &shop,   &quests,    &buildings, &treasure,
+        &wallet,     &levels, &inventory, &relics, &skins,     &skills,
+        &attributes, &battle, &shop,      &quests, &buildings, &treasure,
     };
     if (stage) {
         game.gameplayModules.push_back(stage);

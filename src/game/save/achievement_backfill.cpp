@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/progression/skill/skill_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skill/skill_manager.h"
 
 namespace Tolvo {
 
@@ -83,10 +83,14 @@ bool OwnsAllRelics(const GameSave&) {
 }
 
 constexpr AchievementBackfillRow kRows[] = {
-    {AchievementID::BOSS_1, &LevelAbove<1>},       {AchievementID::BOSS_6, &LevelAbove<6>},
-    {AchievementID::BOSS_11, &LevelAbove<11>},     {AchievementID::BOSS_18, &LevelAbove<18>},
-    {AchievementID::BOSS_Final, &ClearedMaxLevel}, {AchievementID::First_Reborn, &Reborn},
-    {AchievementID::Relic_3, &OwnsRelicsAbove<2>}, {AchievementID::Relic_8, &OwnsRelicsAbove<7>},
+    {AchievementID::BOSS_1, &LevelAbove<1>},
+    {AchievementID::BOSS_6, &LevelAbove<6>},
+    {AchievementID::BOSS_11, &LevelAbove<11>},
+    {AchievementID::BOSS_18, &LevelAbove<18>},
+    {AchievementID::BOSS_Final, &ClearedMaxLevel},
+    {AchievementID::First_Reborn, &Reborn},
+    {AchievementID::Relic_3, &OwnsRelicsAbove<2>},
+    {AchievementID::Relic_8, &OwnsRelicsAbove<7>},
     {AchievementID::Relic_All, &OwnsAllRelics},
     {AchievementID::Sim_Level_25, &AnyBuildingAt25},
     {AchievementID::Sim_All_Level_25, &AllWorkingBuildingsAt25},

@@ -1,6 +1,8 @@
 #include "game/testing/game_screens.h"
 
 #include "game/testing/battle_screens.h"
+#include "game/testing/merchant_screens.h"
+#include "game/testing/progression_screens.h"
 #include "game/testing/skin_screens.h"
 
 #include <any>
@@ -226,7 +228,9 @@ void RegisterItemScreens() {
 
 void RegisterGameScreens() {
     RegisterBattleScreens();
+    RegisterProgressionScreens();
     RegisterSkinScreens();
+    RegisterMerchantScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());

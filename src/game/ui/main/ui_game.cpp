@@ -30,6 +30,7 @@
 #include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
+#include "game/economy/merchant/view/merchant_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
@@ -163,6 +164,7 @@ void UIGame::Bind(engine::Binder& b) {
         }
         navigation->entries.push_back({tab, inventory});
     }
+    merchants = Host<MerchantView>(b, "merchant/MerchantView", "", "merchants");
     itemSellPop = Host<ItemSellConfirmView>(b, "inventory/ItemSellPop", "", "itemSellPop");
     costConfirmPop = Host<CommonCostConfirmPanel>(b, "popups/CostConfirmPop", "", "costConfirmPop");
     resourceDetailPop =
@@ -273,6 +275,10 @@ void UIGame::PostInit() {
         attributes->Init();
         attributes->Close();
     }
+    if (merchants) {
+        merchants->Init();
+        merchants->Hide();
+    }
     leftButtonGroup->SetVisibility(true);
     rightButtonGroup->SetVisibility(false);
     if (bossResultPop) {
@@ -329,6 +335,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnEnemyDamaged, &UIGame::OnEnemyDamaged);
     apply(GameEvent::OnEnemyDead, &UIGame::OnEnemyDead);
     apply(GameEvent::OnCurrencyChange, &UIGame::OnCurrencyChanged);
+    apply(GameEvent::OnMerchantChange, &UIGame::OnHandleMerchantChange);
     apply(GameEvent::OnLevelChange, &UIGame::OnLevelChange);
     apply(GameEvent::OnEndBossBattle, &UIGame::OnEndBossBattle);
     apply(GameEvent::OnStartBossBattle, &UIGame::OnStartBossBattle);
@@ -615,10 +622,20 @@ void UIGame::OnLevelChange(EventArg /*arg*/) {
 }
 
 void UIGame::OnCurrencyChanged(EventArg arg) {
-    if (!arg.As<EvtArg_CurrencyChange>()) {
+    const auto* change = arg.As<EvtArg_CurrencyChange>();
+    if (!change) {
         return;
     }
     coins->Refresh();
+    if (merchants && merchants->IsShown()) {
+        merchants->HandleCurrencyEvent(*change);
+    }
+}
+
+void UIGame::OnHandleMerchantChange(EventArg) {
+    if (merchants && merchants->IsShown()) {
+        merchants->Refresh();
+    }
 }
 
 void UIGame::OnHandleLaunchReady(EventArg arg) {
@@ -705,6 +722,38 @@ void UIGame::OnRebirthReset(EventArg /*arg*/) {
 
 void UIGame::OnRebirthRenew(EventArg /*arg*/) {
     RefreshData();
+}
+
+bool UIGame::ToggleMerchantView(bool show) {
+    if (!merchants) {
+        return false;
+    }
+    const auto* buildings = SimulationManager::Instance();
+    const int state = buildings ? buildings->CanEnterBuilding(BuildingType::Exchange) : -1;
+    if (state == 0) {
+        if (navigation && simulation && !navigation->IsPageActive(simulation)) {
+            for (std::size_t i = 0; i < navigation->entries.size(); ++i) {
+                if (navigation->entries[i].pageView == simulation) {
+                    navigation->SelectTab(static_cast<int>(i));
+                }
+            }
+        }
+        if (show) {
+            merchants->Show();
+        } else {
+            merchants->Hide();
+        }
+        return true;
+    }
+    const char* tip = state == -1   ? "merchant_go_unlock"
+                      : state == -2 ? "module_under_maintenance"
+                                    : nullptr;
+    if (tip) {
+        if (auto* manager = UIManager::Instance(); manager && manager->Overlay()) {
+            manager->Overlay()->ShowPopupTips(LocalizationSystem::Localization::Get(tip), -1);
+        }
+    }
+    return false;
 }
 
 bool UIGame::ToggleAddCoinPanel(bool show) {

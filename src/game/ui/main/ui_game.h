@@ -42,6 +42,7 @@ class QuestDetailView;
 class SimulationView;
 class ItemSellConfirmView;
 class UIPortraitDisplay;
+class MerchantView;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -86,6 +87,7 @@ public:
     engine::Node* defaultCoinPopPivot = nullptr;
     engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
     InventoryView* inventory = nullptr;
+    MerchantView* merchants = nullptr;  // the street, over the pages and under the pop-ups
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
@@ -111,6 +113,9 @@ public:
     void HandleLevelHooks(bool pushNotice);
     void RefreshData();
     void ApplySafeArea();
+    // The merchant street, through the exchange building: it must be working and the street
+    // open on the back end. Showing it brings the buildings tab forward.
+    bool ToggleMerchantView(bool show);
     // False only without the add-coin pop-up.
     bool ToggleAddCoinPanel(bool show);
     // One reward pop-up at the pivot, or at the default pivot without one.
@@ -152,6 +157,7 @@ private:
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
     void OnCurrencyChanged(EventArg arg);
+    void OnHandleMerchantChange(EventArg arg);
     void OnHandleLaunchReady(EventArg arg);
     void OnStartBossBattle(EventArg arg);
     void OnConfirmBossResult(EventArg arg);
