@@ -63,14 +63,31 @@ void SimulationView::Bind(engine::Binder& b) {
     b.Required(row, "assetTemplate");
     assetPool.SetTemplate(row);
     assetPool.SetRoot(assetListRoot);
-    if (mapRoot) {
-        auto& target = mapRoot->GetOrAddComponent<engine::PointerTarget>();
-        auto weak = WeakAs<SimulationView>();
-        mDrag = target.onDrag.Connect([weak](const engine::PointerEvent& event) {
+    // The map pans from anywhere on it, the buildings included.
+    mDrags.clear();
+    auto weak = WeakAs<SimulationView>();
+    const auto panFrom = [this, &weak](engine::Node* node) {
+        if (!node) {
+            return;
+        }
+        auto& target = node->GetOrAddComponent<engine::PointerTarget>();
+        mDrags.push_back(target.onBeginDrag.Connect([weak](const engine::PointerEvent&) {
+            if (auto self = weak.lock(); self && self->mBound) {
+                engine::KillTweens(*self->mapContent);
+                self->mDragOrigin = self->mapContent->LocalPosition();
+            }
+        }));
+        mDrags.push_back(target.onDrag.Connect([weak](const engine::PointerEvent& event) {
             if (auto self = weak.lock()) {
                 self->OnDragMap(event);
             }
-        });
+        }));
+    };
+    panFrom(mapRoot);
+    for (const auto& entry : buildings) {
+        if (entry.view && entry.view->btnMain) {
+            panFrom(&entry.view->btnMain->GetNode());
+        }
     }
 }
 
@@ -88,6 +105,8 @@ void SimulationView::Init() {
 }
 
 void SimulationView::OnShow() {
+    // Active first, so that rows made or refreshed below are bound.
+    GetNode().SetActive(true);
     InitMapSize();
     Refresh(nullptr);
     UINavigationPage::OnShow();
@@ -165,9 +184,9 @@ void SimulationView::RefreshBonusLine() {
     if (!relic) {
         return;
     }
-    const auto effect = std::find_if(relic->effects.begin(), relic->effects.end(), [](const auto& e) {
-        return e.id == RelicEffectID::SimIncomeBonus;
-    });
+    const auto effect =
+        std::find_if(relic->effects.begin(), relic->effects.end(),
+                     [](const auto& e) { return e.id == RelicEffectID::SimIncomeBonus; });
     if (effect == relic->effects.end()) {
         return;
     }
@@ -213,8 +232,8 @@ void SimulationView::OnDragMap(const engine::PointerEvent& event) {
     if (!mBound) {
         return;
     }
-    engine::KillTweens(*mapContent);
-    mapContent->SetLocalPosition(ClampToMap(mapContent->LocalPosition() + event.delta));
+    // The map follows the finger from where it went down, so the slop before a drag is not lost.
+    mapContent->SetLocalPosition(ClampToMap(mDragOrigin + (event.position - event.pressPosition)));
 }
 
 void SimulationView::Focus(const BuildingPtr& building) {
