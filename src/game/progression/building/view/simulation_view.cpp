@@ -16,6 +16,7 @@
 #include "game/progression/building/view/sim_asset_entry_view.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/localization/text_localization_adapter.h"
 #include "game/ui/popups/template_values.h"
 
 namespace Tolvo {
@@ -160,6 +161,7 @@ void SimulationView::Refresh(const Building* updatedBuilding) {
             }
             node->SetParent(*assetListRoot);
             node->SetLocalScale(1.f);
+            LocalizationSystem::TextLocalizationAdapter::AttachAll(*node);
             auto& row = node->GetOrAddComponent<SimAssetEntryView>();
             row.Init(building, this);
             mAssetEntries.push_back(&row);
