@@ -24,6 +24,7 @@
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
@@ -351,6 +352,9 @@ void Game::EnterManagers() {
     if (auto* treasure = TreasureManager::Instance()) {
         treasure->Init();
     }
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->Init();
+    }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->PostInit();
     }
@@ -600,6 +604,9 @@ void Game::OnFrame(double dt) {
     }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
+    }
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->OnUpdate(delta);
     }
     if (auto* save = SaveManager::Instance()) {
         save->OnUpdate(delta);

@@ -18,6 +18,7 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
@@ -71,16 +72,13 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& buildings = Manager<SimulationManager>(scene, "SimulationManager");
     auto& skins = Manager<SkinManager>(scene, "SkinManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
+    auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
     Manager<MerchantManager>(scene, "MerchantManager");
     auto& game = Manager<Game>(scene, "Game");
-    // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
-    // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
-    // joins last at entry. A new module takes its place in this list. The inventory resets before
-    // the skills, and the stats are rebuilt after every source of theirs has reset.
-    game.gameplayModules = {
-        &wallet,     &levels, &inventory, &relics, &skins,     &skills,
-        &attributes, &battle, &shop,      &quests, &buildings, &treasure,
-    };
+    // The order of the rebirth sweep.
+    game.gameplayModules = {&wallet, &levels,      &inventory,  &relics, &skins,
+                            &skills, &cultivation, &attributes, &battle, &shop,
+                            &quests, &buildings,   &treasure};
     if (stage) {
         game.gameplayModules.push_back(stage);
     }

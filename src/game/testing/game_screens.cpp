@@ -1,8 +1,10 @@
 #include "game/testing/game_screens.h"
 
 #include "game/testing/battle_screens.h"
+#include "game/testing/cultivation_screens.h"
 #include "game/testing/merchant_screens.h"
 #include "game/testing/progression_screens.h"
+#include "game/testing/skill_screens.h"
 #include "game/testing/skin_screens.h"
 
 #include <any>
@@ -22,6 +24,7 @@
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/testing/trading_screens.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization_manager.h"
@@ -229,8 +232,10 @@ void RegisterItemScreens() {
 void RegisterGameScreens() {
     RegisterBattleScreens();
     RegisterProgressionScreens();
-    RegisterSkinScreens();
     RegisterMerchantScreens();
+    RegisterSkillScreens();
+    RegisterSkinScreens();
+    RegisterCultivationScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());
@@ -284,6 +289,7 @@ void RegisterGameScreens() {
     });
     RegisterSettingScreens();
     RegisterItemScreens();
+    RegisterTradingScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {

@@ -1,6 +1,7 @@
 #include "game/ui/panels.h"
 
 #include "engine/scene/node.h"
+#include "game/progression/cultivation/view/cultivation_main_view.h"
 #include "game/progression/skin/view/skin_collection_view.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -30,6 +31,9 @@ void RegisterGamePanels() {
     // The sub-UIs that the main screen makes from its table.
     SubUIController::RegisterView("SkinCollectionView", [](engine::Node& node) -> SubUIBase& {
         return node.AddComponent<SkinCollectionView>();
+    });
+    SubUIController::RegisterView("CultivationMainView", [](engine::Node& node) -> SubUIBase& {
+        return node.AddComponent<CultivationMainView>();
     });
 }
 

@@ -42,6 +42,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("QuestTable", table_quest);
     LoadRecordTable("SimulationTable", table_simulation);
     LoadRecordTable("SkinTable", table_skin);
+    LoadRecordTable("CultivationTable", table_cultivation);
 }
 
 void TableManager::Init() {
@@ -61,6 +62,7 @@ void TableManager::Init() {
     table_simulation.Init();
     table_skin.Init();
     table_treasure.Init();
+    table_cultivation.Init();
 }
 
 const UnlockableFactEntry* GlobalParamTable::GetUnlockableFact(UnlockableFactID id) const {

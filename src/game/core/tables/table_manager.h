@@ -17,6 +17,7 @@
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
 #include "game/progression/building/simulation_table.h"
+#include "game/progression/cultivation/cultivation_table.h"
 #include "game/progression/quest/quest_table.h"
 #include "game/progression/skill/skill_database.h"
 #include "game/progression/skin/skin_table.h"
@@ -38,6 +39,7 @@ public:
     QuestTable table_quest;
     SimulationTable table_simulation;
     SkinTable table_skin;
+    CultivationTable table_cultivation;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.

@@ -8,6 +8,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/ui/alerts/alert_define.h"
@@ -99,6 +100,14 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
     alerts.Register(AlertDefine::Inventory_Upgrade, [] {
         const auto* inventory = Inventory::Instance();
         return inventory ? inventory->CheckCapacityUpgradable() : 0;
+    });
+    alerts.Register(AlertDefine::Cultivation_Upgrade, [] {
+        const auto* cultivation = CultivationManager::Instance();
+        return cultivation ? cultivation->CheckCanUpgrade() : 0;
+    });
+    alerts.Register(AlertDefine::Cultivation_Milestone, [] {
+        const auto* cultivation = CultivationManager::Instance();
+        return cultivation ? cultivation->CheckMilestoneUnlockable() : 0;
     });
     alerts.Register(AlertDefine::Inventory_New, [] {
         const auto* inventory = Inventory::Instance();

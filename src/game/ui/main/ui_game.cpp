@@ -31,11 +31,18 @@
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/economy/merchant/view/merchant_view.h"
+#include "game/economy/shop/view/shop_popups.h"
+#include "game/economy/shop/view/shop_view.h"
+#include "game/economy/shop/view/shop_wishlist.h"
+#include "game/economy/treasure/view/treasure_collection_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
+#include "game/progression/skill/skill_manager.h"
+#include "game/progression/skill/view/skill_view.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/skin/view/ui_portrait_display.h"
 #include "game/ui/alerts/alert_define.h"
@@ -90,6 +97,11 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnLeaderboard, "btnLeaderboard");
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
+    AlertViewUI* cultivationAlert = nullptr;
+    b.Optional(cultivationAlert, "cultivationAlert");
+    if (cultivationAlert) {
+        cultivationAlert->SetPath(AlertDefine::Cultivation_Entrance);
+    }
     b.Optional(btnSkin, "btnSkin");
     b.Optional(skinAlert, "skinAlert");
     b.Optional(avatarPortrait, "avatarPortrait");
@@ -103,6 +115,7 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(coinTips, "coinTips");
     b.Optional(navigation, "navigation");
     b.Optional(bossSlot, "bossSlot");
+    b.Optional(sideButtons, "sideButtons");
     b.Required(defaultCoinPopPivot, "defaultCoinPopPivot");
 
     // The parts of the widgets, which the template lays out beside them.
@@ -119,6 +132,28 @@ void UIGame::Bind(engine::Binder& b) {
     BindDrawer(b, leftButtonGroup, "leftButtons", "leftToggle", "leftToggleIcon");
     BindDrawer(b, rightButtonGroup, "rightButtons", "rightToggle", "rightToggleIcon");
 
+    // The skill page, first tab of the bar.
+    skills = Host<SkillView>(b, "skill/SkillView", "pages", "skills");
+    if (navigation && skills) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabSkill");
+        if (tab) {
+            b.Required(tab->root, "tabSkillIcon");
+            b.Required(tab->btn, "tabSkill");
+        }
+        navigation->entries.push_back({tab, skills});
+    }
+    // The buildings page, second tab.
+    simulation = Host<SimulationView>(b, "building/SimulationView", "pages", "simulation");
+    if (navigation && simulation) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabBuildings");
+        if (tab) {
+            b.Required(tab->root, "tabBuildingsIcon");
+            b.Required(tab->btn, "tabBuildings");
+        }
+        navigation->entries.push_back({tab, simulation});
+    }
     // The battle page and the pop-ups of the fight, each from its own template.
     battle = Host<BattleView>(b, "combat/BattleView", "pages", "battle");
     if (navigation) {
@@ -129,7 +164,10 @@ void UIGame::Bind(engine::Binder& b) {
             b.Required(tab->btn, "tabBattle");
         }
         navigation->entries.push_back({tab, battle});
+        // The game opens on the battle page, wherever its tab sits in the bar.
+        navigation->InitialIndex = static_cast<int>(navigation->entries.size()) - 1;
     }
+    BindShop(b);
     attributes = Host<AttributeSummaryView>(b, "combat/AttributeSummaryView", "", "attributes");
     bossDetailPop = Host<BossDetailView>(b, "combat/BossDetailView", "", "bossDetailPop");
     bossResultPop = Host<BossResultView>(b, "combat/BossResultView", "", "bossResultPop");
@@ -144,16 +182,6 @@ void UIGame::Bind(engine::Binder& b) {
     mRewardPopupPool.SetTemplate(rewardItem);
     mRewardPopupPool.SetRoot(rewardRoot);
     rewardPopup = &mRewardPopupPool;
-    simulation = Host<SimulationView>(b, "building/SimulationView", "pages", "simulation");
-    if (navigation && simulation) {
-        UINavigationTab* tab = nullptr;
-        b.Required(tab, "tabBuildings");
-        if (tab) {
-            b.Required(tab->root, "tabBuildingsIcon");
-            b.Required(tab->btn, "tabBuildings");
-        }
-        navigation->entries.push_back({tab, simulation});
-    }
     inventory = Host<InventoryView>(b, "inventory/InventoryView", "pages", "inventory");
     if (navigation && inventory) {
         UINavigationTab* tab = nullptr;
@@ -171,6 +199,52 @@ void UIGame::Bind(engine::Binder& b) {
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
     questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
+    treasureView =
+        Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
+}
+
+// The store tab in its slot after the battle, its pop-ups and the wishlist's.
+void UIGame::BindShop(engine::Binder& b) {
+    shop = Host<ShopView>(b, "shop/ShopView", "pages", "shop");
+    if (navigation && shop) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabStore");
+        if (tab) {
+            b.Required(tab->root, "tabStoreIcon");
+            b.Required(tab->btn, "tabStore");
+        }
+        navigation->entries.push_back({tab, shop});
+    }
+    for (const auto& [id, path] : {std::pair{"tabStoreAlert", AlertDefine::Shop},
+                                   std::pair{"treasureAlert", AlertDefine::Treasure_Entrance}}) {
+        AlertViewUI* badge = nullptr;
+        b.Optional(badge, id);
+        if (badge) {
+            badge->SetPath(path);
+        }
+    }
+    shopItemDetailPop =
+        Host<ShopItemDetailView>(b, "shop/ShopItemDetailPop", "", "shopItemDetailPop");
+    shopUpgradePop = Host<ShopUpgradePanel>(b, "shop/ShopUpgradePop", "", "shopUpgradePop");
+    shopVipDetailPop = Host<ShopVipDetailView>(b, "shop/ShopVipDetailPop", "", "shopVipDetailPop");
+    shopAddRefreshPop =
+        Host<ShopAddRefreshConfirm>(b, "shop/ShopAddRefreshPop", "", "shopAddRefreshPop");
+    shopWishlistPop =
+        Host<ShopWishlistMainPop>(b, "shop/ShopWishlistMainPop", "", "shopWishlistPop");
+    shopWishlistSearchPop =
+        Host<ShopWishlistSearchPop>(b, "shop/ShopWishlistSearchPop", "", "shopWishlistSearchPop");
+    shopWishlistWarnPop =
+        Host<ShopWishlistWarnPop>(b, "shop/ShopWishlistWarnPop", "", "shopWishlistWarnPop");
+    if (shopWishlistPop) {
+        shopWishlistPop->searchResultView = shopWishlistSearchPop;
+    }
+    if (shopWishlistWarnPop) {
+        shopWishlistWarnPop->root = shop;
+    }
+    if (shop) {
+        shop->wishlistMainView = shopWishlistPop;
+        shop->wishlistWarnView = shopWishlistWarnPop;
+    }
 }
 
 template <class T>
@@ -256,18 +330,28 @@ void UIGame::PostInit() {
     if (inventory) {
         inventory->Init();
     }
+    if (skills) {
+        skills->Init();
+    }
     if (battle) {
         battle->Init();
     }
     if (simulation) {
         simulation->Init();
     }
+    if (shop) {
+        shop->Init();
+    }
     if (navigation) {
         navigation->Init();
         auto weak = WeakAs<UIGame>();
         mTabChanged = navigation->OnTabChanged.Connect([weak](UINavigationPage* page) {
-            if (auto self = weak.lock(); self && self->bossSlot) {
+            auto self = weak.lock();
+            if (self && self->bossSlot) {
                 self->bossSlot->SetActive(page == self->battle);
+            }
+            if (self && self->sideButtons) {
+                self->sideButtons->SetActive(page == self->battle);
             }
         });
     }
@@ -286,7 +370,9 @@ void UIGame::PostInit() {
     }
     for (UIPopPage* page : std::initializer_list<UIPopPage*>{
              itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
-             bossEscapePop, bossNextDetailPop, static_cast<UIPopPage*>(questDetailPop)}) {
+             bossEscapePop, bossNextDetailPop, shopItemDetailPop, shopUpgradePop, shopVipDetailPop,
+             shopAddRefreshPop, shopWishlistPop, shopWishlistSearchPop, shopWishlistWarnPop,
+             treasureView, questDetailPop}) {
         if (page) {
             page->Close();
         }
@@ -314,7 +400,21 @@ void UIGame::BindButtons() {
     bind(btnAvatar, &UIGame::OnClickBtnAvatar);
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
+    bind(btnTreasures, &UIGame::OnClickTreasures);
     bind(btnSkin, &UIGame::OnClickSkin);
+    bind(btnCultivation, &UIGame::OnClickCultivation);
+}
+
+void UIGame::OnClickCultivation() {
+    const auto* cultivation = CultivationManager::Instance();
+    if (!cultivation || !cultivation->IsCultivationUnlocked()) {
+        auto* manager = UIManager::Instance();
+        if (auto* overlay = manager ? manager->Overlay() : nullptr) {
+            overlay->ShowPopupTips(LocalizationSystem::Localization::Get("common_locked"), -1);
+        }
+        return;
+    }
+    ToggleSubUI(SUID::CultivationView, true);
 }
 
 void UIGame::Subscribe(bool on) {
@@ -330,6 +430,8 @@ void UIGame::Subscribe(bool on) {
         }
     };
     apply(GameEvent::OnInventoryChange, &UIGame::OnInventoryChange);
+    apply(GameEvent::OnSkillListChange, &UIGame::OnSkillListChange);
+    apply(GameEvent::OnActiveSkillChanged, &UIGame::OnActiveSkillChanged);
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
     apply(GameEvent::OnEnemySpawn, &UIGame::OnEnemySpawn);
     apply(GameEvent::OnEnemyDamaged, &UIGame::OnEnemyDamaged);
@@ -347,6 +449,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+    apply(GameEvent::OnShopRefreshed, &UIGame::OnShopRefreshed);
     apply(GameEvent::OnCharacterSkinChanged, &UIGame::OnCharacterSkinChanged);
     apply(GameEvent::OnQuestChange, &UIGame::OnQuestUpdate);
     apply(GameEvent::OnBuildingUpgrade, &UIGame::OnBuildingUpgrade);
@@ -393,6 +496,12 @@ void UIGame::RecheckLihuiEntranceState() {
 void UIGame::OnClickBtnAvatar() {
     if (attributes) {
         attributes->Show();
+    }
+}
+
+void UIGame::OnClickTreasures() {
+    if (treasureView) {
+        treasureView->Show();
     }
 }
 
@@ -527,6 +636,12 @@ void UIGame::RefreshData() {
     if (inventory) {
         inventory->Refresh(false, nullptr);
     }
+    if (shop) {
+        shop->Refresh();
+    }
+    if (skills) {
+        skills->Refresh(true);
+    }
     RefreshHeroLine();
     if (attributes) {
         attributes->Refresh();
@@ -549,6 +664,11 @@ void UIGame::RefreshData() {
 void UIGame::RefreshHeroLine() {
     if (const auto* attributes = AttributeManager::Instance()) {
         quickPowerLookUp->SetText(base::FormatFixed(attributes->TotalPower(), 0));
+    }
+    if (cultivationStep) {
+        const auto* cultivation = CultivationManager::Instance();
+        const CVLevel* realm = cultivation ? cultivation->GetCurrentLevel() : nullptr;
+        cultivationStep->SetText(realm ? realm->GetName() : std::string());
     }
     if (const auto* levels = LevelManager::Instance()) {
         ngCountLookUp->SetText(
@@ -587,6 +707,11 @@ void UIGame::HandleLevelHooks(bool /*pushNotice*/) {
         leftButtonGroup->SetVisibility(leftRow);
     }
     rightButtonGroup->SetVisibility(true);
+    if (btnCultivation) {
+        // The entrance always shows; the lock tells that it opens later.
+        const auto* cultivation = CultivationManager::Instance();
+        btnCultivation->ToggleLockMask(!cultivation || !cultivation->IsCultivationUnlocked());
+    }
 }
 
 void UIGame::ApplySafeArea() {
@@ -608,6 +733,9 @@ void UIGame::OnPlayerStatChange(EventArg /*arg*/) {
     if (IsPageActive(battle)) {
         battle->Refresh();
     }
+    if (IsPageActive(shop)) {
+        shop->RefreshLuckExplain();
+    }
     RefreshHeroLine();
 }
 
@@ -627,8 +755,17 @@ void UIGame::OnCurrencyChanged(EventArg arg) {
         return;
     }
     coins->Refresh();
+    if (shop && shop->GetNode().ActiveInHierarchy()) {
+        shop->HandleCurrencyEvent(change);
+    }
     if (merchants && merchants->IsShown()) {
         merchants->HandleCurrencyEvent(*change);
+    }
+}
+
+void UIGame::OnShopRefreshed(EventArg /*arg*/) {
+    if (shop && shop->GetNode().ActiveInHierarchy()) {
+        shop->Refresh();
     }
 }
 
@@ -876,6 +1013,28 @@ void UIGame::OnInventoryChange(EventArg arg) {
     if (inventory && IsPageActive(inventory)) {
         inventory->Refresh(false, arg.As<EvtArg_InventoryChange>());
     }
+}
+
+void UIGame::OnSkillListChange(EventArg /*arg*/) {
+    if (skills && IsPageActive(skills)) {
+        skills->Refresh(false);
+    }
+}
+
+void UIGame::OnActiveSkillChanged(EventArg arg) {
+    const auto* skill = arg.As<Skill>();
+    const auto* table = SkillManager::Instance() ? SkillManager::Instance()->Table() : nullptr;
+    auto* manager = UIManager::Instance();
+    UIOverlay* overlay = manager ? manager->Overlay() : nullptr;
+    if (!skill || !skill->Prototype || !table || !overlay) {
+        return;
+    }
+    const std::string name = GameUtils::Colorize(
+        skill->Prototype->GetName(), table->GetQualityColor(skill->Prototype->quality, false));
+    overlay->ShowPopupTips(
+        LocalizationSystem::Localization::Get("skill_change_active",
+                                              table->GetStyleName(skill->Prototype->style), name),
+        -1);
 }
 
 void UIGame::OnGrantResource(EventArg arg) {

@@ -41,8 +41,18 @@ class InventoryView;
 class QuestDetailView;
 class SimulationView;
 class ItemSellConfirmView;
-class UIPortraitDisplay;
+class ShopAddRefreshConfirm;
+class ShopItemDetailView;
+class ShopUpgradePanel;
+class ShopView;
+class ShopVipDetailView;
+class ShopWishlistMainPop;
+class ShopWishlistSearchPop;
+class ShopWishlistWarnPop;
+class TreasureCollectionView;
 class MerchantView;
+class SkillView;
+class UIPortraitDisplay;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -85,15 +95,26 @@ public:
     BossNextDetailView* bossNextDetailPop = nullptr;
     UIItemPool* rewardPopup = nullptr;
     engine::Node* defaultCoinPopPivot = nullptr;
-    engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
+    engine::Node* bossSlot = nullptr;     // optional: the boss seal's place over the battle page
+    engine::Node* sideButtons = nullptr;  // optional: the button rows, shown over the battle page
     InventoryView* inventory = nullptr;
     MerchantView* merchants = nullptr;  // the street, over the pages and under the pop-ups
+    SkillView* skills = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
     AddCoinPanel* addCoinPop = nullptr;
     QuestDetailView* questDetailPop = nullptr;
     SimulationView* simulation = nullptr;
+    ShopView* shop = nullptr;
+    ShopItemDetailView* shopItemDetailPop = nullptr;
+    ShopUpgradePanel* shopUpgradePop = nullptr;
+    ShopVipDetailView* shopVipDetailPop = nullptr;
+    ShopAddRefreshConfirm* shopAddRefreshPop = nullptr;
+    ShopWishlistMainPop* shopWishlistPop = nullptr;
+    ShopWishlistSearchPop* shopWishlistSearchPop = nullptr;
+    ShopWishlistWarnPop* shopWishlistWarnPop = nullptr;
+    TreasureCollectionView* treasureView = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -153,6 +174,8 @@ private:
     void RefreshSkin();
     void OnCharacterSkinChanged(EventArg arg);
     void LoadSubUITable();
+    // Opens the cultivation screen once the feature is open; a locked tap explains.
+    void OnClickCultivation();
 
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
@@ -172,6 +195,11 @@ private:
     // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
     void SelectBattleTab();
     void OnInventoryChange(EventArg arg);
+    void OnShopRefreshed(EventArg arg);
+    void BindShop(engine::Binder& b);
+    void OnClickTreasures();
+    void OnSkillListChange(EventArg arg);
+    void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
     void OnQuestUpdate(EventArg arg);

@@ -183,6 +183,18 @@ TEST_F(Street, TheExchangeOpensTheStreetOnlyWhileItWorks) {
     EXPECT_FALSE(view->IsShown());
 }
 
+TEST_F(Street, TheStoryOfTheHourRepeatsTheLastKeyWhenTheTableHasFewer) {
+    auto& stories = tables.table_merchant.timelyStories;
+    EXPECT_EQ(driver.Read("storyText"), tables.table_merchant.GetTimelyStory(0));
+    driver.Clock().AdvanceSeconds(3 * 14'400);
+    merchants->UpdateCurrentWave(false);
+    ASSERT_EQ(merchants->GetCurrentDailyWaveIndex(), 3);
+    EXPECT_EQ(driver.Read("storyText"), tables.table_merchant.GetTimelyStory(3));
+    stories.resize(2);
+    view->Refresh();
+    EXPECT_EQ(driver.Read("storyText"), tables.table_merchant.GetTimelyStory(1));
+}
+
 TEST(MerchantTimeText, RoundsUpToWholeSeconds) {
     EXPECT_EQ(FormatMerchantRemainTime(59.2, "h", "m", "s"), "00h01m00s");
     EXPECT_EQ(FormatMerchantRemainTime(0, "h", "m", "s"), "00h00m00s");

@@ -8,12 +8,14 @@
 
 #include "engine/testing/driver.h"
 #include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/level/level_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/progression/skill/skill_manager.h"
+#include "game/save/achievement_backfill.h"
 #include "game/save/save_manager.h"
 #include "game/ui/localization/localization_manager.h"
 

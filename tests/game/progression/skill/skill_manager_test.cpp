@@ -280,6 +280,33 @@ TEST_F(SkillTest, ARebirthLeavesTheDefaultAtLevelOneAndKeepsOldObjectsAlive) {
     EXPECT_LT(Stat(StatID::Physique), physique);
 }
 
+TEST_F(SkillTest, AfterTheRebirthSweepAFormerSwordsmanFightsWithTheDefaultFistAgain) {
+    Learn(kGreenBlade);
+    Equip(kIronSword);
+    ASSERT_EQ(skills->GetBestMainSkill()->Prototype->ID, kGreenBlade);
+    // The sweep in the order of the module list: the inventory resets before the skills.
+    for (Tolvo::IRebirthModule* module :
+         std::initializer_list<Tolvo::IRebirthModule*>{attributes, inventory, skills}) {
+        module->OnRebirthReset();
+    }
+    for (Tolvo::IRebirthModule* module :
+         std::initializer_list<Tolvo::IRebirthModule*>{attributes, inventory, skills}) {
+        module->OnRebirthRenew();
+    }
+    const Tolvo::SkillPtr fist = skills->SkillList().front();
+    EXPECT_EQ(inventory->CurrentWeapon, nullptr);
+    EXPECT_EQ(skills->GetBestMainSkill(), fist);
+    EXPECT_TRUE(skills->IsActiveSkill(fist.get()));
+    double initialAttack = 0;
+    for (const auto& stat : tables->table_stat.characterInitialStats) {
+        if (stat->id == StatID::Attack) {
+            initialAttack = stat->BaseValue().ToDouble();
+        }
+    }
+    EXPECT_DOUBLE_EQ(Stat(StatID::Attack), initialAttack + fist->MainStatValue().ToDouble())
+        << "the stats were rebuilt with the default fist active";
+}
+
 TEST_F(SkillTest, TheDeveloperLevelIsCheckedAgainstOwnershipAndTheCap) {
     EXPECT_FALSE(skills->DebugSetSkillLevel(kTigerFist, 5)) << "not owned";
     EXPECT_FALSE(skills->DebugSetSkillLevel(kLongFist, -1));
@@ -297,6 +324,64 @@ TEST_F(SkillTest, BadgesCountNewAndUpgradableSkillsOfAStyle) {
     EXPECT_EQ(skills->GetNewSkillCount(SkillStyle::Fist) +
                   skills->GetUpgradableSkillCount(SkillStyle::Fist),
               3);
+}
+
+}  // namespace
+}  // namespace skilltest
+
+namespace skilltest {
+namespace {
+
+TEST_F(SkillTest, TheBossEstimateAsksOfTheMainSkillsStyle) {
+    auto& levels = driver.GetScene().CreateNode("levels").AddComponent<Tolvo::LevelManager>();
+    levels.Init();
+    const auto expected = [&](Tolvo::SkillStyle style) {
+        return tables->table_level
+            .CalculatePowerNeededForLevelBoss(
+                levels.CurrentLevel(), levels.NGCount(),
+                attributes->GetStatValue(StatID::CriticalChance).ToDouble(),
+                attributes->GetStatValue(StatID::CriticalDamage).ToDouble(), style,
+                attributes->GetMaxAtkSpeed())
+            .ToDouble();
+    };
+    EXPECT_GT(levels.GetEstimatePowerNeededForBoss().ToDouble(), 0);
+    EXPECT_DOUBLE_EQ(levels.GetEstimatePowerNeededForBoss().ToDouble(),
+                     expected(Tolvo::SkillStyle::Fist));
+    Learn(kGreenBlade);
+    Equip(kIronSword);
+    EXPECT_DOUBLE_EQ(levels.GetEstimatePowerNeededForBoss().ToDouble(),
+                     expected(Tolvo::SkillStyle::Sword));
+}
+
+}  // namespace
+}  // namespace skilltest
+
+namespace skilltest {
+namespace {
+
+TEST_F(SkillTest, AnOlderSaveEarnsTheSkillAchievementsItsSkillsReached) {
+    const auto holds = [](Tolvo::AchievementID id, const Tolvo::GameSave& data) {
+        for (const auto& row : Tolvo::AchievementBackfillRows()) {
+            if (row.id == id) {
+                return row.holds(data);
+            }
+        }
+        ADD_FAILURE() << "no backfill row for " << static_cast<int>(id);
+        return false;
+    };
+    Tolvo::GameSave data;
+    data.battle->skills = std::vector<Tolvo::SkillSave>{{kLongFist, 124}, {kTigerFist, 3}};
+    EXPECT_TRUE(holds(Tolvo::AchievementID::Skill_Level_80, data));
+    EXPECT_FALSE(holds(Tolvo::AchievementID::Skill_Level_125, data));
+    (*data.battle->skills)[1].level = 250;
+    EXPECT_TRUE(holds(Tolvo::AchievementID::Skill_Level_250, data));
+    EXPECT_FALSE(holds(Tolvo::AchievementID::Skill_Style_Full, data));
+    for (const auto& row : tables->table_skill.skills) {
+        if (row.style == SkillStyle::Spell) {
+            Learn(row.ID);
+        }
+    }
+    EXPECT_TRUE(holds(Tolvo::AchievementID::Skill_Style_Full, data));
 }
 
 }  // namespace
