@@ -75,10 +75,14 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
     Manager<MerchantManager>(scene, "MerchantManager");
     auto& game = Manager<Game>(scene, "Game");
-    // The order of the rebirth sweep.
-    game.gameplayModules = {&wallet, &levels,      &inventory,  &relics, &skins,
-                            &skills, &cultivation, &attributes, &battle, &shop,
-                            &quests, &buildings,   &treasure};
+    // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
+    // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
+    // joins last at entry. A new module takes its place in this list. The inventory resets before
+    // the skills, and the stats are rebuilt after every source of theirs has reset.
+    game.gameplayModules = {
+        &wallet,     &levels, &inventory, &relics, &skins,     &skills,   &cultivation,
+        &attributes, &battle, &shop,      &quests, &buildings, &treasure,
+    };
     if (stage) {
         game.gameplayModules.push_back(stage);
     }
