@@ -731,14 +731,14 @@ void Game::OnDestroy() {
     if (auto* shop = ShopManager::Instance()) {
         shop->UnInit();
     }
-    if (auto* skills = SkillManager::Instance()) {
-        skills->UnInit();
-    }
     if (auto* quests = QuestManager::Instance()) {
         quests->UnInit();
     }
     if (auto* buildings = SimulationManager::Instance()) {
         buildings->UnInit();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

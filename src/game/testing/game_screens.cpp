@@ -3,6 +3,7 @@
 #include "game/testing/battle_screens.h"
 #include "game/testing/cultivation_screens.h"
 #include "game/testing/merchant_screens.h"
+#include "game/testing/progression_screens.h"
 #include "game/testing/skill_screens.h"
 #include "game/testing/skin_screens.h"
 #include "game/testing/talent_screens.h"
@@ -231,6 +232,7 @@ void RegisterItemScreens() {
 
 void RegisterGameScreens() {
     RegisterBattleScreens();
+    RegisterProgressionScreens();
     RegisterMerchantScreens();
     RegisterSkillScreens();
     RegisterSkinScreens();
