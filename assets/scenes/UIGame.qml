@@ -230,6 +230,20 @@ Item {
                 Column {
                     id: rightColumn
                     spacing: 10
+                    RoundButton {
+                        id: btnRelics
+                        size: 96
+                        textKey: "relic_board_title"
+                        text: "法宝阁"
+                        iconSource: "qrc:/art/buttons/relics.svg"
+                    }
+                    RoundButton {
+                        id: btnRecord
+                        size: 96
+                        textKey: "ng_record_title"
+                        text: "轮回录"
+                        iconSource: "qrc:/art/buttons/record.svg"
+                    }
                 }
             }
             PointerArea {

@@ -1,6 +1,7 @@
 #include "game/testing/game_screens.h"
 
 #include "game/testing/battle_screens.h"
+#include "game/testing/relic_screens.h"
 
 #include <any>
 #include <string>
@@ -225,6 +226,7 @@ void RegisterItemScreens() {
 
 void RegisterGameScreens() {
     RegisterBattleScreens();
+    RegisterRelicScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());

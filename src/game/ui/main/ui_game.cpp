@@ -29,6 +29,10 @@
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/rebirth/ng_record_view.h"
+#include "game/progression/rebirth/rebirth_confirm_panel.h"
+#include "game/progression/rebirth/rebirth_cut_scene_view.h"
+#include "game/progression/relic/view/relic_view.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -146,6 +150,13 @@ void UIGame::Bind(engine::Binder& b) {
     resourceDetailPop =
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
+    // The relic board covers the whole screen; the rebirth's pop-ups and its cut scene come last
+    // so that nothing draws over them.
+    relics = Host<RelicView>(b, "relic/RelicView", "", "relics");
+    rebirthPop = Host<RebirthConfirmPanel>(b, "rebirth/RebirthConfirmPop", "", "rebirthPop");
+    ngRecordPop = Host<NGRecordView>(b, "rebirth/NGRecordPop", "", "ngRecordPop");
+    rebirthCutScene =
+        Host<RebirthCutSceneView>(b, "rebirth/RebirthCutScene", "", "rebirthCutScene");
 }
 
 template <class T>
@@ -243,6 +254,10 @@ void UIGame::PostInit() {
         attributes->Init();
         attributes->Close();
     }
+    if (relics) {
+        relics->Init();
+        relics->Hide();
+    }
     leftButtonGroup->SetVisibility(true);
     rightButtonGroup->SetVisibility(false);
     if (bossResultPop) {
@@ -250,9 +265,24 @@ void UIGame::PostInit() {
     }
     for (UIPopPage* page : std::initializer_list<UIPopPage*>{
              itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
-             bossEscapePop, bossNextDetailPop}) {
+             bossEscapePop, bossNextDetailPop, rebirthPop, ngRecordPop}) {
         if (page) {
             page->Close();
+        }
+    }
+    if (rebirthCutScene) {
+        rebirthCutScene->Init();
+        if (Game* game = Game::Instance()) {
+            auto weak = rebirthCutScene->WeakAs<RebirthCutSceneView>();
+            game->SetRebirthCutScene(
+                [weak] {
+                    auto scene = weak.lock();
+                    return scene ? scene->PlayBegin() : 0.f;
+                },
+                [weak] {
+                    auto scene = weak.lock();
+                    return scene ? scene->PlayComplete() : 0.f;
+                });
         }
     }
     if (addCoinPop) {
@@ -278,6 +308,21 @@ void UIGame::BindButtons() {
     bind(btnAvatar, &UIGame::OnClickBtnAvatar);
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
+    bind(btnRebirth, &UIGame::OnClickRebirth);
+    if (btnRelics) {
+        btnRelics->AddCallback([weak] {
+            if (auto self = weak.lock()) {
+                self->ToggleRelicView(true);
+            }
+        });
+    }
+    if (btnRecord) {
+        btnRecord->AddCallback([weak] {
+            if (auto self = weak.lock()) {
+                self->ToggleNgRecordView(true);
+            }
+        });
+    }
 }
 
 void UIGame::Subscribe(bool on) {
@@ -309,6 +354,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+    apply(GameEvent::OnRelicChange, &UIGame::OnRelicChange);
 }
 
 void UIGame::OnClickBtnAvatar() {
@@ -321,6 +367,72 @@ void UIGame::OnClickBoss() {
     if (bossDetailPop) {
         bossDetailPop->Show();
     }
+}
+
+void UIGame::OnClickRebirth() {
+    if (rebirthPop) {
+        rebirthPop->Show();
+    }
+}
+
+void UIGame::ShowLockedTip() {
+    auto* manager = UIManager::Instance();
+    if (auto* overlay = manager ? manager->Overlay() : nullptr) {
+        overlay->ShowPopupTips(LocalizationSystem::Localization::Get("common_locked"), -1);
+    }
+}
+
+bool UIGame::ToggleRelicView(bool show) {
+    if (!relics) {
+        return false;
+    }
+    if (show) {
+        const Game* game = Game::Instance();
+        if (!game || !game->UnlockFactCheck(UnlockableFactID::RelicEntryBtn)) {
+            ShowLockedTip();
+            return false;
+        }
+        relics->Show();
+    } else {
+        relics->Hide();
+    }
+    return true;
+}
+
+bool UIGame::ToggleNgRecordView(bool show) {
+    if (!ngRecordPop) {
+        return false;
+    }
+    if (show) {
+        const Game* game = Game::Instance();
+        if (!game || !game->UnlockFactCheck(UnlockableFactID::RecordEntryBtn)) {
+            ShowLockedTip();
+            return false;
+        }
+        ngRecordPop->Show();
+    } else {
+        ngRecordPop->Close();
+    }
+    return true;
+}
+
+bool UIGame::ToggleRebirthView(bool show) {
+    if (!rebirthPop) {
+        return false;
+    }
+    const auto* levels = LevelManager::Instance();
+    if (!levels || !levels->HasClearedMaxLevel()) {
+        if (show) {
+            ShowLockedTip();
+        }
+        return false;
+    }
+    if (show) {
+        rebirthPop->Show();
+    } else {
+        rebirthPop->Close();
+    }
+    return true;
 }
 
 void UIGame::OnClickSetting() {
@@ -411,6 +523,9 @@ void UIGame::RefreshData() {
     if (battle) {
         battle->Refresh();
     }
+    if (relics) {
+        relics->Refresh();
+    }
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);
     if (coinTips) {
@@ -428,7 +543,7 @@ void UIGame::RefreshHeroLine() {
     }
 }
 
-void UIGame::HandleLevelHooks(bool /*pushNotice*/) {
+void UIGame::HandleLevelHooks(bool pushNotice) {
     const auto* levels = LevelManager::Instance();
     if (!levels) {
         return;
@@ -446,7 +561,24 @@ void UIGame::HandleLevelHooks(bool /*pushNotice*/) {
         // after a rebirth has started a new run.
         btnBoss->GetNode().SetActive(!mBossMode && !cleared);
     }
+    if (cleared && pushNotice && rebirthPop) {
+        rebirthPop->Show();
+    }
     const Game* game = Game::Instance();
+    // The relic board and the run record appear from level 3, locked until their facts hold.
+    const bool sideEntries = levels->CurrentLevel() >= 3;
+    const std::pair<UIButton*, UnlockableFactID> entries[] = {
+        {btnRelics, UnlockableFactID::RelicEntryBtn},
+        {btnRecord, UnlockableFactID::RecordEntryBtn}};
+    for (const auto& [button, fact] : entries) {
+        if (!button) {
+            continue;
+        }
+        button->GetNode().SetActive(sideEntries);
+        if (sideEntries) {
+            button->ToggleLockMask(!game || !game->UnlockFactCheck(fact));
+        }
+    }
     const bool leftRow = game && game->UnlockFactCheck(UnlockableFactID::LeftBtnGroupState);
     if (PlatformSDK::ID() == PlatformID::Douyin) {
         // This host keeps the row itself and shows or hides only its buttons.
@@ -494,10 +626,20 @@ void UIGame::OnLevelChange(EventArg /*arg*/) {
 }
 
 void UIGame::OnCurrencyChanged(EventArg arg) {
-    if (!arg.As<EvtArg_CurrencyChange>()) {
+    const auto* change = arg.As<EvtArg_CurrencyChange>();
+    if (!change) {
         return;
     }
     coins->Refresh();
+    if (relics && relics->IsShown()) {
+        relics->HandleCurrencyEvent(*change);
+    }
+}
+
+void UIGame::OnRelicChange(EventArg /*arg*/) {
+    if (relics && relics->IsShown()) {
+        relics->HandleRelicEvent();
+    }
 }
 
 void UIGame::OnHandleLaunchReady(EventArg arg) {
@@ -580,10 +722,16 @@ void UIGame::OnMaxAtkSpeedBuffActive(EventArg arg) {
 
 void UIGame::OnRebirthReset(EventArg /*arg*/) {
     RefreshData();
+    if (rebirthPop) {
+        rebirthPop->Close();
+    }
 }
 
 void UIGame::OnRebirthRenew(EventArg /*arg*/) {
     RefreshData();
+    if (rebirthCutScene) {
+        rebirthCutScene->Hide();
+    }
 }
 
 bool UIGame::ToggleAddCoinPanel(bool show) {

@@ -38,6 +38,10 @@ class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class InventoryView;
 class ItemSellConfirmView;
+class NGRecordView;
+class RebirthConfirmPanel;
+class RebirthCutSceneView;
+class RelicView;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -84,6 +88,10 @@ public:
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
     AddCoinPanel* addCoinPop = nullptr;
+    RelicView* relics = nullptr;
+    RebirthConfirmPanel* rebirthPop = nullptr;
+    NGRecordView* ngRecordPop = nullptr;
+    RebirthCutSceneView* rebirthCutScene = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -103,6 +111,11 @@ public:
     void ApplySafeArea();
     // False only without the add-coin pop-up.
     bool ToggleAddCoinPanel(bool show);
+    // The relic board and the run record open once their unlock facts hold, the rebirth pop-up
+    // once the run's last level is cleared; each refusal to show is a "locked" tip.
+    bool ToggleRelicView(bool show);
+    bool ToggleNgRecordView(bool show);
+    bool ToggleRebirthView(bool show);
     // One reward pop-up at the pivot, or at the default pivot without one.
     void ShowRewardPopup(const ResourceEntry& data, engine::Node* pivot);
     // One reward pop-up rising from a point of the battle world.
@@ -133,6 +146,9 @@ private:
     void OnClickSetting();
     void OnClickBtnAvatar();
     void OnClickBoss();
+    void OnClickRebirth();
+    void OnRelicChange(EventArg arg);
+    void ShowLockedTip();
 
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
