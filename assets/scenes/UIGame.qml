@@ -306,6 +306,32 @@ Item {
                 anchors.centerIn: parent
                 spacing: 12
                 PointerArea {
+                    id: tabSkill
+                    width: 128
+                    height: 120
+                    Item {
+                        id: tabSkillIcon
+                        anchors.fill: parent
+                        Sprite {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 72; height: 72
+                            aspect: Sprite.Fit
+                            source: "qrc:/art/skill/tab_skill.svg"
+                        }
+                        Text {
+                            property string textKey: "main_tab_skill"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 80
+                            text: "功法"
+                            color: Theme.goldLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small
+                            font.bold: true
+                        }
+                    }
+                }
+                PointerArea {
                     id: tabBattle
                     width: 128
                     height: 120

@@ -23,6 +23,7 @@
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -324,6 +325,9 @@ void Game::EnterManagers() {
     }
     if (auto* relics = RelicManager::Instance()) {
         relics->Init();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->Init();
     }
     if (auto* battle = BattleManager::Instance()) {
         battle->Init();
@@ -665,6 +669,9 @@ void Game::OnDestroy() {
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->UnInit();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

@@ -17,6 +17,7 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -60,6 +61,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& inventory = Manager<Inventory>(scene, "Inventory");
     auto& relics = Manager<RelicManager>(scene, "RelicManager");
+    auto& skills = Manager<SkillManager>(scene, "SkillManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& game = Manager<Game>(scene, "Game");
@@ -68,7 +70,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // joins last at entry. A new module takes its place in this list. The inventory resets before
     // the skills, and the stats are rebuilt after every source of theirs has reset.
     game.gameplayModules = {
-        &wallet, &levels, &inventory, &relics, &attributes, &battle, &shop, &treasure,
+        &wallet, &levels, &inventory, &relics, &skills, &attributes, &battle, &shop, &treasure,
     };
     if (stage) {
         game.gameplayModules.push_back(stage);

@@ -1,6 +1,9 @@
 #include "game/save/achievement_backfill.h"
 
+#include <algorithm>
+
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skill/skill_manager.h"
 
 namespace Tolvo {
 
@@ -31,11 +34,34 @@ bool OwnsAllRelics(const GameSave&) {
     return relics && relics->HasOwnAllRelics();
 }
 
+template <int kLevel>
+bool SkillLevelAtLeast(const GameSave& save) {
+    if (!save.battle || !save.battle->skills) {
+        return false;
+    }
+    const auto& skills = *save.battle->skills;
+    return std::any_of(skills.begin(), skills.end(),
+                       [](const SkillSave& skill) { return skill.level >= kLevel; });
+}
+
+bool SkillStyleFull(const GameSave& /*save*/) {
+    const auto* skills = SkillManager::Instance();
+    return skills && skills->HasFullStyleAny();
+}
+
 constexpr AchievementBackfillRow kRows[] = {
-    {AchievementID::BOSS_1, &LevelAbove<1>},       {AchievementID::BOSS_6, &LevelAbove<6>},
-    {AchievementID::BOSS_11, &LevelAbove<11>},     {AchievementID::BOSS_18, &LevelAbove<18>},
-    {AchievementID::BOSS_Final, &ClearedMaxLevel}, {AchievementID::First_Reborn, &Reborn},
-    {AchievementID::Relic_3, &OwnsRelicsAbove<2>}, {AchievementID::Relic_8, &OwnsRelicsAbove<7>},
+    {AchievementID::BOSS_1, &LevelAbove<1>},
+    {AchievementID::BOSS_6, &LevelAbove<6>},
+    {AchievementID::BOSS_11, &LevelAbove<11>},
+    {AchievementID::BOSS_18, &LevelAbove<18>},
+    {AchievementID::BOSS_Final, &ClearedMaxLevel},
+    {AchievementID::First_Reborn, &Reborn},
+    {AchievementID::Skill_Level_80, &SkillLevelAtLeast<80>},
+    {AchievementID::Skill_Level_125, &SkillLevelAtLeast<125>},
+    {AchievementID::Skill_Level_250, &SkillLevelAtLeast<250>},
+    {AchievementID::Skill_Style_Full, &SkillStyleFull},
+    {AchievementID::Relic_3, &OwnsRelicsAbove<2>},
+    {AchievementID::Relic_8, &OwnsRelicsAbove<7>},
     {AchievementID::Relic_All, &OwnsAllRelics},
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/testing/battle_screens.h"
 #include "game/testing/relic_screens.h"
+#include "game/testing/skill_screens.h"
 
 #include <any>
 #include <string>
@@ -227,6 +228,7 @@ void RegisterItemScreens() {
 void RegisterGameScreens() {
     RegisterBattleScreens();
     RegisterRelicScreens();
+    RegisterSkillScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());

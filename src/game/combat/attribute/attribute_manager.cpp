@@ -14,6 +14,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/progression/relic/relic_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -46,6 +47,7 @@ void AttributeManager::Init() {
     mSnapshot = std::make_unique<StatSnapshot>();
     mWeaponCritTimes.clear();
     mActiveItemSources.clear();
+    mSkillSources.clear();
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnCurrencyChange, this,
                                      &AttributeManager::HandleCurrencyChange);
@@ -57,6 +59,8 @@ void AttributeManager::Init() {
                                      &AttributeManager::HandlePassiveEffectChange);
         EventManager::StartListening(GameEvent::OnLevelChange, this,
                                      &AttributeManager::HandleLevelChange);
+        EventManager::StartListening(GameEvent::OnSkillListChange, this,
+                                     &AttributeManager::HandleSkillListChange);
         mListening = true;
     }
     LoadInitialStats();
@@ -93,6 +97,8 @@ void AttributeManager::UnInit() {
                                 &AttributeManager::HandlePassiveEffectChange);
     EventManager::StopListening(GameEvent::OnLevelChange, this,
                                 &AttributeManager::HandleLevelChange);
+    EventManager::StopListening(GameEvent::OnSkillListChange, this,
+                                &AttributeManager::HandleSkillListChange);
     mListening = false;
 }
 
@@ -378,6 +384,39 @@ void AttributeManager::HandleInventoryChange(EventArg) {
     RecalculatePower();
 }
 
+void AttributeManager::ReapplySkills() {
+    if (!mAttributeList) {
+        return;
+    }
+    for (const auto& skill : mSkillSources) {
+        mAttributeList->RemoveGlobalModifiersFromSource(skill.get());
+    }
+    mSkillSources.clear();
+    const auto* skills = SkillManager::Instance();
+    if (skills) {
+        for (const auto& skill : skills->SkillList()) {
+            const StatSource source(skill.get());
+            for (const auto& sub : skill->SubStats()) {
+                if (mAttributeList->HasStat(sub->id)) {
+                    mAttributeList->AddModifier(sub->id, sub->BaseValue(), StatModType::Flat,
+                                                source);
+                }
+            }
+            const Stat& main = skill->MainStat();
+            if (skills->IsActiveSkill(skill.get()) && mAttributeList->HasStat(main.id)) {
+                mAttributeList->AddModifier(main.id, main.BaseValue(), StatModType::Flat, source);
+            }
+            mSkillSources.push_back(skill);
+        }
+    }
+    MarkDirty();
+    RecalculatePower();
+}
+
+void AttributeManager::HandleSkillListChange(EventArg) {
+    ReapplySkills();
+}
+
 void AttributeManager::HandlePassiveEffectChange(EventArg) {
     ReapplyPassiveEffects();
 }
@@ -390,6 +429,7 @@ void AttributeManager::OnRebirthReset() {
     mWeaponCritTimes.clear();
     mLastCheckCritRate = 0;
     mActiveItemSources.clear();
+    mSkillSources.clear();
     if (auto* save = SaveManager::Instance(); save && save->Data() && save->Data()->battle) {
         if (auto& crits = save->Data()->battle->crits) {
             crits->clear();
@@ -411,6 +451,7 @@ void AttributeManager::OnRebirthRenew() {
     CalculateAtkSpeedFromExp(BattleExpBalance());
     ReapplyItems();
     ReapplyPassiveEffects();
+    ReapplySkills();
 }
 
 float AttributeManager::CalculateAtkExpectation(float c_crit_chance, float c_crit_ratio) {

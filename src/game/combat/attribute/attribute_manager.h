@@ -23,6 +23,7 @@
 #include "game/economy/inventory/item.h"
 #include "game/economy/item/item_types.h"
 #include "game/progression/relic/relic_effect_id.h"
+#include "game/progression/skill/skill.h"
 
 namespace Tolvo {
 
@@ -120,6 +121,9 @@ private:
     void ReapplyItems();
     void ReapplyPassiveEffects();
     void HandleInventoryChange(EventArg arg);
+    // Every owned skill's sub stats, and the main stat of the active ones.
+    void ReapplySkills();
+    void HandleSkillListChange(EventArg arg);
     void FlagSync() { mIsDirty = true; }
     // The battle experience balance; 0 without a wallet.
     static double BattleExpBalance();
@@ -139,6 +143,8 @@ private:
     // The owned items that contribute modifiers. Held, so that an item the inventory let go of
     // keeps its identity until its modifiers are gone.
     std::vector<ItemPtr> mActiveItemSources;
+    // The skills whose modifiers are on the stats, held for the same reason.
+    std::vector<SkillPtr> mSkillSources;
 };
 
 }  // namespace Tolvo

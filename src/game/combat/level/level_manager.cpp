@@ -11,6 +11,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/online/network_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 
 namespace Tolvo {
@@ -106,8 +107,17 @@ base::BigDouble LevelManager::GetCurrentBossReward() const {
 }
 
 base::BigDouble LevelManager::GetEstimatePowerNeededForBoss() const {
-    // No main skill can be learned, so there is no best one: 0.
-    return 0;
+    const auto* skills = SkillManager::Instance();
+    const SkillPtr best = skills ? skills->GetBestMainSkill() : nullptr;
+    const auto* attributes = AttributeManager::Instance();
+    const auto* table = Table();
+    if (!best || !best->Prototype || !attributes || !table) {
+        return 0;
+    }
+    return table->CalculatePowerNeededForLevelBoss(
+        mCurrentLevel, mNGCount, attributes->GetStatValue(StatID::CriticalChance).ToDouble(),
+        attributes->GetStatValue(StatID::CriticalDamage).ToDouble(), best->Prototype->style,
+        attributes->GetMaxAtkSpeed());
 }
 
 base::BigDouble LevelManager::GetBossFinalExp(int level) const {

@@ -17,6 +17,7 @@
 #include "game/effects/vfx_controller.h"
 #include "game/effects/vfx_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/ui/framework/ui_function.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -158,9 +159,16 @@ void BattleView::Refresh() {
         critLabel->SetText(base::Format("{0} {1:F1}%", Localization::Get("stat_crit"), crit));
     }
     if (skillLabel) {
-        // The best skill of the weapon's style comes with the skills; until then there is none.
-        skillLabel->SetText(base::Format("{0}", Localization::Get("common_none")));
-        skillLabel->SetColor(base::Color::White());
+        const auto* skills = SkillManager::Instance();
+        const SkillPtr best = skills ? skills->GetBestMainSkill() : nullptr;
+        const auto* table = skills ? skills->Table() : nullptr;
+        if (best && best->Prototype && table) {
+            skillLabel->SetText(base::Format("{0}", best->Prototype->GetName()));
+            skillLabel->SetColor(table->GetQualityColor(best->Prototype->quality, false));
+        } else {
+            skillLabel->SetText(base::Format("{0}", Localization::Get("common_none")));
+            skillLabel->SetColor(base::Color::White());
+        }
     }
     if (weaponTypeIcon.IsValid()) {
         if (auto* tables = TableManager::Instance()) {

@@ -35,6 +35,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("StatTable", table_stat);
     LoadRecordTable("LevelTable", table_level);
     LoadRecordTable("ItemDatabase", table_item);
+    LoadRecordTable("SkillDatabase", table_skill);
     LoadRecordTable("ShopTable", table_shop);
     LoadRecordTable("TreasureTable", table_treasure);
 }
@@ -48,6 +49,9 @@ void TableManager::Init() {
     // shop, merchants (when set), buildings, then talents, skins, treasures and cultivation.
     table_economy.Init();
     table_item.Init();
+    if (!table_skill.Init()) {
+        mLoadErrors.push_back("tables/SkillDatabase.json: duplicate skill id");
+    }
     table_shop.Init();
     table_treasure.Init();
 }

@@ -15,6 +15,7 @@
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
+#include "game/progression/skill/skill_database.h"
 
 namespace Tolvo {
 
@@ -26,6 +27,7 @@ public:
     StatTable table_stat;
     LevelTable table_level;
     ItemDatabase table_item;
+    SkillDatabase table_skill;
     ShopTable table_shop;
     TreasureTable table_treasure;
 

@@ -6,8 +6,10 @@
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/core/game.h"
 #include "game/core/scene_random.h"
+#include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 
 namespace Tolvo {
@@ -170,6 +172,30 @@ ItemExchangeRsp Inventory::ExchangeItem(const ItemPtr& instance) {
         Unlock(AchievementID::Good_Deal);
     }
     return ItemExchangeRsp::None;
+}
+
+SkillLearnRsp Inventory::LearnBook(const ItemPtr& instance) {
+    const auto* book = instance ? dynamic_cast<const BookItem*>(instance->Prototype) : nullptr;
+    // A unit that has left the bag taught its skill already.
+    if (!book || !IndexOf(instance)) {
+        return SkillLearnRsp::SourceNotBook;
+    }
+    const auto* tables = TableManager::Instance();
+    const SkillData* skill = tables ? tables->table_skill.GetSkillByID(book->skillID) : nullptr;
+    if (!skill) {
+        return SkillLearnRsp::SkillNotExist;
+    }
+    auto* skills = SkillManager::Instance();
+    const SkillLearnRsp result =
+        skills ? skills->LearnSkill(skill, true) : SkillLearnRsp::SkillNotExist;
+    if (result != SkillLearnRsp::None) {
+        return result;
+    }
+    if (const auto index = IndexOf(instance)) {
+        Detach(*index);
+    }
+    SyncSave(InventoryChangeReason::BookLearned, instance, true);
+    return SkillLearnRsp::None;
 }
 
 bool Inventory::SetUniqueItemLevel(const ItemPtr& item, int statIndex) {

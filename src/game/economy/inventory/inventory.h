@@ -16,6 +16,8 @@
 
 namespace Tolvo {
 
+enum class SkillLearnRsp;
+
 struct ItemSave;
 
 enum class InventoryChangeReason {
@@ -120,6 +122,8 @@ public:
     ItemMergeRsp MergeItem(const ItemPtr& item);
     std::vector<int> GetMissingParts(int itemID) const;
     ItemExchangeRsp ExchangeItem(const ItemPtr& instance);
+    // Teaches the book's skill, its requirement checked; the book is used up only on success.
+    SkillLearnRsp LearnBook(const ItemPtr& instance);
     bool SetUniqueItemLevel(const ItemPtr& item, int statIndex);
 
     // Only single-copy equipment and unique items of factor 1 survive, unequipped.

@@ -11,6 +11,7 @@
 #include "game/core/tables/table_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/skill/skill_database.h"
 #include "game/save/save_manager.h"
 #include "game/ui/popups/ranking_star.h"
 #include "game/ui/popups/template_values.h"
@@ -154,17 +155,23 @@ void NGRecordView::Refresh() {
         bestNgTime->SetValue(FormatDuration(ng.best_ng_clear_time),
                              static_cast<double>(ng.best_ng_clear_time / base::kTicksPerSecond));
     }
+    const auto* tables = TableManager::Instance();
     std::string weapon = kNone;
     if (ng.best_ng_weapon_id > 0) {
-        const auto* tables = TableManager::Instance();
         if (const ItemData* item =
                 tables ? tables->table_item.GetItem(ng.best_ng_weapon_id, false) : nullptr) {
             weapon = item->GetName();
         }
     }
     bestNgWeapon->SetValue(weapon);
-    // The skill of the best run is named once the skill table is part of the game.
-    bestNgSkill->SetValue(kNone);
+    std::string skill = kNone;
+    if (ng.best_ng_skill_id > 0) {
+        if (const SkillData* data =
+                tables ? tables->table_skill.GetSkillByID(ng.best_ng_skill_id) : nullptr) {
+            skill = data->GetName();
+        }
+    }
+    bestNgSkill->SetValue(skill);
     // A run without a start time has no length, even once it has cleared its last level.
     if (ng.ng_start_time <= 0) {
         currentGameTime->SetValue(kNone);

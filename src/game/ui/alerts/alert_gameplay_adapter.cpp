@@ -7,6 +7,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_manager.h"
 
@@ -95,6 +96,13 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
         const auto* inventory = Inventory::Instance();
         return inventory ? inventory->GetNewItemCount() : 0;
     });
+    for (const SkillStyle style : ValidSkillStyles) {
+        alerts.Register(AlertDefine::GetSkillStylePath(style), [style] {
+            const auto* skills = SkillManager::Instance();
+            return skills ? skills->GetNewSkillCount(style) + skills->GetUpgradableSkillCount(style)
+                          : 0;
+        });
+    }
 }
 
 void AlertGameplayAdapter::MarkDirty(std::string_view path) const {

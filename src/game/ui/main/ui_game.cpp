@@ -33,6 +33,8 @@
 #include "game/progression/rebirth/rebirth_confirm_panel.h"
 #include "game/progression/rebirth/rebirth_cut_scene_view.h"
 #include "game/progression/relic/view/relic_view.h"
+#include "game/progression/skill/skill_manager.h"
+#include "game/progression/skill/view/skill_view.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -110,6 +112,17 @@ void UIGame::Bind(engine::Binder& b) {
     BindDrawer(b, leftButtonGroup, "leftButtons", "leftToggle", "leftToggleIcon");
     BindDrawer(b, rightButtonGroup, "rightButtons", "rightToggle", "rightToggleIcon");
 
+    // The skill page, first tab of the bar.
+    skills = Host<SkillView>(b, "skill/SkillView", "pages", "skills");
+    if (navigation && skills) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabSkill");
+        if (tab) {
+            b.Required(tab->root, "tabSkillIcon");
+            b.Required(tab->btn, "tabSkill");
+        }
+        navigation->entries.push_back({tab, skills});
+    }
     // The battle page and the pop-ups of the fight, each from its own template.
     battle = Host<BattleView>(b, "combat/BattleView", "pages", "battle");
     if (navigation) {
@@ -120,6 +133,8 @@ void UIGame::Bind(engine::Binder& b) {
             b.Required(tab->btn, "tabBattle");
         }
         navigation->entries.push_back({tab, battle});
+        // The game opens on the battle page, wherever its tab sits in the bar.
+        navigation->InitialIndex = static_cast<int>(navigation->entries.size()) - 1;
     }
     attributes = Host<AttributeSummaryView>(b, "combat/AttributeSummaryView", "", "attributes");
     bossDetailPop = Host<BossDetailView>(b, "combat/BossDetailView", "", "bossDetailPop");
@@ -238,6 +253,9 @@ void UIGame::PostInit() {
     if (inventory) {
         inventory->Init();
     }
+    if (skills) {
+        skills->Init();
+    }
     if (battle) {
         battle->Init();
     }
@@ -338,6 +356,8 @@ void UIGame::Subscribe(bool on) {
         }
     };
     apply(GameEvent::OnInventoryChange, &UIGame::OnInventoryChange);
+    apply(GameEvent::OnSkillListChange, &UIGame::OnSkillListChange);
+    apply(GameEvent::OnActiveSkillChanged, &UIGame::OnActiveSkillChanged);
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
     apply(GameEvent::OnEnemySpawn, &UIGame::OnEnemySpawn);
     apply(GameEvent::OnEnemyDamaged, &UIGame::OnEnemyDamaged);
@@ -515,6 +535,9 @@ void UIGame::ToggleBoss(bool isBoss) {
 void UIGame::RefreshData() {
     if (inventory) {
         inventory->Refresh(false, nullptr);
+    }
+    if (skills) {
+        skills->Refresh(true);
     }
     RefreshHeroLine();
     if (attributes) {
@@ -854,6 +877,28 @@ void UIGame::OnInventoryChange(EventArg arg) {
     if (inventory && IsPageActive(inventory)) {
         inventory->Refresh(false, arg.As<EvtArg_InventoryChange>());
     }
+}
+
+void UIGame::OnSkillListChange(EventArg /*arg*/) {
+    if (skills && IsPageActive(skills)) {
+        skills->Refresh(false);
+    }
+}
+
+void UIGame::OnActiveSkillChanged(EventArg arg) {
+    const auto* skill = arg.As<Skill>();
+    const auto* table = SkillManager::Instance() ? SkillManager::Instance()->Table() : nullptr;
+    auto* manager = UIManager::Instance();
+    UIOverlay* overlay = manager ? manager->Overlay() : nullptr;
+    if (!skill || !skill->Prototype || !table || !overlay) {
+        return;
+    }
+    const std::string name = GameUtils::Colorize(
+        skill->Prototype->GetName(), table->GetQualityColor(skill->Prototype->quality, false));
+    overlay->ShowPopupTips(
+        LocalizationSystem::Localization::Get("skill_change_active",
+                                              table->GetStyleName(skill->Prototype->style), name),
+        -1);
 }
 
 void UIGame::OnGrantResource(EventArg arg) {

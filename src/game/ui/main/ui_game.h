@@ -42,6 +42,7 @@ class NGRecordView;
 class RebirthConfirmPanel;
 class RebirthCutSceneView;
 class RelicView;
+class SkillView;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -84,6 +85,7 @@ public:
     engine::Node* defaultCoinPopPivot = nullptr;
     engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
     InventoryView* inventory = nullptr;
+    SkillView* skills = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
@@ -167,6 +169,8 @@ private:
     // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
     void SelectBattleTab();
     void OnInventoryChange(EventArg arg);
+    void OnSkillListChange(EventArg arg);
+    void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
     engine::Node* TakeRewardPopup(const ResourceEntry& data);

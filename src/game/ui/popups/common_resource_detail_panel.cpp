@@ -129,7 +129,10 @@ void CommonResourceDetailPanel::ShowTypedFields(const ItemData& item) {
                 primaryDesc->SetText(merged->GetDesc());
                 ShowSecond(Localization::Get("item_merge_desc"));
             }
-            // A book's learning requirement comes with the skills.
+            if (const auto* book = dynamic_cast<const BookItem*>(
+                    tables ? tables->table_item.GetMergeItem(item.ID) : nullptr)) {
+                ShowSkillRequirement(book->skillID);
+            }
         }
     } else if (const auto* unique = dynamic_cast<const UniqueItem*>(&item)) {
         if (uniqueDescLabel) {
@@ -142,9 +145,24 @@ void CommonResourceDetailPanel::ShowTypedFields(const ItemData& item) {
                  : Localization::Get("unique_item_common_desc"));
         special = true;
     }
-    // A book's skill description comes with the skills.
+    if (const auto* book = dynamic_cast<const BookItem*>(&item)) {
+        if (const SkillData* skill =
+                tables ? tables->table_skill.GetSkillByID(book->skillID) : nullptr) {
+            ShowSecond(skill->GetDesc());
+            ShowSkillRequirement(book->skillID);
+        }
+    }
     if (special && item.factor == 1 && specialLabel) {
         specialLabel->SetActive(true);
+    }
+}
+
+void CommonResourceDetailPanel::ShowSkillRequirement(int skillID) {
+    const auto* tables = TableManager::Instance();
+    const SkillData* skill = tables ? tables->table_skill.GetSkillByID(skillID) : nullptr;
+    if (const StatPtr& requirement = skill ? skill->learnRequirement : nullptr) {
+        const ItemStat line{requirement->id, requirement->BaseValue()};
+        ShowRequirement(&line);
     }
 }
 

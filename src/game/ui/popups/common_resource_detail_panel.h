@@ -56,6 +56,7 @@ private:
     void HideTypedFields();
     void ShowTypedFields(const ItemData& item);
     void ShowRequirement(const ItemStat* requirement);
+    void ShowSkillRequirement(int skillID);
     void ShowSecond(const std::string& text);
 
     base::ScopedConnection mMerchant;

@@ -31,6 +31,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -116,7 +117,10 @@ TEST_F(BattleScreen, TheBattleTabShowsTheLevelAndTapsHitTheMinion) {
     ASSERT_TRUE(Press("battleTouch"));
     EXPECT_LT(battle->CurrentEnemy().CurrentHP, before) << "a tap is one attack";
     EXPECT_EQ(battle->CurrentAttackMode(), Tolvo::BattleAttackMode::Manual);
-    EXPECT_EQ(ui->battle->skillLabel->Text(), Localization::Get("common_none"));
+    // Bare-handed, the main skill is the fist every hero starts with.
+    const auto main = Tolvo::SkillManager::Instance()->GetBestMainSkill();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(ui->battle->skillLabel->Text(), main->Prototype->GetName());
 }
 
 TEST_F(BattleScreen, TheHealthBarDropsAtAHitTrailsBehindAndRefillsForTheNextMinion) {

@@ -113,6 +113,11 @@ TEST_F(RunRecord, TheCurrentRunCountsOnceClearedAndItsTimeStopsAtTheClear) {
     EXPECT_EQ(Shown(*view->bestNgTime), "1min0s");
     EXPECT_NE(Shown(*view->bestNgWeapon), "-");
     EXPECT_EQ(Shown(*view->bestNgSkill), "-");
+    ng.best_ng_skill_id = 8;
+    ng.best_ng_weapon_id = 4242;  // no longer in the catalogue
+    view->Refresh();
+    EXPECT_EQ(Shown(*view->bestNgSkill), tables.table_skill.GetSkillByID(8)->GetName());
+    EXPECT_EQ(Shown(*view->bestNgWeapon), "-");
 }
 
 }  // namespace

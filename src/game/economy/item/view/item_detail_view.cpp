@@ -8,6 +8,9 @@
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
+#include "game/progression/skill/skill_manager.h"
+#include "game/ui/alerts/alert_define.h"
+#include "game/ui/alerts/alert_manager.h"
 #include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_button.h"
 #include "game/ui/framework/ui_manager.h"
@@ -209,8 +212,10 @@ void ItemDetailView::Refresh() {
         case ItemCategory::Consumable:
             RefreshConsumable();
             break;
+        case ItemCategory::Book:
+            RefreshBook();
+            break;
         default:
-            // A book's skill, ratings and learning come with the skills.
             break;
     }
 }
@@ -241,7 +246,77 @@ void ItemDetailView::RefreshMaterial() {
                          MissingPartsText(inventory ? inventory->GetMissingParts(material.ID)
                                                     : std::vector<int>{})));
     }
-    // A book part's learning requirement comes with the skills.
+    if (material.subType == ItemSubType::BookPart) {
+        const auto* tables = TableManager::Instance();
+        const auto* book =
+            tables ? dynamic_cast<const BookItem*>(tables->table_item.GetMergeItem(material.ID))
+                   : nullptr;
+        if (const SkillData* skill =
+                book ? tables->table_skill.GetSkillByID(book->skillID) : nullptr) {
+            ShowSkillRequirement(*skill);
+        }
+    }
+}
+
+void ItemDetailView::ShowSkillRequirement(const SkillData& skill) {
+    if (const StatPtr& requirement = skill.learnRequirement) {
+        const ItemStat line{requirement->id, requirement->BaseValue()};
+        ShowRequirement(&line);
+    }
+}
+
+void ItemDetailView::RefreshBook() {
+    const auto& book = static_cast<const BookItem&>(*BindingItem->Prototype);
+    const auto* tables = TableManager::Instance();
+    const SkillData* skill = tables ? tables->table_skill.GetSkillByID(book.skillID) : nullptr;
+    description->SetText(skill ? skill->GetDesc() : std::string());
+    primaryInfo->GetNode().SetActive(true);
+    primaryInfo->SetText(BookQuotes(book.GetName()));
+    if (skill && scoreViews.size() == 3) {
+        scoreRoot->SetActive(true);
+        base::Color color = tables->table_item.GetQualityColor(book.quality, false);
+        color.a = 0.6f;
+        scoreBg.SetColor(color);
+        scoreViews[0]->SetUp(skill->ranking.basic);
+        scoreViews[1]->SetUp(skill->ranking.start);
+        scoreViews[2]->SetUp(skill->ranking.growth);
+    }
+    if (skill) {
+        ShowSkillRequirement(*skill);
+    }
+    WireUse("skill_learn", &ItemDetailView::Learn);
+    const auto* skills = SkillManager::Instance();
+    const SkillLearnRsp ready =
+        skills ? skills->IsSkillReadyToLearn(skill, true) : SkillLearnRsp::SkillNotExist;
+    if (ready == SkillLearnRsp::AlreadyLearned) {
+        mTipsNode->SetActive(true);
+        tipsInfo->SetText(Localization::Get("skill_learn_err_already_know"));
+    } else if (ready == SkillLearnRsp::None) {
+        ShowUseAlert(true);
+    }
+}
+
+void ItemDetailView::Learn() {
+    auto* inventory = Inventory::Instance();
+    if (!inventory) {
+        return;
+    }
+    switch (inventory->LearnBook(BindingItem)) {
+        case SkillLearnRsp::None:
+            if (auto* alerts = AlertManager::Instance()) {
+                alerts->SetDirty(AlertDefine::Skill_New);
+            }
+            break;
+        case SkillLearnRsp::AlreadyLearned:
+            Toast(Localization::Get("skill_learn_err_already_know"));
+            break;
+        case SkillLearnRsp::RequirementFail:
+            Toast(Localization::Get("item_learn_requirement_fail"));
+            break;
+        default:
+            Toast(Localization::Get("item_learn_err_common"));
+            break;
+    }
 }
 
 std::string ItemDetailView::MissingPartsText(const std::vector<int>& missing) {

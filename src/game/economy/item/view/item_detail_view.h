@@ -24,6 +24,7 @@ class ScoreViewEntry;
 class UIButton;
 class UIToggle;
 struct ItemStat;
+struct SkillData;
 
 class ItemDetailView : public engine::View {
 public:
@@ -80,10 +81,13 @@ private:
     void RefreshEquipment();
     void RefreshUnique();
     void RefreshConsumable();
+    void RefreshBook();
     void ShowRequirement(const ItemStat* requirement);
+    void ShowSkillRequirement(const SkillData& skill);
     void Equip();
     void Merge();
     void Exchange();
+    void Learn();
 
     engine::Node* mTipsNode = nullptr;
     std::vector<base::ScopedConnection> mConnections;
