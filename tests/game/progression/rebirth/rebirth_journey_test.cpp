@@ -14,9 +14,11 @@
 #include "game/combat/level/level_table.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/core/tables/table_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/rebirth/ng_record_view.h"
 #include "game/progression/rebirth/rebirth_confirm_panel.h"
 #include "game/progression/rebirth/rebirth_cut_scene_view.h"
 #include "game/progression/relic/relic_manager.h"
@@ -143,6 +145,40 @@ TEST_F(RebirthJourney, LastBossFreeRelicTokensRebirthAndTheSecondRunSurvivesARes
     EXPECT_FLOAT_EQ(Tolvo::AttributeManager::Instance()->GetTotalPassiveEffectValue(
                         Tolvo::RelicEffectID::MaxAtkSpeedBonus),
                     2.f);
+}
+
+TEST_F(RebirthJourney, TheRelicAndRecordButtonsShowFromLevelThreeLockedUntilTheirFacts) {
+    auto driver = Start();
+    auto* levels = Tolvo::LevelManager::Instance();
+    for (auto& fact : Tolvo::TableManager::Instance()->table_params.unlockableFacts) {
+        if (fact.id == Tolvo::UnlockableFactID::RelicEntryBtn) {
+            fact.level = 5;
+            fact.or_ng = false;
+        }
+    }
+    const auto lockShown = [](Tolvo::UIButton* button) {
+        auto mask = button->lockMask.lock();
+        return mask && mask->ActiveSelf();
+    };
+    EXPECT_FALSE(Main()->btnRelics->GetNode().ActiveSelf());
+    EXPECT_FALSE(Main()->btnRecord->GetNode().ActiveSelf());
+    EXPECT_FALSE(Main()->ToggleRelicView(true));
+    levels->SetLevel(3);
+    Main()->HandleLevelHooks(false);
+    driver->Run(0.2);
+    EXPECT_TRUE(Main()->btnRelics->GetNode().ActiveSelf());
+    EXPECT_TRUE(lockShown(Main()->btnRelics));
+    EXPECT_FALSE(lockShown(Main()->btnRecord));
+    ASSERT_TRUE(driver->Tap("btnRelics"));
+    driver->Run(0.2);
+    EXPECT_FALSE(Main()->relics->IsShown()) << "a locked board stays shut";
+    ASSERT_TRUE(driver->Tap("btnRecord"));
+    driver->Run(0.5);
+    EXPECT_TRUE(Active(Main()->ngRecordPop));
+    levels->SetLevel(5);
+    Main()->HandleLevelHooks(false);
+    EXPECT_FALSE(lockShown(Main()->btnRelics));
+    EXPECT_FALSE(Main()->ToggleRebirthView(true)) << "the run is not cleared";
 }
 
 }  // namespace
