@@ -160,16 +160,17 @@ void UIGame::Bind(engine::Binder& b) {
         }
         navigation->entries.push_back({tab, inventory});
     }
+    // The relic board covers the whole screen and the rebirth's pop-ups open over the main
+    // screen; the shared pop-ups that they open come after them, so they draw on top.
+    relics = Host<RelicView>(b, "relic/RelicView", "", "relics");
+    rebirthPop = Host<RebirthConfirmPanel>(b, "rebirth/RebirthConfirmPop", "", "rebirthPop");
+    ngRecordPop = Host<NGRecordView>(b, "rebirth/NGRecordPop", "", "ngRecordPop");
     itemSellPop = Host<ItemSellConfirmView>(b, "inventory/ItemSellPop", "", "itemSellPop");
     costConfirmPop = Host<CommonCostConfirmPanel>(b, "popups/CostConfirmPop", "", "costConfirmPop");
     resourceDetailPop =
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
-    // The relic board covers the whole screen; the rebirth's pop-ups and its cut scene come last
-    // so that nothing draws over them.
-    relics = Host<RelicView>(b, "relic/RelicView", "", "relics");
-    rebirthPop = Host<RebirthConfirmPanel>(b, "rebirth/RebirthConfirmPop", "", "rebirthPop");
-    ngRecordPop = Host<NGRecordView>(b, "rebirth/NGRecordPop", "", "ngRecordPop");
+    // The rebirth's cut scene comes last, so that nothing draws over it.
     rebirthCutScene =
         Host<RebirthCutSceneView>(b, "rebirth/RebirthCutScene", "", "rebirthCutScene");
 }

@@ -26,6 +26,7 @@
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
+#include "game/ui/popups/common_resource_detail_panel.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -113,6 +114,11 @@ TEST_F(RebirthJourney, LastBossFreeRelicTokensRebirthAndTheSecondRunSurvivesARes
         driver->Run(0.5);
         ASSERT_TRUE(driver->Tap("btnConfirm"));
         EXPECT_FALSE(Tolvo::Game::Instance()->IsRebirthRunning()) << "the reward is unclaimed";
+        ASSERT_TRUE(driver->Tap("btnRewardInfo"));
+        driver->Run(0.4);
+        ASSERT_TRUE(Active(Main()->resourceDetailPop));
+        EXPECT_TRUE(driver->Tap("resourceDetailPop")) << "the token's detail opens on top";
+        Main()->resourceDetailPop->Close();
         ASSERT_TRUE(driver->Tap("btnGetReward"));
         driver->Run(0.2);
         EXPECT_DOUBLE_EQ(Tokens(), 10);
