@@ -49,7 +49,14 @@ Item {
                 x: 20; y: 24
                 size: 128
                 ring: Theme.gold
-                iconSource: "qrc:/art/buttons/hero_portrait.svg"
+                iconSource: "qrc:/art/skin/portrait_backdrop.svg"
+                // The worn skin's portrait, over the round backdrop.
+                Item {
+                    id: avatarPortrait
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 16
+                    width: 96; height: 96
+                }
                 Sprite {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: -8
@@ -201,6 +208,17 @@ Item {
                 Column {
                     id: leftColumn
                     spacing: 10
+                    RoundButton {
+                        id: btnCultivation
+                        textKey: "main_cultivation"
+                        text: "修炼"
+                        iconSource: "qrc:/art/buttons/cultivation.svg"
+                        RedDot {
+                            id: cultivationAlert
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                        }
+                    }
                 }
             }
             PointerArea {
@@ -243,6 +261,19 @@ Item {
                         textKey: "ng_record_title"
                         text: "轮回录"
                         iconSource: "qrc:/art/buttons/record.svg"
+                    }
+                    // The skin entrance: shown while the tavern works.
+                    RoundButton {
+                        id: btnSkin
+                        visible: false
+                        textKey: "skin_entrance"
+                        text: "衣冠"
+                        iconSource: "qrc:/art/buttons/skin.svg"
+                        RedDot {
+                            id: skinAlert
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                        }
                     }
                 }
             }
@@ -332,6 +363,32 @@ Item {
                     }
                 }
                 PointerArea {
+                    id: tabBuildings
+                    width: 128
+                    height: 120
+                    Item {
+                        id: tabBuildingsIcon
+                        anchors.fill: parent
+                        Sprite {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 72; height: 72
+                            aspect: Sprite.Fit
+                            source: "qrc:/art/building/tab_buildings.svg"
+                        }
+                        Text {
+                            property string textKey: "main_tab_buildings"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 80
+                            text: "营建"
+                            color: Theme.goldLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small
+                            font.bold: true
+                        }
+                    }
+                }
+                PointerArea {
                     id: tabBattle
                     width: 128
                     height: 120
@@ -384,6 +441,12 @@ Item {
                     }
                 }
             }
+        }
+
+        // The sub-UIs made on demand from their table (the skin collection and the like).
+        Item {
+            id: subUIController
+            anchors.fill: parent
         }
 
         // Where reward pop-ups appear when no other place is given.

@@ -41,7 +41,13 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 14
                 aspect: Sprite.Fit
-                source: "qrc:/art/buttons/hero_portrait.svg"
+                source: "qrc:/art/skin/portrait_backdrop.svg"
+            }
+            // The worn skin's portrait.
+            Item {
+                id: portraitDisplay
+                anchors.fill: parent
+                anchors.margins: 14
             }
             Sprite {
                 anchors.fill: parent

@@ -22,8 +22,12 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/quest/quest_manager.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -335,11 +339,26 @@ void Game::EnterManagers() {
     if (auto* shop = ShopManager::Instance()) {
         shop->Init();
     }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->Init();
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->Init();
+    }
+    if (auto* skins = SkinManager::Instance()) {
+        skins->Init();
+    }
     if (auto* treasure = TreasureManager::Instance()) {
         treasure->Init();
     }
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->Init();
+    }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->PostInit();
+    }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->PostInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->PostInit();
@@ -490,6 +509,9 @@ void Game::RefreshOfflineRewards() {
     if (auto* shop = ShopManager::Instance()) {
         shop->CalculateOfflineEarnings(OfflineTimeSeconds);
     }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->CalculateOfflineEarnings(OfflineTimeSeconds);
+    }
 }
 
 bool Game::CollectOfflineRewards(double rate) {
@@ -502,6 +524,13 @@ bool Game::CollectOfflineRewards(double rate) {
     }
     if (auto* shop = ShopManager::Instance()) {
         ResourceEntry line = shop->ClaimOfflineEarnings();
+        if (line.amount > 0) {
+            line.ApplyRate(rate);
+            GrantResource(line, ResourceNotification::Single);
+        }
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        ResourceEntry line = buildings->ClaimOfflineEarnings();
         if (line.amount > 0) {
             line.ApplyRate(rate);
             GrantResource(line, ResourceNotification::Single);
@@ -563,8 +592,14 @@ void Game::OnFrame(double dt) {
     if (auto* shop = ShopManager::Instance()) {
         shop->OnUpdate(delta);
     }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->OnUpdate(delta);
+    }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
+    }
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->OnUpdate(delta);
     }
     if (auto* save = SaveManager::Instance()) {
         save->OnUpdate(delta);
@@ -672,6 +707,12 @@ void Game::OnDestroy() {
     }
     if (auto* skills = SkillManager::Instance()) {
         skills->UnInit();
+    }
+    if (auto* quests = QuestManager::Instance()) {
+        quests->UnInit();
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

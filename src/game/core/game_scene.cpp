@@ -16,8 +16,12 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/network_manager.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/quest/quest_manager.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -63,14 +67,19 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& relics = Manager<RelicManager>(scene, "RelicManager");
     auto& skills = Manager<SkillManager>(scene, "SkillManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
+    auto& quests = Manager<QuestManager>(scene, "QuestManager");
+    auto& buildings = Manager<SimulationManager>(scene, "SimulationManager");
+    auto& skins = Manager<SkinManager>(scene, "SkinManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
+    auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
     auto& game = Manager<Game>(scene, "Game");
-    // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
+    // The order of the rebirth sweep: wallet, level, inventory, relic, skin, talent, skill,
     // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
     // joins last at entry. A new module takes its place in this list. The inventory resets before
     // the skills, and the stats are rebuilt after every source of theirs has reset.
     game.gameplayModules = {
-        &wallet, &levels, &inventory, &relics, &skills, &attributes, &battle, &shop, &treasure,
+        &wallet,     &levels, &inventory, &relics, &skins,     &skills,   &cultivation,
+        &attributes, &battle, &shop,      &quests, &buildings, &treasure,
     };
     if (stage) {
         game.gameplayModules.push_back(stage);

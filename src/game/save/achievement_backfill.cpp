@@ -49,6 +49,39 @@ bool SkillStyleFull(const GameSave& /*save*/) {
     return skills && skills->HasFullStyleAny();
 }
 
+// The saved buildings as the simulation reads them: only working ones count, by their level.
+constexpr int kWorkingState = 2;
+constexpr int kSimLevel = 25;
+
+bool AnyBuildingAt25(const GameSave& save) {
+    if (!save.simulation || !save.simulation->buildings) {
+        return false;
+    }
+    for (const auto& building : *save.simulation->buildings) {
+        if (building.state == kWorkingState && building.level >= kSimLevel) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AllWorkingBuildingsAt25(const GameSave& save) {
+    if (!save.simulation || !save.simulation->buildings) {
+        return false;
+    }
+    bool anyWorking = false;
+    for (const auto& building : *save.simulation->buildings) {
+        if (building.state != kWorkingState) {
+            continue;
+        }
+        anyWorking = true;
+        if (building.level < kSimLevel) {
+            return false;
+        }
+    }
+    return anyWorking;
+}
+
 constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::BOSS_1, &LevelAbove<1>},
     {AchievementID::BOSS_6, &LevelAbove<6>},
@@ -63,6 +96,8 @@ constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::Relic_3, &OwnsRelicsAbove<2>},
     {AchievementID::Relic_8, &OwnsRelicsAbove<7>},
     {AchievementID::Relic_All, &OwnsAllRelics},
+    {AchievementID::Sim_Level_25, &AnyBuildingAt25},
+    {AchievementID::Sim_All_Level_25, &AllWorkingBuildingsAt25},
 };
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "game/testing/game_screens.h"
 
 #include "game/testing/battle_screens.h"
+#include "game/testing/cultivation_screens.h"
 #include "game/testing/relic_screens.h"
 #include "game/testing/skill_screens.h"
+#include "game/testing/skin_screens.h"
 
 #include <any>
 #include <string>
@@ -229,6 +231,8 @@ void RegisterGameScreens() {
     RegisterBattleScreens();
     RegisterRelicScreens();
     RegisterSkillScreens();
+    RegisterSkinScreens();
+    RegisterCultivationScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());

@@ -1,6 +1,8 @@
 #include "game/ui/panels.h"
 
 #include "engine/scene/node.h"
+#include "game/progression/cultivation/view/cultivation_main_view.h"
+#include "game/progression/skin/view/skin_collection_view.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/main/ui_game.h"
@@ -25,6 +27,13 @@ void RegisterGamePanels() {
     });
     UIManager::RegisterPanelClass(PanelID::UISpecBook, [](engine::Node& node) -> UIPanel& {
         return node.AddComponent<UISpecBook>();
+    });
+    // The sub-UIs that the main screen makes from its table.
+    SubUIController::RegisterView("SkinCollectionView", [](engine::Node& node) -> SubUIBase& {
+        return node.AddComponent<SkinCollectionView>();
+    });
+    SubUIController::RegisterView("CultivationMainView", [](engine::Node& node) -> SubUIBase& {
+        return node.AddComponent<CultivationMainView>();
     });
 }
 

@@ -13,8 +13,10 @@
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -61,6 +63,8 @@ void AttributeManager::Init() {
                                      &AttributeManager::HandleLevelChange);
         EventManager::StartListening(GameEvent::OnSkillListChange, this,
                                      &AttributeManager::HandleSkillListChange);
+        EventManager::StartListening(GameEvent::OnCultivationChange, this,
+                                     &AttributeManager::HandleCultivationChange);
         mListening = true;
     }
     LoadInitialStats();
@@ -81,6 +85,7 @@ void AttributeManager::LoadInitialStats() {
 
 void AttributeManager::PostInit() {
     ReapplyPassiveEffects();
+    ReapplyCultivationEffects();
 }
 
 void AttributeManager::UnInit() {
@@ -99,6 +104,8 @@ void AttributeManager::UnInit() {
                                 &AttributeManager::HandleLevelChange);
     EventManager::StopListening(GameEvent::OnSkillListChange, this,
                                 &AttributeManager::HandleSkillListChange);
+    EventManager::StopListening(GameEvent::OnCultivationChange, this,
+                                &AttributeManager::HandleCultivationChange);
     mListening = false;
 }
 
@@ -139,6 +146,9 @@ float AttributeManager::GetTotalPassiveEffectValue(RelicEffectID effectId) const
     float total = 0;
     if (const auto* relics = RelicManager::Instance()) {
         total += relics->GetEffectValue(effectId);
+    }
+    if (const auto* skins = SkinManager::Instance()) {
+        total += skins->GetEffectValue(effectId);
     }
     return total;
 }
@@ -220,7 +230,9 @@ void AttributeManager::RecalculatePower() {
                                   b * (one + base::BigDouble(table->coef_in2_for_ex) * h) *
                                       (one + base::BigDouble(table->coef_ex2_for_ex) * g) +
                                   i * (one + base::BigDouble(table->coef_in2_for_in) * h);
-    mTotalPower = power * (one + s);
+    const auto* cultivation = CultivationManager::Instance();
+    const base::BigDouble unlocked = cultivation ? cultivation->GetUnlockedPower() : 0.0;
+    mTotalPower = (power + unlocked) * (one + s);
     auto* save = SaveManager::Instance();
     auto* data = save ? save->Data() : nullptr;
     if (data && data->ng) {
@@ -425,6 +437,33 @@ void AttributeManager::HandleLevelChange(EventArg) {
     MarkDirty();
 }
 
+void AttributeManager::ReapplyCultivationEffects() {
+    if (!mAttributeList) {
+        return;
+    }
+    const auto* cultivation = CultivationManager::Instance();
+    if (!cultivation) {
+        return;
+    }
+    const StatSource source(cultivation);
+    for (const StatID id : mAttributeList->StatTypes()) {
+        mAttributeList->RemoveStatModifiersFromSource(id, source);
+    }
+    for (const auto& stat : cultivation->TotalStats()) {
+        if (stat && mAttributeList->HasStat(stat->id)) {
+            mAttributeList->AddModifier(stat->id, stat->BaseValue(), StatModType::Flat, source);
+        }
+    }
+    MarkDirty();
+}
+
+void AttributeManager::HandleCultivationChange(EventArg arg) {
+    const auto* change = arg.As<EvtArg_CultivationChange>();
+    if (change && ((change->isUpgrade && change->isUpgradeSuccess) || change->isMilestoneUnlock)) {
+        ReapplyCultivationEffects();
+    }
+}
+
 void AttributeManager::OnRebirthReset() {
     mWeaponCritTimes.clear();
     mLastCheckCritRate = 0;
@@ -452,6 +491,7 @@ void AttributeManager::OnRebirthRenew() {
     ReapplyItems();
     ReapplyPassiveEffects();
     ReapplySkills();
+    ReapplyCultivationEffects();
 }
 
 float AttributeManager::CalculateAtkExpectation(float c_crit_chance, float c_crit_ratio) {

@@ -120,6 +120,9 @@ private:
     std::optional<ItemSubType> CurrentWeaponKind() const;
     void ReapplyItems();
     void ReapplyPassiveEffects();
+    // The premium milestone bonuses, with the cultivation manager as their source.
+    void ReapplyCultivationEffects();
+    void HandleCultivationChange(EventArg arg);
     void HandleInventoryChange(EventArg arg);
     // Every owned skill's sub stats, and the main stat of the active ones.
     void ReapplySkills();

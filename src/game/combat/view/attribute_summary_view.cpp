@@ -6,6 +6,8 @@
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/view/stage_cover.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/skin/skin_manager.h"
+#include "game/progression/skin/view/ui_portrait_display.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/popups/template_values.h"
 
@@ -26,6 +28,7 @@ void AttributeSummaryView::Bind(engine::Binder& b) {
     UIPopPage::Bind(b);
     b.Required(totalPowerValue, "totalPowerValue");
     b.Optional(btnPosterShare, "btnPosterShare");
+    b.Optional(portraitDisplay, "portraitDisplay");
     engine::Node* rows = nullptr;
     b.Required(rows, "stats");
     stats.clear();
@@ -82,6 +85,18 @@ void AttributeSummaryView::Refresh() {
 
 void AttributeSummaryView::OnClickPosterShare() {
     PlatformSDK::Share(ShareSource::SharePoster);
+}
+
+}  // namespace Tolvo
+
+namespace Tolvo {
+
+void AttributeSummaryView::RefreshSkin() {
+    if (!portraitDisplay) {
+        return;
+    }
+    const auto* skins = SkinManager::Instance();
+    portraitDisplay->SetSkin(skins ? skins->CurrentSkin() : SkinID::None);
 }
 
 }  // namespace Tolvo

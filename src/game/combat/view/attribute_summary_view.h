@@ -15,8 +15,11 @@ class Label;
 
 namespace Tolvo {
 
+class UIPortraitDisplay;
+
 class AttributeSummaryView : public UIPopPage {
 public:
+    UIPortraitDisplay* portraitDisplay = nullptr;  // optional: the worn skin
     engine::Label* totalPowerValue = nullptr;
     UIButton* btnPosterShare = nullptr;  // optional
     // In display order; each row's template names its stat ("stat": "Attack").
@@ -26,6 +29,8 @@ public:
     void Show() override;
     void Close() override;
     void Refresh();
+    // Shows the worn skin on the portrait.
+    void RefreshSkin();
     void OnClickPosterShare();
 
 protected:

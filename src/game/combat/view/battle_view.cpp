@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text_format.h"
+#include "engine/tween/node_tweens.h"
 #include "engine/ui/label.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
@@ -17,6 +18,8 @@
 #include "game/effects/vfx_controller.h"
 #include "game/effects/vfx_manager.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/quest/quest_manager.h"
+#include "game/progression/quest/view/quest_detail_view.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/ui/framework/ui_function.h"
 #include "game/ui/framework/ui_manager.h"
@@ -35,6 +38,8 @@ constexpr float kSpeedPunch = 0.5f;
 constexpr float kSpeedPunchTime = 0.1f;
 constexpr float kCritPunch = 0.8f;
 constexpr float kCritPunchTime = 0.15f;
+constexpr float kQuestBreathScale = 1.1f;
+constexpr float kQuestBreathTime = 0.5f;
 
 UIOverlay* Overlay() {
     auto* manager = UIManager::Instance();
@@ -78,6 +83,9 @@ void BattleView::Bind(engine::Binder& b) {
     b.Optional(countDownTimer, "countDownTimer");
     b.Optional(countDownLine, "countDownLine");
     b.Optional(questRoot, "questRoot");
+    b.Optional(mainQuestRoot, "mainQuestRoot");
+    b.Optional(mainQuestDesc, "mainQuestDesc");
+    b.Optional(btnQuestDetail, "btnQuestDetail");
     b.Optional(infoRoot, "infoRoot");
     b.Optional(attackSpeedLabel, "attackSpeedLabel");
     b.Optional(critLabel, "critLabel");
@@ -109,6 +117,7 @@ void BattleView::Wire(UIButton* button, void (BattleView::*handler)()) {
 
 void BattleView::Init() {
     Wire(battleTouch, &BattleView::OnBattleTouch);
+    Wire(btnQuestDetail, &BattleView::OnClickQuest);
     Wire(btnSpeedBuff, &BattleView::OnClickSpeedBuff);
     Wire(btnPreAutoAtk, &BattleView::OnClickPreAutoAtk);
     Wire(btnEscape, &BattleView::OnClickBtnEscape);
@@ -153,6 +162,7 @@ void BattleView::Refresh() {
         minionView->displayName->SetText(config->GetMinionName());
     }
     RefreshAttackSpeedText();
+    RefreshQuestLine();
     if (critLabel) {
         const double crit =
             AttributeManager::Instance() ? AttributeManager::Instance()->CurrentCrit() * 100 : 0.0;
@@ -198,6 +208,35 @@ void BattleView::OnFrame(double dt) {
         countDownTimer->SetText(base::Format("{0:F1}", std::max(0.f, battle->BossTimeRemaining())));
     }
     UpdateSpeedBuffDisplay();
+}
+
+void BattleView::RefreshQuestLine() {
+    auto* quests = QuestManager::Instance();
+    if (!mainQuestRoot || !quests || quests->IsAllQuestsCompleted()) {
+        SetShown(mainQuestRoot, false);
+        return;
+    }
+    SetShown(mainQuestRoot, true);
+    if (!mainQuestDesc) {
+        return;
+    }
+    mainQuestDesc->SetText(quests->QuestDescription());
+    engine::KillTweens(mainQuestDesc->GetNode());
+    mainQuestDesc->GetNode().SetLocalScale(1.f);
+    if (quests->IsQuestClaimable) {
+        mainQuestDesc->SetColor(base::Color(0, 1, 0, 1));
+        UIFunction::DoBreathLoop(&mainQuestDesc->GetNode(), kQuestBreathScale, kQuestBreathTime);
+    } else {
+        mainQuestDesc->SetColor(base::Color::White());
+    }
+}
+
+void BattleView::OnClickQuest() {
+    auto* ui = UIManager::Instance();
+    UIGame* game = ui ? ui->GameUI() : nullptr;
+    if (game && game->questDetailPop) {
+        game->questDetailPop->Show();
+    }
 }
 
 void BattleView::RefreshAttackSpeedText() {

@@ -35,6 +35,9 @@ public:
     engine::Label* countDownTimer = nullptr;  // optional
     engine::Node* countDownLine = nullptr;    // optional, not driven by code
     engine::Node* questRoot = nullptr;        // optional
+    engine::Node* mainQuestRoot = nullptr;    // optional
+    engine::Label* mainQuestDesc = nullptr;   // optional
+    UIButton* btnQuestDetail = nullptr;       // optional
     engine::Node* infoRoot = nullptr;         // optional, not driven by code
     engine::Label* attackSpeedLabel = nullptr;
     engine::Label* critLabel = nullptr;
@@ -71,6 +74,7 @@ public:
     void OnClickSpeedBuff();
     void OnClickPreAutoAtk();
     void OnClickBtnEscape();
+    void OnClickQuest();
 
 protected:
     void OnCreate() override;
@@ -83,6 +87,7 @@ private:
     IdleEnemyView* CurrentEnemyView() const;
     void RefreshSpeedButtons();
     void RefreshAttackSpeedText();
+    void RefreshQuestLine();
     void UpdateSpeedBuffDisplay();
     void ResetSpeedBuffDisplay();
     void Wire(UIButton* button, void (BattleView::*handler)());

@@ -38,6 +38,10 @@ void TableManager::OnCreate() {
     LoadRecordTable("SkillDatabase", table_skill);
     LoadRecordTable("ShopTable", table_shop);
     LoadRecordTable("TreasureTable", table_treasure);
+    LoadRecordTable("QuestTable", table_quest);
+    LoadRecordTable("SimulationTable", table_simulation);
+    LoadRecordTable("SkinTable", table_skin);
+    LoadRecordTable("CultivationTable", table_cultivation);
 }
 
 void TableManager::Init() {
@@ -53,7 +57,10 @@ void TableManager::Init() {
         mLoadErrors.push_back("tables/SkillDatabase.json: duplicate skill id");
     }
     table_shop.Init();
+    table_simulation.Init();
+    table_skin.Init();
     table_treasure.Init();
+    table_cultivation.Init();
 }
 
 const UnlockableFactEntry* GlobalParamTable::GetUnlockableFact(UnlockableFactID id) const {

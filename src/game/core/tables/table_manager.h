@@ -15,7 +15,11 @@
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
+#include "game/progression/building/simulation_table.h"
+#include "game/progression/cultivation/cultivation_table.h"
+#include "game/progression/quest/quest_table.h"
 #include "game/progression/skill/skill_database.h"
+#include "game/progression/skin/skin_table.h"
 
 namespace Tolvo {
 
@@ -30,6 +34,10 @@ public:
     SkillDatabase table_skill;
     ShopTable table_shop;
     TreasureTable table_treasure;
+    QuestTable table_quest;
+    SimulationTable table_simulation;
+    SkinTable table_skin;
+    CultivationTable table_cultivation;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.

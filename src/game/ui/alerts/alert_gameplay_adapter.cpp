@@ -7,7 +7,10 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/skill/skill_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_manager.h"
 
@@ -21,9 +24,9 @@ struct Subscription {
 };
 
 // The bus events the adapter follows, with their handlers.
-const std::array<Subscription, 11>& Subscriptions() {
+const std::array<Subscription, 13>& Subscriptions() {
     using A = AlertGameplayAdapter;
-    static const std::array<Subscription, 11> subscriptions = {{
+    static const std::array<Subscription, 13> subscriptions = {{
         {GameEvent::OnInventoryChange, &A::OnInventoryChange},
         {GameEvent::OnCurrencyChange, &A::OnCurrencyChange},
         {GameEvent::OnDailyCheckin, &A::OnDailyCheckin},
@@ -35,6 +38,8 @@ const std::array<Subscription, 11>& Subscriptions() {
         {GameEvent::OnCultivationChange, &A::OnCultivationChange},
         {GameEvent::OnLevelChange, &A::OnLevelChange},
         {GameEvent::OnCharacterSkinChanged, &A::OnCharacterSkinChanged},
+        {GameEvent::OnBuildingUpgrade, &A::OnBuildingUpgrade},
+        {GameEvent::OnMerchantChange, &A::OnMerchantChange},
     }};
     return subscriptions;
 }
@@ -80,6 +85,10 @@ int AlertGameplayAdapter::PendingPlatformGiftCount() {
 
 void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
     alerts.Register(AlertDefine::Main_Email, [] { return PendingPlatformGiftCount() > 0 ? 1 : 0; });
+    alerts.Register(AlertDefine::Skin_Entrance, [] {
+        const auto* skins = SkinManager::Instance();
+        return skins ? skins->CheckClaimableSkins() : 0;
+    });
     alerts.Register(AlertDefine::Treasure_Entrance, [] {
         const auto* treasure = TreasureManager::Instance();
         return treasure ? treasure->GetClaimableTreasureCount() + treasure->GetRawCount() : 0;
@@ -92,6 +101,14 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
         const auto* inventory = Inventory::Instance();
         return inventory ? inventory->CheckCapacityUpgradable() : 0;
     });
+    alerts.Register(AlertDefine::Cultivation_Upgrade, [] {
+        const auto* cultivation = CultivationManager::Instance();
+        return cultivation ? cultivation->CheckCanUpgrade() : 0;
+    });
+    alerts.Register(AlertDefine::Cultivation_Milestone, [] {
+        const auto* cultivation = CultivationManager::Instance();
+        return cultivation ? cultivation->CheckMilestoneUnlockable() : 0;
+    });
     alerts.Register(AlertDefine::Inventory_New, [] {
         const auto* inventory = Inventory::Instance();
         return inventory ? inventory->GetNewItemCount() : 0;
@@ -102,6 +119,41 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
             return skills ? skills->GetNewSkillCount(style) + skills->GetUpgradableSkillCount(style)
                           : 0;
         });
+    }
+    if (const auto* buildings = SimulationManager::Instance()) {
+        for (const auto& building : buildings->Buildings()) {
+            const int id = building->ID();
+            alerts.Register(AlertDefine::GetSimAssetOpenPath(id), [id] {
+                const auto* sim = SimulationManager::Instance();
+                return sim && sim->IsBuildingOpenable(id) ? 1 : 0;
+            });
+            alerts.Register(AlertDefine::GetSimAssetUpgradePath(id), [id] {
+                const auto* sim = SimulationManager::Instance();
+                return sim && sim->IsBuildingUpgradable(id) ? 1 : 0;
+            });
+            alerts.Register(AlertDefine::GetSimAssetEnterPath(id), [id] {
+                const auto* sim = SimulationManager::Instance();
+                return sim && sim->ShouldBuildingEntranceAlert(id) ? 1 : 0;
+            });
+        }
+    }
+}
+
+void AlertGameplayAdapter::MarkBuildingsDirty() const {
+    if (const auto* buildings = SimulationManager::Instance()) {
+        for (const auto& building : buildings->Buildings()) {
+            MarkDirty(AlertDefine::GetSimAssetOpenPath(building->ID()));
+            MarkDirty(AlertDefine::GetSimAssetUpgradePath(building->ID()));
+            MarkDirty(AlertDefine::GetSimAssetEnterPath(building->ID()));
+        }
+    }
+}
+
+void AlertGameplayAdapter::MarkBuildingEnterDirty(BuildingType type) const {
+    if (const auto* buildings = SimulationManager::Instance()) {
+        if (const auto building = buildings->GetBuildingByType(type)) {
+            MarkDirty(AlertDefine::GetSimAssetEnterPath(building->ID()));
+        }
     }
 }
 
@@ -170,6 +222,15 @@ void AlertGameplayAdapter::OnLevelChange(EventArg) {
 
 void AlertGameplayAdapter::OnCharacterSkinChanged(EventArg) {
     MarkDirty(AlertDefine::Skin_Entrance);
+    MarkBuildingEnterDirty(BuildingType::Tavern);
+}
+
+void AlertGameplayAdapter::OnBuildingUpgrade(EventArg) {
+    MarkBuildingsDirty();
+}
+
+void AlertGameplayAdapter::OnMerchantChange(EventArg) {
+    MarkBuildingEnterDirty(BuildingType::Exchange);
 }
 
 }  // namespace Tolvo

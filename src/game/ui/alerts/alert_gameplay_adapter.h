@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/core/event_arg.h"
+#include "game/progression/building/simulation_table.h"
 #include "game/progression/skill/skill_style.h"
 
 namespace Tolvo {
@@ -44,11 +45,15 @@ public:
     void OnCultivationChange(EventArg arg);
     void OnLevelChange(EventArg arg);
     void OnCharacterSkinChanged(EventArg arg);
+    void OnBuildingUpgrade(EventArg arg);
+    void OnMerchantChange(EventArg arg);
 
 private:
     void RegisterCounts(AlertManager& alerts);
     void MarkDirty(std::string_view path) const;
     void MarkSkillStylesDirty() const;
+    void MarkBuildingsDirty() const;
+    void MarkBuildingEnterDirty(BuildingType type) const;
 
     std::weak_ptr<AlertManager> mAlertManager;
     bool mListening = false;

@@ -1,7 +1,9 @@
 #include "game/ui/main/ui_game.h"
 
 #include "base/log.h"
+#include "base/table_loader.h"
 #include "base/text_format.h"
+#include "engine/resources/assets.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
@@ -29,12 +31,21 @@
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/building/view/simulation_view.h"
+#include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/quest/quest_manager.h"
+#include "game/progression/quest/view/quest_detail_view.h"
 #include "game/progression/rebirth/ng_record_view.h"
 #include "game/progression/rebirth/rebirth_confirm_panel.h"
 #include "game/progression/rebirth/rebirth_cut_scene_view.h"
 #include "game/progression/relic/view/relic_view.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skill/view/skill_view.h"
+#include "game/progression/skin/skin_manager.h"
+#include "game/progression/skin/view/ui_portrait_display.h"
+#include "game/ui/alerts/alert_define.h"
+#include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -85,7 +96,14 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnLeaderboard, "btnLeaderboard");
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
+    AlertViewUI* cultivationAlert = nullptr;
+    b.Optional(cultivationAlert, "cultivationAlert");
+    if (cultivationAlert) {
+        cultivationAlert->SetPath(AlertDefine::Cultivation_Entrance);
+    }
     b.Optional(btnSkin, "btnSkin");
+    b.Optional(skinAlert, "skinAlert");
+    b.Optional(avatarPortrait, "avatarPortrait");
     b.Required(leftButtonGroup, "leftButtonGroup");
     b.Required(rightButtonGroup, "rightButtonGroup");
     b.Required(coins, "coins");
@@ -122,6 +140,17 @@ void UIGame::Bind(engine::Binder& b) {
             b.Required(tab->btn, "tabSkill");
         }
         navigation->entries.push_back({tab, skills});
+    }
+    // The buildings page, second tab of the bar.
+    simulation = Host<SimulationView>(b, "building/SimulationView", "pages", "simulation");
+    if (navigation && simulation) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabBuildings");
+        if (tab) {
+            b.Required(tab->root, "tabBuildingsIcon");
+            b.Required(tab->btn, "tabBuildings");
+        }
+        navigation->entries.push_back({tab, simulation});
     }
     // The battle page and the pop-ups of the fight, each from its own template.
     battle = Host<BattleView>(b, "combat/BattleView", "pages", "battle");
@@ -173,6 +202,7 @@ void UIGame::Bind(engine::Binder& b) {
     // The rebirth's cut scene comes last, so that nothing draws over it.
     rebirthCutScene =
         Host<RebirthCutSceneView>(b, "rebirth/RebirthCutScene", "", "rebirthCutScene");
+    questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
 }
 
 template <class T>
@@ -251,6 +281,10 @@ void UIGame::PostInit() {
     }
     mPostInited = true;
     UtilFunctions::MarkTime("UIGame.PostInit begin");
+    LoadSubUITable();
+    if (skinAlert) {
+        skinAlert->SetPath(AlertDefine::Skin_Entrance);
+    }
     if (inventory) {
         inventory->Init();
     }
@@ -259,6 +293,9 @@ void UIGame::PostInit() {
     }
     if (battle) {
         battle->Init();
+    }
+    if (simulation) {
+        simulation->Init();
     }
     if (navigation) {
         navigation->Init();
@@ -284,7 +321,8 @@ void UIGame::PostInit() {
     }
     for (UIPopPage* page : std::initializer_list<UIPopPage*>{
              itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
-             bossEscapePop, bossNextDetailPop, rebirthPop, ngRecordPop}) {
+             bossEscapePop, bossNextDetailPop, rebirthPop, ngRecordPop,
+             static_cast<UIPopPage*>(questDetailPop)}) {
         if (page) {
             page->Close();
         }
@@ -342,6 +380,20 @@ void UIGame::BindButtons() {
             }
         });
     }
+    bind(btnSkin, &UIGame::OnClickSkin);
+    bind(btnCultivation, &UIGame::OnClickCultivation);
+}
+
+void UIGame::OnClickCultivation() {
+    const auto* cultivation = CultivationManager::Instance();
+    if (!cultivation || !cultivation->IsCultivationUnlocked()) {
+        auto* manager = UIManager::Instance();
+        if (auto* overlay = manager ? manager->Overlay() : nullptr) {
+            overlay->ShowPopupTips(LocalizationSystem::Localization::Get("common_locked"), -1);
+        }
+        return;
+    }
+    ToggleSubUI(SUID::CultivationView, true);
 }
 
 void UIGame::Subscribe(bool on) {
@@ -376,6 +428,47 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
     apply(GameEvent::OnRelicChange, &UIGame::OnRelicChange);
+    apply(GameEvent::OnCharacterSkinChanged, &UIGame::OnCharacterSkinChanged);
+    apply(GameEvent::OnQuestChange, &UIGame::OnQuestUpdate);
+    apply(GameEvent::OnBuildingUpgrade, &UIGame::OnBuildingUpgrade);
+}
+
+void UIGame::OnQuestUpdate(EventArg arg) {
+    if (IsPageActive(battle)) {
+        battle->Refresh();
+    }
+    const auto* change = arg.As<EvtArg_QuestChange>();
+    if (!change) {
+        return;
+    }
+    if (change->reason == QuestChangeReason::Claimed) {
+        if (auto* sfx = SFXManager::Instance()) {
+            sfx->PlayClip("sfx_quest_done", 1.f, false);
+        }
+    } else if (change->reason == QuestChangeReason::Completed) {
+        if (auto* overlay = UIManager::Instance() ? UIManager::Instance()->Overlay() : nullptr) {
+            overlay->ShowPopupTips(
+                GameUtils::ColorByTag(Localization::Get("main_quest_complete"), "yellow"), -1);
+        }
+    }
+}
+
+void UIGame::OnBuildingUpgrade(EventArg arg) {
+    if (simulation && simulation->GetNode().ActiveInHierarchy()) {
+        simulation->Refresh(arg.As<Building>());
+    }
+    RecheckLihuiEntranceState();
+}
+
+void UIGame::RecheckLihuiEntranceState() {
+    if (!btnSkin) {
+        return;
+    }
+    const auto* buildings = SimulationManager::Instance();
+    btnSkin->GetNode().SetActive(!mBossMode && buildings &&
+                                 buildings->IsBuildingWorking(BuildingType::Tavern));
+    // The row hides while none of its buttons shows; it must come back with this one.
+    rightButtonGroup->SetVisibility(!mBossMode);
 }
 
 void UIGame::OnClickBtnAvatar() {
@@ -462,6 +555,52 @@ void UIGame::OnClickSetting() {
     }
 }
 
+void UIGame::LoadSubUITable() {
+    if (!subUIController || subUIController->hasTable) {
+        return;
+    }
+    const std::string file = "tables/SubUITable.json";
+    const auto text = engine::ReadAsset(file);
+    if (!text) {
+        base::LogError("[UIGame] {} is missing", file);
+        return;
+    }
+    auto table = base::LoadRecord<SubUITable>(file, *text);
+    if (!table) {
+        base::LogError("[UIGame] {}", table.error().ToString());
+        return;
+    }
+    subUIController->table = std::move(*table);
+    subUIController->hasTable = true;
+}
+
+void UIGame::OnClickSkin() {
+    // The tavern building is the way to the skins.
+    const auto* buildings = SimulationManager::Instance();
+    if (!buildings || !buildings->IsBuildingWorking(BuildingType::Tavern)) {
+        if (auto* overlay = UIManager::Instance() ? UIManager::Instance()->Overlay() : nullptr) {
+            overlay->ShowPopupTips(Localization::Get("common_locked"), -1);
+        }
+        return;
+    }
+    ToggleSubUI(SUID::SkinView, true);
+}
+
+void UIGame::RefreshSkin() {
+    const auto* skins = SkinManager::Instance();
+    const SkinID worn = skins ? skins->CurrentSkin() : SkinID::None;
+    if (avatarPortrait) {
+        avatarPortrait->SetSkin(worn);
+    }
+    if (attributes) {
+        attributes->RefreshSkin();
+    }
+}
+
+void UIGame::OnCharacterSkinChanged(EventArg /*arg*/) {
+    RefreshSkin();
+}
+
 bool UIGame::ToggleSubUI(SUID id, bool show) {
     if (!subUIController) {
         return false;
@@ -528,9 +667,7 @@ void UIGame::ToggleBoss(bool isBoss) {
     if (btnCultivation) {
         btnCultivation->GetNode().SetActive(visible);
     }
-    if (btnSkin) {
-        btnSkin->GetNode().SetActive(visible);
-    }
+    RecheckLihuiEntranceState();
 }
 
 void UIGame::RefreshData() {
@@ -550,16 +687,26 @@ void UIGame::RefreshData() {
     if (relics) {
         relics->Refresh();
     }
+    if (simulation) {
+        simulation->Refresh(nullptr);
+    }
+    RecheckLihuiEntranceState();
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);
     if (coinTips) {
         coinTips->Refresh();
     }
+    RefreshSkin();
 }
 
 void UIGame::RefreshHeroLine() {
     if (const auto* attributes = AttributeManager::Instance()) {
         quickPowerLookUp->SetText(base::FormatFixed(attributes->TotalPower(), 0));
+    }
+    if (cultivationStep) {
+        const auto* cultivation = CultivationManager::Instance();
+        const CVLevel* realm = cultivation ? cultivation->GetCurrentLevel() : nullptr;
+        cultivationStep->SetText(realm ? realm->GetName() : std::string());
     }
     if (const auto* levels = LevelManager::Instance()) {
         ngCountLookUp->SetText(
@@ -615,6 +762,11 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
         leftButtonGroup->SetVisibility(leftRow);
     }
     rightButtonGroup->SetVisibility(true);
+    if (btnCultivation) {
+        // The entrance always shows; the lock tells that it opens later.
+        const auto* cultivation = CultivationManager::Instance();
+        btnCultivation->ToggleLockMask(!cultivation || !cultivation->IsCultivationUnlocked());
+    }
 }
 
 void UIGame::ApplySafeArea() {

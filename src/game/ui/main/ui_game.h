@@ -26,6 +26,7 @@ class Label;
 
 namespace Tolvo {
 
+class AlertViewUI;
 class AttributeSummaryView;
 class BattleExpView;
 class BattleView;
@@ -37,12 +38,15 @@ class AddCoinPanel;
 class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class InventoryView;
+class QuestDetailView;
+class SimulationView;
 class ItemSellConfirmView;
 class NGRecordView;
 class RebirthConfirmPanel;
 class RebirthCutSceneView;
 class RelicView;
 class SkillView;
+class UIPortraitDisplay;
 struct ResourceEntry;
 
 class UIGame : public UIPanel {
@@ -63,8 +67,10 @@ public:
     UIButton* btnEmail = nullptr;
     UIButton* btnLeaderboard = nullptr;
     UIButton* btnTreasures = nullptr;
-    UIButton* btnCultivation = nullptr;  // optional
-    UIButton* btnSkin = nullptr;         // optional
+    UIButton* btnCultivation = nullptr;           // optional
+    UIButton* btnSkin = nullptr;                  // optional
+    AlertViewUI* skinAlert = nullptr;             // optional: the skin entrance's badge
+    UIPortraitDisplay* avatarPortrait = nullptr;  // optional: the worn skin on the avatar
     UIButtonDrawer* leftButtonGroup = nullptr;
     UIButtonDrawer* rightButtonGroup = nullptr;
     UICurrencyItem* coins = nullptr;
@@ -94,6 +100,8 @@ public:
     RebirthConfirmPanel* rebirthPop = nullptr;
     NGRecordView* ngRecordPop = nullptr;
     RebirthCutSceneView* rebirthCutScene = nullptr;
+    QuestDetailView* questDetailPop = nullptr;
+    SimulationView* simulation = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -107,6 +115,8 @@ public:
     // Shows the first launch pop-up still queued; each one calls this again when it closes.
     void ShowNextPopup();
     void ToggleBoss(bool isBoss);
+    // The skin button shows only while the tavern works.
+    void RecheckLihuiEntranceState();
     // Which buttons the level unlocks; with pushNotice a cleared last level opens the rebirth.
     void HandleLevelHooks(bool pushNotice);
     void RefreshData();
@@ -151,6 +161,13 @@ private:
     void OnClickRebirth();
     void OnRelicChange(EventArg arg);
     void ShowLockedTip();
+    // The skin entrance opens the collection while the tavern works.
+    void OnClickSkin();
+    void RefreshSkin();
+    void OnCharacterSkinChanged(EventArg arg);
+    void LoadSubUITable();
+    // Opens the cultivation screen once the feature is open; a locked tap explains.
+    void OnClickCultivation();
 
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
@@ -173,6 +190,8 @@ private:
     void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);
     void OnGrantResourcePacked(EventArg arg);
+    void OnQuestUpdate(EventArg arg);
+    void OnBuildingUpgrade(EventArg arg);
     engine::Node* TakeRewardPopup(const ResourceEntry& data);
 
     UIItemPool mRewardPopupPool;

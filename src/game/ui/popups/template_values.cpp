@@ -1,5 +1,6 @@
 #include "game/ui/popups/template_values.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QVariant>
 
@@ -34,6 +35,25 @@ std::vector<int> Ints(const engine::Node& node, const char* property) {
         values.push_back(value.toInt());
     }
     return values;
+}
+
+double Number(const engine::Node& node, const char* property, double fallback) {
+    bool ok = false;
+    const double value = Read(node, property).toDouble(&ok);
+    return ok ? value : fallback;
+}
+
+base::Color Color(const engine::Node& node, const char* property, base::Color fallback) {
+    const QVariant value = Read(node, property);
+    if (!value.isValid()) {
+        return fallback;
+    }
+    const QColor color = value.value<QColor>();
+    if (!color.isValid()) {
+        return fallback;
+    }
+    return {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
+            static_cast<float>(color.blueF()), static_cast<float>(color.alphaF())};
 }
 
 }  // namespace Tolvo::TemplateValues

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/math.h"
+
 namespace engine {
 class Node;
 }
@@ -14,5 +16,8 @@ namespace Tolvo::TemplateValues {
 std::string String(const engine::Node& node, const char* property);
 std::vector<std::string> Strings(const engine::Node& node, const char* property);
 std::vector<int> Ints(const engine::Node& node, const char* property);
+// A number or a colour property; the fallback when the item lacks it.
+double Number(const engine::Node& node, const char* property, double fallback);
+base::Color Color(const engine::Node& node, const char* property, base::Color fallback);
 
 }  // namespace Tolvo::TemplateValues

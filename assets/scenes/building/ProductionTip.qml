@@ -1,0 +1,32 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// A rising "+N" of coin over a building: gold numerals with an ink outline beside a coin.
+Item {
+    id: tip
+    width: 200
+    height: 48
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 6
+        Sprite {
+            width: 40; height: 40
+            anchors.verticalCenter: parent.verticalCenter
+            aspect: Sprite.Fit
+            source: "qrc:/art/vfx/coin.svg"
+        }
+        Label {
+            id: tips
+            anchors.verticalCenter: parent.verticalCenter
+            text: "+0"
+            color: Theme.goldLight
+            fontSize: Theme.body
+            font.bold: true
+            wrapMode: Text.NoWrap
+            style: Text.Outline
+            styleColor: Theme.ink
+        }
+    }
+}

@@ -1,0 +1,160 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+import "../popups"
+
+// The current main quest on a rice-paper scroll: the title seal, the long explanation, the
+// rewards or the feature the quest opens, a cinnabar "done" seal once it is met, and the jade
+// button that claims it or leads the way.
+Item {
+    id: pop
+    width: 700
+    height: 1500
+
+    PointerArea {
+        id: btnTouch
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.55 }
+    }
+
+    Panel {
+        id: contentRoot
+        anchors.centerIn: parent
+        width: 600
+        height: 700
+        padding: 32
+
+        Text {
+            property string textKey: "quest_title"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "主线任务"
+            color: Theme.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.heading
+            font.bold: true
+        }
+        Rectangle { y: 58; width: parent.width; height: 2; color: Theme.gold; opacity: 0.6 }
+
+        Label {
+            id: questDesc
+            y: 84
+            width: parent.width
+            height: 150
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: ""
+            color: Theme.inkSoft
+            fontSize: Theme.body
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+        }
+
+        Item {
+            id: rewardResourceRoot
+            y: 250
+            width: parent.width
+            height: 240
+            Text {
+                property string textKey: "quest_rewards"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "任务奖励"
+                color: Theme.cinnabar
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.small
+                font.bold: true
+            }
+            Row {
+                id: rewardsRoot
+                y: 46
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 16
+                Component {
+                    id: rewardTemplate
+                    ResourceEntry {}
+                }
+            }
+        }
+
+        Item {
+            id: functionUnlockRoot
+            y: 250
+            width: parent.width
+            height: 240
+            visible: false
+            Text {
+                property string textKey: "quest_function"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "功能开启"
+                color: Theme.jadeDeep
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.small
+                font.bold: true
+            }
+            Rectangle {
+                x: 12; y: 50
+                width: 136; height: 136; radius: 68
+                color: Theme.paperShade
+                border.color: Theme.gold
+                border.width: 2
+            }
+            Sprite {
+                id: functionIcon
+                x: 24; y: 62
+                width: 112; height: 112
+                aspect: Sprite.Fit
+                source: ""
+            }
+            Label {
+                id: functionDesc
+                x: 168; y: 50
+                width: parent.width - 180
+                height: 136
+                verticalAlignment: Text.AlignVCenter
+                text: ""
+                color: Theme.ink
+                fontSize: Theme.body
+                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+            }
+        }
+
+        Item {
+            id: completeLabel
+            anchors.right: parent.right
+            y: 470
+            width: 132; height: 132
+            visible: false
+            rotation: -14
+            Rectangle {
+                anchors.fill: parent
+                radius: 18
+                color: "transparent"
+                border.color: Theme.cinnabar
+                border.width: 5
+                opacity: 0.9
+            }
+            Text {
+                property string textKey: "common_complete"
+                anchors.centerIn: parent
+                text: "完成"
+                color: Theme.cinnabar
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.title
+                font.bold: true
+            }
+        }
+
+        Button {
+            id: btnConfirm
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            width: 320
+            text: "前往"
+        }
+    }
+    CloseSeal {
+        id: btnX
+        x: contentRoot.x + contentRoot.width - 58
+        y: contentRoot.y - 18
+    }
+}

@@ -1,0 +1,340 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// The skin collection: over a misty landscape, five round portrait places with the chosen skin
+// in the middle and arrows at the sides; below them a rice-paper sheet with the skin's name, its
+// blessings and the action its state allows. The places' values are the slotConfig items.
+Item {
+    id: view
+    width: 700
+    height: 1500
+    property real scrollDuration: 0.35
+    property int minimumSkinCount: 7
+
+    // Left to right: where each place sits (offset from the carousel's centre, y up), its size
+    // and its drawing order (higher on top).
+    Item { id: slotConfig0; visible: false; property real xPosition: -268; property real yOffset: 40; property real slotScale: 0.46; property int sortingOrder: 0 }
+    Item { id: slotConfig1; visible: false; property real xPosition: -162; property real yOffset: 20; property real slotScale: 0.64; property int sortingOrder: 2 }
+    Item { id: slotConfig2; visible: false; property real xPosition: 0; property real yOffset: 0; property real slotScale: 1.0; property int sortingOrder: 4 }
+    Item { id: slotConfig3; visible: false; property real xPosition: 162; property real yOffset: 20; property real slotScale: 0.64; property int sortingOrder: 3 }
+    Item { id: slotConfig4; visible: false; property real xPosition: 268; property real yOffset: 40; property real slotScale: 0.46; property int sortingOrder: 1 }
+
+    Item {
+        id: rootCG
+        anchors.fill: parent
+
+        // Rice paper fading into mist, with the far mountains behind the carousel.
+        Rectangle {
+            anchors.fill: parent
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.paper }
+                GradientStop { position: 0.45; color: Theme.mist }
+                GradientStop { position: 1.0; color: Theme.paperShade }
+            }
+        }
+        Sprite {
+            x: -100; y: 300
+            width: 900; height: 520
+            aspect: Sprite.Crop
+            opacity: 0.55
+            source: "qrc:/art/bg/mountains.svg"
+        }
+        // The mountains' upper edge dissolves into the paper.
+        Rectangle {
+            x: 0; y: 290
+            width: parent.width; height: 140
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Theme.paper }
+                GradientStop { position: 1.0; color: Qt.rgba(0.953, 0.918, 0.847, 0.0) }
+            }
+        }
+        PointerArea { anchors.fill: parent }
+
+        // The title on an ink ribbon, and the way back.
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 70
+            width: 300; height: 84; radius: 12
+            color: Theme.ink
+            opacity: 0.86
+            border.color: Theme.gold
+            border.width: 2
+            Text {
+                property string textKey: "skin_title"
+                anchors.centerIn: parent
+                text: "衣冠录"
+                color: Theme.goldLight
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.title
+                font.bold: true
+            }
+        }
+        PointerArea {
+            id: btnBack
+            x: 24; y: 66
+            width: 92; height: 92
+            Rectangle {
+                anchors.centerIn: parent
+                width: 72; height: 72; radius: 36
+                color: Theme.cinnabar
+                border.color: Theme.goldLight
+                border.width: 2
+                Sprite {
+                    anchors.centerIn: parent
+                    width: 40; height: 40
+                    aspect: Sprite.Fit
+                    source: "qrc:/art/skin/arrow_left.svg"
+                }
+            }
+        }
+
+        // The carousel; the places are pooled copies of the template below.
+        Item {
+            id: displayScrollerRoot
+            x: 0; y: 250
+            width: 700; height: 460
+            Component {
+                id: skinItemTemplate
+                Item {
+                    width: 330; height: 330
+                    x: parent ? (parent.width - width) / 2 : 0
+                    y: parent ? (parent.height - height) / 2 : 0
+                    Rectangle {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: parent.height - 6
+                        width: parent.width * 0.7; height: 30; radius: 15
+                        color: Theme.ink
+                        opacity: 0.18
+                    }
+                    Sprite {
+                        anchors.fill: parent
+                        aspect: Sprite.Fit
+                        source: "qrc:/art/skin/portrait_backdrop.svg"
+                    }
+                    Item {
+                        id: portraitRoot
+                        anchors.fill: parent
+                    }
+                    Sprite {
+                        anchors.centerIn: parent
+                        width: parent.width * 1.12; height: parent.height * 1.12
+                        aspect: Sprite.Fit
+                        source: "qrc:/art/buttons/avatar_frame.svg"
+                    }
+                }
+            }
+        }
+
+        PointerArea {
+            id: btnArrowLeft
+            x: 6; y: 430
+            width: 92; height: 110
+            Rectangle {
+                anchors.centerIn: parent
+                width: 76; height: 76; radius: 38
+                color: Theme.paper
+                opacity: 0.92
+                border.color: Theme.gold
+                border.width: 2
+            }
+            Sprite {
+                anchors.centerIn: parent
+                width: 44; height: 44
+                aspect: Sprite.Fit
+                source: "qrc:/art/skin/arrow_left.svg"
+            }
+        }
+        PointerArea {
+            id: btnArrowRight
+            x: parent.width - width - 6; y: 430
+            width: 92; height: 110
+            Rectangle {
+                anchors.centerIn: parent
+                width: 76; height: 76; radius: 38
+                color: Theme.paper
+                opacity: 0.92
+                border.color: Theme.gold
+                border.width: 2
+            }
+            Sprite {
+                anchors.centerIn: parent
+                width: 44; height: 44
+                aspect: Sprite.Fit
+                source: "qrc:/art/skin/arrow_left.svg"
+                rotation: 180
+            }
+        }
+
+        // The chosen skin.
+        Panel {
+            id: sheet
+            x: 30; y: 770
+            width: 640; height: 600
+            padding: 28
+
+            Label {
+                id: roleName
+                width: parent.width
+                y: 4
+                horizontalAlignment: Text.AlignHCenter
+                text: "青衫客"
+                color: Theme.ink
+                fontSize: Theme.heading + 6
+                font.bold: true
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
+            Rectangle { x: 40; y: 66; width: parent.width - 80; height: 2; color: Theme.gold; opacity: 0.6 }
+
+            Text {
+                id: placeholderTips
+                property string textKey: "skin_placeholder_tips"
+                visible: false
+                width: parent.width
+                y: 190
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: "新的衣冠正在绣制，敬请期待"
+                color: Theme.inkFaint
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.body
+            }
+
+            Item {
+                id: constRoot
+                y: 86
+                width: parent.width
+                height: parent.height - 86
+
+                Column {
+                    id: effectRoot
+                    width: parent.width
+                    spacing: 6
+                    Component {
+                        id: effectEntryTemplate
+                        Item {
+                            width: 584; height: 42
+                            Rectangle {
+                                x: 14; y: 15
+                                width: 12; height: 12
+                                rotation: 45
+                                color: Theme.jade
+                                border.color: Theme.goldLight
+                                border.width: 1
+                            }
+                            Label {
+                                id: functionDesc
+                                x: 40
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - 48
+                                text: ""
+                                color: Theme.jadeDeep
+                                fontSize: Theme.body
+                                wrapMode: Text.NoWrap
+                                elide: Text.ElideRight
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    id: activeRoot
+                    y: effectRoot.height > 0 ? effectRoot.height + 28 : 0
+                    width: parent.width
+                    height: 300
+                    Label {
+                        id: roleDescription
+                        width: parent.width
+                        text: ""
+                        color: Theme.inkSoft
+                        fontSize: Theme.body - 2
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                    }
+                    Button {
+                        id: btnUse
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 158
+                        width: 300
+                        textKey: "skin_use"
+                        text: "换上"
+                    }
+                    Rectangle {
+                        id: inuseLabel
+                        visible: false
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 166
+                        width: 220; height: 64; radius: 10
+                        color: "transparent"
+                        border.color: Theme.cinnabar
+                        border.width: 3
+                        rotation: -4
+                        Text {
+                            property string textKey: "skin_in_use"
+                            anchors.centerIn: parent
+                            text: "穿戴中"
+                            color: Theme.cinnabar
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.heading
+                            font.bold: true
+                        }
+                    }
+                }
+
+                Item {
+                    id: lockRoot
+                    visible: false
+                    y: effectRoot.height > 0 ? effectRoot.height + 28 : 0
+                    width: parent.width
+                    height: 300
+                    Label {
+                        id: unlockConditionDesc
+                        width: parent.width
+                        y: 40
+                        horizontalAlignment: Text.AlignHCenter
+                        text: ""
+                        color: Theme.cinnabar
+                        fontSize: Theme.body
+                        wrapMode: Text.WordWrap
+                    }
+                    Button {
+                        id: btnBuy
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 158
+                        width: 320
+                        style: "ink"
+                        iconSource: "qrc:/art/icons/coin_pouch.svg"
+                        text: "0"
+                        fontSize: Theme.heading
+                    }
+                }
+
+                Item {
+                    id: claimRoot
+                    visible: false
+                    y: effectRoot.height > 0 ? effectRoot.height + 28 : 0
+                    width: parent.width
+                    height: 300
+                    Button {
+                        id: btnClaim
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 158
+                        width: 300
+                        textKey: "skin_claim"
+                        text: "领取"
+                    }
+                }
+            }
+        }
+    }
+
+    // While the portraits load nothing below takes a touch.
+    PointerArea {
+        id: blockMask
+        visible: false
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.25 }
+    }
+}

@@ -1,0 +1,112 @@
+#include "game/testing/cultivation_screens.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "engine/testing/driver.h"
+#include "engine/testing/screens.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
+#include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/cultivation/view/cultivation_main_view.h"
+#include "game/progression/cultivation/view/cultivation_overview_board.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/main/ui_game.h"
+
+namespace Tolvo {
+
+namespace {
+
+CultivationMainView* Screen() {
+    auto* ui = UIManager::Instance();
+    UIGame* game = ui ? ui->GameUI() : nullptr;
+    return game && game->subUIController
+               ? game->subUIController->GetSubUIInstance<CultivationMainView>(SUID::CultivationView)
+               : nullptr;
+}
+
+// A hero at battle level `level` who has gathered some qi, with the screen opened by a tap on
+// its entrance.
+bool OpenCultivation(engine::testing::Driver& driver, Language lang, int level, double exp) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    auto* battle = BattleManager::Instance();
+    auto* cultivation = CultivationManager::Instance();
+    if (game.CurrentGameState() != GameState::Playing || !battle || !cultivation) {
+        return false;
+    }
+    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    battle->DebugSetLevel(level);
+    cultivation->SetAccumulatedExp(exp);
+    driver.Run(0.2);
+    if (!driver.Tap("btnCultivation")) {
+        return false;
+    }
+    driver.Run(1.2);
+    return Screen() != nullptr;
+}
+
+void Register(const std::string& name, std::function<bool(engine::testing::Driver&)> make) {
+    engine::testing::RegisterScreen(name, std::move(make));
+}
+
+}  // namespace
+
+void RegisterCultivationScreens() {
+    for (const auto& [suffix, lang] :
+         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
+        const Language language = lang;
+        Register(std::string("cultivation") + suffix, [language](engine::testing::Driver& d) {
+            return OpenCultivation(d, language, 4, 60);
+        });
+        Register(std::string("cultivation_board") + suffix, [language](engine::testing::Driver& d) {
+            if (!OpenCultivation(d, language, 9, 60)) {
+                return false;
+            }
+            CultivationManager::Instance()->ExecuteMilestoneUnlock(1, true);
+            CultivationManager::Instance()->ExecuteMilestoneUnlock(1, false);
+            d.Run(0.1);
+            Screen()->OnClickOverview();
+            d.Run(0.4);
+            return true;
+        });
+    }
+    Register("cultivation_confirm", [](engine::testing::Driver& d) {
+        if (!OpenCultivation(d, Language::ZhCN, 4, 150) || !d.Tap("btnUpgrade")) {
+            return false;
+        }
+        d.Run(0.4);
+        return true;
+    });
+    Register("cultivation_strike", [](engine::testing::Driver& d) {
+        if (!OpenCultivation(d, Language::ZhCN, 4, 150)) {
+            return false;
+        }
+        Screen()->StartUpgradeWorkflow();
+        d.Run(0.65);
+        return true;
+    });
+    Register("cultivation_banner", [](engine::testing::Driver& d) {
+        if (!OpenCultivation(d, Language::ZhCN, 4, 150)) {
+            return false;
+        }
+        CultivationManager::Instance()->ConfirmUpgrade();
+        d.Run(0.6);
+        return true;
+    });
+    Register("cultivation_help", [](engine::testing::Driver& d) {
+        if (!OpenCultivation(d, Language::ZhCN, 4, 60) || !d.Tap("btnInfo")) {
+            return false;
+        }
+        d.Run(0.3);
+        return true;
+    });
+}
+
+}  // namespace Tolvo

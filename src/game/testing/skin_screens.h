@@ -1,0 +1,8 @@
+#pragma once
+// The skin collection in its states (worn, locked, for sale, placeholder) for the shots.
+
+namespace Tolvo {
+
+void RegisterSkinScreens();
+
+}  // namespace Tolvo

@@ -1,0 +1,158 @@
+// The displays of the cultivation screen and its step labels over a small ladder.
+
+#include "game/progression/cultivation/view/cultivation_main_view.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "game/core/game_utils.h"
+#include "game/progression/cultivation/cultivation_fixture.h"
+#include "game/progression/cultivation/view/cultivation_bubble.h"
+#include "game/progression/cultivation/view/cultivation_step_label.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
+#include "game/ui/localization/localization.h"
+#include "game/ui/panels.h"
+
+namespace {
+
+using namespace cultivationtest;
+
+struct View : CultivationTest {
+    Tolvo::CultivationMainView* screen = nullptr;
+    Tolvo::UIOverlay* overlay = nullptr;
+    void SetUp() override {
+        CultivationTest::SetUp();
+        Tolvo::RegisterGamePanels();
+        auto& ui = driver.GetScene().CreateNode("ui").AddComponent<Tolvo::UIManager>();
+        ui.PreloadPanel(Tolvo::PanelID::UIOverlay);
+        overlay = ui.Overlay();
+        ASSERT_NE(overlay, nullptr);
+        overlay->SetPopTipsToggle(true);
+        Ladder({Step(101001, 1000, 10), Step(101002, 1000, 10, 3), Step(101003, 1000, 10, 888)});
+        engine::Node* node = driver.GetScene().Instantiate("cultivation/CultivationView");
+        ASSERT_NE(node, nullptr);
+        screen = &node->AddComponent<Tolvo::CultivationMainView>();
+        ASSERT_TRUE(screen->Bound());
+        screen->Init();
+        screen->Show();
+        driver.Step();
+    }
+};
+
+using Tolvo::CultivationStepLabel;
+
+// The texts of the toasts on show.
+std::vector<std::string> ToastTexts(engine::Node& overlay) {
+    std::vector<engine::Label*> labels;
+    overlay.GetComponentsInChildren(labels, false);
+    std::vector<std::string> texts;
+    for (const auto* label : labels) {
+        if (label->GetNode().ActiveInHierarchy() && !label->Text().empty()) {
+            texts.push_back(label->Text());
+        }
+    }
+    return texts;
+}
+
+bool Shows(engine::Node& overlay, const std::string& text) {
+    for (const auto& shown : ToastTexts(overlay)) {
+        if (shown.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(View, TheBarFillsTowardsTheNeedAndTurnsToTheFullColourPastIt) {
+    Record().accumulated_exp = 500;
+    screen->UpdateProgress();
+    EXPECT_FLOAT_EQ(screen->progressBar.FillAmount(), 0.5f);
+    const base::Color half = base::Color::Lerp(screen->commonEmpty, screen->commonFill, 0.5f);
+    const base::Color shown = screen->progressBar.Color();
+    EXPECT_NEAR(shown.r, half.r, 0.01);
+    EXPECT_NEAR(shown.g, half.g, 0.01);
+    EXPECT_NEAR(shown.b, half.b, 0.01);
+    EXPECT_EQ(screen->expProgress->Text(), "500 / 1000");
+
+    Record().accumulated_exp = 1200;
+    screen->UpdateProgress();
+    EXPECT_FLOAT_EQ(screen->progressBar.FillAmount(), 1.f);
+    EXPECT_NEAR(screen->progressBar.Color().g, screen->surplused.g, 0.01);
+}
+
+TEST_F(View, TheFullSignAndTheQuietGainsBelongToAFullReserveWithNoWayUp) {
+    // An open step (the third life opens the next): full or not, gains pop a bubble and show
+    // their tip.
+    SetRun(1, 3);
+    Record().accumulated_exp = 100000;
+    screen->UpdateProgress();
+    EXPECT_FALSE(screen->btnFull->GetNode().ActiveSelf());
+    screen->ShowExpGain(10);
+    EXPECT_TRUE(screen->expGainPopTips->ActiveSelf());
+    int hiding = 0;
+    for (const auto* bubble : screen->bubbles) {
+        hiding += bubble->IsHiding() ? 1 : 0;
+    }
+    EXPECT_EQ(hiding, 1);
+
+    // The last step with the reserve full: the sign shows and gains stay silent.
+    Record().current_step_id = 101003;
+    screen->Refresh();
+    EXPECT_TRUE(screen->btnFull->GetNode().ActiveSelf());
+    EXPECT_TRUE(screen->upgradeLock->ActiveSelf());
+    driver.Run(1.2);  // the earlier tip fades out
+    screen->ShowExpGain(10);
+    EXPECT_FALSE(screen->expGainPopTips->ActiveSelf());
+}
+
+TEST_F(View, AStepLabelShowsTheRebirthTagOnlyForGatesALaterRunOpens) {
+    engine::Node* node = driver.GetScene().Instantiate("cultivation/CultivationStepLabel");
+    ASSERT_NE(node, nullptr);
+    auto& label = node->AddComponent<CultivationStepLabel>();
+    ASSERT_TRUE(label.Bound());
+    const auto& steps = cultivation->Table()->Steps();
+    struct Case {
+        int ng;
+        std::size_t step;
+        bool tagged;
+    };
+    for (const Case& c : {Case{1, 1, true}, Case{2, 1, true}, Case{3, 1, false}, Case{1, 2, false},
+                          Case{1, 0, false}}) {
+        SetRun(1, c.ng);
+        label.Init(&steps[c.step]);
+        EXPECT_EQ(label.limit->GetNode().ActiveSelf(), c.tagged) << c.ng << "/" << c.step;
+    }
+    SetRun(1, 1);
+    label.Init(&steps[1]);
+    EXPECT_EQ(label.limit->Text(), Tolvo::Localization::Get("ng_name_2") + "3");
+    // The current step stands full size with its ring; the others are smaller and dimmer.
+    EXPECT_FALSE(label.ring->ActiveSelf());
+    EXPECT_FLOAT_EQ(node->LocalScale().x, label.inactiveScale);
+    label.Init(&steps[0]);
+    EXPECT_TRUE(label.ring->ActiveSelf());
+    EXPECT_FLOAT_EQ(node->LocalScale().x, 1.f);
+    EXPECT_EQ(label.title->Text(), Tolvo::Localization::Get("cv_level_1"));
+}
+
+TEST_F(View, ARefusedBreakthroughSaysWhyAndOpensNoBox) {
+    using Tolvo::Localization;
+    using Tolvo::GameUtils::ColorByTag;
+    Record().accumulated_exp = 5000;
+    screen->OnClickStartUpgrade();  // the next step needs the third life
+    driver.Run(0.2);
+    const std::string name = cultivation->Table()->GetFullName(101002);
+    EXPECT_TRUE(Shows(overlay->GetNode(),
+                      Localization::Get("cv_upgrade_need_ng", ColorByTag(name, "yellow"),
+                                        ColorByTag("3", "red"))));
+    EXPECT_FALSE(screen->upgradeConfirmBox->ActiveSelf());
+
+    Record().current_step_id = 101002;  // the next step is a later version's
+    SetRun(1, 3);
+    screen->OnClickStartUpgrade();
+    driver.Run(0.3);
+    EXPECT_TRUE(Shows(overlay->GetNode(), Localization::Get("cv_version_max")));
+    EXPECT_TRUE(Shows(overlay->GetNode(), Localization::Get("cv_coming_soon")));
+    EXPECT_FALSE(screen->upgradeConfirmBox->ActiveSelf());
+}
+
+}  // namespace
