@@ -197,97 +197,109 @@ Item {
             }
         }
 
-        // Left button row.
+        // The side rows belong to the battle page; the other pages use the whole width.
         Item {
-            id: leftButtonGroup
-            x: 12; y: 230
-            width: 112; height: leftColumn.height + 80
-            Column {
-                id: leftButtons
-                spacing: 10
+            id: sideButtons
+            anchors.fill: parent
+            // Left button row.
+            Item {
+                id: leftButtonGroup
+                x: 12; y: 230
+                width: 112; height: leftColumn.height + 80
                 Column {
-                    id: leftColumn
+                    id: leftButtons
                     spacing: 10
-                    RoundButton {
-                        id: btnCultivation
-                        textKey: "main_cultivation"
-                        text: "修炼"
-                        iconSource: "qrc:/art/buttons/cultivation.svg"
-                        RedDot {
-                            id: cultivationAlert
-                            anchors.right: parent.right
-                            anchors.top: parent.top
+                    Column {
+                        id: leftColumn
+                        spacing: 10
+                        RoundButton {
+                            id: btnTreasures
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_treasures"
+                            text: "鉴宝"
+                            iconSource: "qrc:/art/buttons/treasures.svg"
+                            RedDot { id: treasureAlert; anchors.right: parent.right; anchors.top: parent.top }
+                        }
+                        RoundButton {
+                            id: btnCultivation
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_cultivation"
+                            text: "修炼"
+                            iconSource: "qrc:/art/buttons/cultivation.svg"
+                            RedDot { id: cultivationAlert; anchors.right: parent.right; anchors.top: parent.top }
                         }
                     }
                 }
-            }
-            PointerArea {
-                id: leftToggle
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                width: 80; height: 72
-                Sprite {
-                    id: leftToggleIcon
-                    anchors.centerIn: parent
-                    width: 48; height: 48
-                    aspect: Sprite.Fit
-                    source: ""
+                PointerArea {
+                    id: leftToggle
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    width: 80; height: 72
+                    Sprite {
+                        id: leftToggleIcon
+                        anchors.centerIn: parent
+                        width: 48; height: 48
+                        aspect: Sprite.Fit
+                        source: ""
+                    }
                 }
             }
-        }
-        // Right button row.
-        Item {
-            id: rightButtonGroup
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            y: 280
-            width: 112; height: rightColumn.height + 80
-            Column {
-                id: rightButtons
-                spacing: 10
+            // Right button row.
+            Item {
+                id: rightButtonGroup
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                y: 280
+                width: 112; height: rightColumn.height + 80
                 Column {
-                    id: rightColumn
+                    id: rightButtons
                     spacing: 10
-                    RoundButton {
-                        id: btnRelics
-                        size: 96
-                        textKey: "relic_board_title"
-                        text: "法宝阁"
-                        iconSource: "qrc:/art/buttons/relics.svg"
-                    }
-                    RoundButton {
-                        id: btnRecord
-                        size: 96
-                        textKey: "ng_record_title"
-                        text: "轮回录"
-                        iconSource: "qrc:/art/buttons/record.svg"
-                    }
-                    // The skin entrance: shown while the tavern works.
-                    RoundButton {
-                        id: btnSkin
-                        visible: false
-                        textKey: "skin_entrance"
-                        text: "衣冠"
-                        iconSource: "qrc:/art/buttons/skin.svg"
-                        RedDot {
-                            id: skinAlert
-                            anchors.right: parent.right
-                            anchors.top: parent.top
+                    Column {
+                        id: rightColumn
+                        spacing: 10
+                        RoundButton {
+                            id: btnRelics
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "relic_board_title"
+                            text: "法宝阁"
+                            iconSource: "qrc:/art/buttons/relics.svg"
+                        }
+                        RoundButton {
+                            id: btnRecord
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "ng_record_title"
+                            text: "轮回录"
+                            iconSource: "qrc:/art/buttons/record.svg"
+                        }
+                        // The skin entrance: shown while the tavern works.
+                        RoundButton {
+                            id: btnSkin
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "skin_entrance"
+                            text: "衣冠"
+                            iconSource: "qrc:/art/buttons/skin.svg"
+                            RedDot { id: skinAlert; anchors.right: parent.right; anchors.top: parent.top }
                         }
                     }
                 }
-            }
-            PointerArea {
-                id: rightToggle
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                width: 80; height: 72
-                Sprite {
-                    id: rightToggleIcon
-                    anchors.centerIn: parent
-                    width: 48; height: 48
-                    aspect: Sprite.Fit
-                    source: ""
+                PointerArea {
+                    id: rightToggle
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.bottom: parent.bottom
+                    width: 80; height: 72
+                    Sprite {
+                        id: rightToggleIcon
+                        anchors.centerIn: parent
+                        width: 48; height: 48
+                        aspect: Sprite.Fit
+                        source: ""
+                    }
                 }
             }
         }
@@ -407,6 +419,33 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 80
                             text: "历练"
+                            color: Theme.goldLight
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small
+                            font.bold: true
+                        }
+                    }
+                }
+                PointerArea {
+                    id: tabStore
+                    width: 128
+                    height: 120
+                    Item {
+                        id: tabStoreIcon
+                        anchors.fill: parent
+                        Sprite {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 72; height: 72
+                            aspect: Sprite.Fit
+                            source: "qrc:/art/main/tab_shop.svg"
+                        }
+                        RedDot { id: tabStoreAlert; x: 92; y: 4 }
+                        Text {
+                            property string textKey: "main_tab_store"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 80
+                            text: "奇货居"
                             color: Theme.goldLight
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.small

@@ -360,7 +360,7 @@ PointerArea {
         Panel {
             anchors.centerIn: parent
             width: 580
-            height: 560
+            height: 600
             padding: 32
             Text {
                 property string textKey: "cv_confirm_title"

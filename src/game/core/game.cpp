@@ -16,6 +16,7 @@
 #include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/merchant/merchant_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
@@ -378,6 +379,9 @@ void Game::EnterServices() {
     if (auto* levels = LevelManager::Instance()) {
         levels->PostInit();
     }
+    if (auto* merchants = MerchantManager::Instance()) {
+        merchants->Init();
+    }
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
         EventManager::StartListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
@@ -595,6 +599,9 @@ void Game::OnFrame(double dt) {
     if (auto* buildings = SimulationManager::Instance()) {
         buildings->OnUpdate(delta);
     }
+    if (auto* merchants = MerchantManager::Instance()) {
+        merchants->OnUpdate(delta);
+    }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
     }
@@ -701,6 +708,9 @@ void Game::OnDestroy() {
     }
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->UnInit();
+    }
+    if (auto* merchants = MerchantManager::Instance()) {
+        merchants->UnInit();
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->UnInit();

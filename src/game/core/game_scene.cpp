@@ -11,6 +11,7 @@
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/economy/merchant/merchant_manager.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
@@ -72,8 +73,9 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& skins = Manager<SkinManager>(scene, "SkinManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
+    Manager<MerchantManager>(scene, "MerchantManager");
     auto& game = Manager<Game>(scene, "Game");
-    // The order of the rebirth sweep: wallet, level, inventory, relic, skin, talent, skill,
+    // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
     // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
     // joins last at entry. A new module takes its place in this list. The inventory resets before
     // the skills, and the stats are rebuilt after every source of theirs has reset.

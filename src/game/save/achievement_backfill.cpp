@@ -22,18 +22,6 @@ bool Reborn(const GameSave& save) {
     return save.ng && save.ng->ng_count > 1;
 }
 
-// The relic rows ask the relic manager, which has loaded the save by the time the back-fill runs.
-template <int kCount>
-bool OwnsRelicsAbove(const GameSave&) {
-    const auto* relics = RelicManager::Instance();
-    return relics && relics->GetOwnedRelicCount() > kCount;
-}
-
-bool OwnsAllRelics(const GameSave&) {
-    const auto* relics = RelicManager::Instance();
-    return relics && relics->HasOwnAllRelics();
-}
-
 template <int kLevel>
 bool SkillLevelAtLeast(const GameSave& save) {
     if (!save.battle || !save.battle->skills) {
@@ -82,6 +70,18 @@ bool AllWorkingBuildingsAt25(const GameSave& save) {
     return anyWorking;
 }
 
+// The relic rows ask the relic manager, which has loaded the save by the time the back-fill runs.
+template <int kCount>
+bool OwnsRelicsAbove(const GameSave&) {
+    const auto* relics = RelicManager::Instance();
+    return relics && relics->GetOwnedRelicCount() > kCount;
+}
+
+bool OwnsAllRelics(const GameSave&) {
+    const auto* relics = RelicManager::Instance();
+    return relics && relics->HasOwnAllRelics();
+}
+
 constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::BOSS_1, &LevelAbove<1>},
     {AchievementID::BOSS_6, &LevelAbove<6>},
@@ -89,15 +89,15 @@ constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::BOSS_18, &LevelAbove<18>},
     {AchievementID::BOSS_Final, &ClearedMaxLevel},
     {AchievementID::First_Reborn, &Reborn},
-    {AchievementID::Skill_Level_80, &SkillLevelAtLeast<80>},
-    {AchievementID::Skill_Level_125, &SkillLevelAtLeast<125>},
-    {AchievementID::Skill_Level_250, &SkillLevelAtLeast<250>},
-    {AchievementID::Skill_Style_Full, &SkillStyleFull},
     {AchievementID::Relic_3, &OwnsRelicsAbove<2>},
     {AchievementID::Relic_8, &OwnsRelicsAbove<7>},
     {AchievementID::Relic_All, &OwnsAllRelics},
     {AchievementID::Sim_Level_25, &AnyBuildingAt25},
     {AchievementID::Sim_All_Level_25, &AllWorkingBuildingsAt25},
+    {AchievementID::Skill_Level_80, &SkillLevelAtLeast<80>},
+    {AchievementID::Skill_Level_125, &SkillLevelAtLeast<125>},
+    {AchievementID::Skill_Level_250, &SkillLevelAtLeast<250>},
+    {AchievementID::Skill_Style_Full, &SkillStyleFull},
 };
 
 }  // namespace

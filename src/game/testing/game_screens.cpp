@@ -2,6 +2,7 @@
 
 #include "game/testing/battle_screens.h"
 #include "game/testing/cultivation_screens.h"
+#include "game/testing/merchant_screens.h"
 #include "game/testing/relic_screens.h"
 #include "game/testing/skill_screens.h"
 #include "game/testing/skin_screens.h"
@@ -23,6 +24,7 @@
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/testing/trading_screens.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization_manager.h"
@@ -230,6 +232,7 @@ void RegisterItemScreens() {
 void RegisterGameScreens() {
     RegisterBattleScreens();
     RegisterRelicScreens();
+    RegisterMerchantScreens();
     RegisterSkillScreens();
     RegisterSkinScreens();
     RegisterCultivationScreens();
@@ -286,6 +289,7 @@ void RegisterGameScreens() {
     });
     RegisterSettingScreens();
     RegisterItemScreens();
+    RegisterTradingScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {

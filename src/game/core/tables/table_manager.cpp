@@ -37,6 +37,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("ItemDatabase", table_item);
     LoadRecordTable("SkillDatabase", table_skill);
     LoadRecordTable("ShopTable", table_shop);
+    LoadRecordTable("MerchantTable", table_merchant);
     LoadRecordTable("TreasureTable", table_treasure);
     LoadRecordTable("QuestTable", table_quest);
     LoadRecordTable("SimulationTable", table_simulation);
@@ -57,6 +58,7 @@ void TableManager::Init() {
         mLoadErrors.push_back("tables/SkillDatabase.json: duplicate skill id");
     }
     table_shop.Init();
+    table_merchant.Init();
     table_simulation.Init();
     table_skin.Init();
     table_treasure.Init();

@@ -12,6 +12,7 @@
 #include "game/core/tables/global_param_table.h"
 #include "game/core/tables/reward_table.h"
 #include "game/economy/item/item_database.h"
+#include "game/economy/merchant/merchant_table.h"
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
@@ -33,6 +34,7 @@ public:
     ItemDatabase table_item;
     SkillDatabase table_skill;
     ShopTable table_shop;
+    MerchantTable table_merchant;
     TreasureTable table_treasure;
     QuestTable table_quest;
     SimulationTable table_simulation;

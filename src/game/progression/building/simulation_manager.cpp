@@ -13,6 +13,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/progression/quest/quest_manager.h"
+#include "game/progression/skin/skin_manager.h"
 #include "game/save/save_manager.h"
 
 namespace Tolvo {
@@ -327,9 +328,9 @@ bool SimulationManager::IsBuildingUpgradable(BuildingType type) const {
 
 bool SimulationManager::ShouldBuildingEntranceAlert(int id) const {
     const auto building = GetBuilding(id);
-    // The tavern's badge waits for skins that can be claimed; none can be claimed in this build.
+    const auto* skins = SkinManager::Instance();
     return building && building->State() == BuildingState::Working &&
-           building->Type() == BuildingType::Tavern && false;
+           building->Type() == BuildingType::Tavern && skins && skins->CheckClaimableSkins() > 0;
 }
 
 int SimulationManager::CanEnterBuilding(int id) const {

@@ -321,11 +321,15 @@ bool CultivationManager::ExecuteUpgrade(const CVStep& currentStep) {
         return false;
     }
     const CVStep* next = GetNextStep(&currentStep);
+    if (!next) {
+        // Nothing to climb to: a roll here would either move nowhere or cost for nothing.
+        return false;
+    }
     const float roll = SceneRandom().Value();
     EvtArg_CultivationChange change;
     change.isUpgrade = true;
     change.prevStep = currentStep;
-    if (next && static_cast<double>(roll) <= AsTyped(currentStep.passProb)) {
+    if (static_cast<double>(roll) <= AsTyped(currentStep.passProb)) {
         save->accumulated_exp -= currentStep.expNeed;
         save->current_step_id = next->id;
         UpdateCachedStats();

@@ -18,6 +18,7 @@
 #include "game/economy/shop/shop_manager.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/progression/building/simulation_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/localization/localization.h"
 
@@ -231,7 +232,11 @@ bool QuestManager::IsConditionMet(const QuestConfig& quest) const {
         }
         case QuestType::InventoryState:
             return inventory && AtLeast(inventory->UpgradeLevel, quest.targetValue);
-        case QuestType::Skill:
+        case QuestType::Skill: {
+            const auto* skills = SkillManager::Instance();
+            const auto skill = skills ? skills->GetSkill(quest.targetID) : nullptr;
+            return skill && AtLeast(skill->Level(), quest.targetValue);
+        }
         case QuestType::FinalQuest:
             break;
     }
@@ -392,8 +397,11 @@ std::string QuestManager::GetTargetName(const QuestConfig* quest) const {
             return Localization::Get("tab_shop");
         case QuestType::InventoryState:
             return Localization::Get("tab_inventory");
-        case QuestType::Skill:
-            return {};
+        case QuestType::Skill: {
+            const auto* skill =
+                tables ? tables->table_skill.GetSkillByID(quest->targetID) : nullptr;
+            return skill ? skill->GetName() : std::string();
+        }
         case QuestType::FinalQuest:
             break;
     }
@@ -434,7 +442,11 @@ std::string QuestManager::GetProgressStatus(const QuestConfig* quest) const {
         }
         case QuestType::InventoryState:
             return Ratio(F0(inventory ? inventory->UpgradeLevel : 0), F0(quest->targetValue));
-        case QuestType::Skill:
+        case QuestType::Skill: {
+            const auto* skills = SkillManager::Instance();
+            const auto skill = skills ? skills->GetSkill(quest->targetID) : nullptr;
+            return Ratio(std::to_string(skill ? skill->Level() : 0), quest->targetValue.ToString());
+        }
         case QuestType::FinalQuest:
             break;
     }

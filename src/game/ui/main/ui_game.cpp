@@ -30,6 +30,11 @@
 #include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
+#include "game/economy/merchant/view/merchant_view.h"
+#include "game/economy/shop/view/shop_popups.h"
+#include "game/economy/shop/view/shop_view.h"
+#include "game/economy/shop/view/shop_wishlist.h"
+#include "game/economy/treasure/view/treasure_collection_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
@@ -114,6 +119,7 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(coinTips, "coinTips");
     b.Optional(navigation, "navigation");
     b.Optional(bossSlot, "bossSlot");
+    b.Optional(sideButtons, "sideButtons");
     b.Required(defaultCoinPopPivot, "defaultCoinPopPivot");
 
     // The parts of the widgets, which the template lays out beside them.
@@ -141,7 +147,7 @@ void UIGame::Bind(engine::Binder& b) {
         }
         navigation->entries.push_back({tab, skills});
     }
-    // The buildings page, second tab of the bar.
+    // The buildings page, second tab.
     simulation = Host<SimulationView>(b, "building/SimulationView", "pages", "simulation");
     if (navigation && simulation) {
         UINavigationTab* tab = nullptr;
@@ -165,6 +171,7 @@ void UIGame::Bind(engine::Binder& b) {
         // The game opens on the battle page, wherever its tab sits in the bar.
         navigation->InitialIndex = static_cast<int>(navigation->entries.size()) - 1;
     }
+    BindShop(b);
     attributes = Host<AttributeSummaryView>(b, "combat/AttributeSummaryView", "", "attributes");
     bossDetailPop = Host<BossDetailView>(b, "combat/BossDetailView", "", "bossDetailPop");
     bossResultPop = Host<BossResultView>(b, "combat/BossResultView", "", "bossResultPop");
@@ -194,15 +201,62 @@ void UIGame::Bind(engine::Binder& b) {
     relics = Host<RelicView>(b, "relic/RelicView", "", "relics");
     rebirthPop = Host<RebirthConfirmPanel>(b, "rebirth/RebirthConfirmPop", "", "rebirthPop");
     ngRecordPop = Host<NGRecordView>(b, "rebirth/NGRecordPop", "", "ngRecordPop");
+    merchants = Host<MerchantView>(b, "merchant/MerchantView", "", "merchants");
     itemSellPop = Host<ItemSellConfirmView>(b, "inventory/ItemSellPop", "", "itemSellPop");
     costConfirmPop = Host<CommonCostConfirmPanel>(b, "popups/CostConfirmPop", "", "costConfirmPop");
     resourceDetailPop =
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
+    questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
+    treasureView =
+        Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
     // The rebirth's cut scene comes last, so that nothing draws over it.
     rebirthCutScene =
         Host<RebirthCutSceneView>(b, "rebirth/RebirthCutScene", "", "rebirthCutScene");
-    questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
+}
+
+// The store tab in its slot after the battle, its pop-ups and the wishlist's.
+void UIGame::BindShop(engine::Binder& b) {
+    shop = Host<ShopView>(b, "shop/ShopView", "pages", "shop");
+    if (navigation && shop) {
+        UINavigationTab* tab = nullptr;
+        b.Required(tab, "tabStore");
+        if (tab) {
+            b.Required(tab->root, "tabStoreIcon");
+            b.Required(tab->btn, "tabStore");
+        }
+        navigation->entries.push_back({tab, shop});
+    }
+    for (const auto& [id, path] : {std::pair{"tabStoreAlert", AlertDefine::Shop},
+                                   std::pair{"treasureAlert", AlertDefine::Treasure_Entrance}}) {
+        AlertViewUI* badge = nullptr;
+        b.Optional(badge, id);
+        if (badge) {
+            badge->SetPath(path);
+        }
+    }
+    shopItemDetailPop =
+        Host<ShopItemDetailView>(b, "shop/ShopItemDetailPop", "", "shopItemDetailPop");
+    shopUpgradePop = Host<ShopUpgradePanel>(b, "shop/ShopUpgradePop", "", "shopUpgradePop");
+    shopVipDetailPop = Host<ShopVipDetailView>(b, "shop/ShopVipDetailPop", "", "shopVipDetailPop");
+    shopAddRefreshPop =
+        Host<ShopAddRefreshConfirm>(b, "shop/ShopAddRefreshPop", "", "shopAddRefreshPop");
+    shopWishlistPop =
+        Host<ShopWishlistMainPop>(b, "shop/ShopWishlistMainPop", "", "shopWishlistPop");
+    shopWishlistSearchPop =
+        Host<ShopWishlistSearchPop>(b, "shop/ShopWishlistSearchPop", "", "shopWishlistSearchPop");
+    shopWishlistWarnPop =
+        Host<ShopWishlistWarnPop>(b, "shop/ShopWishlistWarnPop", "", "shopWishlistWarnPop");
+    if (shopWishlistPop) {
+        shopWishlistPop->searchResultView = shopWishlistSearchPop;
+    }
+    if (shopWishlistWarnPop) {
+        shopWishlistWarnPop->root = shop;
+    }
+    if (shop) {
+        shop->wishlistMainView = shopWishlistPop;
+        shop->wishlistWarnView = shopWishlistWarnPop;
+    }
 }
 
 template <class T>
@@ -297,12 +351,19 @@ void UIGame::PostInit() {
     if (simulation) {
         simulation->Init();
     }
+    if (shop) {
+        shop->Init();
+    }
     if (navigation) {
         navigation->Init();
         auto weak = WeakAs<UIGame>();
         mTabChanged = navigation->OnTabChanged.Connect([weak](UINavigationPage* page) {
-            if (auto self = weak.lock(); self && self->bossSlot) {
+            auto self = weak.lock();
+            if (self && self->bossSlot) {
                 self->bossSlot->SetActive(page == self->battle);
+            }
+            if (self && self->sideButtons) {
+                self->sideButtons->SetActive(page == self->battle);
             }
         });
     }
@@ -314,6 +375,10 @@ void UIGame::PostInit() {
         relics->Init();
         relics->Hide();
     }
+    if (merchants) {
+        merchants->Init();
+        merchants->Hide();
+    }
     leftButtonGroup->SetVisibility(true);
     rightButtonGroup->SetVisibility(false);
     if (bossResultPop) {
@@ -321,8 +386,9 @@ void UIGame::PostInit() {
     }
     for (UIPopPage* page : std::initializer_list<UIPopPage*>{
              itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
-             bossEscapePop, bossNextDetailPop, rebirthPop, ngRecordPop,
-             static_cast<UIPopPage*>(questDetailPop)}) {
+             bossEscapePop, bossNextDetailPop, rebirthPop, ngRecordPop, shopItemDetailPop,
+             shopUpgradePop, shopVipDetailPop, shopAddRefreshPop, shopWishlistPop,
+             shopWishlistSearchPop, shopWishlistWarnPop, treasureView, questDetailPop}) {
         if (page) {
             page->Close();
         }
@@ -380,6 +446,7 @@ void UIGame::BindButtons() {
             }
         });
     }
+    bind(btnTreasures, &UIGame::OnClickTreasures);
     bind(btnSkin, &UIGame::OnClickSkin);
     bind(btnCultivation, &UIGame::OnClickCultivation);
 }
@@ -416,6 +483,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnEnemyDamaged, &UIGame::OnEnemyDamaged);
     apply(GameEvent::OnEnemyDead, &UIGame::OnEnemyDead);
     apply(GameEvent::OnCurrencyChange, &UIGame::OnCurrencyChanged);
+    apply(GameEvent::OnMerchantChange, &UIGame::OnHandleMerchantChange);
     apply(GameEvent::OnLevelChange, &UIGame::OnLevelChange);
     apply(GameEvent::OnEndBossBattle, &UIGame::OnEndBossBattle);
     apply(GameEvent::OnStartBossBattle, &UIGame::OnStartBossBattle);
@@ -428,6 +496,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
     apply(GameEvent::OnRelicChange, &UIGame::OnRelicChange);
+    apply(GameEvent::OnShopRefreshed, &UIGame::OnShopRefreshed);
     apply(GameEvent::OnCharacterSkinChanged, &UIGame::OnCharacterSkinChanged);
     apply(GameEvent::OnQuestChange, &UIGame::OnQuestUpdate);
     apply(GameEvent::OnBuildingUpgrade, &UIGame::OnBuildingUpgrade);
@@ -474,6 +543,12 @@ void UIGame::RecheckLihuiEntranceState() {
 void UIGame::OnClickBtnAvatar() {
     if (attributes) {
         attributes->Show();
+    }
+}
+
+void UIGame::OnClickTreasures() {
+    if (treasureView) {
+        treasureView->Show();
     }
 }
 
@@ -674,6 +749,9 @@ void UIGame::RefreshData() {
     if (inventory) {
         inventory->Refresh(false, nullptr);
     }
+    if (shop) {
+        shop->Refresh();
+    }
     if (skills) {
         skills->Refresh(true);
     }
@@ -788,6 +866,9 @@ void UIGame::OnPlayerStatChange(EventArg /*arg*/) {
     if (IsPageActive(battle)) {
         battle->Refresh();
     }
+    if (IsPageActive(shop)) {
+        shop->RefreshLuckExplain();
+    }
     RefreshHeroLine();
 }
 
@@ -807,6 +888,12 @@ void UIGame::OnCurrencyChanged(EventArg arg) {
         return;
     }
     coins->Refresh();
+    if (shop && shop->GetNode().ActiveInHierarchy()) {
+        shop->HandleCurrencyEvent(change);
+    }
+    if (merchants && merchants->IsShown()) {
+        merchants->HandleCurrencyEvent(*change);
+    }
     if (relics && relics->IsShown()) {
         relics->HandleCurrencyEvent(*change);
     }
@@ -815,6 +902,18 @@ void UIGame::OnCurrencyChanged(EventArg arg) {
 void UIGame::OnRelicChange(EventArg /*arg*/) {
     if (relics && relics->IsShown()) {
         relics->HandleRelicEvent();
+    }
+}
+
+void UIGame::OnShopRefreshed(EventArg /*arg*/) {
+    if (shop && shop->GetNode().ActiveInHierarchy()) {
+        shop->Refresh();
+    }
+}
+
+void UIGame::OnHandleMerchantChange(EventArg) {
+    if (merchants && merchants->IsShown()) {
+        merchants->Refresh();
     }
 }
 
@@ -908,6 +1007,38 @@ void UIGame::OnRebirthRenew(EventArg /*arg*/) {
     if (rebirthCutScene) {
         rebirthCutScene->Hide();
     }
+}
+
+bool UIGame::ToggleMerchantView(bool show) {
+    if (!merchants) {
+        return false;
+    }
+    const auto* buildings = SimulationManager::Instance();
+    const int state = buildings ? buildings->CanEnterBuilding(BuildingType::Exchange) : -1;
+    if (state == 0) {
+        if (navigation && simulation && !navigation->IsPageActive(simulation)) {
+            for (std::size_t i = 0; i < navigation->entries.size(); ++i) {
+                if (navigation->entries[i].pageView == simulation) {
+                    navigation->SelectTab(static_cast<int>(i));
+                }
+            }
+        }
+        if (show) {
+            merchants->Show();
+        } else {
+            merchants->Hide();
+        }
+        return true;
+    }
+    const char* tip = state == -1   ? "merchant_go_unlock"
+                      : state == -2 ? "module_under_maintenance"
+                                    : nullptr;
+    if (tip) {
+        if (auto* manager = UIManager::Instance(); manager && manager->Overlay()) {
+            manager->Overlay()->ShowPopupTips(LocalizationSystem::Localization::Get(tip), -1);
+        }
+    }
+    return false;
 }
 
 bool UIGame::ToggleAddCoinPanel(bool show) {

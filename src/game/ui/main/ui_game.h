@@ -45,6 +45,16 @@ class NGRecordView;
 class RebirthConfirmPanel;
 class RebirthCutSceneView;
 class RelicView;
+class ShopAddRefreshConfirm;
+class ShopItemDetailView;
+class ShopUpgradePanel;
+class ShopView;
+class ShopVipDetailView;
+class ShopWishlistMainPop;
+class ShopWishlistSearchPop;
+class ShopWishlistWarnPop;
+class TreasureCollectionView;
+class MerchantView;
 class SkillView;
 class UIPortraitDisplay;
 struct ResourceEntry;
@@ -89,8 +99,10 @@ public:
     BossNextDetailView* bossNextDetailPop = nullptr;
     UIItemPool* rewardPopup = nullptr;
     engine::Node* defaultCoinPopPivot = nullptr;
-    engine::Node* bossSlot = nullptr;  // optional: the boss seal's place over the battle page
+    engine::Node* bossSlot = nullptr;     // optional: the boss seal's place over the battle page
+    engine::Node* sideButtons = nullptr;  // optional: the button rows, shown over the battle page
     InventoryView* inventory = nullptr;
+    MerchantView* merchants = nullptr;  // the street, over the pages and under the pop-ups
     SkillView* skills = nullptr;
     ItemSellConfirmView* itemSellPop = nullptr;
     CommonCostConfirmPanel* costConfirmPop = nullptr;
@@ -102,6 +114,15 @@ public:
     RebirthCutSceneView* rebirthCutScene = nullptr;
     QuestDetailView* questDetailPop = nullptr;
     SimulationView* simulation = nullptr;
+    ShopView* shop = nullptr;
+    ShopItemDetailView* shopItemDetailPop = nullptr;
+    ShopUpgradePanel* shopUpgradePop = nullptr;
+    ShopVipDetailView* shopVipDetailPop = nullptr;
+    ShopAddRefreshConfirm* shopAddRefreshPop = nullptr;
+    ShopWishlistMainPop* shopWishlistPop = nullptr;
+    ShopWishlistSearchPop* shopWishlistSearchPop = nullptr;
+    ShopWishlistWarnPop* shopWishlistWarnPop = nullptr;
+    TreasureCollectionView* treasureView = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -121,6 +142,9 @@ public:
     void HandleLevelHooks(bool pushNotice);
     void RefreshData();
     void ApplySafeArea();
+    // The merchant street, through the exchange building: it must be working and the street
+    // open on the back end. Showing it brings the buildings tab forward.
+    bool ToggleMerchantView(bool show);
     // False only without the add-coin pop-up.
     bool ToggleAddCoinPanel(bool show);
     // The relic board and the run record open once their unlock facts hold, the rebirth pop-up
@@ -172,6 +196,7 @@ private:
     void OnPlayerStatChange(EventArg arg);
     void OnLevelChange(EventArg arg);
     void OnCurrencyChanged(EventArg arg);
+    void OnHandleMerchantChange(EventArg arg);
     void OnHandleLaunchReady(EventArg arg);
     void OnStartBossBattle(EventArg arg);
     void OnConfirmBossResult(EventArg arg);
@@ -186,6 +211,9 @@ private:
     // Boss fights play on the battle page: a fight started or ended elsewhere brings it back.
     void SelectBattleTab();
     void OnInventoryChange(EventArg arg);
+    void OnShopRefreshed(EventArg arg);
+    void BindShop(engine::Binder& b);
+    void OnClickTreasures();
     void OnSkillListChange(EventArg arg);
     void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);

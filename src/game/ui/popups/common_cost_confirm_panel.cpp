@@ -2,6 +2,12 @@
 
 #include "engine/ui/label.h"
 #include "game/core/game.h"
+#include "game/core/game_utils.h"
+#include "game/core/tables/table_manager.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
+#include "game/ui/localization/localization.h"
 #include "game/ui/popups/resource_entry_view.h"
 
 namespace Tolvo {
@@ -90,6 +96,27 @@ void CommonCostConfirmPanel::OnClickClose() {
 }
 
 void CommonCostConfirmPanel::OnClickAutoWishAndGo() {
+    using LocalizationSystem::Localization;
+    if (auto* shop = ShopManager::Instance()) {
+        const auto* tables = TableManager::Instance();
+        auto* manager = UIManager::Instance();
+        UIOverlay* overlay = manager ? manager->Overlay() : nullptr;
+        // A copy: closing the pop-up below must not change the list being walked.
+        const std::vector<int> ids = mInsufficientItemIDs;
+        for (int id : ids) {
+            const bool listed = shop->IsItemInWishlist(id);
+            shop->MarkItemWishlist(id);
+            if (listed || !overlay) {
+                continue;
+            }
+            const ItemData* item = tables ? tables->table_item.GetItem(id) : nullptr;
+            const std::string name =
+                item ? GameUtils::Colorize(item->GetName(), item->QualityColor())
+                     : Localization::Get("common_item_1");
+            overlay->ShowPopupTips(Localization::Get("wishlist_name_added", name), -1);
+        }
+    }
+    // The jump to the store tab comes with the game's transfers.
     Close();
 }
 

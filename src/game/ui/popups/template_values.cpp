@@ -56,4 +56,12 @@ base::Color Color(const engine::Node& node, const char* property, base::Color fa
             static_cast<float>(color.blueF()), static_cast<float>(color.alphaF())};
 }
 
+std::vector<float> Floats(const engine::Node& node, const char* property) {
+    std::vector<float> values;
+    for (const QVariant& value : Read(node, property).toList()) {
+        values.push_back(value.toFloat());
+    }
+    return values;
+}
+
 }  // namespace Tolvo::TemplateValues

@@ -19,5 +19,6 @@ std::vector<int> Ints(const engine::Node& node, const char* property);
 // A number or a colour property; the fallback when the item lacks it.
 double Number(const engine::Node& node, const char* property, double fallback);
 base::Color Color(const engine::Node& node, const char* property, base::Color fallback);
+std::vector<float> Floats(const engine::Node& node, const char* property);
 
 }  // namespace Tolvo::TemplateValues

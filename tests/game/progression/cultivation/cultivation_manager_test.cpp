@@ -99,6 +99,8 @@ TEST_F(Manager, ABreakthroughIsRefusedByTheEndOfTheLadderTheRebirthGatesOrTooLit
     Record().accumulated_exp = 1e6;
     EXPECT_EQ(cultivation->RequestUpgrade(), Rsp::ReachVersionLimit);
     EXPECT_EQ(cultivation->ConfirmUpgrade(), Rsp::Error);
+    EXPECT_FALSE(cultivation->ExecuteUpgrade(*cultivation->GetCurrentStepData()));
+    EXPECT_EQ(cultivation->GetAccumulatedExp(), 1e6) << "no roll without a step to climb to";
     Record().current_step_id = 909009;  // not on the ladder
     EXPECT_EQ(cultivation->RequestUpgrade(), Rsp::Error);
     EXPECT_EQ(cultivation->CheckCanUpgrade(), 0);

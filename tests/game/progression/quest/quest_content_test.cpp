@@ -59,6 +59,9 @@ TEST_F(ShippedLine, QuestsRunFromOneWithoutGapsAndEveryRowCanBeClaimedEachRun) {
         if (quest.type == QuestType::ItemEquip || quest.type == QuestType::ItemOwn) {
             EXPECT_NE(tables->table_item.GetItem(quest.targetID), nullptr) << quest.ID;
         }
+        if (quest.type == QuestType::Skill) {
+            EXPECT_NE(tables->table_skill.GetSkillByID(quest.targetID), nullptr) << quest.ID;
+        }
         if (quest.type == QuestType::BossDefeat) {
             EXPECT_NE(tables->table_level.GetLevelConfig(quest.targetID), nullptr) << quest.ID;
         }

@@ -2,6 +2,7 @@
 
 #include "base/text_format.h"
 #include "engine/ui/label.h"
+#include "game/economy/shop/shop_manager.h"
 
 namespace Tolvo {
 
@@ -29,7 +30,9 @@ void ItemSellConfirmView::Show(ItemPtr item) {
 }
 
 void ItemSellConfirmView::OnClickConfirm() {
-    // The sale itself is the shop's, which comes with the shop.
+    if (auto* shop = ShopManager::Instance()) {
+        shop->SellItem(BindingItem);
+    }
     Close();
 }
 

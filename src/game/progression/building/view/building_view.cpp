@@ -20,6 +20,9 @@ void EnterBuilding(const Building& building) {
         case BuildingType::Tavern:
             game->ToggleSubUI(SUID::SkinView, true);
             break;
+        case BuildingType::Exchange:
+            game->ToggleMerchantView(true);
+            break;
         default:
             break;
     }

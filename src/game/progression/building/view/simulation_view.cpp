@@ -4,14 +4,18 @@
 #include <cmath>
 
 #include "base/log.h"
+#include "base/text_format.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
+#include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/building_view.h"
 #include "game/progression/building/view/sim_asset_entry_view.h"
+#include "game/progression/relic/relic_manager.h"
+#include "game/ui/localization/localization.h"
 #include "game/ui/popups/template_values.h"
 
 namespace Tolvo {
@@ -152,8 +156,27 @@ void SimulationView::Refresh(const Building* updatedBuilding) {
 }
 
 void SimulationView::RefreshBonusLine() {
-    // Shown only while a relic raises building income; relics are not kept in this build.
     bonusLabel->SetActive(false);
+    const auto* relics = RelicManager::Instance();
+    if (!relics || !relics->HasEffect(RelicEffectID::SimIncomeBonus)) {
+        return;
+    }
+    const RelicItem* relic = relics->GetRelicByEffect(RelicEffectID::SimIncomeBonus);
+    if (!relic) {
+        return;
+    }
+    const auto effect =
+        std::find_if(relic->effects.begin(), relic->effects.end(),
+                     [](const auto& e) { return e.id == RelicEffectID::SimIncomeBonus; });
+    if (effect == relic->effects.end()) {
+        return;
+    }
+    bonusLabel->SetActive(true);
+    bonusLabel->SetAsFirstSibling();
+    bonusDesc->SetText(Localization::Get(
+        "code_simulation_view_000", GameUtils::ColorByTag(relic->GetName(), "red"),
+        GameUtils::ColorByTag(base::FormatFixed(static_cast<double>(effect->value) * 100, 0),
+                              "green")));
 }
 
 void SimulationView::OnFrame(double dt) {

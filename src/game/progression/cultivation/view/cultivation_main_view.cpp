@@ -289,6 +289,9 @@ void CultivationMainView::Show() {
     if (upgradeBanner) {
         upgradeBanner->Hide();
     }
+    if (expGainPopTips) {
+        expGainPopTips->SetActive(false);  // a tip cut short by a close
+    }
     PlayModelFloatAnim();
     LoopCircleAnim();
     for (CultivationBubble* bubble : bubbles) {
@@ -460,7 +463,8 @@ void CultivationMainView::ToggleUpgradeConfirmPop(bool show) {
     if (!show || !step || !next) {
         return;
     }
-    ucNewLevel->SetText(manager->Table()->GetFullName(next->id));
+    const CultivationTable& table = *manager->Table();
+    ucNewLevel->SetText(table.GetFullName(next->id) + " " + table.GetStructuredStepName(next->id));
     ucNewPower->SetText(base::FormatFixed(next->power, 0));
     ucNewExpGain->SetText(base::FormatFixed(next->expPerGain, 0));
     ucProb->SetText(base::Format("{0} {1}%", Localization::Get("common_success_rate"),

@@ -1,0 +1,240 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+import "../popups"
+
+// The appraisal hall: the raw stones in store and the fee, the button that opens one, and the
+// collection on three tabs, each with its progress and a badge for treasures waiting to be
+// claimed. The appraisal, the detail and the rules open over it.
+Item {
+    id: pop
+    width: 700
+    height: 1500
+
+    PointerArea {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.45 }
+    }
+
+    Item {
+        id: rootCG
+        anchors.fill: parent
+
+        Panel {
+            id: contentRoot
+            x: 12; y: 196
+            width: parent.width - 24
+            height: 1500 - 196 - 40
+            padding: 24
+
+            Text {
+                property string textKey: "treasure_title"
+                text: "鉴宝阁"
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.heading
+                font.bold: true
+            }
+            Button {
+                id: btnInstruction
+                anchors.right: parent.right
+                anchors.rightMargin: 60
+                y: -6
+                width: 130
+                style: "ink"
+                fontSize: Theme.small + 2
+                textKey: "treasure_rules"
+                text: "规则"
+            }
+
+            // The stones.
+            Item {
+                y: 70
+                width: parent.width
+                height: 220
+                Rectangle { anchors.fill: parent; radius: 16; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
+                Sprite {
+                    x: 20; y: 20
+                    width: 180; height: 180
+                    aspect: Sprite.Fit
+                    source: "qrc:/art/items/treasure_stone.svg"
+                }
+                Label {
+                    id: rawCount
+                    x: 150; y: 150
+                    text: "x 0"
+                    fontSize: Theme.heading
+                    font.bold: true
+                    wrapMode: Text.NoWrap
+                    style: Text.Outline
+                    styleColor: Theme.paper
+                }
+                Column {
+                    x: 230; y: 24
+                    width: parent.width - 250
+                    spacing: 10
+                    Label {
+                        id: rawCapacity
+                        text: ""
+                        color: Theme.inkSoft
+                        fontSize: Theme.small + 2
+                        wrapMode: Text.NoWrap
+                    }
+                    Row {
+                        spacing: 8
+                        Text {
+                            property string textKey: "treasure_cost"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "鉴宝费"
+                            color: Theme.inkSoft
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small + 2
+                        }
+                        Sprite { width: 36; height: 36; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+                        Label {
+                            id: costPrice
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "0"
+                            fontSize: Theme.body
+                            font.bold: true
+                            wrapMode: Text.NoWrap
+                        }
+                    }
+                    Button {
+                        id: btnRawClick
+                        width: 300
+                        textKey: "treasure_start"
+                        text: "开石鉴宝"
+                        RedDot {
+                            id: rawAlert
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                        }
+                    }
+                }
+            }
+
+            // The tabs.
+            Row {
+                y: 312
+                spacing: 12
+                Item {
+                    id: tab0
+                    property int tag: 1
+                    width: 180; height: 76
+                    Button { id: btnTab0; anchors.fill: parent; style: "ink"; fontSize: Theme.small + 2; textKey: "treasure_tab_common"; text: "寻常" }
+                    RedDot { id: alert0; anchors.right: parent.right; anchors.top: parent.top }
+                }
+                Item {
+                    id: tab1
+                    property int tag: 2
+                    width: 180; height: 76
+                    Button { id: btnTab1; anchors.fill: parent; style: "ink"; fontSize: Theme.small + 2; textKey: "treasure_tab_standard"; text: "时宝" }
+                    RedDot { id: alert1; anchors.right: parent.right; anchors.top: parent.top }
+                }
+                Item {
+                    id: tab2
+                    property int tag: 4
+                    width: 180; height: 76
+                    Button { id: btnTab2; anchors.fill: parent; style: "ink"; fontSize: Theme.small + 2; textKey: "treasure_tab_high"; text: "重宝" }
+                    RedDot { id: alert2; anchors.right: parent.right; anchors.top: parent.top }
+                }
+            }
+            Label {
+                id: collectionProgress
+                y: 404
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: ""
+                color: Theme.inkSoft
+                fontSize: Theme.small + 2
+            }
+
+            Flickable {
+                id: page0
+                x: 0; y: 448
+                width: parent.width; height: parent.height - 448
+                clip: true
+                contentWidth: width; contentHeight: items0.height
+                boundsBehavior: Flickable.StopAtBounds
+                Grid { id: items0; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: 6 }
+            }
+            Flickable {
+                id: page1
+                x: 0; y: 448
+                width: parent.width; height: parent.height - 448
+                clip: true
+                contentWidth: width; contentHeight: items1.height
+                boundsBehavior: Flickable.StopAtBounds
+                Grid { id: items1; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: 6 }
+            }
+            Flickable {
+                id: page2
+                x: 0; y: 448
+                width: parent.width; height: parent.height - 448
+                clip: true
+                contentWidth: width; contentHeight: items2.height
+                boundsBehavior: Flickable.StopAtBounds
+                Grid { id: items2; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: 6 }
+            }
+            Item {
+                id: itemPool
+                visible: false
+                Component { id: cardTemplate; TreasureCard {} }
+            }
+        }
+        CloseSeal {
+            id: btnX
+            x: contentRoot.x + contentRoot.width - 58
+            y: contentRoot.y - 18
+        }
+    }
+
+    // The rules.
+    Item {
+        id: instructionBoard
+        anchors.fill: parent
+        PointerArea {
+            anchors.fill: parent
+            Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.6 }
+        }
+        Panel {
+            anchors.centerIn: parent
+            width: 600
+            height: 820
+            padding: 32
+            Text {
+                property string textKey: "treasure_rules_title"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "鉴宝规则"
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.heading
+                font.bold: true
+            }
+            Text {
+                property string textKey: "treasure_rules_body"
+                y: 70
+                width: parent.width
+                wrapMode: Text.Wrap
+                lineHeight: 1.3
+                text: ""
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.body - 2
+            }
+            Button {
+                id: btnInstructionBack
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                width: 260
+                style: "ink"
+                textKey: "treasure_back"
+                text: "返回"
+            }
+        }
+    }
+
+    TreasureDetailPanel { id: detailView }
+    TreasureScratchPanel { id: scratchView }
+}

@@ -1,0 +1,129 @@
+#pragma once
+// The treasure screen: the stones owned and their storage, the appraisal cost and the button that
+// spends a stone, and the collection as cards on one tab per tag, with a progress line and a badge
+// per tab. Found treasures are claimed from their cards; claimed ones open a detail panel. The
+// appraisal panel lives inside this page. While it is open the battle shows but is silent.
+
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/ui/view.h"
+#include "game/core/event_arg.h"
+#include "game/economy/treasure/treasure_table.h"
+#include "game/ui/framework/ui_item_pool.h"
+#include "game/ui/framework/ui_pop_page.h"
+
+namespace engine {
+class CanvasGroup;
+class Label;
+}  // namespace engine
+
+namespace Tolvo {
+
+class AlertViewUI;
+class TreasureCollectionView;
+class TreasureScratchView;
+
+class TreasureItemView : public engine::View {
+public:
+    engine::Label* itemName = nullptr;
+    engine::Sprite icon;
+    UIButton* btnClick = nullptr;
+    UIButton* btnClaim = nullptr;
+    engine::Node* lockMask = nullptr;
+    engine::Node* labelRoot = nullptr;
+    engine::Label* labelName = nullptr;
+    const TreasureConfig* BindingTreasure = nullptr;
+    TreasureCollectionView* Parent = nullptr;
+
+    void Init(const TreasureConfig* config, TreasureCollectionView* parent);
+    void Refresh();
+    void OnClickCard();
+    void OnBtnClaim();
+
+protected:
+    void Bind(engine::Binder& b) override;
+    void OnBound() override;
+
+private:
+    engine::Node* mIconNode = nullptr;
+};
+
+class TreasureDetailView : public engine::View {
+public:
+    engine::Label* itemName = nullptr;
+    engine::Label* bestGrade = nullptr;
+    engine::Sprite gradeProgress;
+    engine::Sprite typeLabel;
+    engine::Label* typeName = nullptr;
+    engine::Sprite icon;
+    engine::Label* desc = nullptr;
+    UIButton* btnBack = nullptr;
+    const TreasureConfig* BindingTreasure = nullptr;
+
+    void Show(const TreasureConfig* config);
+    void Hide();
+    // Red at 0 to green at 1, per channel.
+    static base::Color GradeColor(float grade);
+
+protected:
+    void Bind(engine::Binder& b) override;
+    void OnBound() override;
+};
+
+class TreasureCollectionView : public UIPopPage {
+public:
+    struct TabEntry {
+        TreasureTag type = TreasureTag::Common;
+        engine::CanvasGroup* tab = nullptr;
+        UIButton* btnTab = nullptr;
+        engine::Node* pageRoot = nullptr;
+        engine::Node* itemsRoot = nullptr;
+        AlertViewUI* alert = nullptr;
+    };
+
+    UIButton* btnRawClick = nullptr;
+    engine::Label* rawCount = nullptr;
+    engine::Label* rawCapacity = nullptr;
+    UIButton* btnInstruction = nullptr;
+    UIButton* btnInstructionBack = nullptr;
+    engine::Node* instructionBoard = nullptr;
+    engine::Label* costPrice = nullptr;
+    TreasureScratchView* scratchView = nullptr;
+    AlertViewUI* rawAlert = nullptr;
+    engine::CanvasGroup* rootCG = nullptr;
+    engine::Label* collectionProgress = nullptr;
+    UIItemPool itemPool;
+    TreasureDetailView* detailView = nullptr;
+    // In tab order; an entry without its button counts as missing.
+    std::vector<TabEntry> typedItems;
+
+    void Init() override {}
+    void Show() override;
+    void Close() override;
+    void Refresh();
+    void SelectTab(TreasureTag type);
+    void IncrementalRefresh(int changedTreasureID);
+    void RefreshAlerts();
+    void UpdateProgressText();
+    TabEntry* GetTabEntry(TreasureTag tag);
+    void OnClickRawStone();
+    void OnTreasureChange(EventArg arg);
+
+    const std::vector<TreasureItemView*>& Items() const { return mItems; }
+    TreasureTag ActiveTags() const { return mActiveTags; }
+
+protected:
+    void Bind(engine::Binder& b) override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    TabEntry* FirstPresentTab();
+
+    std::vector<TreasureItemView*> mItems;
+    TreasureTag mActiveTags = TreasureTag::Common;
+    bool mListening = false;
+};
+
+}  // namespace Tolvo
