@@ -4,6 +4,7 @@
 #include "game/testing/cultivation_screens.h"
 #include "game/testing/merchant_screens.h"
 #include "game/testing/progression_screens.h"
+#include "game/testing/relic_screens.h"
 #include "game/testing/skill_screens.h"
 #include "game/testing/skin_screens.h"
 #include "game/testing/talent_screens.h"
@@ -233,6 +234,7 @@ void RegisterItemScreens() {
 void RegisterGameScreens() {
     RegisterBattleScreens();
     RegisterProgressionScreens();
+    RegisterRelicScreens();
     RegisterMerchantScreens();
     RegisterSkillScreens();
     RegisterSkinScreens();
