@@ -52,6 +52,9 @@ Item {
         id: overviewRoot
         x: 0; y: 236
         width: 332
+        // Open, the sheet rests just inside the left edge; folded, only its toggle shows.
+        property real openX: 10
+        property real foldWidth: 320
         height: 880
 
         Panel {

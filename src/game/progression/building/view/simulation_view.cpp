@@ -55,6 +55,13 @@ void SimulationView::Bind(engine::Binder& b) {
         buildings.push_back({type, view});
     }
     b.Required(overviewRoot, "overviewRoot");
+    if (overviewRoot) {
+        // The sheet's own measures: how far it folds away and where it rests when open.
+        overviewWidth =
+            static_cast<float>(TemplateValues::Number(*overviewRoot, "foldWidth", overviewWidth));
+        overviewExpandX =
+            static_cast<float>(TemplateValues::Number(*overviewRoot, "openX", overviewExpandX));
+    }
     b.Required(btnOverviewToggle, "btnOverviewToggle");
     b.Required(toggleDirection, "toggleDirection");
     b.Required(bonusLabel, "bonusLabel");
