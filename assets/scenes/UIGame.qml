@@ -331,11 +331,10 @@ Item {
         Item {
             id: bossSlot
             anchors.fill: parent
-            // Shown once the guide has brought out the first boss.
+            // The guide keeps the boss seal out until its step has passed.
             Item {
                 id: guideBossGate
                 anchors.fill: parent
-                visible: false
                 BossSeal {
                     id: btnBoss
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -362,12 +361,11 @@ Item {
                 id: tabs
                 anchors.centerIn: parent
                 spacing: 12
-                // Shown once the guide has opened this tab.
+                // The guide keeps this tab out until its step has passed.
                 Item {
                     id: guideSkillGate
                     width: 128
                     height: 120
-                    visible: false
                     PointerArea {
                         id: tabSkill
                         anchors.fill: parent
@@ -394,12 +392,11 @@ Item {
                         }
                     }
                 }
-                // Shown once the guide has opened this tab.
+                // The guide keeps this tab out until its step has passed.
                 Item {
                     id: guideSimGate
                     width: 128
                     height: 120
-                    visible: false
                     PointerArea {
                         id: tabBuildings
                         anchors.fill: parent
@@ -452,12 +449,11 @@ Item {
                         }
                     }
                 }
-                // Shown once the guide has opened this tab.
+                // The guide keeps this tab out until its step has passed.
                 Item {
                     id: guideShopGate
                     width: 128
                     height: 120
-                    visible: false
                     PointerArea {
                         id: tabStore
                         anchors.fill: parent
@@ -485,12 +481,11 @@ Item {
                         }
                     }
                 }
-                // Shown once the guide has opened this tab.
+                // The guide keeps this tab out until its step has passed.
                 Item {
                     id: guideInventoryGate
                     width: 128
                     height: 120
-                    visible: false
                     PointerArea {
                         id: tabInventory
                         anchors.fill: parent

@@ -35,10 +35,10 @@
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/main/ui_game.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/main/ui_game.h"
 
 namespace Tolvo {
 

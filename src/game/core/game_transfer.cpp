@@ -1,8 +1,8 @@
 // Screen jumps: a quest, a guide step, a hint or a pop-up sends the player to a screen by its
 // JumpID. The main tabs stay shut while the guide has not opened them.
 
-#include "base/log.h"
 #include "base/enum_names.h"
+#include "base/log.h"
 #include "game/combat/stage/battle_scene.h"
 #include "game/combat/stage/enemy_scene.h"
 #include "game/combat/view/battle_view.h"
@@ -99,9 +99,8 @@ bool Game::TransferTo(JumpID id) {
             return GateOpen(&GuideManager::IsShopUnlocked) ? SelectPage(*main, main->shop)
                                                            : Locked();
         case JumpID::InventoryView:
-            return GateOpen(&GuideManager::IsInventoryUnlocked)
-                       ? SelectPage(*main, main->inventory)
-                       : Locked();
+            return GateOpen(&GuideManager::IsInventoryUnlocked) ? SelectPage(*main, main->inventory)
+                                                                : Locked();
         case JumpID::SkillView:
             return GateOpen(&GuideManager::IsSkillUnlocked) ? SelectPage(*main, main->skills)
                                                             : Locked();
@@ -127,10 +126,13 @@ bool Game::TransferTo(JumpID id) {
             return main->ToggleSubUI(SUID::CultivationView, true);
         }
         case JumpID::RelicView:
+            return main->ToggleRelicView(true);
         case JumpID::RecordView:
+            return main->ToggleNgRecordView(true);
         case JumpID::RebirthView:
+            return main->ToggleRebirthView(true);
         case JumpID::RankingView:
-            // These screens are not part of this build yet.
+            // The leaderboard has no screen in this build.
             base::LogWarning("[Game] no screen for jump {}", base::EnumName(id));
             return false;
         case JumpID::None:

@@ -130,9 +130,10 @@ void GuideInstruction::Hide(bool immediate) {
 
 // ---------------------------------------------------------------- set-up
 
-void GuideManager::Setup(engine::Node& mainScreen) {
+void GuideManager::Setup(engine::Node& mainScreen, engine::Node* overlayParent) {
     if (!root) {
-        root = GetScene().Instantiate(kOverlayTemplate, &mainScreen);
+        root =
+            GetScene().Instantiate(kOverlayTemplate, overlayParent ? overlayParent : &mainScreen);
         if (!root) {
             base::LogError("[Guide] no template named {}", kOverlayTemplate);
         } else {
@@ -148,11 +149,11 @@ void GuideManager::Setup(engine::Node& mainScreen) {
                 instruction = &node->GetOrAddComponent<GuideInstruction>();
                 instruction->root = node;
                 if (auto* text = node->FindRecursive("instructionText")) {
-                    instruction->desc = text->GetComponent<engine::Label>();
+                    instruction->desc = &text->GetOrAddComponent<engine::Label>();
                 }
             }
             if (auto* text = root->FindRecursive("screenTips")) {
-                screenTips = text->GetComponent<engine::Label>();
+                screenTips = &text->GetOrAddComponent<engine::Label>();
             }
             screenIcon = root->FindRecursive("screenIcon");
             if (auto* close = root->FindRecursive("btnScreenClose")) {
@@ -546,22 +547,22 @@ void GuideManager::ShowScreenTip(const GuideStep& step) {
         screenIcon->SetLocalScale(kIconStartScale);
         engine::NodeRef icon = screenIcon->Ref();
         auto weak = WeakAs<GuideManager>();
-        mIconScale =
-            engine::ScaleTo(*screenIcon, 1.f, kIconGrowTime)
-                .SetEase(engine::Ease::OutCubic)
-                .SetUnscaled()
-                .OnComplete([weak, icon] {
-                    auto self = weak.lock();
-                    auto node = icon.lock();
-                    if (!self || !node) {
-                        return;
-                    }
-                    // Game coordinates point up, so a rise of the icon is a positive y.
-                    self->mIconBob = engine::MoveTo(*node, {0, kIconBobHeight}, kIconBobTime)
-                                         .SetEase(engine::Ease::InOutSine)
-                                         .SetLoops(-1, engine::LoopType::Yoyo)
-                                         .SetUnscaled();
-                });
+        mIconScale = engine::ScaleTo(*screenIcon, 1.f, kIconGrowTime)
+                         .SetEase(engine::Ease::OutCubic)
+                         .SetUnscaled()
+                         .OnComplete([weak, icon] {
+                             auto self = weak.lock();
+                             auto node = icon.lock();
+                             if (!self || !node) {
+                                 return;
+                             }
+                             // Game coordinates point up, so a rise of the icon is a positive y.
+                             self->mIconBob =
+                                 engine::MoveTo(*node, {0, kIconBobHeight}, kIconBobTime)
+                                     .SetEase(engine::Ease::InOutSine)
+                                     .SetLoops(-1, engine::LoopType::Yoyo)
+                                     .SetUnscaled();
+                         });
     }
     if (btnScreenClose) {
         // The completed step stays the configuration until the tip closes; its unlocks come on
@@ -601,8 +602,7 @@ bool GuideManager::CanShowCommonViews(const GuideStep* step) const {
             return false;
         }
     }
-    const GuideObject& target =
-        mDynamicTargetOverride ? *mDynamicTargetOverride : step->target;
+    const GuideObject& target = mDynamicTargetOverride ? *mDynamicTargetOverride : step->target;
     if (!target.IsSet()) {
         return true;
     }
@@ -646,6 +646,10 @@ void GuideManager::ShowCommonViews(const GuideStep* step) {
 void GuideManager::HideCommonViews() {
     if (viewRoot) {
         viewRoot->SetActive(false);
+    }
+    // A hand switched off with its root no longer shows: the main screen's own hand asks.
+    if (hand) {
+        hand->Hide();
     }
 }
 

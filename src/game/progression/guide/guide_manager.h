@@ -16,8 +16,8 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween_handle.h"
 #include "game/core/event_arg.h"
-#include "game/core/game_modules.h"
 #include "game/core/game_event.h"
+#include "game/core/game_modules.h"
 #include "game/core/scene_singleton.h"
 
 namespace engine {
@@ -153,9 +153,9 @@ public:
     engine::Node* screenIcon = nullptr;
     UIButton* btnScreenClose = nullptr;
 
-    // Builds the guide's overlay over the main screen and its steps from the table, with their
-    // objects looked up by name under the main screen.
-    void Setup(engine::Node& mainScreen);
+    // Builds the guide's overlay (under `overlayParent`, else over the main screen) and its steps
+    // from the table, with their objects looked up by name under the main screen.
+    void Setup(engine::Node& mainScreen, engine::Node* overlayParent = nullptr);
     // Takes the designer rows; their objects are looked up by name under `scope`.
     void SetSteps(const std::vector<GuideStepRow>& rows, engine::Node& scope);
     engine::Node* Find(const GuideObject& object) const;

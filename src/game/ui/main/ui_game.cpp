@@ -224,6 +224,7 @@ void UIGame::Bind(engine::Binder& b) {
     }
     // The guide's overlay goes here when the guide starts, under the cut scene.
     guideSlot = &GetScene().CreateNode("guideSlot", &GetNode());
+    guideSlot->SetSize(GetNode().Size());
     // The rebirth's cut scene comes last, so that nothing draws over it.
     rebirthCutScene =
         Host<RebirthCutSceneView>(b, "rebirth/RebirthCutScene", "", "rebirthCutScene");

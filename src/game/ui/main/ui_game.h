@@ -129,6 +129,7 @@ public:
     ShopWishlistWarnPop* shopWishlistWarnPop = nullptr;
     TreasureCollectionView* treasureView = nullptr;
     GuideHand* handIndicator = nullptr;  // points for a moment where a screen jump leads
+    engine::Node* guideSlot = nullptr;   // holds the guide's overlay, over every pop-up
 
     UIGame() { layer = UILayer::FullScreen; }
 

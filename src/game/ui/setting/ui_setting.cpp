@@ -259,12 +259,14 @@ void UISetting::OnClickGameClub() {
 
 void UISetting::OnClickSpecBook() {
     if (auto* manager = UIManager::Instance()) {
+        // A jump made from the handbook closes the settings as well.
         auto weak = WeakAs<UISetting>();
-        manager->Show(PanelID::UISpecBook, UISpecBook::ShowArgs{0, [weak](JumpID) {
-                                               if (auto self = weak.lock()) {
-                                                   self->Hide();
-                                               }
-                                           }});
+        auto closeParent = [weak](JumpID) {
+            if (auto self = weak.lock()) {
+                self->Hide();
+            }
+        };
+        manager->Show(PanelID::UISpecBook, UISpecBook::ShowArgs{0, closeParent});
     }
 }
 

@@ -67,11 +67,11 @@ void UISpecBook::Init() {
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
         tabs[i].tabButton->AddCallback([this, i] { SwitchTab(i); });
     }
-    for (auto [button, id] : {std::pair{btnToRelic, JumpID::RelicView},
-                              std::pair{btnToRanking, JumpID::RankingView},
-                              std::pair{btnToSkill, JumpID::SkillView},
-                              std::pair{btnToInventory, JumpID::InventoryView},
-                              std::pair{btnToCultivation, JumpID::CultivationView}}) {
+    for (auto [button, id] :
+         {std::pair{btnToRelic, JumpID::RelicView}, std::pair{btnToRanking, JumpID::RankingView},
+          std::pair{btnToSkill, JumpID::SkillView},
+          std::pair{btnToInventory, JumpID::InventoryView},
+          std::pair{btnToCultivation, JumpID::CultivationView}}) {
         if (button) {
             button->AddCallback([this, id] { TransferTo(id); });
         }

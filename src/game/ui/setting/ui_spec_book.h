@@ -20,8 +20,7 @@ public:
     };
 
     struct ShowArgs {
-        explicit ShowArgs(int defaultTabIndex,
-                          std::function<void(JumpID)> onCloseParent = nullptr)
+        explicit ShowArgs(int defaultTabIndex, std::function<void(JumpID)> onCloseParent = nullptr)
             : defaultTabIndex(defaultTabIndex), OnCloseParent(std::move(onCloseParent)) {}
         int defaultTabIndex = 0;
         // Called after a jump made from the handbook, so that the panel that opened it can close.

@@ -31,6 +31,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -58,6 +59,8 @@ protected:
         }
         ASSERT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
         driver->Run(1.0);
+        // A player past the new-player guide: every tab is open and no tip interrupts.
+        Tolvo::GuideManager::Instance()->CompleteAllGuides();
         ui = Tolvo::UIManager::Instance()->GameUI();
         ASSERT_NE(ui, nullptr);
         ASSERT_NE(ui->battle, nullptr);

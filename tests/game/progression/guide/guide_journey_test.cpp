@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/testing/driver.h"
 #include "game/combat/battle/battle_manager.h"
@@ -20,6 +22,8 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/main/ui_game.h"
+#include "game/ui/panels.h"
+#include "game/ui/setting/ui_spec_book.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -157,6 +161,85 @@ TEST_F(GuideJourney, ANewPlayerIsLedTabByTabAndResumesWhereTheGuideStopped) {
     EXPECT_EQ(Step(), 9000);
     EXPECT_TRUE(Shown("guideBossGate"));
     EXPECT_TRUE(Shown("guideInventoryGate"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuideJourney, JumpsWaitForTheGuideAndTheHandbookClosesWithItsOpener) {
+    auto& game = *Tolvo::Game::Instance();
+    auto* ui = Tolvo::UIManager::Instance();
+    std::vector<JumpID> closed;
+    ui->Show(Tolvo::PanelID::UISpecBook,
+             Tolvo::UISpecBook::ShowArgs{0, [&closed](JumpID id) { closed.push_back(id); }});
+    auto* book = dynamic_cast<Tolvo::UISpecBook*>(ui->Get(Tolvo::PanelID::UISpecBook));
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(book->btnToSkill, nullptr);
+    driver->Run(0.3);
+
+    // Refused: the handbook stays and its opener is not told.
+    book->TransferTo(JumpID::SkillView);
+    EXPECT_TRUE(book->GetNode().ActiveSelf());
+    EXPECT_TRUE(closed.empty());
+
+    // The guide's own hand is up, so the jump's hand stays down.
+    EXPECT_TRUE(game.TransferTo(JumpID::BattleAttack));
+    EXPECT_FALSE(Main().handIndicator->IsShowing);
+
+    Guide().CompleteAllGuides();
+    driver->Run(0.1);
+    EXPECT_FALSE(Guide().hand->IsShowing);
+    book->TransferTo(JumpID::SkillView);
+    driver->Run(0.1);
+    EXPECT_FALSE(book->GetNode().ActiveSelf());
+    EXPECT_EQ(closed, std::vector<JumpID>{JumpID::SkillView});
+    EXPECT_TRUE(Shown("skills"));
+
+    // The battle jump brings the battle back and points for two seconds of real time.
+    EXPECT_TRUE(game.TransferTo(JumpID::BattleAttack));
+    EXPECT_TRUE(Shown("battle"));
+    EXPECT_TRUE(Main().handIndicator->IsShowing);
+    driver->Run(2.2);
+    EXPECT_FALSE(Main().handIndicator->IsShowing);
+    EXPECT_TRUE(game.TransferTo(JumpID::SimView));
+    EXPECT_TRUE(Shown("simulation"));
+    EXPECT_FALSE(game.TransferTo(JumpID::None));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped steps: the ids the gates and special rules need, and only objects that exist.
+TEST_F(GuideJourney, TheShippedStepsNameObjectsOfTheMainScreen) {
+    const GuideManager& guide = Guide();
+    ASSERT_GE(guide.steps.size(), 15u);
+    std::vector<int> ids;
+    for (const Tolvo::GuideStep& step : guide.steps) {
+        SCOPED_TRACE(step.id);
+        ids.push_back(step.id);
+        for (const Tolvo::GuideObject* object :
+             {&step.target, &step.requiredUI, &step.trigger.objData}) {
+            if (object->IsSet()) {
+                EXPECT_NE(guide.Find(*object), nullptr) << object->name;
+            }
+        }
+        for (const Tolvo::GuideUnlock& unlock : step.unlocks) {
+            EXPECT_NE(guide.Find(unlock.go), nullptr) << unlock.go.name;
+        }
+        if (step.id == GuideManager::kAnyUIStep) {
+            EXPECT_TRUE(step.trigger.objData.IsSet()) << "else any page change ends it";
+        }
+        if (step.id == GuideManager::kAutoResolveStep) {
+            EXPECT_GT(step.trigger.intData, 0);
+            EXPECT_TRUE(step.trigger.boolData);
+        }
+    }
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    for (int id : {0, 1500, 2000, 5000, 8000, 10000, 11500, 12000}) {
+        EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+    }
 }
 
 }  // namespace

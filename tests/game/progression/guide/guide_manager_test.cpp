@@ -87,9 +87,9 @@ TEST_F(GuideTest, RecordsLoadIntoTheConfiguredSteps) {
     };
     // Old records counted steps by index; a stored id that is gone moves on to the next one.
     const Case cases[] = {
-        {0, false, 0, 0, false},     {0, false, 1, 1000, false}, {0, false, -4, 0, false},
-        {0, false, 18, -1, true},    {1, false, 1000, 1000, false},
-        {1, false, 500, 1000, false}, {1, false, 2500, -1, true}, {1, true, 1000, -1, true},
+        {0, false, 0, 0, false},    {0, false, 1, 1000, false},    {0, false, -4, 0, false},
+        {0, false, 18, -1, true},   {1, false, 1000, 1000, false}, {1, false, 500, 1000, false},
+        {1, false, 2500, -1, true}, {1, true, 1000, -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.version << "/" << c.stored);
@@ -184,6 +184,8 @@ TEST_F(GuideTest, RepeatsOfTheTriggerWhileTheTipShowsAreIgnored) {
     EXPECT_EQ(guide->CurrentStepID, 1000);
     EXPECT_FALSE(Node("gateB").ActiveSelf());
 
+    ASSERT_NE(guide->screenTips, nullptr);
+    EXPECT_FALSE(driver.Read("screenTips").empty()) << "the tip shows the step's text";
     driver.Run(0.5);
     ASSERT_TRUE(driver.Tap("btnScreenClose"));
     EXPECT_FALSE(guide->IsScreenTipShowing());
@@ -203,7 +205,8 @@ TEST_F(GuideTest, QuestStepsWaitForTheirQuestAndReason) {
     for (const Case& c : {Case{true, QuestChangeReason::Completed, QuestChangeReason::Claimed},
                           Case{false, QuestChangeReason::Claimed, QuestChangeReason::Completed}}) {
         Record() = {1, false, 0, false};
-        Start({Row(0, GameEvent::OnQuestChange, {}, 3, c.boolData), Row(1000, GameEvent::OnEnemyDead)});
+        Start({Row(0, GameEvent::OnQuestChange, {}, 3, c.boolData),
+               Row(1000, GameEvent::OnEnemyDead)});
         RaiseQuest(3, c.ignored);
         RaiseQuest(2, c.ends);
         EXPECT_EQ(guide->CurrentStepID, 0);
@@ -217,8 +220,7 @@ TEST_F(GuideTest, TheQuestStepCatchesUpWhenItsQuestIsBehind) {
     quests->CurrentQuestID = 2;
     quests->IsQuestClaimable = false;
     Record() = {1, false, 1500, false};
-    Start({Row(0, GameEvent::OnEnemyDead),
-           Row(1500, GameEvent::OnQuestChange, {"gateA"}, 1, true),
+    Start({Row(0, GameEvent::OnEnemyDead), Row(1500, GameEvent::OnQuestChange, {"gateA"}, 1, true),
            Row(2000, GameEvent::OnEnemyDead)});
     EXPECT_EQ(guide->CurrentStepID, 2000);
     EXPECT_EQ(Record().current_step_id, 2000);

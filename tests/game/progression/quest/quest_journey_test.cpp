@@ -11,6 +11,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
 #include "game/save/save_manager.h"
@@ -29,6 +30,8 @@ protected:
         game = &Tolvo::BuildGameScene(driver.GetScene());
         driver.Run(3.0);
         ASSERT_EQ(game->CurrentGameState(), Tolvo::GameState::Playing);
+        // A player past the new-player guide: every tab is open and no tip interrupts.
+        Tolvo::GuideManager::Instance()->CompleteAllGuides();
         ui = Tolvo::UIManager::Instance()->GameUI();
         quests = Tolvo::QuestManager::Instance();
         buildings = Tolvo::SimulationManager::Instance();

@@ -18,6 +18,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/rebirth/ng_record_view.h"
 #include "game/progression/rebirth/rebirth_confirm_panel.h"
 #include "game/progression/rebirth/rebirth_cut_scene_view.h"
@@ -47,6 +48,10 @@ struct RebirthJourney : testing::Test {
         }
         EXPECT_EQ(game.CurrentGameState(), GameState::Playing);
         driver->Run(1.0);
+        // A player past the new-player guide: the boss seal and every tab are out.
+        if (auto* guide = Tolvo::GuideManager::Instance()) {
+            guide->CompleteAllGuides();
+        }
         return driver;
     }
     void TearDown() override { Tolvo::PlatformSDK::Shutdown(); }

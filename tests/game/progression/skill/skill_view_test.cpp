@@ -14,6 +14,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skill/view/skill_view.h"
 #include "game/progression/skill/view/skill_widgets.h"
@@ -46,6 +47,8 @@ struct SkillScreenJourney : testing::Test {
         }
         ASSERT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
         ui = Tolvo::UIManager::Instance()->GameUI();
+        // A player past the new-player guide: every tab is open and no tip interrupts.
+        Tolvo::GuideManager::Instance()->CompleteAllGuides();
         ASSERT_NE(ui, nullptr);
         ASSERT_NE(ui->skills, nullptr);
         driver->Run(2.0);  // the entry's own toasts pass
