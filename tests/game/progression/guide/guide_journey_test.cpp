@@ -13,6 +13,7 @@
 #include "game/combat/battle/battle_manager.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
@@ -161,6 +162,69 @@ TEST_F(GuideJourney, ANewPlayerIsLedTabByTabAndResumesWhereTheGuideStopped) {
     EXPECT_EQ(Step(), 9000);
     EXPECT_TRUE(Shown("guideBossGate"));
     EXPECT_TRUE(Shown("guideInventoryGate"));
+
+    // The boss: its preview, the fight, the win, and the claim of its sword opens the shop.
+    ASSERT_TRUE(driver->Tap("btnBoss"));
+    driver->Run(0.4);
+    ASSERT_EQ(Step(), 10000);
+    ASSERT_TRUE(driver->Tap("btnConfirm"));
+    driver->Run(0.2);
+    Tolvo::BattleManager::Instance()->OnEnemyDead();  // the boss falls
+    driver->Run(1.0);
+    ASSERT_TRUE(driver->Tap("btnWinContinue"));
+    driver->Run(0.6);
+    ASSERT_TRUE(driver->Tap("btnNext"));
+    driver->Run(0.6);
+    ClaimQuest();
+    CloseTip();
+    EXPECT_TRUE(Shown("guideShopGate"));
+    EXPECT_FALSE(Shown("guideSimGate"));
+    ASSERT_TRUE(driver->Tap("tabStore"));
+    driver->Run(0.5);
+    ASSERT_EQ(Step(), 11500);
+    ASSERT_TRUE(driver->Tap("tabBattle"));
+    driver->Run(0.5);
+    ASSERT_EQ(Step(), 12000);
+
+    // The sword in hand, the claim opens the buildings.
+    auto* inventory = Tolvo::Inventory::Instance();
+    const auto swords = inventory->GetItems(1001);
+    ASSERT_FALSE(swords.empty());
+    inventory->EquipItem(swords.front());
+    driver->Run(0.2);
+    ClaimQuest();
+    CloseTip();
+    EXPECT_TRUE(Shown("guideSimGate"));
+    ASSERT_TRUE(driver->Tap("tabBuildings"));
+    driver->Run(0.5);
+    ASSERT_TRUE(driver->Tap("tabBattle"));
+    driver->Run(0.5);
+    ASSERT_EQ(Step(), 15000);
+
+    // Fifteen kills on the second level bring a sword book; learning it ends the guide.
+    auto* quests = Tolvo::QuestManager::Instance();
+    for (int i = 0; i < 3000 && !quests->IsQuestClaimable; ++i) {
+        driver->Tap("battleTouch");
+        driver->Run(0.05);
+    }
+    ClaimQuest();
+    ASSERT_EQ(Step(), 16000);
+    ASSERT_TRUE(driver->Tap("tabInventory"));
+    driver->Run(0.5);
+    ASSERT_EQ(Step(), 17000);
+    const auto books = inventory->GetItems(5011);
+    ASSERT_FALSE(books.empty());
+    inventory->LearnBook(books.front());
+    driver->Run(0.2);
+    CloseTip();
+    EXPECT_TRUE(Guide().IsComplete());
+    EXPECT_FALSE(Guide().viewRoot->ActiveSelf());
+    Boot();
+    EXPECT_TRUE(Guide().IsComplete());
+    for (const char* gate : {"guideSkillGate", "guideInventoryGate", "guideShopGate",
+                             "guideSimGate", "guideBossGate"}) {
+        EXPECT_TRUE(Shown(gate)) << gate;
+    }
 }
 
 }  // namespace
