@@ -15,11 +15,11 @@ Item {
         anchors.fill: parent
         visible: false
 
-        // The instruction, below the hero line and between the two button rows.
+        // The instruction, under the enemy's health bar, clear of the level title and the rows.
         Item {
             id: instruction
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 196
+            y: 470
             width: 440
             height: Math.max(84, instructionText.implicitHeight + 36)
             Rectangle {

@@ -33,6 +33,9 @@ void RegisterGuideScreens() {
             return false;
         }
         driver.Run(0.5);
+        // The hand follows the tab once the bar has been laid out, as a drawn frame does.
+        driver.GetScene().Layout();
+        driver.Step();
         return true;
     });
     // The modal tip after a step, its icon grown in.
