@@ -90,7 +90,7 @@ TEST_F(Buildings, AnEntranceByIdIsThatBuildingsOwn) {
     Start();
     ASSERT_EQ(buildings->PurchaseBuilding(2), BuildingPurchaseRsp::Success);
     EXPECT_EQ(buildings->CanEnterBuilding(2), 0);
-    EXPECT_EQ(buildings->CanEnterBuilding(1), -1);  // ready, not yet opened
+    EXPECT_EQ(buildings->CanEnterBuilding(1), -1);                     // ready, not yet opened
     EXPECT_EQ(buildings->CanEnterBuilding(BuildingType::Tavern), -1);  // the first of the kind
 }
 
