@@ -334,19 +334,18 @@ bool SimulationManager::ShouldBuildingEntranceAlert(int id) const {
 }
 
 int SimulationManager::CanEnterBuilding(int id) const {
-    const auto building = GetBuilding(id);
-    if (!building) {
-        return -1;
-    }
-    return CanEnterBuilding(building->Type());
+    return EnterState(GetBuilding(id).get());
 }
 
 int SimulationManager::CanEnterBuilding(BuildingType type) const {
-    const auto building = GetBuildingByType(type);
+    return EnterState(GetBuildingByType(type).get());
+}
+
+int SimulationManager::EnterState(const Building* building) {
     if (!building || building->State() != BuildingState::Working) {
         return -1;
     }
-    switch (type) {
+    switch (building->Type()) {
         case BuildingType::Tavern:
         case BuildingType::Exchange:
             return 0;

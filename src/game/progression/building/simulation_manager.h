@@ -76,6 +76,8 @@ private:
     void InternalTick();
     double IncomeBonus() const;
     static bool IsUpgradable(const Building& building, int cap);
+    // 0 when the building can be entered; -1 when missing, not working or without an interior.
+    static int EnterState(const Building* building);
     void HandleQuestChange(EventArg arg);
 
     mutable const SimulationTable* mTable = nullptr;

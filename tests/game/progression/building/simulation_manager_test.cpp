@@ -81,6 +81,19 @@ TEST_F(Buildings, OpeningIsFreeOnceAndOnlyForAReadyBuilding) {
     EXPECT_EQ(buildings->CanEnterBuilding(3), -1);  // the club has no interior
 }
 
+// The entrance of a building asked by id is that building's, even when another of its kind stands
+// first in the table.
+TEST_F(Buildings, AnEntranceByIdIsThatBuildingsOwn) {
+    tables->table_simulation.buildings = {BuildingRow(1, BuildingType::Tavern, 1),
+                                          BuildingRow(2, BuildingType::Tavern, 1)};
+    tables->table_quest.MainQuests = {Quest(1, QuestType::MinionKill, 0, 1)};
+    Start();
+    ASSERT_EQ(buildings->PurchaseBuilding(2), BuildingPurchaseRsp::Success);
+    EXPECT_EQ(buildings->CanEnterBuilding(2), 0);
+    EXPECT_EQ(buildings->CanEnterBuilding(1), -1);                     // ready, not yet opened
+    EXPECT_EQ(buildings->CanEnterBuilding(BuildingType::Tavern), -1);  // the first of the kind
+}
+
 TEST_F(Buildings, UpgradesRefuseAtTheCapFirstThenWithoutTheCostAndPayOtherwise) {
     StartWith();
     auto& row = tables->table_simulation.buildings[0];
