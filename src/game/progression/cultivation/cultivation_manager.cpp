@@ -243,6 +243,11 @@ double CultivationManager::GetUnlockedPower() const {
     return any && step ? step->power * best : 0;
 }
 
+double CultivationManager::GetTotalPowerCap() const {
+    const CVStep* step = GetCurrentStepData();
+    return step ? step->power : 0;
+}
+
 bool CultivationManager::IsStepPassed(int stepID) const {
     const auto* save = Saves();
     return save && stepID < save->current_step_id;

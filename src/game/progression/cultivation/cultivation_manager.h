@@ -86,6 +86,8 @@ public:
     // A negative id stands for the current step.
     CVLevelProgressInfo GetLevelProgressData(int stepID) const;
     double GetUnlockedPower() const;
+    // All the power the current step can give: what its best milestone shares out.
+    double GetTotalPowerCap() const;
     bool IsStepPassed(int stepID) const;
     bool IsStepVersionLimited(const CVStep* step) const;
     bool IsStepVersionLimited(int stepID) const;

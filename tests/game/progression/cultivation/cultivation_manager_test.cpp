@@ -149,6 +149,7 @@ TEST_F(Manager, UnlockingAMilestoneTakesTheEarlierOnesAndTheBestRatioSetsThePowe
     EXPECT_TRUE(cultivation->ExecuteMilestoneUnlock(3, false));
     EXPECT_EQ(*Record().unlocked_milestones, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(cultivation->GetUnlockedPower(), 50) << "the step's 100 times the best, 0.5";
+    EXPECT_EQ(cultivation->GetTotalPowerCap(), 100);
     EXPECT_EQ(cultivation->RequestMilestoneUnlock(2, false), MRsp::AlreadyUnlocked);
     EXPECT_FALSE(cultivation->ExecuteMilestoneUnlock(2, false));
     EXPECT_EQ(cultivation->CheckMilestoneUnlockable(), 0);

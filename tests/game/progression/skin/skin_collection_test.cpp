@@ -179,6 +179,23 @@ TEST_F(SkinCollection, ArrowsScrollOneSkinAtATimeAndWrapAtBothEnds) {
     EXPECT_GT(items[3]->RT().SiblingIndex(), items[4]->RT().SiblingIndex());
 }
 
+// Closing during a scroll must not leave the incoming place behind: the next opening shows
+// exactly its five places.
+TEST_F(SkinCollection, ClosingDuringAScrollLeavesNoStrayPlace) {
+    auto& view = Open();
+    ASSERT_TRUE(driver->Tap("btnArrowRight"));
+    ASSERT_TRUE(view.IsTransitioning());
+    ASSERT_TRUE(driver->Tap("btnBack"));
+    driver->Step();
+    Open();
+    std::size_t shown = 0;
+    for (const auto& child : view.displayScrollerRoot->Children()) {
+        shown += child->ActiveSelf() && child->GetComponent<Tolvo::SkinItemView>() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 5u);
+    EXPECT_EQ(Places()[2], SkinID::Default);
+}
+
 TEST_F(SkinCollection, EachStateShowsItsConditionOrAction) {
     auto& view = Open();
     Scroll(true);  // the crane robe: reached at level 8

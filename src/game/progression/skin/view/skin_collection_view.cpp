@@ -253,8 +253,11 @@ void SkinCollectionView::ReleasePlace(SkinItemView* item) {
 }
 
 void SkinCollectionView::ClearActivePortraits() {
-    for (SkinItemView* item : mSkinItems) {
-        ReleasePlace(item);
+    // Every place out of the pool, not only those in the carousel: a scroll cut short by a close
+    // leaves its incoming place outside the list.
+    for (engine::Node* node : mSkinPool.GetActiveItems()) {
+        ReleasePlace(node->GetComponent<SkinItemView>());
+        mSkinPool.Release(node);
     }
     mSkinItems.clear();
 }
