@@ -12,6 +12,7 @@
 #include "game/progression/building/view/sim_asset_entry_view.h"
 #include "game/progression/building/view/simulation_view.h"
 #include "game/progression/game_screen_fixture.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/ui/framework/ui_button.h"
 
 namespace progressiontest {
@@ -54,6 +55,9 @@ private:
 };
 
 TEST_F(AssetRows, ACappedClubShowsMaxWithoutUpgradeAndItsEntranceSaysItIsNotReady) {
+    // A player past the new-player guide: the buildings tab is open and no tip interrupts.
+    Tolvo::GuideManager::Instance()->CompleteAllGuides();
+    driver->Run(0.2);
     auto* buildings = Tolvo::SimulationManager::Instance();
     const int cap = Tolvo::TableManager::Instance()->table_simulation.maxBuildingLevel;
     const auto club = buildings->GetBuildingByType(BuildingType::Club);
