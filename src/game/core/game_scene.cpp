@@ -15,6 +15,7 @@
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
+#include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
@@ -52,6 +53,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<SFXManager>(scene, "SFXManager").SetAssetTable(LoadSFXAssetTable());
     Manager<VFXManager>(scene, "VFXManager").LoadLocalTable();
     Manager<NetworkManager>(scene, "NetworkManager");
+    Manager<CloudSyncManager>(scene, "CloudSyncManager");
     Manager<UIManager>(scene, "UIManager");
     Manager<AlertManager>(scene, "AlertManager");
     auto& wallet = Manager<WalletManager>(scene, "WalletManager");
