@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/online/cloud/cloud_sync_manager.h"
+#include "game/online/cloud/view/conflict_query_view.h"
 #include "game/save/save_text.h"
 #include "online_world.h"
 #include "support/temp_dir.h"
@@ -268,6 +269,25 @@ TEST_F(TwoDevices, AFailingStallingOrRubbishServerLosesNoSaveAndTheRetrySucceeds
     EXPECT_EQ(backend.Service().SaveRevision(openid), 2);
     EXPECT_EQ(world->save->CloudMetas().revision, 2);
     EXPECT_NE(backend.Service().SavedText(openid).find("\"current_level\":7"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ConflictSummary, SaveTimesReadAsLocalDatesAndUnknownWithoutOne) {
+    using Tolvo::ConflictSummaryView;
+    EXPECT_EQ(ConflictSummaryView::FormatSaveTime(0), "Unknown");
+    EXPECT_EQ(ConflictSummaryView::FormatSaveTime(-5), "Unknown");
+    // 2026-01-01 08:00:00 and the last second of a leap day.
+    EXPECT_EQ(ConflictSummaryView::FormatSaveTime(base::kUnixEpochTicks +
+                                                  1'767'254'400LL * base::kTicksPerSecond),
+              "2026-01-01 08:00:00");
+    EXPECT_EQ(ConflictSummaryView::FormatSaveTime(base::kUnixEpochTicks +
+                                                  1'709'251'199LL * base::kTicksPerSecond + 9),
+              "2024-02-29 23:59:59");
+    EXPECT_EQ(ConflictSummaryView::FormatSaveTime(3'155'378'976'000'000'000),
+              "3155378976000000000");
 }
 
 }  // namespace
