@@ -21,6 +21,7 @@
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
+#include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
@@ -263,17 +264,170 @@ void Game::OnLogin(bool success) {
     }
     base::LogInfo("[Game] Platform login success");
     StopAllRoutines();
-    if (!SKIP_CLOUD) {
-        // Both cloud bootstraps reconcile the save store's tree; without one, start-up stops.
-        if (!SaveManager::Instance()) {
-            base::LogError("[Game] SaveManager instance missing");
-            ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+    if (SKIP_CLOUD) {
+        StartRoutine(LocalBootstrap());
+        return;
+    }
+    const auto* network = NetworkManager::Instance();
+    const bool registered = network && network->IsRegisterUser();
+    const bool delayed = network && network->DelayInitCloudSync();
+    if (!registered && !delayed) {
+        StartRoutine(CloudBootstrap());
+        return;
+    }
+    base::LogInfo("[Game] Cloud bootstrap is delayed. New register:{}, Set delay:{}", registered,
+                  delayed);
+    StartRoutine(DelayedCloudBootstrap());
+}
+
+void Game::StartCloudBootstrap(CloudSyncManager& cloud,
+                               std::shared_ptr<std::optional<CloudSyncResult>> result,
+                               bool confirmOverride) {
+    // The bootstrap runs as the cloud manager's own routine; the caller waits for its end.
+    cloud.StartRoutine(
+        cloud.Bootstrap([result](CloudSyncResult rsp) { *result = rsp; }, confirmOverride));
+}
+
+bool Game::CloudBootstrapRunning(const std::optional<CloudSyncResult>& result) {
+    const auto* cloud = CloudSyncManager::Instance();
+    return !result && cloud && cloud->IsBootstrapping();
+}
+
+base::Routine Game::CloudBootstrap() {
+    auto* cloud = CloudSyncManager::Instance();
+    if (!SaveManager::Instance() || !cloud) {
+        base::LogError("[Game] SaveManager instance missing");
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+        co_return;
+    }
+    ShowLoading(Localization::Get("bootstrap_stage_2"), 0.6f);
+    cloud->Init();
+    const auto result = std::make_shared<std::optional<CloudSyncResult>>();
+    StartCloudBootstrap(*cloud, result, false);
+    while (CloudBootstrapRunning(*result)) {
+        co_await base::NextFrame{};
+    }
+    ShowLoading(Localization::Get("bootstrap_stage_4"), 1.0f);
+    // The player's answer to a conflict is awaited here, without a time limit.
+    if (const auto answer = HandleBootstrapResult(*result)) {
+        while (!answer->has_value()) {
+            co_await base::NextFrame{};
+        }
+        HandleConflictResolution(**answer);
+    }
+    HideLoading();
+    GameInitialize();
+}
+
+base::Routine Game::DelayedCloudBootstrap() {
+    UtilFunctions::MarkTime("CloudBootstrapDelay begin (skip cloud pull)");
+    auto* cloud = CloudSyncManager::Instance();
+    if (!SaveManager::Instance() || !cloud) {
+        base::LogError("[Game] SaveManager instance missing");
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+        co_return;
+    }
+    ShowLoading(Localization::Get("bootstrap_stage_4"), 1.0f);
+    cloud->Init();
+    UtilFunctions::MarkTime(
+        "Delayed CloudSync Bootstrap. Only CloudSyncManager.Init done (no pull)");
+    HideLoading();
+    GameInitialize();
+    const auto result = std::make_shared<std::optional<CloudSyncResult>>();
+    StartCloudBootstrap(*cloud, result, true);
+    while (CloudBootstrapRunning(*result)) {
+        co_await base::NextFrame{};
+    }
+    if (const auto answer = HandleBootstrapResult(*result)) {
+        while (!answer->has_value()) {
+            co_await base::NextFrame{};
+        }
+        HandleConflictResolution(**answer);
+    }
+}
+
+std::shared_ptr<Game::ConflictAnswer> Game::HandleBootstrapResult(
+    const std::optional<CloudSyncResult>& result) {
+    if (!result) {
+        base::LogError("[Game] cloud bootstrap rsp gets null");
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+        return nullptr;
+    }
+    if (result->state == CloudSyncResult::State::Conflict) {
+        // A shared slot: the dialog may answer after the routine that waits for it has ended.
+        auto answer = std::make_shared<ConflictAnswer>();
+        if (auto* overlay = Overlay()) {
+            overlay->ShowConflictQueryBox(&*result, [answer](const CloudSyncResult* rsp) {
+                *answer = rsp ? std::optional<CloudSyncResult>(*rsp) : std::nullopt;
+            });
+        } else {
+            *answer = std::optional<CloudSyncResult>();
+        }
+        return answer;
+    }
+    if (result->state == CloudSyncResult::State::BlockingError) {
+        base::LogError(
+            "[Game] cloud bootstrap rsp error. state:{}, source:{}, detail:{}, senario:{}",
+            NameOf(result->state), NameOf(result->source), NameOf(result->detail),
+            NameOf(result->senario));
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+        return nullptr;
+    }
+    base::LogWarning("Game bootstrap complete. state:{}, source:{}, detail:{}",
+                     NameOf(result->state), NameOf(result->source), NameOf(result->detail));
+    return nullptr;
+}
+
+void Game::HandleConflictResolution(const std::optional<CloudSyncResult>& answer) {
+    if (!answer) {
+        base::LogError("[Game] bootstrap conflict got null resolve rsp");
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+    } else if (answer->state != CloudSyncResult::State::Success) {
+        base::LogError(
+            "[Game] cloud conflict revols fail. state:{}, source:{}, detail:{}, "
+            "senario:{}",
+            NameOf(answer->state), NameOf(answer->source), NameOf(answer->detail),
+            NameOf(answer->senario));
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+    }
+}
+
+void Game::CheckPlatformRewards() {
+    auto* network = NetworkManager::Instance();
+    if (!network) {
+        return;
+    }
+    base::LogInfo("[Game] Check for networking rewards...");
+    auto weak = WeakAs<Game>();
+    network->CheckRewards([weak](std::optional<std::vector<std::optional<ServerGiftItem>>> gifts) {
+        if (auto self = weak.lock(); self && gifts) {
+            self->CachePlatformGifts(&*gifts);
+        }
+    });
+}
+
+void Game::HandleCloudSyncResult(const std::optional<CloudSyncResult>& data) {
+    if (!data) {
+        return;
+    }
+    if (data->state == CloudSyncResult::State::Conflict) {
+        if (auto* overlay = Overlay()) {
+            overlay->ShowConflictQueryBox(&*data, nullptr);
+        }
+        return;
+    }
+    if (data->state == CloudSyncResult::State::BlockingError) {
+        if (data->senario == CloudSyncSenario::SwitchBackend) {
+            base::LogWarning(
+                "[CloudSync] Suppress blocking error tip for background sync. senario:{}, "
+                "detail:{}",
+                NameOf(data->senario), NameOf(data->detail));
             return;
         }
-        // This build has no cloud synchronisation: the local save is the game.
-        base::LogWarning("[Game] Cloud bootstrap unavailable; entering on the local save");
+        if (auto* overlay = Overlay()) {
+            overlay->ShowPopupTips(Localization::Get("common_network_error"), -1);
+        }
     }
-    StartRoutine(LocalBootstrap());
 }
 
 void Game::HandleLoginFailure() {
@@ -502,6 +656,9 @@ base::Routine Game::PostStart() {
     if (auto* sfx = SFXManager::Instance(); sfx && !invited) {
         sfx->PushControlRequest(BGM_CONTROL_KEY, sfx->DefaultLooperMusic(), 1.5f, 1.f, 0.5f);
     }
+    if (mAllowStartupPopups) {
+        CheckPlatformRewards();
+    }
     ScheduleRecallPush();
 }
 
@@ -642,6 +799,9 @@ void Game::OnFrame(double dt) {
     if (auto* save = SaveManager::Instance()) {
         save->OnUpdate(delta);
     }
+    if (auto* cloud = CloudSyncManager::Instance()) {
+        cloud->OnUpdate(delta);
+    }
 }
 
 void Game::OnLateFrame(double) {
@@ -679,6 +839,9 @@ void Game::HandleAppSwitchEnd(EventArg arg) {
         PlatformSDK::AnalyticsUserUpdate(nullptr);
         return;
     }
+    if (const auto* network = NetworkManager::Instance(); network && network->IsConnected()) {
+        CheckPlatformRewards();
+    }
     if (mIsAdPlaying || !save) {
         return;
     }
@@ -696,6 +859,9 @@ void Game::HandleAdBegin(EventArg arg) {
             overlay->ShowPopupTips(Localization::Get("ad_not_config"), -1);
         }
         return;
+    }
+    if (auto* network = NetworkManager::Instance()) {
+        network->ReportAdWatch("begin");
     }
     mIsAdPlaying = true;
     mPauseMgr.RequestPause(this);
@@ -726,6 +892,10 @@ void Game::HandleAdReturn(EventArg arg) {
     }
     if (result->result == AdPlayStage::Cancel) {
         overlay->ShowPopupTips(Localization::Get("ad_cancel"), -1);
+    } else if (result->result == AdPlayStage::Complete) {
+        if (auto* network = NetworkManager::Instance()) {
+            network->ReportAdWatch("complete");
+        }
     } else if (result->result == AdPlayStage::Error) {
         overlay->ShowPopupTips(Localization::Get("ad_error"), -1);
     }
@@ -760,6 +930,9 @@ void Game::OnDestroy() {
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();
+    }
+    if (auto* cloud = CloudSyncManager::Instance()) {
+        cloud->UnInit();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/core/scene_singleton.h"
 #include "game/core/tables/global_param_table.h"
 #include "game/economy/resource_entry.h"
+#include "game/online/cloud/cloud_sync_types.h"
 #include "game/online/server_gift.h"
 #include "game/platform/platform_records.h"
 #include "game/save/game_save.h"
@@ -48,6 +49,8 @@ struct Bounds {
     base::Vec3 center;
     base::Vec3 extents;
 };
+
+class CloudSyncManager;
 
 class Game : public SceneSingleton<Game> {
 public:
@@ -150,6 +153,8 @@ public:
     const ServerRewardConfig* GetPlatformGiftConfig(const std::string& giftId) const;
     bool TryGetValidPlatformGiftConfig(const std::string& giftId,
                                        const ServerRewardConfig*& config) const;
+    // Asks the back end for gifts; the answer goes to CachePlatformGifts.
+    void CheckPlatformRewards();
     // The back end's answer to a gift check: valid gifts join the pending list.
     void CachePlatformGifts(const std::vector<std::optional<ServerGiftItem>>* gifts);
     // Grants one pending gift, all its units at once; a gift the bag cannot take stays pending.
@@ -175,6 +180,9 @@ public:
     // The title screen's start: play begins on its own at start-up, so there is nothing to do.
     bool StartLevel();
 
+    // The answer of the background synchronisations that were started without a callback.
+    void HandleCloudSyncResult(const std::optional<CloudSyncResult>& data);
+
     bool IsAdPlaying() const { return mIsAdPlaying; }
     bool FoundationsReady() const { return mFoundationsReady; }
 
@@ -193,6 +201,19 @@ private:
     void OnLogin(bool success);
     void HandleLoginFailure();
     base::Routine LocalBootstrap();
+    base::Routine CloudBootstrap();
+    void StartCloudBootstrap(CloudSyncManager& cloud,
+                             std::shared_ptr<std::optional<CloudSyncResult>> result,
+                             bool confirmOverride);
+    static bool CloudBootstrapRunning(const std::optional<CloudSyncResult>& result);
+    base::Routine DelayedCloudBootstrap();
+    // The player's answer to a conflict: absent until given; an absent answer is a failure.
+    using ConflictAnswer = std::optional<std::optional<CloudSyncResult>>;
+    // Reports a bootstrap's result; for a conflict, puts it to the player and hands back the slot
+    // of the answer to wait on.
+    std::shared_ptr<ConflictAnswer> HandleBootstrapResult(
+        const std::optional<CloudSyncResult>& result);
+    void HandleConflictResolution(const std::optional<CloudSyncResult>& answer);
     void GameInitialize();
     void EnterManagers();
     void EnterServices();
