@@ -3,6 +3,7 @@
 #include "game/testing/battle_screens.h"
 #include "game/testing/cultivation_screens.h"
 #include "game/testing/merchant_screens.h"
+#include "game/testing/minigame_screens.h"
 #include "game/testing/skill_screens.h"
 #include "game/testing/skin_screens.h"
 
@@ -234,6 +235,7 @@ void RegisterGameScreens() {
     RegisterSkillScreens();
     RegisterSkinScreens();
     RegisterCultivationScreens();
+    RegisterMiniGameScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());
