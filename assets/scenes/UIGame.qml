@@ -259,6 +259,30 @@ Item {
                     Column {
                         id: rightColumn
                         spacing: 10
+                        RoundButton {
+                            id: btnOfflineReward
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_offline_reward"
+                            text: "离线"
+                            iconSource: "qrc:/art/buttons/offline_reward.svg"
+                        }
+                        RoundButton {
+                            id: btnRelics
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "relic_board_title"
+                            text: "法宝阁"
+                            iconSource: "qrc:/art/buttons/relics.svg"
+                        }
+                        RoundButton {
+                            id: btnRecord
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "ng_record_title"
+                            text: "轮回录"
+                            iconSource: "qrc:/art/buttons/record.svg"
+                        }
                         // The skin entrance: shown while the tavern works.
                         RoundButton {
                             id: btnSkin

@@ -48,7 +48,7 @@ Item {
     Item {
         id: enterHintRoot
         anchors.right: parent.right
-        y: 60
+        y: 214
         width: 64; height: 64
         visible: false
         Rectangle {
@@ -71,7 +71,7 @@ Item {
     Item {
         id: tipsPopRoot
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 90
+        y: 150
         width: 1; height: 1
         Component {
             id: tipTemplate

@@ -24,24 +24,25 @@ Item {
             Item {
                 id: mapContent
                 anchors.centerIn: parent
-                width: 2000
-                height: 1400
+                width: 1400
+                height: 2000
 
                 Item {
                     id: mapScaling
                     anchors.centerIn: parent
-                    width: 2000
-                    height: 1400
+                    width: 1400
+                    height: 2000
 
                     Sprite {
                         id: mapBackground
-                        property var pictureSize: [2000, 1400]
+                        property var pictureSize: [1400, 2000]
                         anchors.fill: parent
                         source: "qrc:/art/building/city_map.svg"
                     }
-                    BuildingSpot { id: buildingTavern; x: 440 - 150; y: 820 - 250 }
-                    BuildingSpot { id: buildingExchange; x: 1010 - 150; y: 700 - 250 }
-                    BuildingSpot { id: buildingClub; x: 1560 - 150; y: 590 - 250 }
+                    // Each spot stands on its plot: the plot's centre sits under the picture's foot.
+                    BuildingSpot { id: buildingTavern; x: 820 - 150; y: 1480 - 270 }
+                    BuildingSpot { id: buildingExchange; x: 900 - 150; y: 1100 - 270 }
+                    BuildingSpot { id: buildingClub; x: 810 - 150; y: 720 - 270 }
                 }
             }
         }
@@ -51,6 +52,9 @@ Item {
         id: overviewRoot
         x: 0; y: 236
         width: 332
+        // Open, the sheet rests just inside the left edge; folded, only its toggle shows.
+        property real openX: 10
+        property real foldWidth: 320
         height: 880
 
         Panel {

@@ -1,6 +1,7 @@
 import QtQuick
 import Moxian.Engine
 import Moxian.Kit
+import "../talent"
 
 // The hero's attributes: the portrait in its gold frame, the combat power in cinnabar, and the
 // stats in two columns on rice paper. A touch outside the panel closes it.
@@ -58,7 +59,7 @@ Item {
         Column {
             x: 224
             y: 130
-            width: parent.width - 224
+            width: parent.width - 224 - 134
             spacing: 10
             Label {
                 id: totalPowerValue
@@ -71,6 +72,41 @@ Item {
                 elide: Text.ElideRight
             }
             Rectangle { width: parent.width; height: 2; color: Theme.gold; opacity: 0.6 }
+        }
+
+        // The run's talent, or the way to choose it for a reborn hero who has none.
+        Item {
+            id: talentSlot
+            anchors.right: parent.right
+            y: 54
+            width: 120
+            height: 220
+            Text {
+                property string textKey: "talent_card_title"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "此世天赋"
+                color: Theme.inkSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.small
+            }
+            TalentCard {
+                id: currentTalent
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 36
+                width: 118
+                height: 170
+                nameSize: Theme.small
+            }
+            RoundButton {
+                id: btnReselectTalent
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 46
+                size: 96
+                ring: Theme.cinnabar
+                textKey: "talent_reselect"
+                text: "择取天赋"
+                iconSource: "qrc:/art/talent/rarity_hidden.svg"
+            }
         }
 
         Grid {

@@ -117,11 +117,59 @@ Item {
         visible: false
     }
 
+    // The main quest on a rice-paper strip with a cinnabar seal; touching it opens the details.
     Item {
         id: questRoot
-        visible: false
-        width: 1
-        height: 1
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1050
+        width: 560
+        height: 84
+
+        Item {
+            id: mainQuestRoot
+            anchors.fill: parent
+            PointerArea {
+                id: btnQuestDetail
+                anchors.fill: parent
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 14
+                    color: Theme.ink
+                    opacity: 0.66
+                    border.color: Theme.gold
+                    border.width: 2
+                }
+                Rectangle {
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 60; height: 60; radius: 10
+                    color: Theme.cinnabar
+                    border.color: Theme.goldLight
+                    border.width: 2
+                    Text {
+                        property string textKey: "quest_seal"
+                        anchors.centerIn: parent
+                        text: "主线"
+                        color: Theme.paper
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.small
+                        font.bold: true
+                    }
+                }
+                Label {
+                    id: mainQuestDesc
+                    x: 88
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 104
+                    horizontalAlignment: Text.AlignHCenter
+                    text: ""
+                    color: "white"
+                    fontSize: Theme.body
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                }
+            }
+        }
     }
 
     // The hero's attack figures on an ink card.

@@ -29,6 +29,7 @@
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
+#include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -331,6 +332,9 @@ void Game::EnterManagers() {
     if (auto* relics = RelicManager::Instance()) {
         relics->Init();
     }
+    if (auto* talents = TalentManager::Instance()) {
+        talents->Init();
+    }
     if (auto* skills = SkillManager::Instance()) {
         skills->Init();
     }
@@ -465,6 +469,9 @@ base::Routine Game::PostStart() {
     if (auto* overlay = Overlay()) {
         overlay->SetPopTipsToggle(true);
     }
+    if (auto* talents = TalentManager::Instance()) {
+        talents->TryResumePendingRollAtStartup();
+    }
     if (mAllowStartupPopups) {
         EvtArg_LoginPopupSequence sequence;
         if (UnlockFactCheck(UnlockableFactID::PopOfflineReward) &&
@@ -484,9 +491,12 @@ base::Routine Game::PostStart() {
 }
 
 double Game::MaxOfflineTimeMins() const {
-    // The economy table's limit; no talent lengthens it.
+    // The economy table's limit, lengthened by the hours of the offline talent.
     const auto* tables = Tables();
-    const double mins = tables ? tables->table_economy.maxOfflineTimeMins : 0;
+    double mins = tables ? tables->table_economy.maxOfflineTimeMins : 0;
+    if (const auto* talents = TalentManager::Instance()) {
+        mins += 60.0 * talents->GetTalentEffect(TalentID::MoreOfflineRewardingTime);
+    }
     return std::isnan(mins) || mins < 0 ? 0 : mins;
 }
 
@@ -507,45 +517,51 @@ void Game::CalculateOfflineTime() {
 }
 
 void Game::RefreshOfflineRewards() {
+    // The producers in their fixed order: buildings, battle, shop, cultivation.
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->CalculateOfflineEarnings(OfflineTimeSeconds);
+    }
     if (auto* battle = BattleManager::Instance()) {
         battle->CalculateOfflineEarnings(OfflineTimeSeconds);
     }
     if (auto* shop = ShopManager::Instance()) {
         shop->CalculateOfflineEarnings(OfflineTimeSeconds);
     }
-    if (auto* buildings = SimulationManager::Instance()) {
-        buildings->CalculateOfflineEarnings(OfflineTimeSeconds);
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->CalculateOfflineEarnings(OfflineTimeSeconds);
     }
 }
 
 bool Game::CollectOfflineRewards(double rate) {
-    if (auto* battle = BattleManager::Instance()) {
-        ResourceEntry line = battle->ClaimOfflineEarnings();
+    const auto grant = [this, rate](IOfflineModule* producer) {
+        if (!producer) {
+            return;
+        }
+        ResourceEntry line = producer->ClaimOfflineEarnings();
         if (line.amount > 0) {
             line.ApplyRate(rate);
             GrantResource(line, ResourceNotification::Single);
         }
-    }
-    if (auto* shop = ShopManager::Instance()) {
-        ResourceEntry line = shop->ClaimOfflineEarnings();
-        if (line.amount > 0) {
-            line.ApplyRate(rate);
-            GrantResource(line, ResourceNotification::Single);
-        }
-    }
-    if (auto* buildings = SimulationManager::Instance()) {
-        ResourceEntry line = buildings->ClaimOfflineEarnings();
-        if (line.amount > 0) {
-            line.ApplyRate(rate);
-            GrantResource(line, ResourceNotification::Single);
-        }
+    };
+    grant(SimulationManager::Instance());
+    grant(BattleManager::Instance());
+    grant(ShopManager::Instance());
+    // Cultivation earns experience, which it applies itself at the same rate.
+    if (auto* cultivation = CultivationManager::Instance()) {
+        cultivation->ApplyOfflineExp(rate);
     }
     OfflineTimeSeconds = 0;
     if (auto* save = SaveManager::Instance()) {
         if (auto* data = save->Data()) {
             data->pending_offline_seconds = 0;
         }
-        save->ForceSave();
+        // The wallet keeps new balances out of its record until its notices flush: flushing
+        // first writes the collected coin together with the emptied offline time.
+        if (auto* wallet = WalletManager::Instance()) {
+            wallet->ForceSave();
+        } else {
+            save->ForceSave();
+        }
     }
     if (auto* sfx = SFXManager::Instance()) {
         sfx->PlayClip("sfx_coin_collect", 1.f);
@@ -715,14 +731,14 @@ void Game::OnDestroy() {
     if (auto* shop = ShopManager::Instance()) {
         shop->UnInit();
     }
-    if (auto* skills = SkillManager::Instance()) {
-        skills->UnInit();
-    }
     if (auto* quests = QuestManager::Instance()) {
         quests->UnInit();
     }
     if (auto* buildings = SimulationManager::Instance()) {
         buildings->UnInit();
+    }
+    if (auto* skills = SkillManager::Instance()) {
+        skills->UnInit();
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();

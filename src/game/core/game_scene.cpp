@@ -23,6 +23,7 @@
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
+#include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/framework/ui_manager.h"
@@ -66,6 +67,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& battle = Manager<BattleManager>(scene, "BattleManager");
     auto& inventory = Manager<Inventory>(scene, "Inventory");
     auto& relics = Manager<RelicManager>(scene, "RelicManager");
+    auto& talents = Manager<TalentManager>(scene, "TalentManager");
     auto& skills = Manager<SkillManager>(scene, "SkillManager");
     auto& shop = Manager<ShopManager>(scene, "ShopManager");
     auto& quests = Manager<QuestManager>(scene, "QuestManager");
@@ -75,13 +77,13 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
     Manager<MerchantManager>(scene, "MerchantManager");
     auto& game = Manager<Game>(scene, "Game");
-    // The order of the rebirth sweep: wallet, level, inventory, relic, talent, skill,
+    // The order of the rebirth sweep: wallet, level, inventory, relic, skin, talent, skill,
     // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
     // joins last at entry. A new module takes its place in this list. The inventory resets before
     // the skills, and the stats are rebuilt after every source of theirs has reset.
     game.gameplayModules = {
-        &wallet,     &levels, &inventory, &relics, &skins,     &skills,   &cultivation,
-        &attributes, &battle, &shop,      &quests, &buildings, &treasure,
+        &wallet,      &levels,     &inventory, &relics, &skins,  &talents,   &skills,
+        &cultivation, &attributes, &battle,    &shop,   &quests, &buildings, &treasure,
     };
     if (stage) {
         game.gameplayModules.push_back(stage);

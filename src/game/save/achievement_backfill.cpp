@@ -22,21 +22,6 @@ bool Reborn(const GameSave& save) {
     return save.ng && save.ng->ng_count > 1;
 }
 
-template <int kLevel>
-bool SkillLevelAtLeast(const GameSave& save) {
-    if (!save.battle || !save.battle->skills) {
-        return false;
-    }
-    const auto& skills = *save.battle->skills;
-    return std::any_of(skills.begin(), skills.end(),
-                       [](const SkillSave& skill) { return skill.level >= kLevel; });
-}
-
-bool SkillStyleFull(const GameSave& /*save*/) {
-    const auto* skills = SkillManager::Instance();
-    return skills && skills->HasFullStyleAny();
-}
-
 // The saved buildings as the simulation reads them: only working ones count, by their level.
 constexpr int kWorkingState = 2;
 constexpr int kSimLevel = 25;
@@ -68,6 +53,21 @@ bool AllWorkingBuildingsAt25(const GameSave& save) {
         }
     }
     return anyWorking;
+}
+
+template <int kLevel>
+bool SkillLevelAtLeast(const GameSave& save) {
+    if (!save.battle || !save.battle->skills) {
+        return false;
+    }
+    const auto& skills = *save.battle->skills;
+    return std::any_of(skills.begin(), skills.end(),
+                       [](const SkillSave& skill) { return skill.level >= kLevel; });
+}
+
+bool SkillStyleFull(const GameSave& /*save*/) {
+    const auto* skills = SkillManager::Instance();
+    return skills && skills->HasFullStyleAny();
 }
 
 // The relic rows ask the relic manager, which has loaded the save by the time the back-fill runs.

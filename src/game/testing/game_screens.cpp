@@ -4,8 +4,11 @@
 #include "game/testing/cultivation_screens.h"
 #include "game/testing/merchant_screens.h"
 #include "game/testing/minigame_screens.h"
+#include "game/testing/progression_screens.h"
+#include "game/testing/relic_screens.h"
 #include "game/testing/skill_screens.h"
 #include "game/testing/skin_screens.h"
+#include "game/testing/talent_screens.h"
 
 #include <any>
 #include <string>
@@ -231,6 +234,8 @@ void RegisterItemScreens() {
 
 void RegisterGameScreens() {
     RegisterBattleScreens();
+    RegisterProgressionScreens();
+    RegisterRelicScreens();
     RegisterMerchantScreens();
     RegisterSkillScreens();
     RegisterSkinScreens();
@@ -290,6 +295,7 @@ void RegisterGameScreens() {
     RegisterSettingScreens();
     RegisterItemScreens();
     RegisterTradingScreens();
+    RegisterTalentScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {
         auto* overlay = MakeOverlay(driver);
         if (!overlay) {

@@ -17,6 +17,7 @@
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skin/skin_manager.h"
+#include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -61,6 +62,8 @@ void AttributeManager::Init() {
                                      &AttributeManager::HandlePassiveEffectChange);
         EventManager::StartListening(GameEvent::OnLevelChange, this,
                                      &AttributeManager::HandleLevelChange);
+        EventManager::StartListening(GameEvent::OnTalentChange, this,
+                                     &AttributeManager::HandleTalentChange);
         EventManager::StartListening(GameEvent::OnSkillListChange, this,
                                      &AttributeManager::HandleSkillListChange);
         EventManager::StartListening(GameEvent::OnCultivationChange, this,
@@ -85,6 +88,7 @@ void AttributeManager::LoadInitialStats() {
 
 void AttributeManager::PostInit() {
     ReapplyPassiveEffects();
+    ReapplyTalent();
     ReapplyCultivationEffects();
 }
 
@@ -102,6 +106,8 @@ void AttributeManager::UnInit() {
                                 &AttributeManager::HandlePassiveEffectChange);
     EventManager::StopListening(GameEvent::OnLevelChange, this,
                                 &AttributeManager::HandleLevelChange);
+    EventManager::StopListening(GameEvent::OnTalentChange, this,
+                                &AttributeManager::HandleTalentChange);
     EventManager::StopListening(GameEvent::OnSkillListChange, this,
                                 &AttributeManager::HandleSkillListChange);
     EventManager::StopListening(GameEvent::OnCultivationChange, this,
@@ -433,6 +439,28 @@ void AttributeManager::HandlePassiveEffectChange(EventArg) {
     ReapplyPassiveEffects();
 }
 
+void AttributeManager::ReapplyTalent() {
+    if (!mAttributeList) {
+        return;
+    }
+    const StatSource tag(TALENT_SOURCE);
+    mAttributeList->RemoveStatModifiersFromSource(StatID::Luck, tag);
+    mAttributeList->RemoveStatModifiersFromSource(StatID::Attack, tag);
+    if (const auto* talents = TalentManager::Instance()) {
+        if (const float luck = talents->GetTalentEffect(TalentID::BornLucky); luck > 0) {
+            mAttributeList->AddModifier(StatID::Luck, luck, StatModType::Flat, tag);
+        }
+        if (const float attack = talents->GetTalentEffect(TalentID::BonusAtk); attack > 0) {
+            mAttributeList->AddModifier(StatID::Attack, attack, StatModType::Flat, tag);
+        }
+    }
+    MarkDirty();
+}
+
+void AttributeManager::HandleTalentChange(EventArg) {
+    ReapplyTalent();
+}
+
 void AttributeManager::HandleLevelChange(EventArg) {
     MarkDirty();
 }
@@ -490,6 +518,7 @@ void AttributeManager::OnRebirthRenew() {
     CalculateAtkSpeedFromExp(BattleExpBalance());
     ReapplyItems();
     ReapplyPassiveEffects();
+    ReapplyTalent();
     ReapplySkills();
     ReapplyCultivationEffects();
 }

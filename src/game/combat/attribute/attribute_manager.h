@@ -132,6 +132,8 @@ private:
     static double BattleExpBalance();
     void HandleCurrencyChange(EventArg arg);
     void HandlePassiveEffectChange(EventArg arg);
+    void ReapplyTalent();
+    void HandleTalentChange(EventArg arg);
     void HandleLevelChange(EventArg arg);
 
     base::BigDouble mTotalPower;

@@ -9,6 +9,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/scene_random.h"
 #include "game/core/tables/global_param_table.h"
+#include "game/progression/talent/talent_manager.h"
 
 namespace Tolvo {
 
@@ -222,11 +223,16 @@ void BattleManager::PerformAttack() {
         }
     }
     damage = ApplyFinalDamgeCorrection(damage);
+    // The sword talent's extra strike adds its share of the hit, unclamped.
+    AttackModifierID modifier = AttackModifierID::None;
+    if (const float extra = GetSwordTalentExtraFactor(); extra != 0) {
+        damage += damage * base::BigDouble(extra);
+        modifier = AttackModifierID::ExtraSword;
+    }
 
     IdleEnemy& enemy = CurrentEnemy();
     enemy.TakeDamage(damage);
-    EvtArg_EnemyDamaged hit{damage, isCrit, SceneRandom().Range(0.f, 360.f),
-                            AttackModifierID::None};
+    EvtArg_EnemyDamaged hit{damage, isCrit, SceneRandom().Range(0.f, 360.f), modifier};
     EventManager::TriggerEvent(GameEvent::OnEnemyDamaged, &hit);
     const bool dead = enemy.IsDead();
     if (DEBUG) {
@@ -265,6 +271,13 @@ base::BigDouble BattleManager::ApplyBaseDamageCorrection(base::BigDouble baseDmg
         if (amplifier != RelicEffectID::None) {
             bonus = std::max(attributes->GetTotalPassiveEffectValue(amplifier), 0.f);
         }
+        const TalentEntry* talent = CurrentTalentEntry();
+        if (weapon->weapon == ItemSubType::Artifact && talent &&
+            (talent->id == TalentID::Spell_1 || talent->id == TalentID::Spell_2 ||
+             talent->id == TalentID::Spell_3) &&
+            talent->effect > 0) {
+            bonus += talent->effect;
+        }
     }
     return bonus > 0 ? baseDmg * base::BigDouble(1.0 + bonus) : baseDmg;
 }
@@ -277,8 +290,15 @@ double BattleManager::GetFinalCritDamage(const AttributeManager& attributes) {
 }
 
 float BattleManager::GetFistTalentCriticalDamageBonus() const {
-    // No fist talent: 0.
-    return 0;
+    const auto* attributes = AttributeManager::Instance();
+    const auto* weapon = attributes ? attributes->CurrentWeaponMetadata() : nullptr;
+    const TalentEntry* talent = CurrentTalentEntry();
+    if (!weapon || weapon->weapon != ItemSubType::Fist || !talent) {
+        return 0;
+    }
+    const bool fist = talent->id == TalentID::Fist_1 || talent->id == TalentID::Fist_2 ||
+                      talent->id == TalentID::Fist_3;
+    return fist ? std::max(talent->effect, 0.f) : 0.f;
 }
 
 base::BigDouble BattleManager::ApplyFinalDamgeCorrection(base::BigDouble damage) {
@@ -301,8 +321,32 @@ base::BigDouble BattleManager::ApplyFinalDamgeCorrection(base::BigDouble damage)
 }
 
 float BattleManager::GetFinalDamageTalentBonus() {
-    // No expert talent: 0.
-    return 0;
+    const auto* talents = TalentManager::Instance();
+    if (!talents || !talents->HasCurrentTalent()) {
+        return 0;
+    }
+    const TalentID id = mCurrentStageState == BattleStageMode::BossChallenge
+                            ? TalentID::BossExpert
+                            : TalentID::MinionExpert;
+    const float effect = talents->GetTalentEffect(id);
+    return effect > 0 ? SceneRandom().Range(0.f, effect) : 0.f;
+}
+
+float BattleManager::GetSwordTalentExtraFactor() {
+    const auto* attributes = AttributeManager::Instance();
+    const auto* weapon = attributes ? attributes->CurrentWeaponMetadata() : nullptr;
+    const TalentEntry* talent = CurrentTalentEntry();
+    if (!weapon || weapon->weapon != ItemSubType::Sword || !talent ||
+        (talent->id != TalentID::Sword_1 && talent->id != TalentID::Sword_2 &&
+         talent->id != TalentID::Sword_3)) {
+        return 0;
+    }
+    return SceneRandom().Value() < talent->optionalArg ? talent->effect : 0.f;
+}
+
+const TalentEntry* BattleManager::CurrentTalentEntry() {
+    const auto* talents = TalentManager::Instance();
+    return talents ? talents->CurrentTalent() : nullptr;
 }
 
 void BattleManager::MaxAttackSpeedBuff() {

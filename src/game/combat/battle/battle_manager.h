@@ -22,6 +22,7 @@ namespace Tolvo {
 
 class LevelManager;
 class AttributeManager;
+struct TalentEntry;
 
 enum class BattleAttackMode { Auto = 0, Manual = 1 };
 enum class BattleStageMode { Farming = 0, BossChallenge = 1, Waiting = 2 };
@@ -110,6 +111,8 @@ public:
     float GetFistTalentCriticalDamageBonus() const;
     base::BigDouble ApplyFinalDamgeCorrection(base::BigDouble damage);
     float GetFinalDamageTalentBonus();
+    // The share of a hit the sword talent adds when its chance comes up; 0 otherwise.
+    float GetSwordTalentExtraFactor();
 
     // Boss challenge and kills.
     void StartBossChallenge();
@@ -158,6 +161,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    static const TalentEntry* CurrentTalentEntry();
     // The auto-attack step; in Waiting the timer runs without firing.
     void AutoAttackStep(float dt, bool allowFire);
     // The manual fall-back; true when the stage step goes on to the auto-attack.

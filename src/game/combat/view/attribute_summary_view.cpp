@@ -4,11 +4,19 @@
 #include "base/text_format.h"
 #include "engine/ui/label.h"
 #include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/level/level_manager.h"
 #include "game/combat/view/stage_cover.h"
+#include "game/core/game_utils.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/skin/view/ui_portrait_display.h"
+#include "game/progression/talent/talent_manager.h"
+#include "game/progression/talent/view/talent_entry_view.h"
+#include "game/progression/talent/view/talent_view.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/main/ui_game.h"
 #include "game/ui/popups/template_values.h"
 
 namespace Tolvo {
@@ -28,6 +36,8 @@ void AttributeSummaryView::Bind(engine::Binder& b) {
     UIPopPage::Bind(b);
     b.Required(totalPowerValue, "totalPowerValue");
     b.Optional(btnPosterShare, "btnPosterShare");
+    b.Optional(currentTalent, "currentTalent");
+    b.Optional(btnReselectTalent, "btnReselectTalent");
     b.Optional(portraitDisplay, "portraitDisplay");
     engine::Node* rows = nullptr;
     b.Required(rows, "stats");
@@ -44,6 +54,14 @@ void AttributeSummaryView::Bind(engine::Binder& b) {
 
 void AttributeSummaryView::OnStart() {
     UIPopPage::OnStart();
+    if (btnReselectTalent) {
+        auto weak = WeakAs<AttributeSummaryView>();
+        btnReselectTalent->AddCallback([weak] {
+            if (auto self = weak.lock()) {
+                self->OnClickReselectTalent();
+            }
+        });
+    }
     if (btnPosterShare) {
         btnPosterShare->GetNode().SetActive(false);
     }
@@ -80,6 +98,61 @@ void AttributeSummaryView::Refresh() {
         if (row.view) {
             row.view->Refresh();
         }
+    }
+    RefreshCurrentTalent();
+}
+
+void AttributeSummaryView::RefreshCurrentTalent() {
+    if (!currentTalent || !btnReselectTalent) {
+        return;
+    }
+    const auto* talents = TalentManager::Instance();
+    const bool backfill = talents && talents->NeedsBackfillSelection();
+    btnReselectTalent->GetNode().SetActive(backfill);
+    currentTalent->GetNode().SetActive(!backfill);
+    if (backfill) {
+        return;
+    }
+    if (const TalentEntry* held = talents ? talents->CurrentTalent() : nullptr) {
+        currentTalent->Init(held);
+    } else {
+        currentTalent->SetAsHiding();
+    }
+    if (currentTalent->btnClick) {
+        currentTalent->btnClick->ClearCallback();
+        auto weak = WeakAs<AttributeSummaryView>();
+        currentTalent->btnClick->AddCallback([weak] {
+            if (auto self = weak.lock()) {
+                self->OnClickCurrentTalent();
+            }
+        });
+    }
+}
+
+void AttributeSummaryView::OnClickCurrentTalent() {
+    const auto* levels = LevelManager::Instance();
+    auto* ui = UIManager::Instance();
+    if (!levels || levels->NGCount() < 2) {
+        if (auto* overlay = ui ? ui->Overlay() : nullptr) {
+            overlay->ShowPopupTips(GameUtils::ColorByTag(
+                LocalizationSystem::Localization::Get("battle_talent_need_ng"), "yellow"));
+        }
+        return;
+    }
+    if (UIGame* game = ui ? ui->GameUI() : nullptr; game && game->talentPop) {
+        game->talentPop->ShowCurrentTalent();
+    }
+}
+
+void AttributeSummaryView::OnClickReselectTalent() {
+    auto* talents = TalentManager::Instance();
+    if (!talents || !talents->TryBeginBackfillSelection()) {
+        return;
+    }
+    Close();
+    auto* ui = UIManager::Instance();
+    if (UIGame* game = ui ? ui->GameUI() : nullptr; game && game->talentPop) {
+        game->talentPop->Show();
     }
 }
 

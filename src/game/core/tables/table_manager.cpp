@@ -39,6 +39,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("ShopTable", table_shop);
     LoadRecordTable("MerchantTable", table_merchant);
     LoadRecordTable("TreasureTable", table_treasure);
+    LoadRecordTable("TalentTable", table_talent);
     LoadRecordTable("QuestTable", table_quest);
     LoadRecordTable("SimulationTable", table_simulation);
     LoadRecordTable("SkinTable", table_skin);
@@ -60,6 +61,7 @@ void TableManager::Init() {
     table_shop.Init();
     table_merchant.Init();
     table_simulation.Init();
+    table_talent.Init();
     table_skin.Init();
     table_treasure.Init();
     table_cultivation.Init();

@@ -21,6 +21,7 @@
 #include "game/progression/quest/quest_table.h"
 #include "game/progression/skill/skill_database.h"
 #include "game/progression/skin/skin_table.h"
+#include "game/progression/talent/talent_table.h"
 
 namespace Tolvo {
 
@@ -36,6 +37,7 @@ public:
     ShopTable table_shop;
     MerchantTable table_merchant;
     TreasureTable table_treasure;
+    TalentTable table_talent;
     QuestTable table_quest;
     SimulationTable table_simulation;
     SkinTable table_skin;

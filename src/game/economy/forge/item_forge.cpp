@@ -10,6 +10,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/progression/skill/skill_manager.h"
+#include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 
 namespace Tolvo {
@@ -32,6 +33,9 @@ float ItemDatabase::CalculateItemUpgradeProbability(int level) const {
     const float crafting = attributes ? attributes->GetStatValue(StatID::Crafting).ToFloat() : 0.f;
     const auto lv = static_cast<float>(level);
     float p = (coef_numerator + crafting) / (coef_denominator + crafting + coef_quad * lv * lv);
+    if (const auto* talents = TalentManager::Instance()) {
+        p += talents->GetTalentEffect(TalentID::BlackSmithSon);
+    }
     return std::clamp(p, 0.f, kMaxForgeChance);
 }
 

@@ -17,6 +17,7 @@
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/analytics/analytics.h"
+#include "game/progression/talent/talent_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/localization/localization_manager.h"
 
@@ -225,6 +226,11 @@ int ShopManager::GetRefreshCountBonus() const {
     int bonus = table ? table->baseRefreshCountBonus : 0;
     if (const auto* vip = CurrentVipConfig()) {
         bonus += vip->bonusRefresh;
+    }
+    if (const auto* talents = TalentManager::Instance()) {
+        // Halves go to the even neighbour.
+        const float extra = std::nearbyint(talents->GetTalentEffect(TalentID::ShopRefreshBonus));
+        bonus += std::max(0, static_cast<int>(extra));
     }
     return std::max(0, bonus);
 }

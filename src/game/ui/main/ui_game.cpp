@@ -39,12 +39,19 @@
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
 #include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
+#include "game/progression/rebirth/ng_record_view.h"
+#include "game/progression/rebirth/rebirth_confirm_panel.h"
+#include "game/progression/rebirth/rebirth_cut_scene_view.h"
+#include "game/progression/relic/view/relic_view.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skill/view/skill_view.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/skin/view/ui_portrait_display.h"
+#include "game/progression/talent/talent_manager.h"
+#include "game/progression/talent/view/talent_view.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_manager.h"
@@ -192,6 +199,11 @@ void UIGame::Bind(engine::Binder& b) {
         }
         navigation->entries.push_back({tab, inventory});
     }
+    // The relic board covers the whole screen and the rebirth's pop-ups open over the main
+    // screen; the shared pop-ups that they open come after them, so they draw on top.
+    relics = Host<RelicView>(b, "relic/RelicView", "", "relics");
+    rebirthPop = Host<RebirthConfirmPanel>(b, "rebirth/RebirthConfirmPop", "", "rebirthPop");
+    ngRecordPop = Host<NGRecordView>(b, "rebirth/NGRecordPop", "", "ngRecordPop");
     merchants = Host<MerchantView>(b, "merchant/MerchantView", "", "merchants");
     itemSellPop = Host<ItemSellConfirmView>(b, "inventory/ItemSellPop", "", "itemSellPop");
     costConfirmPop = Host<CommonCostConfirmPanel>(b, "popups/CostConfirmPop", "", "costConfirmPop");
@@ -199,8 +211,14 @@ void UIGame::Bind(engine::Binder& b) {
         Host<CommonResourceDetailPanel>(b, "popups/ResourceDetailPop", "", "resourceDetailPop");
     addCoinPop = Host<AddCoinPanel>(b, "popups/AddCoinPop", "", "addCoinPop");
     questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
+    talentPop = Host<TalentView>(b, "talent/TalentView", "", "talentPop");
+    offlineRewardPop =
+        Host<OfflineRewardPanel>(b, "offline/OfflineRewardPop", "", "offlineRewardPop");
     treasureView =
         Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
+    // The rebirth's cut scene comes last, so that nothing draws over it.
+    rebirthCutScene =
+        Host<RebirthCutSceneView>(b, "rebirth/RebirthCutScene", "", "rebirthCutScene");
 }
 
 // The store tab in its slot after the battle, its pop-ups and the wishlist's.
@@ -359,6 +377,10 @@ void UIGame::PostInit() {
         attributes->Init();
         attributes->Close();
     }
+    if (relics) {
+        relics->Init();
+        relics->Hide();
+    }
     if (merchants) {
         merchants->Init();
         merchants->Hide();
@@ -368,13 +390,43 @@ void UIGame::PostInit() {
     if (bossResultPop) {
         bossResultPop->Init();
     }
-    for (UIPopPage* page : std::initializer_list<UIPopPage*>{
-             itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
-             bossEscapePop, bossNextDetailPop, shopItemDetailPop, shopUpgradePop, shopVipDetailPop,
-             shopAddRefreshPop, shopWishlistPop, shopWishlistSearchPop, shopWishlistWarnPop,
-             treasureView, questDetailPop}) {
+    for (UIPopPage* page : std::initializer_list<UIPopPage*>{itemSellPop,
+                                                             costConfirmPop,
+                                                             resourceDetailPop,
+                                                             offlineRewardPop,
+                                                             talentPop,
+                                                             bossDetailPop,
+                                                             battleExpPop,
+                                                             bossEscapePop,
+                                                             bossNextDetailPop,
+                                                             rebirthPop,
+                                                             ngRecordPop,
+                                                             shopItemDetailPop,
+                                                             shopUpgradePop,
+                                                             shopVipDetailPop,
+                                                             shopAddRefreshPop,
+                                                             shopWishlistPop,
+                                                             shopWishlistSearchPop,
+                                                             shopWishlistWarnPop,
+                                                             treasureView,
+                                                             questDetailPop}) {
         if (page) {
             page->Close();
+        }
+    }
+    if (rebirthCutScene) {
+        rebirthCutScene->Init();
+        if (Game* game = Game::Instance()) {
+            auto weak = rebirthCutScene->WeakAs<RebirthCutSceneView>();
+            game->SetRebirthCutScene(
+                [weak] {
+                    auto scene = weak.lock();
+                    return scene ? scene->PlayBegin() : 0.f;
+                },
+                [weak] {
+                    auto scene = weak.lock();
+                    return scene ? scene->PlayComplete() : 0.f;
+                });
         }
     }
     if (addCoinPop) {
@@ -400,7 +452,23 @@ void UIGame::BindButtons() {
     bind(btnAvatar, &UIGame::OnClickBtnAvatar);
     bind(btnSetting, &UIGame::OnClickSetting);
     bind(btnBoss, &UIGame::OnClickBoss);
+    bind(btnRebirth, &UIGame::OnClickRebirth);
+    if (btnRelics) {
+        btnRelics->AddCallback([weak] {
+            if (auto self = weak.lock()) {
+                self->ToggleRelicView(true);
+            }
+        });
+    }
+    if (btnRecord) {
+        btnRecord->AddCallback([weak] {
+            if (auto self = weak.lock()) {
+                self->ToggleNgRecordView(true);
+            }
+        });
+    }
     bind(btnTreasures, &UIGame::OnClickTreasures);
+    bind(btnOfflineReward, &UIGame::OnClickOfflineReward);
     bind(btnSkin, &UIGame::OnClickSkin);
     bind(btnCultivation, &UIGame::OnClickCultivation);
 }
@@ -449,6 +517,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
+    apply(GameEvent::OnRelicChange, &UIGame::OnRelicChange);
     apply(GameEvent::OnShopRefreshed, &UIGame::OnShopRefreshed);
     apply(GameEvent::OnCharacterSkinChanged, &UIGame::OnCharacterSkinChanged);
     apply(GameEvent::OnQuestChange, &UIGame::OnQuestUpdate);
@@ -509,6 +578,78 @@ void UIGame::OnClickBoss() {
     if (bossDetailPop) {
         bossDetailPop->Show();
     }
+}
+
+void UIGame::OnClickOfflineReward() {
+    if (offlineRewardPop) {
+        offlineRewardPop->Show();
+    }
+}
+
+void UIGame::OnClickRebirth() {
+    if (rebirthPop) {
+        rebirthPop->Show();
+    }
+}
+
+void UIGame::ShowLockedTip() {
+    auto* manager = UIManager::Instance();
+    if (auto* overlay = manager ? manager->Overlay() : nullptr) {
+        overlay->ShowPopupTips(LocalizationSystem::Localization::Get("common_locked"), -1);
+    }
+}
+
+bool UIGame::ToggleRelicView(bool show) {
+    if (!relics) {
+        return false;
+    }
+    if (show) {
+        const Game* game = Game::Instance();
+        if (!game || !game->UnlockFactCheck(UnlockableFactID::RelicEntryBtn)) {
+            ShowLockedTip();
+            return false;
+        }
+        relics->Show();
+    } else {
+        relics->Hide();
+    }
+    return true;
+}
+
+bool UIGame::ToggleNgRecordView(bool show) {
+    if (!ngRecordPop) {
+        return false;
+    }
+    if (show) {
+        const Game* game = Game::Instance();
+        if (!game || !game->UnlockFactCheck(UnlockableFactID::RecordEntryBtn)) {
+            ShowLockedTip();
+            return false;
+        }
+        ngRecordPop->Show();
+    } else {
+        ngRecordPop->Close();
+    }
+    return true;
+}
+
+bool UIGame::ToggleRebirthView(bool show) {
+    if (!rebirthPop) {
+        return false;
+    }
+    const auto* levels = LevelManager::Instance();
+    if (!levels || !levels->HasClearedMaxLevel()) {
+        if (show) {
+            ShowLockedTip();
+        }
+        return false;
+    }
+    if (show) {
+        rebirthPop->Show();
+    } else {
+        rebirthPop->Close();
+    }
+    return true;
 }
 
 void UIGame::OnClickSetting() {
@@ -591,8 +732,12 @@ void UIGame::ShowNextPopup() {
     if (mPopupQueue.empty()) {
         return;
     }
-    // The pages of the launch pop-ups join with their features; until then an id is dropped.
+    const LaunchPopupID id = mPopupQueue.front();
     mPopupQueue.erase(mPopupQueue.begin());
+    // The daily check-in joins with its page; until then its id is dropped like any other.
+    if (id == LaunchPopupID::OfflineRewards && offlineRewardPop) {
+        offlineRewardPop->Show();
+    }
 }
 
 void UIGame::ToggleBoss(bool isBoss) {
@@ -649,6 +794,9 @@ void UIGame::RefreshData() {
     if (battle) {
         battle->Refresh();
     }
+    if (relics) {
+        relics->Refresh();
+    }
     if (simulation) {
         simulation->Refresh(nullptr);
     }
@@ -676,7 +824,7 @@ void UIGame::RefreshHeroLine() {
     }
 }
 
-void UIGame::HandleLevelHooks(bool /*pushNotice*/) {
+void UIGame::HandleLevelHooks(bool pushNotice) {
     const auto* levels = LevelManager::Instance();
     if (!levels) {
         return;
@@ -694,7 +842,24 @@ void UIGame::HandleLevelHooks(bool /*pushNotice*/) {
         // after a rebirth has started a new run.
         btnBoss->GetNode().SetActive(!mBossMode && !cleared);
     }
+    if (cleared && pushNotice && rebirthPop) {
+        rebirthPop->Show();
+    }
     const Game* game = Game::Instance();
+    // The relic board and the run record appear from level 3, locked until their facts hold.
+    const bool sideEntries = levels->CurrentLevel() >= 3;
+    const std::pair<UIButton*, UnlockableFactID> entries[] = {
+        {btnRelics, UnlockableFactID::RelicEntryBtn},
+        {btnRecord, UnlockableFactID::RecordEntryBtn}};
+    for (const auto& [button, fact] : entries) {
+        if (!button) {
+            continue;
+        }
+        button->GetNode().SetActive(sideEntries);
+        if (sideEntries) {
+            button->ToggleLockMask(!game || !game->UnlockFactCheck(fact));
+        }
+    }
     const bool leftRow = game && game->UnlockFactCheck(UnlockableFactID::LeftBtnGroupState);
     if (PlatformSDK::ID() == PlatformID::Douyin) {
         // This host keeps the row itself and shows or hides only its buttons.
@@ -760,6 +925,15 @@ void UIGame::OnCurrencyChanged(EventArg arg) {
     }
     if (merchants && merchants->IsShown()) {
         merchants->HandleCurrencyEvent(*change);
+    }
+    if (relics && relics->IsShown()) {
+        relics->HandleCurrencyEvent(*change);
+    }
+}
+
+void UIGame::OnRelicChange(EventArg /*arg*/) {
+    if (relics && relics->IsShown()) {
+        relics->HandleRelicEvent();
     }
 }
 
@@ -855,10 +1029,20 @@ void UIGame::OnMaxAtkSpeedBuffActive(EventArg arg) {
 
 void UIGame::OnRebirthReset(EventArg /*arg*/) {
     RefreshData();
+    if (rebirthPop) {
+        rebirthPop->Close();
+    }
 }
 
 void UIGame::OnRebirthRenew(EventArg /*arg*/) {
     RefreshData();
+    if (rebirthCutScene) {
+        rebirthCutScene->Hide();
+    }
+    const auto* talents = TalentManager::Instance();
+    if (talentPop && talents && talents->HasPendingSelection()) {
+        talentPop->Show();
+    }
 }
 
 bool UIGame::ToggleMerchantView(bool show) {

@@ -41,6 +41,10 @@ class InventoryView;
 class QuestDetailView;
 class SimulationView;
 class ItemSellConfirmView;
+class NGRecordView;
+class RebirthConfirmPanel;
+class RebirthCutSceneView;
+class RelicView;
 class ShopAddRefreshConfirm;
 class ShopItemDetailView;
 class ShopUpgradePanel;
@@ -51,6 +55,8 @@ class ShopWishlistSearchPop;
 class ShopWishlistWarnPop;
 class TreasureCollectionView;
 class MerchantView;
+class OfflineRewardPanel;
+class TalentView;
 class SkillView;
 class UIPortraitDisplay;
 struct ResourceEntry;
@@ -104,6 +110,12 @@ public:
     CommonCostConfirmPanel* costConfirmPop = nullptr;
     CommonResourceDetailPanel* resourceDetailPop = nullptr;
     AddCoinPanel* addCoinPop = nullptr;
+    TalentView* talentPop = nullptr;
+    OfflineRewardPanel* offlineRewardPop = nullptr;
+    RelicView* relics = nullptr;
+    RebirthConfirmPanel* rebirthPop = nullptr;
+    NGRecordView* ngRecordPop = nullptr;
+    RebirthCutSceneView* rebirthCutScene = nullptr;
     QuestDetailView* questDetailPop = nullptr;
     SimulationView* simulation = nullptr;
     ShopView* shop = nullptr;
@@ -139,6 +151,11 @@ public:
     bool ToggleMerchantView(bool show);
     // False only without the add-coin pop-up.
     bool ToggleAddCoinPanel(bool show);
+    // The relic board and the run record open once their unlock facts hold, the rebirth pop-up
+    // once the run's last level is cleared; each refusal to show is a "locked" tip.
+    bool ToggleRelicView(bool show);
+    bool ToggleNgRecordView(bool show);
+    bool ToggleRebirthView(bool show);
     // One reward pop-up at the pivot, or at the default pivot without one.
     void ShowRewardPopup(const ResourceEntry& data, engine::Node* pivot);
     // One reward pop-up rising from a point of the battle world.
@@ -169,6 +186,10 @@ private:
     void OnClickSetting();
     void OnClickBtnAvatar();
     void OnClickBoss();
+    void OnClickOfflineReward();
+    void OnClickRebirth();
+    void OnRelicChange(EventArg arg);
+    void ShowLockedTip();
     // The skin entrance opens the collection while the tavern works.
     void OnClickSkin();
     void RefreshSkin();

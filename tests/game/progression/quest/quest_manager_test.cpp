@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/progression/quest/quest_fixture.h"
+#include "game/progression/skill/skill_manager.h"
 
 namespace questtest {
 namespace {
@@ -182,6 +183,27 @@ TEST_F(QuestLine, TargetNamesAndProgressTextsByType) {
     EXPECT_EQ(quests->GetTargetName(&rows[0].quest),
               tables->table_item.GetItem(kIronSword)->GetName());
     EXPECT_EQ(quests->GetTargetName(nullptr), "");
+}
+
+TEST_F(QuestLine, ASkillQuestHoldsAtTheLearntSkillsLevelAndNamesTheSkill) {
+    auto& skills = driver.GetScene().CreateNode("skills").AddComponent<Tolvo::SkillManager>();
+    skills.Init();
+    const int fist = tables->table_skill.defaultSkillID;
+    tables->table_quest.MainQuests = {Quest(1, QuestType::Skill, fist, 3),
+                                      Quest(2, QuestType::Skill, 999, 1)};
+    Start();
+    EXPECT_EQ(quests->QuestProgressText(), "1/3");
+    EXPECT_EQ(quests->GetTargetName(quests->CurrentQuest()),
+              tables->table_skill.GetSkillByID(fist)->GetName());
+    ASSERT_TRUE(skills.DebugSetSkillLevel(fist, 3));
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnSkillListChange);
+    EXPECT_TRUE(quests->IsQuestClaimable);
+
+    ASSERT_EQ(quests->ClaimQuest(), QuestClaimRsp::Success);
+    EXPECT_EQ(quests->QuestProgressText(), "0/1");  // a skill the hero lacks
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnSkillListChange);
+    EXPECT_FALSE(quests->IsQuestClaimable);
+    skills.UnInit();
 }
 
 TEST_F(QuestLine, AFinalRowNeverHoldsAndTheDescriptionCarriesNameAndProgress) {

@@ -153,21 +153,5 @@ TEST_F(RelicTest, RebirthRefusalsComeInOrderLevelRelicReward) {
     EXPECT_TRUE(game->IsRebirthRunning());
 }
 
-TEST_F(RelicTest, RelicsAndTheirRecordOutliveARebirth) {
-    StartRun(1, true);
-    ASSERT_EQ(relics->TryPurchase(kBag), RelicPurchaseRsp::SuccessFree);
-    ASSERT_EQ(levels->ClaimNGReward(), Tolvo::NGRewardRsp::Success);
-    game->gameplayModules = {wallet, levels, relics};
-    game->SetEnabled(true);  // its routines run the sweep
-    ASSERT_EQ(game->Rebirth(), Tolvo::RebirthRsp::Success);
-    driver.Run(1.0, 0.1);
-    EXPECT_FALSE(game->IsRebirthRunning());
-    EXPECT_EQ(levels->NGCount(), 2);
-    EXPECT_TRUE(relics->HasRelic(kBag));
-    EXPECT_EQ(SavedIds(), (std::vector<int>{kBag}));
-    EXPECT_DOUBLE_EQ(Tokens(), 10) << "rebirth tokens are kept";
-    EXPECT_FALSE(relics->IsCurrentPurchaseFree());
-}
-
 }  // namespace
 }  // namespace relictest

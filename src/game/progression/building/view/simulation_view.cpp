@@ -16,6 +16,7 @@
 #include "game/progression/building/view/sim_asset_entry_view.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/localization/text_localization_adapter.h"
 #include "game/ui/popups/template_values.h"
 
 namespace Tolvo {
@@ -54,6 +55,13 @@ void SimulationView::Bind(engine::Binder& b) {
         buildings.push_back({type, view});
     }
     b.Required(overviewRoot, "overviewRoot");
+    if (overviewRoot) {
+        // The sheet's own measures: how far it folds away and where it rests when open.
+        overviewWidth =
+            static_cast<float>(TemplateValues::Number(*overviewRoot, "foldWidth", overviewWidth));
+        overviewExpandX =
+            static_cast<float>(TemplateValues::Number(*overviewRoot, "openX", overviewExpandX));
+    }
     b.Required(btnOverviewToggle, "btnOverviewToggle");
     b.Required(toggleDirection, "toggleDirection");
     b.Required(bonusLabel, "bonusLabel");
@@ -63,14 +71,31 @@ void SimulationView::Bind(engine::Binder& b) {
     b.Required(row, "assetTemplate");
     assetPool.SetTemplate(row);
     assetPool.SetRoot(assetListRoot);
-    if (mapRoot) {
-        auto& target = mapRoot->GetOrAddComponent<engine::PointerTarget>();
-        auto weak = WeakAs<SimulationView>();
-        mDrag = target.onDrag.Connect([weak](const engine::PointerEvent& event) {
+    // The map pans from anywhere on it, the buildings included.
+    mDrags.clear();
+    auto weak = WeakAs<SimulationView>();
+    const auto panFrom = [this, &weak](engine::Node* node) {
+        if (!node) {
+            return;
+        }
+        auto& target = node->GetOrAddComponent<engine::PointerTarget>();
+        mDrags.push_back(target.onBeginDrag.Connect([weak](const engine::PointerEvent&) {
+            if (auto self = weak.lock(); self && self->mBound) {
+                engine::KillTweens(*self->mapContent);
+                self->mDragOrigin = self->mapContent->LocalPosition();
+            }
+        }));
+        mDrags.push_back(target.onDrag.Connect([weak](const engine::PointerEvent& event) {
             if (auto self = weak.lock()) {
                 self->OnDragMap(event);
             }
-        });
+        }));
+    };
+    panFrom(mapRoot);
+    for (const auto& entry : buildings) {
+        if (entry.view && entry.view->btnMain) {
+            panFrom(&entry.view->btnMain->GetNode());
+        }
     }
 }
 
@@ -88,6 +113,8 @@ void SimulationView::Init() {
 }
 
 void SimulationView::OnShow() {
+    // Active first, so that rows made or refreshed below are bound.
+    GetNode().SetActive(true);
     InitMapSize();
     Refresh(nullptr);
     UINavigationPage::OnShow();
@@ -141,6 +168,7 @@ void SimulationView::Refresh(const Building* updatedBuilding) {
             }
             node->SetParent(*assetListRoot);
             node->SetLocalScale(1.f);
+            LocalizationSystem::TextLocalizationAdapter::AttachAll(*node);
             auto& row = node->GetOrAddComponent<SimAssetEntryView>();
             row.Init(building, this);
             mAssetEntries.push_back(&row);
@@ -213,8 +241,8 @@ void SimulationView::OnDragMap(const engine::PointerEvent& event) {
     if (!mBound) {
         return;
     }
-    engine::KillTweens(*mapContent);
-    mapContent->SetLocalPosition(ClampToMap(mapContent->LocalPosition() + event.delta));
+    // The map follows the finger from where it went down, so the slop before a drag is not lost.
+    mapContent->SetLocalPosition(ClampToMap(mDragOrigin + (event.position - event.pressPosition)));
 }
 
 void SimulationView::Focus(const BuildingPtr& building) {

@@ -73,9 +73,10 @@ private:
 
     bool mIsOverviewOpen = true;
     double mTickTimer = 0;
+    base::Vec2 mDragOrigin;
     bool mBound = false;
     base::ScopedConnection mToggle;
-    base::ScopedConnection mDrag;
+    std::vector<base::ScopedConnection> mDrags;
 };
 
 }  // namespace Tolvo

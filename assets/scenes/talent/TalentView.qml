@@ -1,0 +1,144 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+import "../popups"
+
+// The talent choice: three cards drawn by fate on rice paper, the chosen one's effect and story
+// below them, the redraw button in ink and the confirmation in jade. Only the seal closes it.
+Item {
+    id: pop
+    width: 700
+    height: 1500
+
+    // Holds every touch beside the panel, so nothing behind it is hit.
+    PointerArea {
+        id: shade
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.6 }
+    }
+    PointerArea {
+        id: btnTouch
+        anchors.fill: parent
+    }
+
+    Panel {
+        id: contentRoot
+        anchors.centerIn: parent
+        width: 640
+        height: 880
+        padding: 30
+
+        Text {
+            property string textKey: "talent_title"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "天赋择缘"
+            color: Theme.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.heading
+            font.bold: true
+        }
+        Text {
+            property string textKey: "talent_hint"
+            y: 60
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "轮回之后，天道赐你一道天赋，伴你走完此世。"
+            color: Theme.inkSoft
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.small
+        }
+        Row {
+            id: candidates
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 140
+            spacing: 14
+            TalentCard {}
+            TalentCard {}
+            TalentCard {}
+        }
+
+        Rectangle {
+            id: detailBox
+            y: 440
+            width: parent.width
+            height: 220
+            radius: Theme.radius
+            color: Theme.paperShade
+            opacity: 0.9
+            border.color: Theme.goldLight
+            border.width: 1
+        }
+        Item {
+            id: detailRoot
+            x: detailBox.x + 24
+            y: detailBox.y + 20
+            width: detailBox.width - 48
+            height: detailBox.height - 40
+            Label {
+                id: effectDesc
+                width: parent.width
+                text: "装备强化成功率提高 10%"
+                color: Theme.jadeDeep
+                fontSize: Theme.body
+                font.bold: true
+            }
+            Rectangle {
+                id: rule
+                y: effectDesc.height + 16
+                width: parent.width
+                height: 2
+                color: Theme.gold
+                opacity: 0.5
+            }
+            Label {
+                id: storyDesc
+                y: rule.y + 18
+                width: parent.width
+                height: parent.height - y
+                text: "自幼在炉火旁长大，听得懂铁水的脾性。"
+                color: Theme.inkSoft
+                fontSize: Theme.small
+                font.italic: true
+                elide: Text.ElideRight
+            }
+        }
+        Item {
+            id: emptyLabel
+            x: detailBox.x
+            y: detailBox.y
+            width: detailBox.width
+            height: detailBox.height
+            Label {
+                anchors.centerIn: parent
+                textKey: "talent_empty"
+                text: "此世尚无天赋"
+                color: Theme.inkFaint
+                fontSize: Theme.body
+            }
+        }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            spacing: 24
+            Button {
+                id: btnRoll
+                width: 260
+                style: "ink"
+                text: "重演天机 3/3"
+            }
+            Button {
+                id: btnConfirm
+                width: 260
+                textKey: "talent_confirm"
+                text: "择定天赋"
+            }
+        }
+    }
+    CloseSeal {
+        id: btnX
+        x: contentRoot.x + contentRoot.width - 58
+        y: contentRoot.y - 18
+    }
+}

@@ -1,0 +1,106 @@
+#include "game/testing/progression_screens.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/testing/driver.h"
+#include "engine/testing/screens.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/economy/wallet/wallet_manager.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/building/view/sim_asset_entry_view.h"
+#include "game/progression/building/view/simulation_view.h"
+#include "game/progression/quest/quest_manager.h"
+#include "game/progression/quest/view/quest_detail_view.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/main/ui_game.h"
+
+namespace Tolvo {
+
+namespace {
+
+UIGame* BootGame(engine::testing::Driver& driver, Language language) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    auto* manager = UIManager::Instance();
+    if (game.CurrentGameState() != GameState::Playing || !manager) {
+        return nullptr;
+    }
+    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(language);
+    return manager->GameUI();
+}
+
+// A town part-way through the line: the tavern working, the exchange open, the club ready.
+bool ShowTown(UIGame& ui, engine::testing::Driver& driver) {
+    auto* quests = QuestManager::Instance();
+    auto* buildings = SimulationManager::Instance();
+    if (!quests || !buildings || !ui.simulation) {
+        return false;
+    }
+    quests->DebugSetQuest(24);
+    buildings->DebugSetBuildingLevel(1, 12);
+    buildings->DebugSetBuildingLevel(2, 3);
+    WalletManager::Instance()->SetBalance(CurrencyID::Coin, base::BigDouble(5000));
+    driver.Run(0.2);
+    if (!driver.Tap("tabBuildings")) {
+        return false;
+    }
+    driver.Run(1.3);  // one round of coin tips on the way up
+    return true;
+}
+
+}  // namespace
+
+void RegisterProgressionScreens() {
+    const auto screen = [](const char* name, bool (*prepare)(UIGame&, engine::testing::Driver&)) {
+        for (const auto& [suffix, language] :
+             {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
+            const Language lang = language;
+            engine::testing::RegisterScreen(std::string(name) + suffix,
+                                            [prepare, lang](engine::testing::Driver& driver) {
+                                                UIGame* ui = BootGame(driver, lang);
+                                                return ui && prepare(*ui, driver);
+                                            });
+        }
+    };
+    screen("quest_detail", [](UIGame& ui, engine::testing::Driver& driver) {
+        QuestManager::Instance()->DebugSetQuest(3);
+        QuestManager::Instance()->DebugCompleteCurrentQuest();
+        driver.Run(0.2);
+        if (!driver.Tap("btnQuestDetail")) {
+            return false;
+        }
+        driver.Run(0.5);
+        return ui.questDetailPop->GetNode().ActiveSelf();
+    });
+    screen("quest_function", [](UIGame& ui, engine::testing::Driver& driver) {
+        QuestManager::Instance()->DebugSetQuest(11);
+        driver.Run(0.2);
+        ui.questDetailPop->Show();
+        driver.Run(0.5);
+        return true;
+    });
+    screen("buildings",
+           [](UIGame& ui, engine::testing::Driver& driver) { return ShowTown(ui, driver); });
+    screen("buildings_folded", [](UIGame& ui, engine::testing::Driver& driver) {
+        if (!ShowTown(ui, driver) || !driver.Tap("btnOverviewToggle")) {
+            return false;
+        }
+        driver.Run(0.5);
+        return !ui.simulation->IsOverviewOpen();
+    });
+    screen("building_upgrade", [](UIGame& ui, engine::testing::Driver& driver) {
+        if (!ShowTown(ui, driver) || !driver.Tap("btnUpgrade")) {
+            return false;
+        }
+        driver.Run(0.5);
+        return true;
+    });
+}
+
+}  // namespace Tolvo

@@ -1,0 +1,136 @@
+#include "game/testing/talent_screens.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/testing/driver.h"
+#include "engine/testing/screens.h"
+#include "game/combat/level/level_manager.h"
+#include "game/combat/view/attribute_summary_view.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
+#include "game/progression/offline/view/offline_reward_panel.h"
+#include "game/progression/talent/talent_manager.h"
+#include "game/progression/talent/view/talent_view.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/main/ui_game.h"
+
+namespace Tolvo {
+
+namespace {
+
+// The running game of a player in the second life, in one of the two languages.
+UIGame* RebornGame(engine::testing::Driver& driver, Language lang) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    auto* levels = LevelManager::Instance();
+    auto* ui = UIManager::Instance();
+    if (game.CurrentGameState() != GameState::Playing || !levels || !ui || !ui->GameUI()) {
+        return nullptr;
+    }
+    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    levels->DebugSetNGCount(2);
+    return ui->GameUI();
+}
+
+bool ShowChoice(engine::testing::Driver& driver, Language lang, int redraws) {
+    UIGame* ui = RebornGame(driver, lang);
+    auto* talents = TalentManager::Instance();
+    if (!ui || !ui->talentPop || !talents || !talents->TryBeginBackfillSelection()) {
+        return false;
+    }
+    ui->talentPop->Show();
+    for (int i = 0; i < redraws; ++i) {
+        ui->talentPop->OnClickRoll();
+    }
+    driver.Run(0.5);
+    return ui->talentPop->GetNode().ActiveSelf();
+}
+
+// A talent chosen: the first one offered.
+UIGame* WithTalent(engine::testing::Driver& driver, Language lang) {
+    UIGame* ui = RebornGame(driver, lang);
+    auto* talents = TalentManager::Instance();
+    if (!ui || !talents || !talents->TryBeginBackfillSelection() ||
+        !talents->TryEnsureInitialRoll()) {
+        return nullptr;
+    }
+    talents->TrySelectTalent(talents->PendingCandidates()[0].id);
+    driver.Run(0.2);
+    return ui;
+}
+
+bool ShowOffline(engine::testing::Driver& driver, Language lang, bool twoWay) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    auto* ui = UIManager::Instance() ? UIManager::Instance()->GameUI() : nullptr;
+    if (game.CurrentGameState() != GameState::Playing || !ui || !ui->offlineRewardPop) {
+        return false;
+    }
+    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    game.OfflineTimeSeconds = 95 * 60;
+    if (!twoWay) {
+        ui->offlineRewardPop->platformUsingTwoWayMode.clear();
+    }
+    ui->offlineRewardPop->Show();
+    driver.Run(0.5);
+    return true;
+}
+
+}  // namespace
+
+void RegisterTalentScreens() {
+    for (const auto& [suffix, lang] :
+         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
+        const Language language = lang;
+        engine::testing::RegisterScreen(std::string("talent_select") + suffix,
+                                        [language](engine::testing::Driver& driver) {
+                                            return ShowChoice(driver, language, 0);
+                                        });
+        engine::testing::RegisterScreen(std::string("offline_reward") + suffix,
+                                        [language](engine::testing::Driver& driver) {
+                                            return ShowOffline(driver, language, true);
+                                        });
+        engine::testing::RegisterScreen(std::string("attribute_talent") + suffix,
+                                        [language](engine::testing::Driver& driver) {
+                                            UIGame* ui = WithTalent(driver, language);
+                                            if (!ui || !ui->attributes) {
+                                                return false;
+                                            }
+                                            ui->attributes->Show();
+                                            driver.Run(0.5);
+                                            return true;
+                                        });
+    }
+    engine::testing::RegisterScreen("talent_select_spent", [](engine::testing::Driver& driver) {
+        return ShowChoice(driver, Language::ZhCN, TalentManager::MAX_ROLL_COUNT);
+    });
+    engine::testing::RegisterScreen("talent_current", [](engine::testing::Driver& driver) {
+        UIGame* ui = WithTalent(driver, Language::ZhCN);
+        if (!ui || !ui->talentPop) {
+            return false;
+        }
+        ui->talentPop->ShowCurrentTalent();
+        driver.Run(0.5);
+        return true;
+    });
+    engine::testing::RegisterScreen("attribute_reselect", [](engine::testing::Driver& driver) {
+        UIGame* ui = RebornGame(driver, Language::ZhCN);
+        if (!ui || !ui->attributes) {
+            return false;
+        }
+        ui->attributes->Show();
+        driver.Run(0.5);
+        return true;
+    });
+    engine::testing::RegisterScreen("offline_reward_one_way", [](engine::testing::Driver& driver) {
+        return ShowOffline(driver, Language::ZhCN, false);
+    });
+}
+
+}  // namespace Tolvo
