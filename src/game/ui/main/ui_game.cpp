@@ -35,6 +35,8 @@
 #include "game/economy/shop/view/shop_view.h"
 #include "game/economy/shop/view/shop_wishlist.h"
 #include "game/economy/treasure/view/treasure_collection_view.h"
+#include "game/online/activity/view/daily_checkin_view.h"
+#include "game/online/activity/view/email_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
@@ -201,6 +203,8 @@ void UIGame::Bind(engine::Binder& b) {
     questDetailPop = Host<QuestDetailView>(b, "quest/QuestDetailView", "", "questDetailPop");
     treasureView =
         Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
+    dailyCheckinPop = Host<DailyCheckinView>(b, "activity/DailyCheckinView", "", "dailyCheckinPop");
+    emailPanel = Host<EmailView>(b, "activity/EmailView", "", "emailPanel");
 }
 
 // The store tab in its slot after the battle, its pop-ups and the wishlist's.
@@ -216,7 +220,9 @@ void UIGame::BindShop(engine::Binder& b) {
         navigation->entries.push_back({tab, shop});
     }
     for (const auto& [id, path] : {std::pair{"tabStoreAlert", AlertDefine::Shop},
-                                   std::pair{"treasureAlert", AlertDefine::Treasure_Entrance}}) {
+                                   std::pair{"treasureAlert", AlertDefine::Treasure_Entrance},
+                                   std::pair{"checkinAlert", AlertDefine::Daily_Checkin},
+                                   std::pair{"emailAlert", AlertDefine::Main_Email}}) {
         AlertViewUI* badge = nullptr;
         b.Optional(badge, id);
         if (badge) {
@@ -372,7 +378,7 @@ void UIGame::PostInit() {
              itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
              bossEscapePop, bossNextDetailPop, shopItemDetailPop, shopUpgradePop, shopVipDetailPop,
              shopAddRefreshPop, shopWishlistPop, shopWishlistSearchPop, shopWishlistWarnPop,
-             treasureView, questDetailPop}) {
+             treasureView, questDetailPop, dailyCheckinPop, emailPanel}) {
         if (page) {
             page->Close();
         }
@@ -403,6 +409,32 @@ void UIGame::BindButtons() {
     bind(btnTreasures, &UIGame::OnClickTreasures);
     bind(btnSkin, &UIGame::OnClickSkin);
     bind(btnCultivation, &UIGame::OnClickCultivation);
+    bind(btnDailyCheckin, &UIGame::OnClickDailyCheckin);
+    bind(btnEmail, &UIGame::OnClickEmail);
+}
+
+void UIGame::OnClickDailyCheckin() {
+    if (dailyCheckinPop) {
+        dailyCheckinPop->Show();
+    }
+}
+
+void UIGame::OnClickEmail() {
+    if (emailPanel) {
+        emailPanel->Show();
+    }
+}
+
+void UIGame::OnDailyCheckin(EventArg) {
+    if (dailyCheckinPop) {
+        dailyCheckinPop->OnCheckinClaimed();
+    }
+}
+
+void UIGame::OnEmailChange(EventArg) {
+    if (emailPanel && emailPanel->GetNode().ActiveSelf()) {
+        emailPanel->Refresh();
+    }
 }
 
 void UIGame::OnClickCultivation() {
@@ -430,6 +462,8 @@ void UIGame::Subscribe(bool on) {
         }
     };
     apply(GameEvent::OnInventoryChange, &UIGame::OnInventoryChange);
+    apply(GameEvent::OnDailyCheckin, &UIGame::OnDailyCheckin);
+    apply(GameEvent::OnEmailChange, &UIGame::OnEmailChange);
     apply(GameEvent::OnSkillListChange, &UIGame::OnSkillListChange);
     apply(GameEvent::OnActiveSkillChanged, &UIGame::OnActiveSkillChanged);
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
@@ -588,11 +622,15 @@ bool UIGame::IsSubUIActive(SUID id) const {
 }
 
 void UIGame::ShowNextPopup() {
-    if (mPopupQueue.empty()) {
-        return;
-    }
     // The pages of the launch pop-ups join with their features; until then an id is dropped.
-    mPopupQueue.erase(mPopupQueue.begin());
+    while (!mPopupQueue.empty()) {
+        const LaunchPopupID next = mPopupQueue.front();
+        mPopupQueue.erase(mPopupQueue.begin());
+        if (next == LaunchPopupID::DailyCheckin && dailyCheckinPop) {
+            dailyCheckinPop->Show();
+            return;
+        }
+    }
 }
 
 void UIGame::ToggleBoss(bool isBoss) {

@@ -37,6 +37,8 @@ class BossResultView;
 class AddCoinPanel;
 class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
+class DailyCheckinView;
+class EmailView;
 class InventoryView;
 class QuestDetailView;
 class SimulationView;
@@ -115,6 +117,8 @@ public:
     ShopWishlistSearchPop* shopWishlistSearchPop = nullptr;
     ShopWishlistWarnPop* shopWishlistWarnPop = nullptr;
     TreasureCollectionView* treasureView = nullptr;
+    DailyCheckinView* dailyCheckinPop = nullptr;
+    EmailView* emailPanel = nullptr;
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -198,6 +202,10 @@ private:
     void OnShopRefreshed(EventArg arg);
     void BindShop(engine::Binder& b);
     void OnClickTreasures();
+    void OnClickDailyCheckin();
+    void OnClickEmail();
+    void OnDailyCheckin(EventArg arg);
+    void OnEmailChange(EventArg arg);
     void OnSkillListChange(EventArg arg);
     void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);
