@@ -2,19 +2,34 @@
 // The body every game program shares: flags, the data folder's store, the window, the scene and
 // the frame loop, with the platform build the program carries.
 
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
+#include <memory>
+#include <string>
 
 #include "engine/app/app.h"
 #include "engine/app/restart.h"
+#include "engine/http/http_client.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_scene.h"
+#include "game/online/network_define.h"
 #include "game/platform/platform_sdk.h"
+#include "standins/game_backend/game_backend_standin.h"
 
 inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
                           const Tolvo::GameSceneOptions& sceneSetup) {
     int exitCode = 0;
-    const auto options = engine::ParseAppOptions(argc, argv, "墨仙录 Moxian", exitCode);
+    std::string backendUrl;
+    const auto options =
+        engine::ParseAppOptions(argc, argv, "墨仙录 Moxian", exitCode, [&backendUrl](void* cli) {
+            static_cast<CLI::App*>(cli)
+                ->add_option("--backend", backendUrl,
+                             "base address of the game's back end; without it the program "
+                             "serves one of its own on loopback")
+                ->envname("MOXIAN_BACKEND_URL");
+        });
     if (!options) {
         return exitCode;
     }
@@ -37,9 +52,25 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
     sceneOptions.preferences = prefs.store.get();
     sceneOptions.showWindow = true;
     sceneOptions.title = "墨仙录";
+    // The back end: the deployment's own, or a stand-in in this process whose accounts and cloud
+    // saves live beside the player's data.
+    std::unique_ptr<standins::GameBackendStandin> backend;
+    if (!backendUrl.empty()) {
+        while (!backendUrl.empty() && backendUrl.back() == '/') {
+            backendUrl.pop_back();
+        }
+        Tolvo::NetworkDefine::SERVER_URL = backendUrl;
+    } else {
+        backend = std::make_unique<standins::GameBackendStandin>(options->dataDir /
+                                                                 "standin-backend.sqlite");
+        backend->Start();
+    }
     int code = 0;
     {
         engine::Scene scene(sceneOptions);
+        if (backend) {
+            backend->MapInto(scene.Http().Hosts());
+        }
         Tolvo::PlatformSDK::SetBuild(std::move(build));
         Tolvo::BuildGameScene(scene, sceneSetup);
         code = app.Run(scene);

@@ -130,6 +130,137 @@ Item {
         }
     }
 
+    // The save-conflict dialog, above the loading view: one panel per side, each with its own
+    // confirm button, and the restart warning that shows only during play.
+    Item {
+        id: conflictQueryView
+        anchors.fill: parent
+        PointerArea {
+            anchors.fill: parent
+            Rectangle { anchors.fill: parent; color: "#2b2621"; opacity: 0.55 }
+        }
+        Panel {
+            anchors.centerIn: parent
+            width: 640
+            height: conflictContent.implicitHeight + 2 * padding + 12
+            Column {
+                id: conflictContent
+                width: parent.width
+                spacing: 22
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.heading
+                    font.bold: true
+                    textFormat: Text.PlainText
+                    property string textKey: "cloud_conflict_title"
+                }
+                Rectangle { width: parent.width; height: 2; color: Theme.goldLight }
+                Text {
+                    id: queryText
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.inkSoft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    lineHeight: 1.2
+                    property string textKey: "cloud_conflict_query"
+                }
+                Rectangle {
+                    width: parent.width
+                    height: localColumn.implicitHeight + 32
+                    radius: Theme.radius
+                    color: Theme.paperShade
+                    border.color: Theme.gold
+                    border.width: 2
+                    Column {
+                        id: localColumn
+                        x: 20; y: 16
+                        width: parent.width - 40
+                        spacing: 12
+                        Text {
+                            property string textKey: "cloud_conflict_local"
+                            color: Theme.jadeDeep
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.body
+                            font.bold: true
+                        }
+                        Text {
+                            id: localInfoText
+                            width: parent.width
+                            color: Theme.ink
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small + 2
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                            lineHeight: 1.2
+                        }
+                        Button {
+                            id: localBtnConfirm
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 300
+                            style: "jade"
+                            textKey: "cloud_conflict_keep_local"
+                        }
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: cloudColumn.implicitHeight + 32
+                    radius: Theme.radius
+                    color: Theme.paperShade
+                    border.color: Theme.gold
+                    border.width: 2
+                    Column {
+                        id: cloudColumn
+                        x: 20; y: 16
+                        width: parent.width - 40
+                        spacing: 12
+                        Text {
+                            property string textKey: "cloud_conflict_cloud"
+                            color: Theme.jadeDeep
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.body
+                            font.bold: true
+                        }
+                        Text {
+                            id: cloudInfoText
+                            width: parent.width
+                            color: Theme.ink
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.small + 2
+                            wrapMode: Text.Wrap
+                            textFormat: Text.PlainText
+                            lineHeight: 1.2
+                        }
+                        Button {
+                            id: cloudBtnConfirm
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 300
+                            style: "jade"
+                            textKey: "cloud_conflict_keep_cloud"
+                        }
+                    }
+                }
+                Text {
+                    id: restartWarning
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.cinnabar
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.small + 2
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    property string textKey: "cloud_conflict_restart"
+                }
+            }
+        }
+    }
+
     PointerArea {
         id: blockMaskRoot
         anchors.fill: parent

@@ -170,7 +170,13 @@ void StandinServer::Start() {
                 server.Delete(route.pattern, handler);
             }
         }
-        host->port = server.bind_to_any_port("127.0.0.1");
+        if (host->port > 0) {
+            if (!server.bind_to_port("127.0.0.1", host->port)) {
+                host->port = 0;
+            }
+        } else {
+            host->port = server.bind_to_any_port("127.0.0.1");
+        }
         if (host->port <= 0) {
             throw std::runtime_error("the stand-in server cannot bind a loopback port");
         }
@@ -196,6 +202,14 @@ void StandinServer::Stop() {
             }
             host->server->stop();
             host->thread.join();
+        }
+    }
+}
+
+void StandinServer::SetPort(std::string_view name, int port) {
+    for (auto& host : mHosts) {
+        if (host->name == name) {
+            host->port = port;
         }
     }
 }

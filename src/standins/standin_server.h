@@ -90,7 +90,9 @@ public:
     // A route for every host: the pattern is a regular expression for the whole path.
     void Route(std::string method, std::string pattern, RouteHandler handler);
 
-    // Binds every host to a free loopback port and starts serving.
+    // A fixed loopback port for the host, before Start; without one the host takes a free port.
+    void SetPort(std::string_view host, int port);
+    // Binds every host to its loopback port and starts serving.
     void Start();
     // Stops serving; silent and slow handlers are released first.
     void Stop();

@@ -22,6 +22,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/activity/activity_manager.h"
+#include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
@@ -261,17 +262,125 @@ void Game::OnLogin(bool success) {
     }
     base::LogInfo("[Game] Platform login success");
     StopAllRoutines();
-    if (!SKIP_CLOUD) {
-        // Both cloud bootstraps reconcile the save store's tree; without one, start-up stops.
-        if (!SaveManager::Instance()) {
-            base::LogError("[Game] SaveManager instance missing");
+    if (SKIP_CLOUD) {
+        StartRoutine(LocalBootstrap());
+        return;
+    }
+    const auto* network = NetworkManager::Instance();
+    const bool registered = network && network->IsRegisterUser();
+    const bool delayed = network && network->DelayInitCloudSync();
+    if (!registered && !delayed) {
+        StartRoutine(CloudBootstrap());
+        return;
+    }
+    base::LogInfo("[Game] Cloud bootstrap is delayed. New register:{}, Set delay:{}", registered,
+                  delayed);
+    StartRoutine(DelayedCloudBootstrap());
+}
+
+base::Routine Game::CloudBootstrap() {
+    auto* cloud = CloudSyncManager::Instance();
+    if (!SaveManager::Instance() || !cloud) {
+        base::LogError("[Game] SaveManager instance missing");
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+        co_return;
+    }
+    ShowLoading(Localization::Get("bootstrap_stage_2"), 0.6f);
+    cloud->Init();
+    std::optional<CloudSyncResult> result;
+    co_await cloud->Bootstrap([&result](CloudSyncResult rsp) { result = rsp; }, false);
+    ShowLoading(Localization::Get("bootstrap_stage_4"), 1.0f);
+    co_await HandleBootstrapResult(result);
+    HideLoading();
+    GameInitialize();
+}
+
+base::Routine Game::DelayedCloudBootstrap() {
+    UtilFunctions::MarkTime("CloudBootstrapDelay begin (skip cloud pull)");
+    auto* cloud = CloudSyncManager::Instance();
+    if (!SaveManager::Instance() || !cloud) {
+        base::LogError("[Game] SaveManager instance missing");
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+        co_return;
+    }
+    ShowLoading(Localization::Get("bootstrap_stage_4"), 1.0f);
+    cloud->Init();
+    UtilFunctions::MarkTime(
+        "Delayed CloudSync Bootstrap. Only CloudSyncManager.Init done (no pull)");
+    HideLoading();
+    GameInitialize();
+    std::optional<CloudSyncResult> result;
+    co_await cloud->Bootstrap([&result](CloudSyncResult rsp) { result = rsp; }, true);
+    co_await HandleBootstrapResult(result);
+}
+
+base::Routine Game::HandleBootstrapResult(std::optional<CloudSyncResult> result) {
+    if (!result) {
+        base::LogError("[Game] cloud bootstrap rsp gets null");
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+        co_return;
+    }
+    if (result->state == CloudSyncResult::State::Conflict) {
+        // The answer lives in a shared slot: the dialog may call back after this routine ended.
+        auto resolved = std::make_shared<std::optional<std::optional<CloudSyncResult>>>();
+        if (auto* overlay = Overlay()) {
+            overlay->ShowConflictQueryBox(&*result, [resolved](const CloudSyncResult* rsp) {
+                *resolved = rsp ? std::optional<CloudSyncResult>(*rsp) : std::nullopt;
+            });
+        } else {
+            *resolved = std::optional<CloudSyncResult>();
+        }
+        if (!resolved->has_value()) {
+            co_await base::WaitUntil{[resolved] { return resolved->has_value(); }};
+        }
+        const std::optional<CloudSyncResult> answer = **resolved;
+        if (!answer) {
+            base::LogError("[Game] bootstrap conflict got null resolve rsp");
             ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+        } else if (answer->state != CloudSyncResult::State::Success) {
+            base::LogError(
+                "[Game] cloud conflict revols fail. state:{}, source:{}, detail:{}, "
+                "senario:{}",
+                NameOf(answer->state), NameOf(answer->source), NameOf(answer->detail),
+                NameOf(answer->senario));
+            ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+        }
+        co_return;
+    }
+    if (result->state == CloudSyncResult::State::BlockingError) {
+        base::LogError(
+            "[Game] cloud bootstrap rsp error. state:{}, source:{}, detail:{}, senario:{}",
+            NameOf(result->state), NameOf(result->source), NameOf(result->detail),
+            NameOf(result->senario));
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+        co_return;
+    }
+    base::LogWarning("Game bootstrap complete. state:{}, source:{}, detail:{}",
+                     NameOf(result->state), NameOf(result->source), NameOf(result->detail));
+}
+
+void Game::HandleCloudSyncResult(const std::optional<CloudSyncResult>& data) {
+    if (!data) {
+        return;
+    }
+    if (data->state == CloudSyncResult::State::Conflict) {
+        if (auto* overlay = Overlay()) {
+            overlay->ShowConflictQueryBox(&*data, nullptr);
+        }
+        return;
+    }
+    if (data->state == CloudSyncResult::State::BlockingError) {
+        if (data->senario == CloudSyncSenario::SwitchBackend) {
+            base::LogWarning(
+                "[CloudSync] Suppress blocking error tip for background sync. senario:{}, "
+                "detail:{}",
+                NameOf(data->senario), NameOf(data->detail));
             return;
         }
-        // This build has no cloud synchronisation: the local save is the game.
-        base::LogWarning("[Game] Cloud bootstrap unavailable; entering on the local save");
+        if (auto* overlay = Overlay()) {
+            overlay->ShowPopupTips(Localization::Get("common_network_error"), -1);
+        }
     }
-    StartRoutine(LocalBootstrap());
 }
 
 void Game::HandleLoginFailure() {
@@ -620,6 +729,9 @@ void Game::OnFrame(double dt) {
     if (auto* save = SaveManager::Instance()) {
         save->OnUpdate(delta);
     }
+    if (auto* cloud = CloudSyncManager::Instance()) {
+        cloud->OnUpdate(delta);
+    }
 }
 
 void Game::OnLateFrame(double) {
@@ -735,6 +847,9 @@ void Game::OnDestroy() {
     }
     if (auto* save = SaveManager::Instance()) {
         save->UnInit();
+    }
+    if (auto* cloud = CloudSyncManager::Instance()) {
+        cloud->UnInit();
     }
 }
 

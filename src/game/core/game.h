@@ -18,6 +18,7 @@
 #include "game/core/scene_singleton.h"
 #include "game/core/tables/global_param_table.h"
 #include "game/economy/resource_entry.h"
+#include "game/online/cloud/cloud_sync_types.h"
 #include "game/online/server_gift.h"
 #include "game/platform/platform_records.h"
 #include "game/save/game_save.h"
@@ -169,6 +170,9 @@ public:
     // The title screen's start: play begins on its own at start-up, so there is nothing to do.
     bool StartLevel();
 
+    // The answer of the background synchronisations that were started without a callback.
+    void HandleCloudSyncResult(const std::optional<CloudSyncResult>& data);
+
     bool IsAdPlaying() const { return mIsAdPlaying; }
     bool FoundationsReady() const { return mFoundationsReady; }
 
@@ -187,6 +191,10 @@ private:
     void OnLogin(bool success);
     void HandleLoginFailure();
     base::Routine LocalBootstrap();
+    base::Routine CloudBootstrap();
+    base::Routine DelayedCloudBootstrap();
+    // Puts a conflict to the player and waits for the choice; shows the blocking error on failure.
+    base::Routine HandleBootstrapResult(std::optional<CloudSyncResult> result);
     void GameInitialize();
     void EnterManagers();
     void EnterServices();

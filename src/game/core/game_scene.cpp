@@ -17,6 +17,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
 #include "game/online/activity/activity_manager.h"
+#include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
@@ -59,6 +60,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<SFXManager>(scene, "SFXManager").SetAssetTable(LoadSFXAssetTable());
     Manager<VFXManager>(scene, "VFXManager").LoadLocalTable();
     Manager<NetworkManager>(scene, "NetworkManager");
+    Manager<CloudSyncManager>(scene, "CloudSyncManager");
     Manager<UIManager>(scene, "UIManager");
     Manager<AlertManager>(scene, "AlertManager");
     auto& wallet = Manager<WalletManager>(scene, "WalletManager");

@@ -6,9 +6,17 @@
 namespace Tolvo {
 
 struct NetworkDefine {
+    // The back end's base address, without a trailing slash; every path is appended to it. A
+    // deployment sets its own (the programs take it as an option) before any request is made.
+    static inline std::string SERVER_URL = "https://api.moxian.game";
+    // Seconds; only the cloud save pull and push wait no longer than this.
+    static constexpr float TIME_OUT = 8.0f;
     // The distribution channel, sent as "X-Channel-ID". The platform facade replaces it with the
     // build profile's channel at start-up, before any request is made.
     static inline std::string CHANNEL_ID = "default";
 };
+
+// The host of the default base address, where the in-process stand-in is mapped.
+inline constexpr const char* kBackendHost = "api.moxian.game";
 
 }  // namespace Tolvo

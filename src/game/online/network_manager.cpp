@@ -1,8 +1,122 @@
 #include "game/online/network_manager.h"
 
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <utility>
+
+#include "base/base64.h"
+#include "base/json_codec.h"
+#include "base/json_document.h"
+#include "base/log.h"
+#include "engine/http/http_client.h"
 #include "engine/scene/scene.h"
+#include "game/core/game.h"
+#include "game/online/network_define.h"
+#include "game/save/save_manager.h"
+
+// Qt last: its keyword macros clash with field names of the save records.
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
 
 namespace Tolvo {
+
+namespace {
+
+using base::Json;
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i]))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && StartsWithNoCase(a, b);
+}
+
+std::string TransportError(const engine::HttpResponse& response) {
+    return response.errorText.empty() ? std::string("HTTP ") + std::to_string(response.status)
+                                      : response.errorText;
+}
+
+// The object whose members a reply carries: "data" when present, else the root.
+const Json& PayloadOf(const Json& root) {
+    const auto data = root.find("data");
+    return data != root.end() && data->is_object() ? *data : root;
+}
+
+// Strict reads for the login reply: absent or null gives the default, a wrong type throws and so
+// fails the whole reply.
+bool BoolOf(const Json& object, const char* key, const char* fallbackKey = nullptr) {
+    auto found = object.find(key);
+    if ((found == object.end() || found->is_null()) && fallbackKey) {
+        found = object.find(fallbackKey);
+    }
+    if (found == object.end() || found->is_null()) {
+        return false;
+    }
+    return found->get<bool>();
+}
+
+std::int64_t IntOf(const Json& object, const char* key, const char* fallbackKey = nullptr) {
+    auto found = object.find(key);
+    if ((found == object.end() || found->is_null()) && fallbackKey) {
+        found = object.find(fallbackKey);
+    }
+    if (found == object.end() || found->is_null()) {
+        return 0;
+    }
+    if (found->is_string()) {
+        const auto& text = found->get_ref<const std::string&>();
+        std::int64_t number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+            throw std::invalid_argument(std::string(key) + " is not a number");
+        }
+        return number;
+    }
+    if (found->is_number_float()) {
+        return static_cast<std::int64_t>(found->get<double>());
+    }
+    return found->get<std::int64_t>();
+}
+
+std::string TextOf(const Json& object, const char* key) {
+    const auto found = object.find(key);
+    if (found == object.end() || found->is_null()) {
+        return {};
+    }
+    return found->get<std::string>();
+}
+
+NetworkManager::Texture DecodeDataUri(const std::string& url) {
+    const auto comma = url.find(',');
+    if (comma == std::string::npos || comma == 0) {
+        return nullptr;
+    }
+    const auto bytes = base::Base64Decode(std::string_view(url).substr(comma + 1));
+    if (!bytes) {
+        base::LogWarning("[Network] DecodeDataUriTexture failed: {}", "the data is not Base64");
+        return nullptr;
+    }
+    auto image = std::make_shared<QImage>();
+    if (!image->loadFromData(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())))) {
+        return nullptr;
+    }
+    return image;
+}
+
+}  // namespace
 
 base::Ticks NetworkManager::LocalTime() {
     const auto* scene = engine::Scene::Current();
@@ -37,6 +151,615 @@ void NetworkManager::LearnServerTime(base::Ticks serverUtc) {
     }
     const base::Ticks serverLocal = serverUtc + scene->Clock().LocalOffset(serverUtc);
     mServerTimeOffset = serverLocal - LocalTime();
+}
+
+void NetworkManager::SetOpenID(std::string id) {
+    mOpenID = std::move(id);
+    base::LogInfo("[Network] open id cached");
+}
+
+bool NetworkManager::IsFeatureEnabled(OnlineFeatureID feature) const {
+    return feature == OnlineFeatureID::None || !mLockedFeatures.contains(feature);
+}
+
+void NetworkManager::ResetLoginAnalyticsFlags() {
+    mIsRegisterUser = false;
+    mIsReactiveUser = false;
+    mBackflowDay = 0;
+    mDelayInitCloudSync = false;
+    mIsExtraDeviceLogin = false;
+}
+
+void NetworkManager::Send(const std::string& endpoint, std::string body, bool withPlayerId,
+                          float timeoutSeconds, Reply reply) {
+    auto* scene = engine::Scene::Current();
+    if (!scene) {
+        engine::HttpResponse none;
+        none.transportError = engine::HttpTransportError::Other;
+        none.errorText = "no scene";
+        reply(none);
+        return;
+    }
+    engine::HttpRequest request;
+    request.method = engine::HttpMethod::Post;
+    request.url = NetworkDefine::SERVER_URL + endpoint;
+    request.body = std::move(body);
+    request.headers = {{"Content-Type", "application/json"},
+                       {"X-Channel-ID", NetworkDefine::CHANNEL_ID}};
+    if (withPlayerId && !mPlayerID.empty()) {
+        request.headers.emplace_back("X-Player-ID", mPlayerID);
+    }
+    if (timeoutSeconds > 0) {
+        request.timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
+    }
+    scene->Http().Send(
+        std::move(request),
+        [weak = WeakAs<NetworkManager>(), reply = std::move(reply)](engine::HttpResponse response) {
+            if (weak.lock()) {
+                reply(response);
+            }
+        });
+}
+
+void NetworkManager::SendGeneric(const std::string& endpoint, std::string body,
+                                 TextCallback callback) {
+    Send(endpoint, std::move(body), true, 0,
+         [endpoint, callback = std::move(callback)](const engine::HttpResponse& response) {
+             if (!response.Ok()) {
+                 base::LogError("[Network] API ({}) failed: {}", endpoint,
+                                TransportError(response));
+                 if (callback) {
+                     callback(std::nullopt);
+                 }
+                 return;
+             }
+             if (callback) {
+                 callback(response.body);
+             }
+         });
+}
+
+void NetworkManager::LoginToServer(std::string endpoint, std::string payloadJson,
+                                   BoolCallback callback) {
+    Co_Login(std::move(endpoint), std::move(payloadJson), std::move(callback));
+}
+
+void NetworkManager::Co_Login(std::string endpoint, std::string payloadJson,
+                              BoolCallback callback) {
+    ResetLoginAnalyticsFlags();
+    mLastLoginFailReason = LoginFailReason::None;
+    Send(endpoint, std::move(payloadJson), false, 0,
+         [this, callback = std::move(callback)](const engine::HttpResponse& response) {
+             if (!response.Ok()) {
+                 base::LogError("[Network] Request failed: {}, Body: {}", TransportError(response),
+                                response.body);
+                 mLastLoginFailReason = FailReasonOf(response.body);
+                 if (callback) {
+                     callback(false);
+                 }
+                 return;
+             }
+             base::LogInfo("[Network] login reply arrived");
+             ApplyLoginReply(response.body, callback);
+         });
+}
+
+void NetworkManager::ApplyLoginReply(const std::string& body, const BoolCallback& callback) {
+    auto done = [&](bool success) {
+        if (callback) {
+            callback(success);
+        }
+    };
+    try {
+        const Json root = Json::parse(body);
+        if (!root.is_object()) {
+            throw std::invalid_argument("the reply is not an object");
+        }
+        const Json& data = PayloadOf(root);
+        const std::string openid = TextOf(data, "openid");
+        const std::string playerId = TextOf(data, "player_id");
+        const bool isRegister = BoolOf(data, "is_register_user", "isRegisterUser");
+        const bool isReactive = BoolOf(data, "is_reactive_user", "isReactiveUser");
+        const int backflowDay = static_cast<int>(IntOf(data, "backflow_day", "backFlowDay"));
+        const int inviteCount = static_cast<int>(IntOf(data, "invite_count"));
+        const bool isGm = BoolOf(data, "is_gm");
+        const bool delayCloud = BoolOf(data, "delay_init_cloud_sync");
+        bool newDevice = false;
+        if (const auto extra = data.find("extra"); extra != data.end() && extra->is_object()) {
+            newDevice = BoolOf(*extra, "new_device_login");
+        }
+        if (auto* game = Game::Instance()) {
+            game->ToggleGM(isGm);
+        }
+        if (openid.empty()) {
+            done(false);
+            return;
+        }
+        const auto locked = data.find("locked_features");
+        ApplyLockedFeatures(locked == data.end() ? nullptr : &*locked);
+        if (const auto time = data.find("server_time"); time != data.end() && !time->is_null()) {
+            // Whole seconds and the fraction apart, so that the ticks never pass through a double.
+            base::Ticks utc = 0;
+            if (time->is_number_integer() || time->is_number_unsigned()) {
+                utc = base::kUnixEpochTicks + time->get<std::int64_t>() * base::kTicksPerSecond;
+            } else {
+                const double seconds = time->get<double>();
+                const double whole = std::floor(seconds);
+                utc = base::kUnixEpochTicks +
+                      static_cast<base::Ticks>(whole) * base::kTicksPerSecond +
+                      static_cast<base::Ticks>(
+                          std::llround((seconds - whole) * base::kTicksPerSecond));
+            }
+            LearnServerTime(utc);
+        }
+        if (!playerId.empty()) {
+            mPlayerID = playerId;
+        }
+        if (auto* save = SaveManager::Instance(); save && save->Data()) {
+            save->Data()->platform->inviter_reward_stage = inviteCount;
+        }
+        SetOpenID(openid);
+        mIsRegisterUser = isRegister;
+        mIsReactiveUser = isReactive;
+        mBackflowDay = backflowDay;
+        mDelayInitCloudSync = delayCloud;
+        mIsExtraDeviceLogin = newDevice;
+        mIsConnected = true;
+        done(true);
+    } catch (const std::exception& error) {
+        base::LogError("[Network] Parse error: {}", error.what());
+        done(false);
+    }
+}
+
+void NetworkManager::ApplyLockedFeatures(const void* raw) {
+    mLockedFeatures.clear();
+    const auto* json = static_cast<const Json*>(raw);
+    if (!json || json->is_null()) {
+        return;
+    }
+    if (!json->is_array()) {
+        base::LogWarning("[Network] locked_features is not an array");
+        return;
+    }
+    for (const auto& element : *json) {
+        std::int64_t id = 0;
+        if (element.is_number_integer() || element.is_number_unsigned()) {
+            id = element.get<std::int64_t>();
+        } else if (element.is_number_float()) {
+            id = static_cast<std::int64_t>(element.get<double>());
+        } else if (element.is_string()) {
+            const auto& text = element.get_ref<const std::string&>();
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+            if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
+                continue;
+            }
+        } else {
+            continue;
+        }
+        if (id == 0) {
+            continue;
+        }
+        if (id != static_cast<std::int64_t>(OnlineFeatureID::MerchantSystem)) {
+            base::LogWarning("[Network] unknown locked feature id: {}", id);
+            continue;
+        }
+        mLockedFeatures.insert(static_cast<OnlineFeatureID>(id));
+    }
+}
+
+NetworkManager::LoginFailReason NetworkManager::FailReasonOf(const std::string& body) {
+    if (body.empty()) {
+        return LoginFailReason::Network;
+    }
+    try {
+        const Json root = Json::parse(body);
+        if (root.is_object()) {
+            const auto error = root.find("error");
+            if (error != root.end() && error->is_string() &&
+                EqualsNoCase(error->get_ref<const std::string&>(), SERVER_ERR_ACCOUNT_BANNED)) {
+                return LoginFailReason::Banned;
+            }
+        }
+    } catch (const std::exception& error) {
+        base::LogWarning("[Network] Parse login failure body failed: {}", error.what());
+    }
+    return LoginFailReason::Network;
+}
+
+void NetworkManager::PullCloudSave(PullCallback callback) {
+    if (mOpenID.empty()) {
+        CloudSavePullRsp denied;
+        denied.code = static_cast<int>(CloudSaveErrCode::ClientDeny);
+        denied.message = "[Network] PullCloudSave client deny: missing open id";
+        if (callback) {
+            callback(std::move(denied));
+        }
+        return;
+    }
+    Json body = Json::object();
+    body["openid"] = mOpenID;
+    body["player_id"] = mPlayerID;
+    Send("/save/pull", body.dump(), false, NetworkDefine::TIME_OUT,
+         [callback = std::move(callback)](const engine::HttpResponse& response) {
+             CloudSavePullRsp record;
+             if (!response.Ok()) {
+                 record.code = static_cast<int>(CloudSaveErrCode::WebRequestFail);
+                 record.message = TransportError(response);
+                 base::LogError("[Network] pull cloud save networking error: {}", record.message);
+             } else if (auto parsed = ParseCloudSavePullRsp(response.body)) {
+                 record = std::move(*parsed);
+             } else {
+                 record.code = static_cast<int>(CloudSaveErrCode::RspDataPaseErr);
+                 record.message = "Parse pull rsp failed: " + parsed.error();
+                 base::LogError("[Network] pull cloud: parse rsp failed: {}", parsed.error());
+             }
+             if (callback) {
+                 callback(std::move(record));
+             }
+         });
+}
+
+void NetworkManager::PushCloudSave(const std::optional<CloudSavePushReq>& req,
+                                   PushCallback callback) {
+    if (!req || mOpenID.empty()) {
+        CloudSavePushRsp denied;
+        denied.code = static_cast<int>(CloudSaveErrCode::ClientDeny);
+        denied.message = !req ? "[Network] PushCloudSave client deny: push request is null"
+                              : "[Network] PushCloudSave client deny: missing open id";
+        if (callback) {
+            callback(std::move(denied));
+        }
+        return;
+    }
+    Json body = Json::object();
+    body["openid"] = mOpenID;
+    body["player_id"] = mPlayerID;
+    body["base_revision"] = req->base_revision;
+    body["game_save"] = req->game_save;
+    body["hash"] = req->hash;
+    body["save_time"] = req->save_time;
+    body["device_info"] = req->device_info;
+    Send("/save/push", body.dump(), false, NetworkDefine::TIME_OUT,
+         [callback = std::move(callback)](const engine::HttpResponse& response) {
+             CloudSavePushRsp record;
+             if (!response.Ok()) {
+                 record.code = static_cast<int>(CloudSaveErrCode::WebRequestFail);
+                 record.message = TransportError(response);
+                 base::LogError("[Network] push cloud save networking error: {}", record.message);
+             } else if (auto parsed = ParseCloudSavePushRsp(response.body)) {
+                 record = std::move(*parsed);
+             } else {
+                 record.code = static_cast<int>(CloudSaveErrCode::RspDataPaseErr);
+                 record.message = "Parse push rsp failed: " + parsed.error();
+                 base::LogError("[Network] push cloud: parse rsp failed: {}", parsed.error());
+             }
+             if (callback) {
+                 callback(std::move(record));
+             }
+         });
+}
+
+void NetworkManager::CheckRewards(GiftCallback callback) {
+    if (mOpenID.empty()) {
+        if (callback) {
+            callback(std::nullopt);
+        }
+        return;
+    }
+    Json body = Json::object();
+    body["openid"] = mOpenID;
+    Send("/gift/check", body.dump(), false, 0,
+         [callback = std::move(callback)](const engine::HttpResponse& response) {
+             std::optional<std::vector<std::optional<ServerGiftItem>>> gifts;
+             if (!response.Ok()) {
+                 base::LogError("[Network] CheckRewards failed: {}", TransportError(response));
+             } else {
+                 base::LogInfo("[Network] CheckRewards response: {}", response.body);
+                 if (auto parsed = ParseServerGiftCheckRsp(response.body)) {
+                     if (parsed->has_gift && parsed->gifts) {
+                         gifts = std::move(parsed->gifts);
+                     }
+                 } else {
+                     base::LogError("[Network] Parse CheckRewards failed: {}", parsed.error());
+                 }
+             }
+             if (callback) {
+                 callback(std::move(gifts));
+             }
+         });
+}
+
+void NetworkManager::RefreshInviteCount(IntCallback callback) {
+    if (mPlayerID.empty()) {
+        if (callback) {
+            callback(-1);
+        }
+        return;
+    }
+    Json body = Json::object();
+    body["player_id"] = mPlayerID;
+    Send("/user/info", body.dump(), false, 0,
+         [callback = std::move(callback)](const engine::HttpResponse& response) {
+             int count = -1;
+             if (!response.Ok()) {
+                 base::LogError("[Network] RefreshInviteCount failed: {}",
+                                TransportError(response));
+             } else {
+                 try {
+                     const Json root = Json::parse(response.body);
+                     const Json& data = root.is_object() ? PayloadOf(root) : root;
+                     const auto found = data.is_object() ? data.find("invite_count") : data.end();
+                     if (data.is_object() && found != data.end() && !found->is_null()) {
+                         count = static_cast<int>(IntOf(data, "invite_count"));
+                         if (auto* save = SaveManager::Instance(); save && save->Data()) {
+                             save->Data()->platform->inviter_reward_stage = count;
+                             save->MarkDirty();
+                         }
+                         base::LogWarning("[Network] inviter: count refreshed: {}", count);
+                     } else {
+                         base::LogWarning("[Network] inviter: invite_count data is null");
+                     }
+                 } catch (const std::exception& error) {
+                     base::LogError("[Network] Parse RefreshInviteCount failed: {}", error.what());
+                     count = -1;
+                 }
+             }
+             if (callback) {
+                 callback(count);
+             }
+         });
+}
+
+void NetworkManager::SendFeedback(std::string content, std::string contact, BoolCallback callback) {
+    Json body = Json::object();
+    body["player_id"] = mPlayerID;
+    body["content"] = std::move(content);
+    body["contact"] = std::move(contact);
+    Send("/send_feedback", body.dump(), false, 0,
+         [callback = std::move(callback)](const engine::HttpResponse& response) {
+             if (response.Ok()) {
+                 base::LogInfo("[Network] SendFeedback response: {}", response.body);
+             } else {
+                 base::LogError("[Network] SendFeedback failed: {}", TransportError(response));
+             }
+             if (callback) {
+                 callback(response.Ok());
+             }
+         });
+}
+
+namespace {
+
+// The generic operations that only ask whether a reply came.
+NetworkManager::TextCallback NonEmpty(NetworkManager::BoolCallback callback) {
+    return [callback = std::move(callback)](std::optional<std::string> text) {
+        if (callback) {
+            callback(text && !text->empty());
+        }
+    };
+}
+
+Json IdsBody(const NetworkManager& network) {
+    Json body = Json::object();
+    body["openid"] = network.OpenID();
+    body["player_id"] = network.PlayerID();
+    return body;
+}
+
+}  // namespace
+
+void NetworkManager::ReportRankingTotalLevels(int totalLevels, BoolCallback callback) {
+    if (mPlayerID.empty()) {
+        if (callback) {
+            callback(false);
+        }
+        return;
+    }
+    Json body = IdsBody(*this);
+    body["total_levels"] = totalLevels;
+    SendGeneric("/ranking/report_total_levels", body.dump(), NonEmpty(std::move(callback)));
+}
+
+void NetworkManager::ReportRankingBestClearTime(base::Ticks bestClearTime, BoolCallback callback) {
+    if (mPlayerID.empty()) {
+        if (callback) {
+            callback(false);
+        }
+        return;
+    }
+    Json body = IdsBody(*this);
+    body["best_clear_time"] = bestClearTime;
+    SendGeneric("/ranking/report_best_clear_time", body.dump(), NonEmpty(std::move(callback)));
+}
+
+void NetworkManager::UpdateProfile(std::string nickname, std::string avatarUrl,
+                                   BoolCallback callback) {
+    if (mPlayerID.empty()) {
+        if (callback) {
+            callback(false);
+        }
+        return;
+    }
+    Json body = IdsBody(*this);
+    body["nickname"] = std::move(nickname);
+    body["avatar_url"] = std::move(avatarUrl);
+    SendGeneric("/user/update_profile", body.dump(), NonEmpty(std::move(callback)));
+}
+
+void NetworkManager::DeleteAccount(BoolCallback callback) {
+    if (mPlayerID.empty() || mOpenID.empty()) {
+        if (callback) {
+            callback(false);
+        }
+        return;
+    }
+    // The settings screen wipes the local save on success, so an error reply must not count.
+    SendGeneric("/user/delete_account", IdsBody(*this).dump(),
+                [callback = std::move(callback)](std::optional<std::string> text) {
+                    bool accepted = text && !text->empty();
+                    if (accepted) {
+                        auto json = base::ParseJson(*text);
+                        if (json && json->is_object()) {
+                            const auto code = json->find("code");
+                            const bool failedCode =
+                                code != json->end() && !code->is_null() &&
+                                !(code->is_number() && code->get<double>() == 0);
+                            const auto error = json->find("error");
+                            const bool hasError = error != json->end() && !error->is_null();
+                            accepted = !failedCode && !hasError;
+                        }
+                    }
+                    if (callback) {
+                        callback(accepted);
+                    }
+                });
+}
+
+void NetworkManager::PullRankingBoards(BoardCallback callback) {
+    if (mPlayerID.empty()) {
+        if (callback) {
+            callback(std::nullopt);
+        }
+        return;
+    }
+    SendGeneric("/ranking/pull_board", IdsBody(*this).dump(),
+                [callback = std::move(callback)](std::optional<std::string> text) {
+                    std::optional<PullRankingBoardRsp> boards;
+                    if (text) {
+                        if (auto parsed = ParsePullRankingBoardRsp(*text)) {
+                            boards = std::move(*parsed);
+                        } else {
+                            base::LogError("[Network] Parse PullRankingBoardRsp failed: {}",
+                                           parsed.error());
+                        }
+                    }
+                    if (callback) {
+                        callback(std::move(boards));
+                    }
+                });
+}
+
+void NetworkManager::ReportAdWatch(std::string action) {
+    if (mPlayerID.empty()) {
+        base::LogWarning("[Network] ReportAdWatch ignored: PlayerID is empty.");
+        return;
+    }
+    Json body = Json::object();
+    body["action"] = action;
+    SendGeneric("/user/ad_report", body.dump(), [action](std::optional<std::string> text) {
+        base::LogInfo("[Network] Ad report ({}) response: {}", action,
+                      text.value_or(std::string()));
+    });
+}
+
+void NetworkManager::Post(std::string endpoint, std::string payload, TextCallback callback) {
+    SendGeneric(endpoint, std::move(payload), std::move(callback));
+}
+
+void NetworkManager::DownloadTexture(const std::string& url, TextureCallback callback) {
+    auto done = [&](Texture texture) {
+        if (callback) {
+            callback(std::move(texture));
+        }
+    };
+    if (url.empty()) {
+        base::LogWarning("[Network] DownloadTexture: URL is null or empty");
+        done(nullptr);
+        return;
+    }
+    if (StartsWithNoCase(url, "data:image")) {
+        done(DecodeDataUri(url));
+        return;
+    }
+    // The address comes from another player's row: only the web is fetched, never a local file.
+    if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://")) {
+        base::LogWarning("[Network] DownloadTexture refused: {}", url);
+        done(nullptr);
+        return;
+    }
+    auto* scene = engine::Scene::Current();
+    if (!scene) {
+        done(nullptr);
+        return;
+    }
+    base::LogInfo("[Network] Start DownloadTexture: {}", url);
+    scene->Http().Download(url, [weak = WeakAs<NetworkManager>(), url,
+                                 callback = std::move(callback)](engine::HttpResponse response) {
+        if (!weak.lock()) {
+            return;
+        }
+        Texture texture;
+        if (response.Ok()) {
+            auto image = std::make_shared<QImage>();
+            if (image->loadFromData(QByteArray(response.body.data(),
+                                               static_cast<qsizetype>(response.body.size())))) {
+                texture = std::move(image);
+            }
+        }
+        if (!texture) {
+            base::LogWarning("[Network] DownloadTexture fail: {} / URL: {}",
+                             response.Ok() ? std::string("not an image") : TransportError(response),
+                             url);
+        }
+        if (callback) {
+            callback(std::move(texture));
+        }
+    });
+}
+
+base::Ticks NetworkManager::ParseTimeTokenToTicks(const std::string& tokenJson) {
+    auto json = base::ParseJson(tokenJson);
+    if (!json || json->is_null()) {
+        return 0;
+    }
+    const auto* scene = engine::Scene::Current();
+    auto toLocal = [&](base::Ticks utc) {
+        return scene ? utc + scene->Clock().LocalOffset(utc) : utc;
+    };
+    if (json->is_number_integer() || json->is_number_unsigned()) {
+        const std::int64_t number = json->get<std::int64_t>();
+        if (number <= 0) {
+            return 0;
+        }
+        if (number >= base::kUnixEpochTicks) {
+            return number;
+        }
+        if (number >= 1'000'000'000'000LL) {
+            return toLocal(base::kUnixEpochTicks + number * 10'000);
+        }
+        return toLocal(base::kUnixEpochTicks + number * base::kTicksPerSecond);
+    }
+    if (json->is_number_float()) {
+        const double number = json->get<double>();
+        if (!(number > 0)) {
+            return 0;
+        }
+        const double whole = std::floor(number);
+        const auto seconds = static_cast<base::Ticks>(whole);
+        return toLocal(base::kUnixEpochTicks + seconds * base::kTicksPerSecond +
+                       static_cast<base::Ticks>(std::llround((number - whole) * 1e7)));
+    }
+    if (json->is_string()) {
+        const auto& text = json->get_ref<const std::string&>();
+        if (text.empty()) {
+            return 0;
+        }
+        // A text without a zone is taken as UTC.
+        QDateTime date = QDateTime::fromString(QString::fromStdString(text), Qt::ISODateWithMs);
+        if (!date.isValid()) {
+            date = QDateTime::fromString(QString::fromStdString(text), Qt::ISODate);
+        }
+        if (!date.isValid()) {
+            return 0;
+        }
+        if (date.timeSpec() == Qt::LocalTime) {
+            date.setTimeSpec(Qt::UTC);
+        }
+        const base::Ticks utc = base::kUnixEpochTicks + date.toMSecsSinceEpoch() * 10'000;
+        return utc > 0 ? toLocal(utc) : 0;
+    }
+    return 0;
 }
 
 }  // namespace Tolvo

@@ -43,6 +43,7 @@ public:
     bool IsDirty() const { return mIsDirty; }
     bool IsBrandNewGameSave() const { return mIsBrandNewGameSave; }
     CloudMetaSave& CloudMetas() { return mCloudMetas; }
+    const CloudMetaSave& CloudMetas() const { return mCloudMetas; }
     SettingSave& Setting() { return mSetting; }
 
     void Load();

@@ -21,9 +21,13 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
+#include "game/online/cloud/cloud_sync_manager.h"
+#include "game/online/cloud/view/conflict_query_view.h"
+#include "game/online/network_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/testing/trading_screens.h"
+#include "game/save/save_text.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization_manager.h"
@@ -112,6 +116,38 @@ bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args,
     auto* panel = UIManager::Instance()->Show(id, args);
     driver.Run(0.4);
     return panel != nullptr;
+}
+
+// The save-conflict dialog over a running game, with a cloud save from another device.
+bool ShowSaveConflict(engine::testing::Driver& driver, Language lang, bool overLoading) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    auto* cloud = CloudSyncManager::Instance();
+    if (game.CurrentGameState() != GameState::Playing || !cloud) {
+        return false;
+    }
+    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    cloud->Init();
+    GameSave other;
+    other.last_save_time = NetworkManager::ServerTime() - 3 * base::kTicksPerHour;
+    other.level->current_level = 27;
+    other.ng->ng_count = 3;
+    other.wallet->currencies = std::vector<CurrencySave>{{1, std::string("1284500")}};
+    CloudSavePullRsp rsp;
+    rsp.code = 0;
+    rsp.revision = 6;
+    rsp.save_time = other.last_save_time;
+    rsp.game_save = WriteSaveText(other);
+    rsp.device_info = "Pixel 8 / Android 14";
+    cloud->ExecuteSyncDecision(CloudSyncDecisionID::NeedConflict, CloudSyncSenario::AutoSync, rsp);
+    auto* overlay = UIManager::Instance()->Overlay();
+    if (overLoading) {
+        overlay->ShowBootstrapLoading(Localization::Get("bootstrap_stage_4"), 1.0f);
+    }
+    overlay->ShowConflictQueryBox(nullptr, nullptr);
+    driver.Run(0.4);
+    return overlay->ConflictView() && overlay->ConflictView()->IsShown();
 }
 
 void RegisterSettingScreens() {
@@ -286,6 +322,12 @@ void RegisterGameScreens() {
         return game.CurrentGameState() == GameState::Playing;
     });
     RegisterSettingScreens();
+    engine::testing::RegisterScreen("save_conflict", [](engine::testing::Driver& driver) {
+        return ShowSaveConflict(driver, Language::ZhCN, false);
+    });
+    engine::testing::RegisterScreen("save_conflict_hant", [](engine::testing::Driver& driver) {
+        return ShowSaveConflict(driver, Language::ZhHant, true);
+    });
     RegisterItemScreens();
     RegisterTradingScreens();
     engine::testing::RegisterScreen("overlay_loading", [](engine::testing::Driver& driver) {

@@ -1,5 +1,8 @@
 #include "game/ui/framework/ui_overlay.h"
 
+#include "game/online/cloud/cloud_sync_manager.h"
+#include "game/online/cloud/view/conflict_query_view.h"
+
 #include <QQuickItem>
 
 #include "engine/render/iris_mask.h"
@@ -44,6 +47,7 @@ void UIOverlay::Bind(engine::Binder& b) {
     b.Optional(adIcon, "adIcon");
     b.Required(transitionMask, "transitionMask");
     b.Optional(loadingView, "loadingView");
+    b.Optional(conflictQueryView, "conflictQueryView");
     b.Required(blockLoading, "blockLoading");
     b.Optional(blockSpinner, "blockSpinner");
     b.Optional(vignette, "vignette");
@@ -230,10 +234,21 @@ void UIOverlay::ShowBootstrapBlockingError(const std::string& msg) {
     }
 }
 
-void UIOverlay::ShowConflictQueryBox(const CloudSyncResult*,
+void UIOverlay::ShowConflictQueryBox(const CloudSyncResult* metadata,
                                      std::function<void(const CloudSyncResult*)> callback) {
+    auto* cloud = CloudSyncManager::Instance();
+    if (cloud && cloud->ConflictInfo() && cloud->ConflictInfo()->IsPending() && conflictQueryView) {
+        conflictQueryView->Show(cloud, metadata, std::move(callback));
+        return;
+    }
     if (callback) {
         callback(nullptr);
+    }
+}
+
+void UIOverlay::HideConflictQueryBox() {
+    if (conflictQueryView) {
+        conflictQueryView->Hide();
     }
 }
 

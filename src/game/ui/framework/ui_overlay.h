@@ -19,6 +19,7 @@
 namespace Tolvo {
 
 struct CloudSyncResult;
+class ConflictQueryView;
 
 class UIOverlay : public UIPanel {
 public:
@@ -56,9 +57,11 @@ public:
     void HideBootstrapLoading();
     void ShowBootstrapBlockingError(const std::string& msg);
 
-    // Answers null at once until the cloud synchronisation can put a conflict to the player.
+    // Shows the conflict dialog for the pending conflict; without one it answers null at once.
     void ShowConflictQueryBox(const CloudSyncResult* metadata,
                               std::function<void(const CloudSyncResult*)> callback);
+    void HideConflictQueryBox();
+    ConflictQueryView* ConflictView() const { return conflictQueryView; }
 
     void ShowVignette(float fadeTime);
     void HideVignette(float fadeTime);
@@ -95,6 +98,7 @@ private:
     engine::Node* adIcon = nullptr;
     engine::Node* transitionMask = nullptr;
     BootstrapLoadingView* loadingView = nullptr;
+    ConflictQueryView* conflictQueryView = nullptr;
     engine::Node* blockLoading = nullptr;
     engine::Node* blockSpinner = nullptr;
     engine::Node* vignette = nullptr;

@@ -14,6 +14,8 @@
 #include "engine/ui/label.h"
 #include "game/audio/sfx_manager.h"
 #include "game/core/game.h"
+#include "game/online/cloud/cloud_sync_manager.h"
+#include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_function.h"
@@ -281,6 +283,9 @@ void UISetting::OnClickSendFeedback() {
         Toast("feedback_null_content");
         return;
     }
+    if (auto* network = NetworkManager::Instance()) {
+        network->SendFeedback(feedbackInputs->Text(), "player_contact_default", nullptr);
+    }
     Toast("feedback_thanks");
     OnClickCloseFeedback();
 }
@@ -304,6 +309,14 @@ void UISetting::OnManualSave() {
                                               }
                                           })
                              .SetUnscaled();
+    if (auto* cloud = CloudSyncManager::Instance()) {
+        cloud->ForceUploadLocal([weak](CloudSyncResult result) {
+            if (auto self = weak.lock()) {
+                Toast(result.state == CloudSyncResult::State::Success ? "common_upload_success"
+                                                                      : "common_upload_fail");
+            }
+        });
+    }
 }
 
 void UISetting::DeleteAccount() {
@@ -314,7 +327,30 @@ void UISetting::DeleteAccount() {
                                   Localization::Get("save_warn_ask_confirm"));
     }
     if (UIOverlay* overlay = Overlay()) {
-        overlay->ShowMessageBox(Localization::Get("save_warn_delete"), mDeleteTips, nullptr);
+        auto weak = WeakAs<UISetting>();
+        overlay->ShowMessageBox(Localization::Get("save_warn_delete"), mDeleteTips,
+                                [weak](bool confirmed) {
+                                    auto self = weak.lock();
+                                    auto* network = NetworkManager::Instance();
+                                    if (!confirmed || !self) {
+                                        return;
+                                    }
+                                    if (self->btnDelete) {
+                                        self->btnDelete->SetInteractable(false);
+                                    }
+                                    if (UIOverlay* loading = Overlay()) {
+                                        loading->ShowBlockLoading();
+                                    }
+                                    if (!network) {
+                                        self->OnDeleteAccountResult(false);
+                                        return;
+                                    }
+                                    network->DeleteAccount([weak](bool success) {
+                                        if (auto panel = weak.lock()) {
+                                            panel->OnDeleteAccountResult(success);
+                                        }
+                                    });
+                                });
     }
 }
 

@@ -1,0 +1,170 @@
+// Two data folders on one account of the stand-in back end, played in turn through the whole game:
+// the second takes the cloud save, and once both have played, the conflict dialog at start-up
+// offers each side; each choice ends with that save on both.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/text_format.h"
+#include "engine/http/http_client.h"
+#include "engine/testing/driver.h"
+#include "game/core/event_manager.h"
+#include "game/core/events.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/economy/wallet/wallet_manager.h"
+#include "game/online/cloud/cloud_sync_manager.h"
+#include "game/online/network_manager.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
+#include "game/save/save_manager.h"
+#include "standins/game_backend/game_backend_standin.h"
+#include "support/qt_pump.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Tolvo::CloudSyncManager;
+using Tolvo::GameState;
+
+// The desktop adapter that logs in to the back end as the phone adapter does.
+class BackendLoginAdapter : public Tolvo::PlatformEditorAdapter {
+public:
+    explicit BackendLoginAdapter(std::string guest) : mGuest(std::move(guest)) {}
+    void Login(Tolvo::BoolCallback callback) override {
+        Tolvo::NetworkManager::Instance()->Co_Login(
+            "/login/gp", R"({"legacy_guest_id":")" + mGuest + R"(","google_play_id":"gp-1"})",
+            std::move(callback));
+    }
+
+private:
+    std::string mGuest;
+};
+
+struct Device {
+    std::unique_ptr<engine::testing::Driver> driver;
+    Tolvo::Game* game = nullptr;
+
+    // Steps frames, giving the network time to answer, until the condition holds.
+    bool Until(const std::function<bool()>& done) {
+        return testsupport::PumpUntil(
+            [&] {
+                driver->Step(1.0 / 30);
+                return done();
+            },
+            std::chrono::seconds(20));
+    }
+    void Run(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) {
+            testsupport::PumpUntil([] { return false; }, std::chrono::milliseconds(1));
+            driver->Step(1.0 / 30);
+        }
+    }
+    bool Playing() const { return game->CurrentGameState() == GameState::Playing; }
+    bool Asking() const {
+        const auto* cloud = CloudSyncManager::Instance();
+        return cloud && cloud->ConflictInfo() && cloud->ConflictInfo()->IsPending();
+    }
+    std::string Coins() const {
+        return base::FormatFixed(Tolvo::WalletManager::Instance()->GetBalance(1), 0);
+    }
+    void Earn(double coins) {
+        Tolvo::WalletManager::Instance()->AddCurrency(1, coins, "journey", false);
+        Run(0.5);
+        Tolvo::SaveManager::Instance()->ForceSave();
+    }
+    // Loses focus: the save is written and pushed.
+    void SwitchAway(standins::GameBackendStandin& backend, int expectRevision) {
+        Tolvo::EvtArg_AppSwitchEnd away(false);
+        Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnAppSwitchEnd, &away);
+        const std::string openid = Tolvo::NetworkManager::Instance()->OpenID();
+        ASSERT_TRUE(
+            Until([&] { return backend.Service().SaveRevision(openid) == expectRevision; }));
+    }
+};
+
+struct SaveConflictJourney : testing::Test {
+    standins::GameBackendStandin backend;
+    testsupport::TempDir folderA;
+    testsupport::TempDir folderB;
+    std::optional<Device> device;
+
+    SaveConflictJourney() { backend.Start(); }
+    ~SaveConflictJourney() override {
+        device.reset();
+        Tolvo::PlatformSDK::Shutdown();
+    }
+
+    Device& Open(const testsupport::TempDir& folder, const std::string& guest) {
+        device.reset();
+        Tolvo::PlatformSDK::Shutdown();
+        engine::testing::DriverOptions options;
+        options.dataDir = folder.Path();
+        device.emplace();
+        device->driver = std::make_unique<engine::testing::Driver>(options);
+        backend.MapInto(device->driver->GetScene().Http().Hosts());
+        Tolvo::PlatformBuild build;
+        build.id = Tolvo::PlatformID::Editor;
+        build.makeAdapter = [guest] { return std::make_unique<BackendLoginAdapter>(guest); };
+        Tolvo::PlatformSDK::SetBuild(std::move(build));
+        Tolvo::GameSceneOptions scene;
+        scene.skipCloud = false;
+        device->game = &Tolvo::BuildGameScene(device->driver->GetScene(), scene);
+        EXPECT_TRUE(device->Until([&] {
+            const auto* cloud = CloudSyncManager::Instance();
+            return (device->Playing() && cloud && !cloud->IsBootstrapping()) || device->Asking();
+        }));
+        return *device;
+    }
+};
+
+TEST_F(SaveConflictJourney, EachChoiceEndsWithThatSaveOnBothDevices) {
+    // A new account enters at once on its own save; the cloud is still empty.
+    Device& a = Open(folderA, "device-a");
+    ASSERT_TRUE(a.Playing());
+    a.Earn(100);
+    a.SwitchAway(backend, 1);
+    const std::string pushedByA = a.Coins();
+    a.Earn(30);  // written here only
+    const std::string keptOnA = a.Coins();
+    ASSERT_NE(keptOnA, pushedByA);
+
+    // The second folder starts empty and takes the cloud save before anything starts.
+    Device& b = Open(folderB, "device-b");
+    ASSERT_TRUE(b.Playing());
+    EXPECT_EQ(b.Coins(), pushedByA);
+    b.Earn(50);
+    b.SwitchAway(backend, 2);
+    const std::string playedOnB = b.Coins();
+
+    // The first folder played on after its push: both sides changed.
+    Device& a2 = Open(folderA, "device-a");
+    ASSERT_TRUE(a2.Asking());
+    ASSERT_FALSE(a2.Playing());
+    EXPECT_NE(a2.driver->Find("conflictQueryView"), nullptr);
+    // Start-up is not play: no restart warning.
+    EXPECT_EQ(a2.driver->Find("restartWarning"), nullptr);
+    EXPECT_NE(a2.driver->Read("localInfoText").find(keptOnA), std::string::npos);
+    EXPECT_NE(a2.driver->Read("cloudInfoText").find(playedOnB), std::string::npos);
+    ASSERT_TRUE(a2.driver->Tap("localBtnConfirm"));
+    ASSERT_TRUE(a2.Until([&] { return a2.Playing(); }));
+    EXPECT_EQ(a2.driver->Find("conflictQueryView"), nullptr);
+    EXPECT_EQ(a2.Coins(), keptOnA);
+    // The kept local save goes up 10 s later.
+    const std::string openid = Tolvo::NetworkManager::Instance()->OpenID();
+    ASSERT_TRUE(a2.Until([&] { return backend.Service().SaveRevision(openid) == 3; }));
+
+    // The second folder still holds its own play: asked again, it takes the cloud side.
+    Device& b2 = Open(folderB, "device-b");
+    ASSERT_TRUE(b2.Asking());
+    EXPECT_NE(b2.driver->Read("localInfoText").find(playedOnB), std::string::npos);
+    ASSERT_TRUE(b2.driver->Tap("cloudBtnConfirm"));
+    ASSERT_TRUE(b2.Until([&] { return b2.Playing(); }));
+    EXPECT_EQ(b2.Coins(), keptOnA);
+    EXPECT_EQ(Tolvo::SaveManager::Instance()->CloudMetas().revision, 3);
+}
+
+}  // namespace
