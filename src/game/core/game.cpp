@@ -592,6 +592,7 @@ base::Routine Game::PostStart() {
         EventManager::TriggerEvent(GameEvent::OnLaunch, &sequence);
     }
     co_await base::WaitSeconds{0.8};
+    CheckPlatformRewards();
     // A tournament invitation opens the gesture mini game, which brings its own sound.
     const IPlatformSDK* platform = PlatformSDK::Current();
     const bool invited = platform && platform->IsFromTournamentInvitation();
@@ -768,6 +769,9 @@ void Game::HandleAppSwitchEnd(EventArg arg) {
         }
         PlatformSDK::AnalyticsUserUpdate(nullptr);
         return;
+    }
+    if (auto* network = NetworkManager::Instance(); network && network->IsConnected()) {
+        CheckPlatformRewards();
     }
     if (mIsAdPlaying || !save) {
         return;

@@ -146,6 +146,8 @@ public:
     bool TryGetValidPlatformGiftConfig(const std::string& giftId,
                                        const ServerRewardConfig*& config) const;
     // The back end's answer to a gift check: valid gifts join the pending list.
+    // Asks the back end for its gifts and keeps the valid ones pending.
+    void CheckPlatformRewards();
     void CachePlatformGifts(const std::vector<std::optional<ServerGiftItem>>* gifts);
     // Grants one pending gift, all its units at once; a gift the bag cannot take stays pending.
     bool TryClaimPlatformGift(const std::string& giftId);

@@ -352,6 +352,25 @@ int ActivityManager::GetDailyCheckinRewardableCount() {
 
 // The invitation stages.
 
+void ActivityManager::RefreshInviterData(std::function<void(bool)> onComplete) {
+    auto* network = NetworkManager::Instance();
+    if (!network) {
+        if (onComplete) {
+            onComplete(false);
+        }
+        return;
+    }
+    network->RefreshInviteCount([onComplete = std::move(onComplete)](int count) {
+        const bool ok = count >= 0;
+        if (ok) {
+            EventManager::TriggerEvent(GameEvent::OnInviterChange);
+        }
+        if (onComplete) {
+            onComplete(ok);
+        }
+    });
+}
+
 int ActivityManager::GetInviteCount() const {
     auto* store = SaveManager::Instance();
     const GameSave* data = store ? store->Data() : nullptr;

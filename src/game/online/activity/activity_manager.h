@@ -62,7 +62,8 @@ public:
     bool TryClaimCheckin();
     int GetDailyCheckinRewardableCount();
 
-    // The invitation stages.
+    // The invitation stages. The refresh asks the back end for the invite count.
+    void RefreshInviterData(std::function<void(bool)> onComplete);
     const InviteStageReward* GetCurrentInviterTargetStage() const;
     InviterRewardState GetCurrentInviterState() const;
     bool HasCompleteInviterRewards() const;
