@@ -288,6 +288,14 @@ Item {
                             iconSource: "qrc:/art/buttons/mail.svg"
                             RedDot { id: emailAlert; anchors.right: parent.right; anchors.top: parent.top }
                         }
+                        RoundButton {
+                            id: btnInviter
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_inviter"
+                            text: "邀友"
+                            iconSource: "qrc:/art/buttons/record.svg"
+                        }
                         // The leaderboards: shown once they are open.
                         RoundButton {
                             id: btnLeaderboard

@@ -20,7 +20,7 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 660
-        height: 820
+        height: 700
         padding: 28
 
         Text {

@@ -1,5 +1,6 @@
 #include "game/testing/game_screens.h"
 
+#include "game/testing/activity_screens.h"
 #include "game/testing/battle_screens.h"
 #include "game/testing/cultivation_screens.h"
 #include "game/testing/merchant_screens.h"
@@ -269,6 +270,7 @@ void RegisterGameScreens() {
     RegisterMerchantScreens();
     RegisterSkillScreens();
     RegisterSkinScreens();
+    RegisterActivityScreens();
     RegisterCultivationScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {

@@ -37,6 +37,7 @@
 #include "game/economy/treasure/view/treasure_collection_view.h"
 #include "game/online/activity/view/daily_checkin_view.h"
 #include "game/online/activity/view/email_view.h"
+#include "game/online/activity/view/user_inviter_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
@@ -96,6 +97,7 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnRelics, "btnRelics");
     b.Optional(btnRecord, "btnRecord");
     b.Optional(btnEmail, "btnEmail");
+    b.Optional(btnInviter, "btnInviter");
     b.Optional(btnLeaderboard, "btnLeaderboard");
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
@@ -205,6 +207,7 @@ void UIGame::Bind(engine::Binder& b) {
         Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
     dailyCheckinPop = Host<DailyCheckinView>(b, "activity/DailyCheckinView", "", "dailyCheckinPop");
     emailPanel = Host<EmailView>(b, "activity/EmailView", "", "emailPanel");
+    inviterPop = Host<UserInviterView>(b, "activity/UserInviterView", "", "inviterPop");
 }
 
 // The store tab in its slot after the battle, its pop-ups and the wishlist's.
@@ -378,7 +381,7 @@ void UIGame::PostInit() {
              itemSellPop, costConfirmPop, resourceDetailPop, bossDetailPop, battleExpPop,
              bossEscapePop, bossNextDetailPop, shopItemDetailPop, shopUpgradePop, shopVipDetailPop,
              shopAddRefreshPop, shopWishlistPop, shopWishlistSearchPop, shopWishlistWarnPop,
-             treasureView, questDetailPop, dailyCheckinPop, emailPanel}) {
+             treasureView, questDetailPop, dailyCheckinPop, emailPanel, inviterPop}) {
         if (page) {
             page->Close();
         }
@@ -411,6 +414,7 @@ void UIGame::BindButtons() {
     bind(btnCultivation, &UIGame::OnClickCultivation);
     bind(btnDailyCheckin, &UIGame::OnClickDailyCheckin);
     bind(btnEmail, &UIGame::OnClickEmail);
+    bind(btnInviter, &UIGame::OnClickInviter);
 }
 
 void UIGame::OnClickDailyCheckin() {
@@ -422,6 +426,12 @@ void UIGame::OnClickDailyCheckin() {
 void UIGame::OnClickEmail() {
     if (emailPanel) {
         emailPanel->Show();
+    }
+}
+
+void UIGame::OnClickInviter() {
+    if (inviterPop) {
+        inviterPop->Show();
     }
 }
 

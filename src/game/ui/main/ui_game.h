@@ -39,6 +39,7 @@ class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class DailyCheckinView;
 class EmailView;
+class UserInviterView;
 class InventoryView;
 class QuestDetailView;
 class SimulationView;
@@ -119,6 +120,8 @@ public:
     TreasureCollectionView* treasureView = nullptr;
     DailyCheckinView* dailyCheckinPop = nullptr;
     EmailView* emailPanel = nullptr;
+    UserInviterView* inviterPop = nullptr;
+    UIButton* btnInviter = nullptr;  // optional
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -204,6 +207,7 @@ private:
     void OnClickTreasures();
     void OnClickDailyCheckin();
     void OnClickEmail();
+    void OnClickInviter();
     void OnDailyCheckin(EventArg arg);
     void OnEmailChange(EventArg arg);
     void OnSkillListChange(EventArg arg);

@@ -8,6 +8,7 @@
 #include "game/online/activity/view/activity_reward_entry_view.h"
 #include "game/online/activity/view/daily_checkin_view.h"
 #include "game/online/activity/view/email_view.h"
+#include "game/online/activity/view/user_inviter_view.h"
 #include "game/online/server_gift.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -93,6 +94,42 @@ TEST_F(ActivityGame, GiftsAreClaimedFromTheMailRowByRowUntilItIsEmpty) {
     EXPECT_TRUE(mail.Rows().empty());
     EXPECT_TRUE(mail.emptyLabel->ActiveSelf());
     EXPECT_TRUE(Tolvo::Game::Instance()->GetPendingPlatformGifts().empty());
+}
+
+TEST_F(ActivityGame, TheInvitationPopupWalksTheStagesAndClaimsTheOneReached) {
+    Table().inviterRewards = {{1, 3, Currency(CurrencyID::ShopVipToken, 1)},
+                              {2, 10, Currency(CurrencyID::ShopVipToken, 10)},
+                              {3, 20, Currency(CurrencyID::ShopVipToken, 20)}};
+    Save().platform->inviter_reward_stage = 12;
+    Save().activity->inviter->claim_stage = 1;
+    Tolvo::UserInviterView& pop = *Ui().inviterPop;
+    ASSERT_TRUE(driver->Tap("btnInviter"));
+    driver->Step(0.3);
+    ASSERT_TRUE(pop.GetNode().ActiveSelf());
+    EXPECT_EQ(pop.CurrentStageIndex(), 1);
+    EXPECT_EQ(pop.ProgressFill(), 1.0);
+    EXPECT_EQ(pop.progressCount->Text(), "12/10");
+    EXPECT_TRUE(pop.btnGet->GetNode().ActiveSelf());
+    EXPECT_FALSE(pop.btnShare->GetNode().ActiveSelf());
+    EXPECT_FALSE(pop.blockMask->ActiveSelf()) << "the refresh without a player id has answered";
+
+    ASSERT_TRUE(driver->Tap("btnStageNext"));
+    EXPECT_EQ(pop.CurrentStageIndex(), 2);
+    EXPECT_TRUE(pop.btnShare->GetNode().ActiveSelf());
+    EXPECT_FALSE(pop.btnGet->GetNode().ActiveSelf());
+    ASSERT_TRUE(driver->Tap("btnStagePrev"));
+    ASSERT_TRUE(driver->Tap("btnStagePrev"));
+    EXPECT_EQ(pop.CurrentStageIndex(), 0);
+    EXPECT_TRUE(pop.getNote->ActiveSelf());
+    EXPECT_FALSE(pop.btnShare->GetNode().ActiveSelf());
+
+    ASSERT_TRUE(driver->Tap("btnStageNext"));
+    const double before = Balance(CurrencyID::ShopVipToken);
+    ASSERT_TRUE(driver->Tap("btnGet"));
+    EXPECT_EQ(Balance(CurrencyID::ShopVipToken), before + 10);
+    EXPECT_EQ(Activities().GetInviterClaimStage(), 2);
+    EXPECT_EQ(pop.CurrentStageIndex(), 2) << "the next stage to claim";
+    EXPECT_TRUE(pop.btnShare->GetNode().ActiveSelf());
 }
 
 }  // namespace
