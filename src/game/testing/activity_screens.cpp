@@ -12,9 +12,11 @@
 #include "game/online/activity/activity_manager.h"
 #include "game/online/activity/view/daily_checkin_view.h"
 #include "game/online/activity/view/email_view.h"
+#include "game/online/activity/view/user_inviter_view.h"
 #include "game/online/server_gift.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -73,6 +75,14 @@ void RegisterActivityScreens() {
             ServerGiftItem{"gift_craft_tool", 1}};
         Game::Instance()->CachePlatformGifts(&gifts);
         ui.emailPanel->Show();
+    });
+    // The second of three stages, reached and ready to claim.
+    screen("inviter", [](UIGame& ui, engine::testing::Driver&) {
+        if (auto* save = SaveManager::Instance(); save && save->Data()) {
+            save->Data()->platform->inviter_reward_stage = 4;
+            save->Data()->activity->inviter->claim_stage = 1;
+        }
+        ui.inviterPop->Show();
     });
     screen("email_empty", [](UIGame& ui, engine::testing::Driver&) { ui.emailPanel->Show(); });
 }
