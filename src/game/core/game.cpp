@@ -278,6 +278,19 @@ void Game::OnLogin(bool success) {
     StartRoutine(DelayedCloudBootstrap());
 }
 
+void Game::StartCloudBootstrap(CloudSyncManager& cloud,
+                               std::shared_ptr<std::optional<CloudSyncResult>> result,
+                               bool confirmOverride) {
+    // The bootstrap runs as the cloud manager's own routine; the caller waits for its end.
+    cloud.StartRoutine(
+        cloud.Bootstrap([result](CloudSyncResult rsp) { *result = rsp; }, confirmOverride));
+}
+
+bool Game::CloudBootstrapRunning(const std::optional<CloudSyncResult>& result) {
+    const auto* cloud = CloudSyncManager::Instance();
+    return !result && cloud && cloud->IsBootstrapping();
+}
+
 base::Routine Game::CloudBootstrap() {
     auto* cloud = CloudSyncManager::Instance();
     if (!SaveManager::Instance() || !cloud) {
@@ -287,10 +300,19 @@ base::Routine Game::CloudBootstrap() {
     }
     ShowLoading(Localization::Get("bootstrap_stage_2"), 0.6f);
     cloud->Init();
-    std::optional<CloudSyncResult> result;
-    co_await cloud->Bootstrap([&result](CloudSyncResult rsp) { result = rsp; }, false);
+    const auto result = std::make_shared<std::optional<CloudSyncResult>>();
+    StartCloudBootstrap(*cloud, result, false);
+    while (CloudBootstrapRunning(*result)) {
+        co_await base::NextFrame{};
+    }
     ShowLoading(Localization::Get("bootstrap_stage_4"), 1.0f);
-    co_await HandleBootstrapResult(result);
+    // The player's answer to a conflict is awaited here, without a time limit.
+    if (const auto answer = HandleBootstrapResult(*result)) {
+        while (!answer->has_value()) {
+            co_await base::NextFrame{};
+        }
+        HandleConflictResolution(**answer);
+    }
     HideLoading();
     GameInitialize();
 }
@@ -309,43 +331,37 @@ base::Routine Game::DelayedCloudBootstrap() {
         "Delayed CloudSync Bootstrap. Only CloudSyncManager.Init done (no pull)");
     HideLoading();
     GameInitialize();
-    std::optional<CloudSyncResult> result;
-    co_await cloud->Bootstrap([&result](CloudSyncResult rsp) { result = rsp; }, true);
-    co_await HandleBootstrapResult(result);
+    const auto result = std::make_shared<std::optional<CloudSyncResult>>();
+    StartCloudBootstrap(*cloud, result, true);
+    while (CloudBootstrapRunning(*result)) {
+        co_await base::NextFrame{};
+    }
+    if (const auto answer = HandleBootstrapResult(*result)) {
+        while (!answer->has_value()) {
+            co_await base::NextFrame{};
+        }
+        HandleConflictResolution(**answer);
+    }
 }
 
-base::Routine Game::HandleBootstrapResult(std::optional<CloudSyncResult> result) {
+std::shared_ptr<Game::ConflictAnswer> Game::HandleBootstrapResult(
+    const std::optional<CloudSyncResult>& result) {
     if (!result) {
         base::LogError("[Game] cloud bootstrap rsp gets null");
         ShowBlockingErrorLoading(Localization::Get("common_network_error"));
-        co_return;
+        return nullptr;
     }
     if (result->state == CloudSyncResult::State::Conflict) {
-        // The answer lives in a shared slot: the dialog may call back after this routine ended.
-        auto resolved = std::make_shared<std::optional<std::optional<CloudSyncResult>>>();
+        // A shared slot: the dialog may answer after the routine that waits for it has ended.
+        auto answer = std::make_shared<ConflictAnswer>();
         if (auto* overlay = Overlay()) {
-            overlay->ShowConflictQueryBox(&*result, [resolved](const CloudSyncResult* rsp) {
-                *resolved = rsp ? std::optional<CloudSyncResult>(*rsp) : std::nullopt;
+            overlay->ShowConflictQueryBox(&*result, [answer](const CloudSyncResult* rsp) {
+                *answer = rsp ? std::optional<CloudSyncResult>(*rsp) : std::nullopt;
             });
         } else {
-            *resolved = std::optional<CloudSyncResult>();
+            *answer = std::optional<CloudSyncResult>();
         }
-        if (!resolved->has_value()) {
-            co_await base::WaitUntil{[resolved] { return resolved->has_value(); }};
-        }
-        const std::optional<CloudSyncResult> answer = **resolved;
-        if (!answer) {
-            base::LogError("[Game] bootstrap conflict got null resolve rsp");
-            ShowBlockingErrorLoading(Localization::Get("common_network_error"));
-        } else if (answer->state != CloudSyncResult::State::Success) {
-            base::LogError(
-                "[Game] cloud conflict revols fail. state:{}, source:{}, detail:{}, "
-                "senario:{}",
-                NameOf(answer->state), NameOf(answer->source), NameOf(answer->detail),
-                NameOf(answer->senario));
-            ShowBlockingErrorLoading(Localization::Get("common_network_error"));
-        }
-        co_return;
+        return answer;
     }
     if (result->state == CloudSyncResult::State::BlockingError) {
         base::LogError(
@@ -353,10 +369,39 @@ base::Routine Game::HandleBootstrapResult(std::optional<CloudSyncResult> result)
             NameOf(result->state), NameOf(result->source), NameOf(result->detail),
             NameOf(result->senario));
         ShowBlockingErrorLoading(Localization::Get("common_network_error"));
-        co_return;
+        return nullptr;
     }
     base::LogWarning("Game bootstrap complete. state:{}, source:{}, detail:{}",
                      NameOf(result->state), NameOf(result->source), NameOf(result->detail));
+    return nullptr;
+}
+
+void Game::HandleConflictResolution(const std::optional<CloudSyncResult>& answer) {
+    if (!answer) {
+        base::LogError("[Game] bootstrap conflict got null resolve rsp");
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+    } else if (answer->state != CloudSyncResult::State::Success) {
+        base::LogError(
+            "[Game] cloud conflict revols fail. state:{}, source:{}, detail:{}, "
+            "senario:{}",
+            NameOf(answer->state), NameOf(answer->source), NameOf(answer->detail),
+            NameOf(answer->senario));
+        ShowBlockingErrorLoading(Localization::Get("common_network_error"));
+    }
+}
+
+void Game::CheckPlatformRewards() {
+    auto* network = NetworkManager::Instance();
+    if (!network) {
+        return;
+    }
+    base::LogInfo("[Game] Check for networking rewards...");
+    auto weak = WeakAs<Game>();
+    network->CheckRewards([weak](std::optional<std::vector<std::optional<ServerGiftItem>>> gifts) {
+        if (auto self = weak.lock(); self && gifts) {
+            self->CachePlatformGifts(&*gifts);
+        }
+    });
 }
 
 void Game::HandleCloudSyncResult(const std::optional<CloudSyncResult>& data) {
@@ -592,12 +637,14 @@ base::Routine Game::PostStart() {
         EventManager::TriggerEvent(GameEvent::OnLaunch, &sequence);
     }
     co_await base::WaitSeconds{0.8};
-    CheckPlatformRewards();
     // A tournament invitation opens the gesture mini game, which brings its own sound.
     const IPlatformSDK* platform = PlatformSDK::Current();
     const bool invited = platform && platform->IsFromTournamentInvitation();
     if (auto* sfx = SFXManager::Instance(); sfx && !invited) {
         sfx->PushControlRequest(BGM_CONTROL_KEY, sfx->DefaultLooperMusic(), 1.5f, 1.f, 0.5f);
+    }
+    if (mAllowStartupPopups) {
+        CheckPlatformRewards();
     }
     ScheduleRecallPush();
 }
@@ -770,7 +817,7 @@ void Game::HandleAppSwitchEnd(EventArg arg) {
         PlatformSDK::AnalyticsUserUpdate(nullptr);
         return;
     }
-    if (auto* network = NetworkManager::Instance(); network && network->IsConnected()) {
+    if (const auto* network = NetworkManager::Instance(); network && network->IsConnected()) {
         CheckPlatformRewards();
     }
     if (mIsAdPlaying || !save) {
@@ -790,6 +837,9 @@ void Game::HandleAdBegin(EventArg arg) {
             overlay->ShowPopupTips(Localization::Get("ad_not_config"), -1);
         }
         return;
+    }
+    if (auto* network = NetworkManager::Instance()) {
+        network->ReportAdWatch("begin");
     }
     mIsAdPlaying = true;
     mPauseMgr.RequestPause(this);
@@ -820,6 +870,10 @@ void Game::HandleAdReturn(EventArg arg) {
     }
     if (result->result == AdPlayStage::Cancel) {
         overlay->ShowPopupTips(Localization::Get("ad_cancel"), -1);
+    } else if (result->result == AdPlayStage::Complete) {
+        if (auto* network = NetworkManager::Instance()) {
+            network->ReportAdWatch("complete");
+        }
     } else if (result->result == AdPlayStage::Error) {
         overlay->ShowPopupTips(Localization::Get("ad_error"), -1);
     }

@@ -49,6 +49,8 @@ struct Bounds {
     base::Vec3 extents;
 };
 
+class CloudSyncManager;
+
 class Game : public SceneSingleton<Game> {
 public:
     static constexpr float kDesignedUIWidth = 700;
@@ -145,9 +147,9 @@ public:
     const ServerRewardConfig* GetPlatformGiftConfig(const std::string& giftId) const;
     bool TryGetValidPlatformGiftConfig(const std::string& giftId,
                                        const ServerRewardConfig*& config) const;
-    // The back end's answer to a gift check: valid gifts join the pending list.
-    // Asks the back end for its gifts and keeps the valid ones pending.
+    // Asks the back end for gifts; the answer goes to CachePlatformGifts.
     void CheckPlatformRewards();
+    // The back end's answer to a gift check: valid gifts join the pending list.
     void CachePlatformGifts(const std::vector<std::optional<ServerGiftItem>>* gifts);
     // Grants one pending gift, all its units at once; a gift the bag cannot take stays pending.
     bool TryClaimPlatformGift(const std::string& giftId);
@@ -194,9 +196,18 @@ private:
     void HandleLoginFailure();
     base::Routine LocalBootstrap();
     base::Routine CloudBootstrap();
+    void StartCloudBootstrap(CloudSyncManager& cloud,
+                             std::shared_ptr<std::optional<CloudSyncResult>> result,
+                             bool confirmOverride);
+    static bool CloudBootstrapRunning(const std::optional<CloudSyncResult>& result);
     base::Routine DelayedCloudBootstrap();
-    // Puts a conflict to the player and waits for the choice; shows the blocking error on failure.
-    base::Routine HandleBootstrapResult(std::optional<CloudSyncResult> result);
+    // The player's answer to a conflict: absent until given; an absent answer is a failure.
+    using ConflictAnswer = std::optional<std::optional<CloudSyncResult>>;
+    // Reports a bootstrap's result; for a conflict, puts it to the player and hands back the slot
+    // of the answer to wait on.
+    std::shared_ptr<ConflictAnswer> HandleBootstrapResult(
+        const std::optional<CloudSyncResult>& result);
+    void HandleConflictResolution(const std::optional<CloudSyncResult>& answer);
     void GameInitialize();
     void EnterManagers();
     void EnterServices();

@@ -5,7 +5,6 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
-#include "game/online/network_manager.h"
 #include "game/save/save_manager.h"
 
 namespace Tolvo {
@@ -122,21 +121,6 @@ std::vector<PlatformPendingGiftSave> Game::GetPendingPlatformGifts() {
         return *a.gift_id < *b.gift_id;
     });
     return copy;
-}
-
-void Game::CheckPlatformRewards() {
-    base::LogInfo("[Game] Check for networking rewards...");
-    auto* network = NetworkManager::Instance();
-    if (!network) {
-        return;
-    }
-    auto weak = WeakAs<Game>();
-    network->CheckRewards([weak](std::optional<std::vector<std::optional<ServerGiftItem>>> gifts) {
-        auto self = weak.lock();
-        if (self && gifts) {
-            self->CachePlatformGifts(&*gifts);
-        }
-    });
 }
 
 void Game::CachePlatformGifts(const std::vector<std::optional<ServerGiftItem>>* gifts) {

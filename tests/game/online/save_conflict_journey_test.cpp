@@ -66,7 +66,8 @@ struct Device {
     bool Playing() const { return game->CurrentGameState() == GameState::Playing; }
     bool Asking() const {
         const auto* cloud = CloudSyncManager::Instance();
-        return cloud && cloud->ConflictInfo() && cloud->ConflictInfo()->IsPending();
+        return cloud && cloud->ConflictInfo() && cloud->ConflictInfo()->IsPending() &&
+               driver->Find("conflictQueryView") != nullptr;
     }
     std::string Coins() const {
         return base::FormatFixed(Tolvo::WalletManager::Instance()->GetBalance(1), 0);

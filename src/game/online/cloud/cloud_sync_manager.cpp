@@ -346,7 +346,7 @@ bool CloudSyncManager::IsCloudSaveEmpty(const std::optional<CloudSavePullRsp>& r
 
 // --- the exchanges ---
 
-base::Routine CloudSyncManager::Pull(std::function<void(CloudSavePullRsp)> callback) {
+std::shared_ptr<std::optional<CloudSavePullRsp>> CloudSyncManager::BeginPull() {
     auto reply = std::make_shared<std::optional<CloudSavePullRsp>>();
     if (auto* network = NetworkManager::Instance()) {
         network->PullCloudSave([reply](CloudSavePullRsp rsp) { *reply = std::move(rsp); });
@@ -356,8 +356,51 @@ base::Routine CloudSyncManager::Pull(std::function<void(CloudSavePullRsp)> callb
         denied.message = "[CloudSync] no back-end client";
         *reply = std::move(denied);
     }
-    if (!reply->has_value()) {
-        co_await base::WaitUntil{[reply] { return reply->has_value(); }};
+    return reply;
+}
+
+CloudSyncManager::PushTicket CloudSyncManager::BeginPush() {
+    auto* save = SaveManager::Instance();
+    CloudSavePushReq request;
+    request.base_revision = save ? save->CloudMetas().revision : 0;
+    request.game_save = save ? save->SerializeCurrentGameSave(false) : std::string();
+    request.hash = SaveManager::ComputeSaveHash(request.game_save);
+    request.device_info = DeviceSummary();
+    // Taken before sending: a write while the push is in flight stays a change to push later.
+    request.save_time = save && save->Data() ? save->Data()->last_save_time : 0;
+    PushTicket ticket{std::make_shared<std::optional<CloudSavePushRsp>>(), request.save_time,
+                      request.base_revision};
+    if (auto* network = NetworkManager::Instance()) {
+        network->PushCloudSave(
+            request, [reply = ticket.reply](CloudSavePushRsp rsp) { *reply = std::move(rsp); });
+    } else {
+        CloudSavePushRsp denied;
+        denied.code = static_cast<int>(CloudSaveErrCode::ClientDeny);
+        denied.message = "[CloudSync] no back-end client";
+        *ticket.reply = std::move(denied);
+    }
+    return ticket;
+}
+
+CloudSavePushRsp CloudSyncManager::FinishPush(const PushTicket& ticket) {
+    CloudSavePushRsp rsp = std::move(**ticket.reply);
+    if (rsp.code == 1 && rsp.revision >= 0) {
+        base::LogError("[CloudSync] push conflict. lrev:{}, crev:{}", ticket.baseRevision,
+                       rsp.revision);
+    } else if (rsp.code == 0 && rsp.revision >= 0) {
+        if (auto* store = SaveManager::Instance()) {
+            store->UpdateCloudMeta(rsp.revision, NetworkManager::ServerTime(), ticket.savedTime);
+        }
+    }
+    base::LogInfo("[CloudSync] Push result: code:{}, msg:{}, rev:{}", rsp.code, rsp.message,
+                  rsp.revision);
+    return rsp;
+}
+
+base::Routine CloudSyncManager::Pull(std::function<void(CloudSavePullRsp)> callback) {
+    auto reply = BeginPull();
+    while (!reply->has_value()) {
+        co_await base::NextFrame{};
     }
     if (callback) {
         callback(std::move(**reply));
@@ -365,38 +408,11 @@ base::Routine CloudSyncManager::Pull(std::function<void(CloudSavePullRsp)> callb
 }
 
 base::Routine CloudSyncManager::Push(std::function<void(CloudSavePushRsp)> callback) {
-    auto* save = SaveManager::Instance();
-    CloudSavePushReq request;
-    request.base_revision = save ? save->CloudMetas().revision : 0;
-    request.game_save = save ? save->SerializeCurrentGameSave(false) : std::string();
-    request.hash = SaveManager::ComputeSaveHash(request.game_save);
-    request.device_info = DeviceSummary();
-    request.save_time = save && save->Data() ? save->Data()->last_save_time : 0;
-    const base::Ticks savedTime = request.save_time;
-    const int baseRevision = request.base_revision;
-
-    auto reply = std::make_shared<std::optional<CloudSavePushRsp>>();
-    if (auto* network = NetworkManager::Instance()) {
-        network->PushCloudSave(request, [reply](CloudSavePushRsp rsp) { *reply = std::move(rsp); });
-    } else {
-        CloudSavePushRsp denied;
-        denied.code = static_cast<int>(CloudSaveErrCode::ClientDeny);
-        denied.message = "[CloudSync] no back-end client";
-        *reply = std::move(denied);
+    const PushTicket ticket = BeginPush();
+    while (!ticket.reply->has_value()) {
+        co_await base::NextFrame{};
     }
-    if (!reply->has_value()) {
-        co_await base::WaitUntil{[reply] { return reply->has_value(); }};
-    }
-    CloudSavePushRsp rsp = std::move(**reply);
-    if (rsp.code == 1 && rsp.revision >= 0) {
-        base::LogError("[CloudSync] push conflict. lrev:{}, crev:{}", baseRevision, rsp.revision);
-    } else if (rsp.code == 0 && rsp.revision >= 0) {
-        if (auto* store = SaveManager::Instance()) {
-            store->UpdateCloudMeta(rsp.revision, NetworkManager::ServerTime(), savedTime);
-        }
-    }
-    base::LogInfo("[CloudSync] Push result: code:{}, msg:{}, rev:{}", rsp.code, rsp.message,
-                  rsp.revision);
+    CloudSavePushRsp rsp = FinishPush(ticket);
     if (callback) {
         callback(std::move(rsp));
     }
@@ -417,8 +433,11 @@ base::Routine CloudSyncManager::Bootstrap(ResultCallback callback, bool confirmO
             callback(CloudSyncResult::Error());
         }
     } else {
-        std::optional<CloudSavePullRsp> pulled;
-        co_await Pull([&pulled](CloudSavePullRsp rsp) { pulled = std::move(rsp); });
+        auto reply = BeginPull();
+        while (!reply->has_value()) {
+            co_await base::NextFrame{};
+        }
+        const std::optional<CloudSavePullRsp> pulled = std::move(*reply);
         Decision decision = DetermineSyncResult(pulled, confirmOverride);
         if (confirmOverride &&
             (decision == Decision::LocalEmptyUseCloud || decision == Decision::UseCloudNewer)) {
@@ -457,15 +476,21 @@ void CloudSyncManager::Sync(CloudSyncSenario senario, ResultCallback callback) {
 base::Routine CloudSyncManager::RuntimeSync(CloudSyncSenario senario, ResultCallback callback) {
     mIsRuntimeSyncing = true;
     CloudSyncResult result = CloudSyncResult::Error();
-    std::optional<CloudSavePushRsp> pushed;
-    co_await Push([&pushed](CloudSavePushRsp rsp) { pushed = std::move(rsp); });
+    const PushTicket ticket = BeginPush();
+    while (!ticket.reply->has_value()) {
+        co_await base::NextFrame{};
+    }
+    const std::optional<CloudSavePushRsp> pushed = FinishPush(ticket);
     if (pushed && pushed->code == 0 && pushed->revision >= 0) {
         mScheduler.Clear();
         result =
             Make(State::Success, Source::Local, Decision::Undefined, CloudSyncSenario::Undefined);
     } else if (pushed && pushed->code == 1) {
-        std::optional<CloudSavePullRsp> pulled;
-        co_await Pull([&pulled](CloudSavePullRsp rsp) { pulled = std::move(rsp); });
+        auto reply = BeginPull();
+        while (!reply->has_value()) {
+            co_await base::NextFrame{};
+        }
+        const std::optional<CloudSavePullRsp> pulled = std::move(*reply);
         if (!pulled || pulled->code != 0) {
             mScheduler.ScheduleAfter(SyncScheduler::Reason::ErrorRetry, Now(), RETRY_INTERVAL);
         } else {
@@ -514,8 +539,11 @@ base::Routine CloudSyncManager::ForceUpload(ResultCallback callback) {
     CloudSyncResult result = Make(State::BlockingError, Source::None, Decision::Error,
                                   CloudSyncSenario::ForceUploadLocal);
     for (int attempt = 1; attempt <= FORCE_UPLOAD_MAX_ATTEMPTS; ++attempt) {
-        std::optional<CloudSavePushRsp> pushed;
-        co_await Push([&pushed](CloudSavePushRsp rsp) { pushed = std::move(rsp); });
+        const PushTicket ticket = BeginPush();
+        while (!ticket.reply->has_value()) {
+            co_await base::NextFrame{};
+        }
+        const std::optional<CloudSavePushRsp> pushed = FinishPush(ticket);
         if (pushed && pushed->code == 1 && pushed->revision >= 0) {
             if (auto* save = SaveManager::Instance()) {
                 save->UpdateCloudMeta(pushed->revision, -1, -1);

@@ -10,6 +10,7 @@
 // save replaces it whole.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "base/routine.h"
@@ -75,6 +76,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The flows wait on these inline rather than on nested routines.
+    struct PushTicket {
+        std::shared_ptr<std::optional<CloudSavePushRsp>> reply;
+        base::Ticks savedTime = 0;
+        int baseRevision = 0;
+    };
+    std::shared_ptr<std::optional<CloudSavePullRsp>> BeginPull();
+    PushTicket BeginPush();
+    // Books an accepted push and logs the result.
+    CloudSavePushRsp FinishPush(const PushTicket& ticket);
     base::Routine RuntimeSync(CloudSyncSenario senario, ResultCallback callback);
     base::Routine ForceUpload(ResultCallback callback);
     void HandleAppSwitchEnd(EventArg arg);
