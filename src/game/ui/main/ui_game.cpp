@@ -632,14 +632,14 @@ bool UIGame::IsSubUIActive(SUID id) const {
 }
 
 void UIGame::ShowNextPopup() {
+    if (mPopupQueue.empty()) {
+        return;
+    }
     // The pages of the launch pop-ups join with their features; until then an id is dropped.
-    while (!mPopupQueue.empty()) {
-        const LaunchPopupID next = mPopupQueue.front();
-        mPopupQueue.erase(mPopupQueue.begin());
-        if (next == LaunchPopupID::DailyCheckin && dailyCheckinPop) {
-            dailyCheckinPop->Show();
-            return;
-        }
+    const LaunchPopupID next = mPopupQueue.front();
+    mPopupQueue.erase(mPopupQueue.begin());
+    if (next == LaunchPopupID::DailyCheckin && dailyCheckinPop) {
+        dailyCheckinPop->Show();
     }
 }
 
