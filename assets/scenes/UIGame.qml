@@ -294,6 +294,42 @@ Item {
                             iconSource: "qrc:/art/buttons/skin.svg"
                             RedDot { id: skinAlert; anchors.right: parent.right; anchors.top: parent.top }
                         }
+                        RoundButton {
+                            id: btnDailyCheckin
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_daily_checkin"
+                            text: "签到"
+                            iconSource: "qrc:/art/buttons/daily_checkin.svg"
+                            RedDot { id: checkinAlert; anchors.right: parent.right; anchors.top: parent.top }
+                        }
+                        RoundButton {
+                            id: btnEmail
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_email"
+                            text: "传书"
+                            iconSource: "qrc:/art/buttons/mail.svg"
+                            RedDot { id: emailAlert; anchors.right: parent.right; anchors.top: parent.top }
+                        }
+                        RoundButton {
+                            id: btnInviter
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_inviter"
+                            text: "邀友"
+                            iconSource: "qrc:/art/buttons/record.svg"
+                        }
+                        // The leaderboards: shown once they are open.
+                        RoundButton {
+                            id: btnLeaderboard
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_leaderboard"
+                            text: "天榜"
+                            iconSource: "qrc:/art/buttons/leaderboard.svg"
+                        }
                     }
                 }
                 PointerArea {

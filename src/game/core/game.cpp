@@ -21,6 +21,7 @@
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
+#include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
@@ -552,6 +553,9 @@ void Game::EnterServices() {
     if (auto* merchants = MerchantManager::Instance()) {
         merchants->Init();
     }
+    if (auto* activities = ActivityManager::Instance()) {
+        activities->Init();
+    }
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
         EventManager::StartListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
@@ -643,6 +647,11 @@ base::Routine Game::PostStart() {
     }
     if (mAllowStartupPopups) {
         EvtArg_LoginPopupSequence sequence;
+        if (const auto* activities = ActivityManager::Instance();
+            activities && UnlockFactCheck(UnlockableFactID::PopDailyCheckin) &&
+            activities->CanCheckinToday()) {
+            sequence.ids.push_back(LaunchPopupID::DailyCheckin);
+        }
         if (UnlockFactCheck(UnlockableFactID::PopOfflineReward) &&
             OfflineTimeSeconds > kLaunchOfflinePopupSeconds) {
             sequence.ids.push_back(LaunchPopupID::OfflineRewards);

@@ -16,6 +16,7 @@
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
+#include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
 #include "game/progression/building/simulation_manager.h"
@@ -80,6 +81,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
     Manager<MerchantManager>(scene, "MerchantManager");
     Manager<GuideManager>(scene, "GuideManager");
+    Manager<ActivityManager>(scene, "ActivityManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep: wallet, level, inventory, relic, skin, talent, skill,
     // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide

@@ -1,5 +1,6 @@
 #include "game/testing/game_screens.h"
 
+#include "game/testing/activity_screens.h"
 #include "game/testing/battle_screens.h"
 #include "game/testing/cultivation_screens.h"
 #include "game/testing/guide_screens.h"
@@ -276,6 +277,7 @@ void RegisterGameScreens() {
     RegisterMerchantScreens();
     RegisterSkillScreens();
     RegisterSkinScreens();
+    RegisterActivityScreens();
     RegisterCultivationScreens();
     RegisterGuideScreens();
     RegisterMiniGameScreens();

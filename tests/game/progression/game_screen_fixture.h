@@ -11,6 +11,7 @@
 #include "engine/testing/driver.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/online/activity/view/daily_checkin_view.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
@@ -71,6 +72,11 @@ protected:
         driver->Run(1.0);
         ui = Tolvo::UIManager::Instance()->GameUI();
         ASSERT_NE(ui, nullptr);
+        // A player who closes today's check-in, as the first launch pop-up, to see the next.
+        if (ui->dailyCheckinPop && ui->dailyCheckinPop->GetNode().ActiveSelf()) {
+            ui->dailyCheckinPop->OnClickClose();
+            driver->Run(0.4);
+        }
     }
 
     // A real press and release on the centre of the node; true when the press reached it.

@@ -499,7 +499,9 @@ TEST(AlertsInGame, TheFrameLoopRefreshesBadgesOnlyWhileUnpaused) {
     game.RequestResume("alerts_test");
     driver.Run(1.05);
     EXPECT_EQ(alerts->GetOrCreateNode(AlertDefine::Main_Email).TotalCount(), 1);
-    EXPECT_EQ(alerts->Root().TotalCount(), 1);
+    // Beside the mail, the day's check-in is open on a fresh save.
+    EXPECT_EQ(alerts->Root().TotalCount(),
+              1 + alerts->GetOrCreateNode(AlertDefine::Daily_Checkin).TotalCount());
     Tolvo::PlatformSDK::Shutdown();
 }
 

@@ -44,6 +44,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("SimulationTable", table_simulation);
     LoadRecordTable("SkinTable", table_skin);
     LoadRecordTable("CultivationTable", table_cultivation);
+    LoadRecordTable("ActivityTable", table_activity);
 }
 
 void TableManager::Init() {

@@ -16,6 +16,7 @@
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
+#include "game/online/activity/activity_table.h"
 #include "game/progression/building/simulation_table.h"
 #include "game/progression/cultivation/cultivation_table.h"
 #include "game/progression/quest/quest_table.h"
@@ -42,6 +43,7 @@ public:
     SimulationTable table_simulation;
     SkinTable table_skin;
     CultivationTable table_cultivation;
+    ActivityTable table_activity;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.

@@ -7,6 +7,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
+#include "game/online/activity/activity_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/skill/skill_manager.h"
@@ -85,6 +86,10 @@ int AlertGameplayAdapter::PendingPlatformGiftCount() {
 
 void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
     alerts.Register(AlertDefine::Main_Email, [] { return PendingPlatformGiftCount() > 0 ? 1 : 0; });
+    alerts.Register(AlertDefine::Daily_Checkin, [] {
+        auto* activities = ActivityManager::Instance();
+        return activities ? activities->GetDailyCheckinRewardableCount() : 0;
+    });
     alerts.Register(AlertDefine::Skin_Entrance, [] {
         const auto* skins = SkinManager::Instance();
         return skins ? skins->CheckClaimableSkins() : 0;

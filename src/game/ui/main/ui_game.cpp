@@ -35,6 +35,9 @@
 #include "game/economy/shop/view/shop_view.h"
 #include "game/economy/shop/view/shop_wishlist.h"
 #include "game/economy/treasure/view/treasure_collection_view.h"
+#include "game/online/activity/view/daily_checkin_view.h"
+#include "game/online/activity/view/email_view.h"
+#include "game/online/activity/view/user_inviter_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
@@ -102,6 +105,7 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnRelics, "btnRelics");
     b.Optional(btnRecord, "btnRecord");
     b.Optional(btnEmail, "btnEmail");
+    b.Optional(btnInviter, "btnInviter");
     b.Optional(btnLeaderboard, "btnLeaderboard");
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
@@ -217,6 +221,9 @@ void UIGame::Bind(engine::Binder& b) {
         Host<OfflineRewardPanel>(b, "offline/OfflineRewardPop", "", "offlineRewardPop");
     treasureView =
         Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
+    dailyCheckinPop = Host<DailyCheckinView>(b, "activity/DailyCheckinView", "", "dailyCheckinPop");
+    emailPanel = Host<EmailView>(b, "activity/EmailView", "", "emailPanel");
+    inviterPop = Host<UserInviterView>(b, "activity/UserInviterView", "", "inviterPop");
     handIndicator = Host<GuideHand>(b, "guide/HandIndicator", "", "handIndicator");
     if (handIndicator) {
         handIndicator->model = handIndicator->GetNode().FindRecursive("handModel");
@@ -243,7 +250,9 @@ void UIGame::BindShop(engine::Binder& b) {
         navigation->entries.push_back({tab, shop});
     }
     for (const auto& [id, path] : {std::pair{"tabStoreAlert", AlertDefine::Shop},
-                                   std::pair{"treasureAlert", AlertDefine::Treasure_Entrance}}) {
+                                   std::pair{"treasureAlert", AlertDefine::Treasure_Entrance},
+                                   std::pair{"checkinAlert", AlertDefine::Daily_Checkin},
+                                   std::pair{"emailAlert", AlertDefine::Main_Email}}) {
         AlertViewUI* badge = nullptr;
         b.Optional(badge, id);
         if (badge) {
@@ -418,7 +427,10 @@ void UIGame::PostInit() {
                                                              shopWishlistSearchPop,
                                                              shopWishlistWarnPop,
                                                              treasureView,
-                                                             questDetailPop}) {
+                                                             questDetailPop,
+                                                             dailyCheckinPop,
+                                                             emailPanel,
+                                                             inviterPop}) {
         if (page) {
             page->Close();
         }
@@ -480,6 +492,39 @@ void UIGame::BindButtons() {
     bind(btnOfflineReward, &UIGame::OnClickOfflineReward);
     bind(btnSkin, &UIGame::OnClickSkin);
     bind(btnCultivation, &UIGame::OnClickCultivation);
+    bind(btnDailyCheckin, &UIGame::OnClickDailyCheckin);
+    bind(btnEmail, &UIGame::OnClickEmail);
+    bind(btnInviter, &UIGame::OnClickInviter);
+}
+
+void UIGame::OnClickDailyCheckin() {
+    if (dailyCheckinPop) {
+        dailyCheckinPop->Show();
+    }
+}
+
+void UIGame::OnClickEmail() {
+    if (emailPanel) {
+        emailPanel->Show();
+    }
+}
+
+void UIGame::OnClickInviter() {
+    if (inviterPop) {
+        inviterPop->Show();
+    }
+}
+
+void UIGame::OnDailyCheckin(EventArg) {
+    if (dailyCheckinPop) {
+        dailyCheckinPop->OnCheckinClaimed();
+    }
+}
+
+void UIGame::OnEmailChange(EventArg) {
+    if (emailPanel && emailPanel->GetNode().ActiveSelf()) {
+        emailPanel->Refresh();
+    }
 }
 
 void UIGame::OnClickCultivation() {
@@ -507,6 +552,8 @@ void UIGame::Subscribe(bool on) {
         }
     };
     apply(GameEvent::OnInventoryChange, &UIGame::OnInventoryChange);
+    apply(GameEvent::OnDailyCheckin, &UIGame::OnDailyCheckin);
+    apply(GameEvent::OnEmailChange, &UIGame::OnEmailChange);
     apply(GameEvent::OnSkillListChange, &UIGame::OnSkillListChange);
     apply(GameEvent::OnActiveSkillChanged, &UIGame::OnActiveSkillChanged);
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
@@ -743,9 +790,10 @@ void UIGame::ShowNextPopup() {
     }
     const LaunchPopupID id = mPopupQueue.front();
     mPopupQueue.erase(mPopupQueue.begin());
-    // The daily check-in joins with its page; until then its id is dropped like any other.
     if (id == LaunchPopupID::OfflineRewards && offlineRewardPop) {
         offlineRewardPop->Show();
+    } else if (id == LaunchPopupID::DailyCheckin && dailyCheckinPop) {
+        dailyCheckinPop->Show();
     }
 }
 

@@ -38,6 +38,9 @@ class AddCoinPanel;
 class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class GuideHand;
+class DailyCheckinView;
+class EmailView;
+class UserInviterView;
 class InventoryView;
 class QuestDetailView;
 class SimulationView;
@@ -130,6 +133,10 @@ public:
     TreasureCollectionView* treasureView = nullptr;
     GuideHand* handIndicator = nullptr;  // points for a moment where a screen jump leads
     engine::Node* guideSlot = nullptr;   // holds the guide's overlay, over every pop-up
+    DailyCheckinView* dailyCheckinPop = nullptr;
+    EmailView* emailPanel = nullptr;
+    UserInviterView* inviterPop = nullptr;
+    UIButton* btnInviter = nullptr;  // optional
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -222,6 +229,11 @@ private:
     void OnShopRefreshed(EventArg arg);
     void BindShop(engine::Binder& b);
     void OnClickTreasures();
+    void OnClickDailyCheckin();
+    void OnClickEmail();
+    void OnClickInviter();
+    void OnDailyCheckin(EventArg arg);
+    void OnEmailChange(EventArg arg);
     void OnSkillListChange(EventArg arg);
     void OnActiveSkillChanged(EventArg arg);
     void OnGrantResource(EventArg arg);

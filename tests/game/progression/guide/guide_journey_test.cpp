@@ -103,9 +103,9 @@ TEST_F(GuideJourney, ANewPlayerIsLedTabByTabAndResumesWhereTheGuideStopped) {
 
     // The closed tabs refuse jumps with a tip and keep the battle page.
     const std::size_t tips = Tips();
-    auto& game = *Tolvo::Game::Instance();
-    EXPECT_FALSE(game.TransferTo(JumpID::StoreView));
-    EXPECT_FALSE(game.TransferTo(JumpID::SkillView));
+    // Asked anew after each restart: a restart makes a new game.
+    EXPECT_FALSE(Tolvo::Game::Instance()->TransferTo(JumpID::StoreView));
+    EXPECT_FALSE(Tolvo::Game::Instance()->TransferTo(JumpID::SkillView));
     EXPECT_EQ(Tips(), tips + 2);
     EXPECT_TRUE(Shown("battle"));
 
@@ -145,7 +145,7 @@ TEST_F(GuideJourney, ANewPlayerIsLedTabByTabAndResumesWhereTheGuideStopped) {
     CloseTip();
     EXPECT_TRUE(Shown("guideInventoryGate"));
     EXPECT_FALSE(Shown("guideBossGate"));
-    EXPECT_TRUE(game.TransferTo(JumpID::SkillView));
+    EXPECT_TRUE(Tolvo::Game::Instance()->TransferTo(JumpID::SkillView));
     EXPECT_TRUE(Shown("skills"));
     ASSERT_TRUE(driver->Tap("tabInventory"));
     driver->Run(0.5);

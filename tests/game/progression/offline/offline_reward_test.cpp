@@ -9,6 +9,7 @@
 #include "game/core/game_utils.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/online/activity/view/daily_checkin_view.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/game_screen_fixture.h"
@@ -145,6 +146,9 @@ TEST_F(OfflineScreen, OnlyClosingWithoutCollectingMovesTheLaunchQueueOn) {
     driver->Step();
     EXPECT_FALSE(Open());
     EXPECT_TRUE(ui->PopupQueue().empty());
+    ASSERT_TRUE(ui->dailyCheckinPop->GetNode().ActiveSelf()) << "the next launch pop-up shows";
+    ui->dailyCheckinPop->Close();
+    driver->Step();
     EXPECT_EQ(game->OfflineTimeSeconds, 3600) << "the earnings wait for the button";
     OpenByButton();
     EXPECT_GT(BattleEarnings(), 0);

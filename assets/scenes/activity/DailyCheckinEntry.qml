@@ -1,0 +1,94 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// One check-in day: the day over the reward's picture on an ink wash, its name below, a jade
+// frame around the day that can be taken now and a cinnabar seal over the days already taken.
+Item {
+    id: cell
+    width: 148
+    height: 214
+
+    Rectangle {
+        anchors.fill: parent
+        radius: Theme.radius
+        color: Theme.paperShade
+        border.color: Theme.gold
+        border.width: 2
+    }
+    Rectangle {
+        id: availableFrame
+        anchors.fill: parent
+        anchors.margins: -4
+        radius: Theme.radius + 4
+        color: "transparent"
+        border.color: Theme.jade
+        border.width: 5
+        visible: false
+    }
+    Label {
+        id: dayText
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 8
+        text: "第1天"
+        color: Theme.ink
+        fontSize: Theme.small
+        font.bold: true
+        wrapMode: Text.NoWrap
+    }
+    PointerArea {
+        id: btnClick
+        x: 18; y: 44
+        width: 112; height: 112
+        Sprite {
+            id: ink
+            anchors.fill: parent
+            source: "qrc:/art/vfx/ink_dot.svg"
+            opacity: 0.85
+        }
+        Sprite {
+            id: icon
+            anchors.fill: parent
+            anchors.margins: 14
+            aspect: Sprite.Fit
+            source: ""
+        }
+    }
+    Label {
+        id: rewardName
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 162
+        width: parent.width - 12
+        horizontalAlignment: Text.AlignHCenter
+        text: ""
+        color: Theme.inkSoft
+        fontSize: Theme.small - 4
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+    }
+    Item {
+        id: claimedMask
+        anchors.fill: parent
+        visible: false
+        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.night; opacity: 0.35 }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 96; height: 96
+            radius: 48
+            rotation: -18
+            color: "transparent"
+            border.color: Theme.cinnabar
+            border.width: 5
+            Text {
+                property string textKey: "activity_claimed_seal"
+                anchors.centerIn: parent
+                text: "已领"
+                color: Theme.cinnabar
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.body
+                font.bold: true
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+import "../popups"
+
+// The mail: the letters the crane has brought, one row per gift, or a quiet note when none came.
+Item {
+    id: pop
+    width: 700
+    height: 1500
+
+    PointerArea {
+        id: btnTouch
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.55 }
+    }
+
+    Panel {
+        id: contentRoot
+        anchors.centerIn: parent
+        width: 640
+        height: 860
+        padding: 28
+
+        Text {
+            property string textKey: "email_title"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "仙鹤传书"
+            color: Theme.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.heading
+            font.bold: true
+        }
+        Flickable {
+            y: 70
+            width: parent.width
+            height: parent.height - 70
+            clip: true
+            contentWidth: width
+            contentHeight: rewardPool.height
+            boundsBehavior: Flickable.StopAtBounds
+            flickableDirection: Flickable.VerticalFlick
+            Column {
+                id: rewardPool
+                width: parent.width
+                spacing: 12
+                Component {
+                    id: rowTemplate
+                    EmailRow {}
+                }
+            }
+        }
+        Text {
+            id: emptyLabel
+            property string textKey: "email_empty"
+            anchors.centerIn: parent
+            text: "暂无来信"
+            color: Theme.inkFaint
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.body
+        }
+    }
+    CloseSeal {
+        id: btnX
+        x: contentRoot.x + contentRoot.width - 58
+        y: contentRoot.y - 18
+    }
+}
