@@ -32,6 +32,7 @@
 #include "game/online/network_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/save/save_text.h"
 #include "game/testing/trading_screens.h"
 #include "game/ui/framework/ui_manager.h"
@@ -200,6 +201,10 @@ bool ShowBag(engine::testing::Driver& driver, Language lang) {
         return false;
     }
     LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    // A player past the new-player guide, every tab open.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     for (int id : {3001, 21012, 2101, 2001, 1301, 1002, 4002}) {
         inventory->AddItem(id, 0, true);
     }

@@ -13,6 +13,7 @@
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/sim_asset_entry_view.h"
 #include "game/progression/building/view/simulation_view.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
 #include "game/ui/framework/ui_manager.h"
@@ -32,6 +33,10 @@ UIGame* BootGame(engine::testing::Driver& driver, Language language) {
         return nullptr;
     }
     LocalizationSystem::LocalizationManager::Instance()->SetLanguage(language);
+    // A player past the new-player guide, every tab open.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     return manager->GameUI();
 }
 

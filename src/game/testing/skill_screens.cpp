@@ -12,6 +12,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skill/view/skill_view.h"
 #include "game/ui/framework/ui_manager.h"
@@ -33,6 +34,10 @@ bool ShowSkills(engine::testing::Driver& driver, Language lang, int category) {
         return false;
     }
     LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    // A player past the new-player guide, every tab open.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     for (int id : {1, 11, 4, 5, 2}) {
         skills->LearnSkill(skills->Table()->GetSkillByID(id), false);
     }

@@ -20,6 +20,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -42,6 +43,10 @@ bool ShowStore(engine::testing::Driver& driver, Language lang) {
         return false;
     }
     LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    // A player past the new-player guide, every tab open.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     wallet->AddCurrency(CurrencyID::ShopVipToken, 150, "", true);
     wallet->AddCurrency(CurrencyID::ShopRefreshPoint, 3, "", true);
     wallet->AddCurrency(CurrencyID::Coin, 500, "", true);
