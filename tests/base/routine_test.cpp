@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/task.h"
@@ -174,6 +179,125 @@ TEST(Scheduler, PostedActionsRunAtTheNextTickInOrder) {
     EXPECT_TRUE(order.empty());
     scheduler.Tick(0.016, 0.016);
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
+}
+
+Routine Quick(std::vector<std::string>& trace, std::string name) {
+    trace.push_back(std::move(name));
+    co_return;
+}
+
+// A chain of nested routines, tasks and predicate waits in one routine, the way the online flows
+// wait for their replies one after another.
+Routine Chain(std::vector<std::string>& trace, const bool& gate, base::Task<int> task) {
+    Guard guard{&trace};
+    co_await Child(trace);
+    co_await base::WaitUntil{[&gate] { return gate; }};
+    trace.push_back("gate");
+    co_await Quick(trace, "quick");
+    co_await Child(trace);
+    const int value = co_await task;
+    trace.push_back("task " + std::to_string(value));
+    co_await base::WaitUntil{[&gate] { return gate; }};
+    co_await Child(trace);
+    co_await base::WaitUntil{[] { return true; }};
+    trace.push_back("chain end");
+}
+
+TEST_F(Fixture, NestedRoutinesTasksAndPredicatesInARowResumeInOrder) {
+    bool gate = false;
+    base::TaskSource<int> source;
+    const auto id = host.Start(Chain(trace, gate, source.GetTask()));
+    for (int i = 0; i < 4; ++i) {
+        Step();
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"child start", "child end"}));
+    gate = true;
+    Step();
+    Step();
+    EXPECT_EQ(trace.back(), "child end");
+    source.TrySetResult(7);
+    for (int i = 0; i < 4; ++i) {
+        Step();
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"child start", "child end", "gate", "quick",
+                                               "child start", "child end", "task 7", "child start",
+                                               "child end", "chain end", "cleaned"}));
+    EXPECT_FALSE(host.IsRunning(id));
+}
+
+Routine Awaits(std::vector<std::string>& trace, const bool& gate) {
+    Guard guard{&trace};
+    for (int i = 0; i < 3; ++i) {
+        co_await Quick(trace, "quick");
+        co_await Child(trace);
+    }
+    co_await base::WaitUntil{[&gate] { return gate; }};
+    trace.push_back("never");
+}
+
+TEST_F(Fixture, StoppingOrDestroyingTheOwnerMidWaitCleansUpOnce) {
+    bool gate = false;
+    const auto id = host.Start(Awaits(trace, gate));
+    Step();
+    host.Stop(id);  // while a nested routine is awaited
+    EXPECT_EQ(trace.back(), "cleaned");
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "cleaned"), 1);
+    Step();
+    EXPECT_EQ(trace.back(), "cleaned");
+
+    trace.clear();
+    auto local = std::make_unique<RoutineHost>(scheduler);
+    local->Start(Awaits(trace, gate));
+    for (int i = 0; i < 4; ++i) {
+        Step();
+    }
+    EXPECT_EQ(trace.back(), "child end");
+    local.reset();  // while a predicate is awaited
+    EXPECT_EQ(trace.back(), "cleaned");
+    gate = true;
+    Step();
+    EXPECT_EQ(trace.back(), "cleaned");
+}
+
+// A reply the way a request fills it in later: shared between the sender and the waiting routine.
+using Reply = std::shared_ptr<std::optional<int>>;
+
+Routine Receive(Reply reply, std::function<void(int)> callback) {
+    if (!reply->has_value()) {
+        base::WaitUntil arrived{[reply] { return reply->has_value(); }};
+        co_await arrived;
+    }
+    if (callback) {
+        callback(**reply);
+    }
+}
+
+Routine Exchange(std::vector<Reply>& replies, std::vector<std::string>& trace) {
+    for (auto& reply : replies) {
+        std::optional<int> got;
+        co_await Receive(reply, [&got](int value) { got = value; });
+        trace.push_back("got " + std::to_string(got.value_or(-1)));
+    }
+}
+
+TEST_F(Fixture, RoutineAwaitsSeveralRepliesInTurn) {
+    std::vector<Reply> replies;
+    for (int i = 0; i < 4; ++i) {
+        replies.push_back(std::make_shared<std::optional<int>>());
+    }
+    *replies[1] = 1;  // already there when asked for
+    host.Start(Exchange(replies, trace));
+    Step();
+    *replies[0] = 0;
+    Step();
+    Step();
+    *replies[2] = 2;
+    *replies[3] = 3;
+    for (int i = 0; i < 4; ++i) {
+        Step();
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"got 0", "got 1", "got 2", "got 3"}));
+    EXPECT_EQ(host.RunningCount(), 0u);
 }
 
 }  // namespace
