@@ -16,6 +16,7 @@
 #include "game/online/server_gift.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -29,6 +30,10 @@ UIGame* BootGame(engine::testing::Driver& driver) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene());
     driver.Run(3.0);
+    // A player past the new-player guide, whose pointing hand would lie over the pop-ups.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     auto* manager = UIManager::Instance();
     return game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
 }
