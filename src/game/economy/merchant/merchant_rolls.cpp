@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/core/game.h"
@@ -61,6 +62,26 @@ std::vector<MerchantItemCategory> CategoriesOf(const std::vector<Candidate>& sou
 template <class Candidate>
 void RemoveId(std::vector<Candidate>& remaining, int id) {
     std::erase_if(remaining, [id](const Candidate& c) { return c.itemID == id; });
+}
+
+// The candidates of one category drawn at random among those the source holds; none when it
+// holds no category or there is no generator.
+template <class Candidate>
+std::optional<std::vector<Candidate>> OfRandomCategory(const std::vector<Candidate>& source,
+                                                       base::SeededRandom* rng) {
+    const auto categories = CategoriesOf(source);
+    if (categories.empty() || !rng) {
+        return std::nullopt;
+    }
+    const MerchantItemCategory category =
+        categories[static_cast<std::size_t>(rng->Next(static_cast<int>(categories.size())))];
+    std::vector<Candidate> ofCategory;
+    for (const auto& candidate : source) {
+        if (candidate.category == category && candidate.itemID > 0) {
+            ofCategory.push_back(candidate);
+        }
+    }
+    return ofCategory;
 }
 
 }  // namespace
@@ -330,20 +351,12 @@ void MerchantManager::DetermineSellerItems(MerchantRollContext* ctx) {
             }
             continue;
         }
-        const auto& source = remaining.empty() ? pool : remaining;
-        const auto categories = CategoriesOf(source);
-        if (categories.empty() || !ctx->rng) {
+        const auto ofCategory =
+            OfRandomCategory(remaining.empty() ? pool : remaining, ctx->rng.get());
+        if (!ofCategory) {
             continue;
         }
-        const MerchantItemCategory category = categories[static_cast<std::size_t>(
-            ctx->rng->Next(static_cast<int>(categories.size())))];
-        std::vector<SellerItemCandidate> ofCategory;
-        for (const auto& candidate : source) {
-            if (candidate.category == category && candidate.itemID > 0) {
-                ofCategory.push_back(candidate);
-            }
-        }
-        const auto picked = PickWeightedSellerCandidate(ofCategory, ctx->rng.get());
+        const auto picked = PickWeightedSellerCandidate(*ofCategory, ctx->rng.get());
         if (!picked) {
             continue;
         }
@@ -477,20 +490,12 @@ void MerchantManager::DetermineBuyerItems(MerchantRollContext* ctx) {
             }
             continue;
         }
-        const auto& source = remaining.empty() ? pool : remaining;
-        const auto categories = CategoriesOf(source);
-        if (categories.empty() || !ctx->rng) {
+        const auto ofCategory =
+            OfRandomCategory(remaining.empty() ? pool : remaining, ctx->rng.get());
+        if (!ofCategory) {
             continue;
         }
-        const MerchantItemCategory category = categories[static_cast<std::size_t>(
-            ctx->rng->Next(static_cast<int>(categories.size())))];
-        std::vector<BuyerItemCandidate> ofCategory;
-        for (const auto& candidate : source) {
-            if (candidate.category == category && candidate.itemID > 0) {
-                ofCategory.push_back(candidate);
-            }
-        }
-        const auto picked = PickWeightedBuyerCandidate(ofCategory, ctx->rng.get(), previousScore);
+        const auto picked = PickWeightedBuyerCandidate(*ofCategory, ctx->rng.get(), previousScore);
         if (!picked || picked->itemID <= 0) {
             continue;
         }
