@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/audio/sfx_manager.h"
-#include "game/combat/stage/battle_scene.h"
+#include "game/combat/view/stage_cover.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/online/activity/activity_manager.h"
@@ -17,8 +17,6 @@ namespace Tolvo {
 
 namespace {
 
-constexpr float kMusicTransition = 1.f;
-constexpr float kDuckVolume = 0.25f;
 constexpr float kDuckTransition = 1.f;
 
 }  // namespace
@@ -65,13 +63,7 @@ void DailyCheckinView::Init() {
 }
 
 void DailyCheckinView::Show() {
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->PushControlRequest(RequesterKey(this), std::nullopt, kMusicTransition, kDuckVolume,
-                                kDuckTransition);
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->PushViewRequest(this, true, false);
-    }
+    CoverStage(RequesterKey(this), kDuckTransition);
     Refresh();
     UIPopPage::Show();
 }
@@ -135,12 +127,7 @@ void DailyCheckinView::OnClickClose() {
 }
 
 void DailyCheckinView::Close() {
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->RemoveControlRequest(RequesterKey(this));
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->RemoveViewRequest(this);
-    }
+    UncoverStage(RequesterKey(this));
     UIPopPage::Close();
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/ui/label.h"
 #include "game/audio/sfx_manager.h"
-#include "game/combat/stage/battle_scene.h"
+#include "game/combat/view/stage_cover.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/reward_table.h"
@@ -14,8 +14,6 @@ namespace Tolvo {
 
 namespace {
 
-constexpr float kMusicTransition = 1.f;
-constexpr float kDuckVolume = 0.25f;
 constexpr float kDuckTransition = 0.5f;
 
 }  // namespace
@@ -130,13 +128,7 @@ void EmailView::Init() {
 }
 
 void EmailView::Show() {
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->PushControlRequest(RequesterKey(this), std::nullopt, kMusicTransition, kDuckVolume,
-                                kDuckTransition);
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->PushViewRequest(this, true, false);
-    }
+    CoverStage(RequesterKey(this), kDuckTransition);
     Refresh();
     UIPopPage::Show();
 }
@@ -166,12 +158,7 @@ void EmailView::OnClaimPlatformGift(EventArg) {
 }
 
 void EmailView::Close() {
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->RemoveControlRequest(RequesterKey(this));
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->RemoveViewRequest(this);
-    }
+    UncoverStage(RequesterKey(this));
     UIPopPage::Close();
 }
 

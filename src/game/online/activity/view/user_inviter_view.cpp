@@ -6,7 +6,7 @@
 #include "base/text_format.h"
 #include "engine/ui/label.h"
 #include "game/audio/sfx_manager.h"
-#include "game/combat/stage/battle_scene.h"
+#include "game/combat/view/stage_cover.h"
 #include "game/core/event_manager.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/platform/platform_sdk.h"
@@ -21,8 +21,6 @@ using LocalizationSystem::Localization;
 
 namespace {
 
-constexpr float kMusicTransition = 1.f;
-constexpr float kDuckVolume = 0.25f;
 constexpr float kDuckTransition = 0.5f;
 
 void SetShown(UIButton* button, bool on) {
@@ -97,13 +95,7 @@ void UserInviterView::ShowTip(const char* key) {
 
 void UserInviterView::Show() {
     UIPopPage::Show();
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->PushControlRequest(RequesterKey(this), std::nullopt, kMusicTransition, kDuckVolume,
-                                kDuckTransition);
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->PushViewRequest(this, true, false);
-    }
+    CoverStage(RequesterKey(this), kDuckTransition);
     ResetToCurrentStage();
     blockMask->SetActive(true);
     if (auto* activities = ActivityManager::Instance()) {
@@ -234,12 +226,7 @@ void UserInviterView::OnInviterChanged(EventArg) {
 }
 
 void UserInviterView::Close() {
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->RemoveControlRequest(RequesterKey(this));
-    }
-    if (auto* stage = BattleScene::Instance()) {
-        stage->RemoveViewRequest(this);
-    }
+    UncoverStage(RequesterKey(this));
     UIPopPage::Close();
 }
 
