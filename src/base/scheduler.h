@@ -145,6 +145,11 @@ struct WaitRealSeconds : SchedulerAwaitable<WaitRealSeconds> {
 };
 
 // Checks the condition once per frame, from the next frame on, and resumes when it holds.
+// Name the wait before awaiting it when its condition captures anything with a destructor by
+// value: g++ 12 destroys such a lambda twice when it is written inside the co_await expression.
+//
+//     base::WaitUntil arrived{[reply] { return reply->has_value(); }};
+//     co_await arrived;
 struct WaitUntil : SchedulerAwaitable<WaitUntil> {
     explicit WaitUntil(std::function<bool()> c) : condition(std::move(c)) {}
     std::function<bool()> condition;
