@@ -7,6 +7,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_manager.h"
+#include "game/bundles/bundle_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
@@ -547,6 +548,9 @@ void Game::EnterManagers() {
 
 void Game::EnterServices() {
     CalculateOfflineTime();
+    if (auto* bundles = BundleManager::Instance()) {
+        bundles->Initialize();
+    }
     if (auto* levels = LevelManager::Instance()) {
         levels->PostInit();
     }
