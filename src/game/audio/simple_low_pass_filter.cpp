@@ -1,6 +1,5 @@
 #include "game/audio/simple_low_pass_filter.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_source.h"
@@ -10,11 +9,6 @@
 namespace Tolvo {
 
 namespace {
-constexpr float kTwoPi = 6.2831855f;
-constexpr float kMinCutoffHz = 10.f;
-constexpr float kMaxCutoffOfRate = 0.49f;
-constexpr float kMinQ = 0.1f;
-constexpr float kMaxQ = 10.f;
 constexpr float kFrequencyTolerance = 0.1f;
 constexpr float kQTolerance = 0.01f;
 }  // namespace
@@ -62,30 +56,13 @@ void SimpleLowPassFilter::OnFrame(double /*dt*/) {
     }
 }
 
+// The cutoff is held within [10 Hz, 0.49 x rate] and Q within [0.1, 10].
 void SimpleLowPassFilter::RecalculateCoefficient() {
-    const float fs = mSampleRate;
-    float fc = std::min(cutoffFrequency.load(std::memory_order_relaxed), kMaxCutoffOfRate * fs);
-    if (fc < kMinCutoffHz) {
-        fc = kMinCutoffHz;
-    }
-    const float omega = kTwoPi * fc / fs;
-    float q = std::min(resonanceQ, kMaxQ);
-    if (q < kMinQ) {
-        q = kMinQ;
-    }
-    const float cosOmega = std::cos(omega);
-    const float alpha = std::sin(omega) / (2.f * q);
-    const float r = 1.f / (1.f + alpha);
-    Coefficients c;
-    c.b0 = (1.f - cosOmega) * 0.5f * r;
-    c.b1 = (1.f - cosOmega) * r;
-    c.b2 = c.b0;
-    c.a1 = -2.f * cosOmega * r;
-    c.a2 = (1.f - alpha) * r;
-    Publish(c);
+    Publish(engine::BiquadCoefficients::LowPass(cutoffFrequency.load(std::memory_order_relaxed),
+                                                resonanceQ, mSampleRate));
 }
 
-void SimpleLowPassFilter::Publish(const Coefficients& c) {
+void SimpleLowPassFilter::Publish(const engine::BiquadCoefficients& c) {
     const unsigned sequence = mPublished.sequence.load(std::memory_order_relaxed);
     mPublished.sequence.store(sequence + 1, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_release);
@@ -96,7 +73,7 @@ void SimpleLowPassFilter::Publish(const Coefficients& c) {
     mPublished.sequence.store(sequence + 2, std::memory_order_release);
 }
 
-SimpleLowPassFilter::Coefficients SimpleLowPassFilter::CurrentCoefficients() const {
+engine::BiquadCoefficients SimpleLowPassFilter::CurrentCoefficients() const {
     std::array<float, 5> values{};
     for (;;) {
         const unsigned before = mPublished.sequence.load(std::memory_order_acquire);
@@ -115,27 +92,11 @@ SimpleLowPassFilter::Coefficients SimpleLowPassFilter::CurrentCoefficients() con
 }
 
 void SimpleLowPassFilter::OnAudioFilterRead(std::span<float> data, int channels) {
-    if (channels <= 0 || cutoffFrequency.load(std::memory_order_relaxed) >= kBypassCutoffHz) {
+    if (cutoffFrequency.load(std::memory_order_relaxed) >= kBypassCutoffHz) {
         return;
     }
-    if (states.size() != static_cast<std::size_t>(channels)) {
-        states.assign(static_cast<std::size_t>(channels), BiquadState{});
-    }
-    const Coefficients c = CurrentCoefficients();
-    const std::size_t stride = static_cast<std::size_t>(channels);
-    for (std::size_t frame = 0; frame + stride <= data.size(); frame += stride) {
-        for (std::size_t channel = 0; channel < stride; ++channel) {
-            BiquadState& s = states[channel];
-            float& sample = data[frame + channel];
-            const float x = sample;
-            const float y = c.b0 * x + c.b1 * s.x1 + c.b2 * s.x2 - c.a1 * s.y1 - c.a2 * s.y2;
-            s.x2 = s.x1;
-            s.x1 = x;
-            s.y2 = s.y1;
-            s.y1 = y;
-            sample = y;
-        }
-    }
+    mFilter.SetCoefficients(CurrentCoefficients());
+    mFilter.Process(data, channels);
 }
 
 }  // namespace Tolvo

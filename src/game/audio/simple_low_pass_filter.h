@@ -12,8 +12,8 @@
 #include <atomic>
 #include <memory>
 #include <span>
-#include <vector>
 
+#include "engine/audio/biquad_low_pass.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -24,20 +24,6 @@ namespace Tolvo {
 
 class SimpleLowPassFilter : public engine::Component {
 public:
-    struct BiquadState {
-        float x1 = 0.f;
-        float x2 = 0.f;
-        float y1 = 0.f;
-        float y2 = 0.f;
-    };
-    struct Coefficients {
-        float b0 = 0.f;
-        float b1 = 0.f;
-        float b2 = 0.f;
-        float a1 = 0.f;
-        float a2 = 0.f;
-    };
-
     // At or above this cutoff the blocks pass untouched.
     static constexpr float kBypassCutoffHz = 21000.f;
 
@@ -55,7 +41,7 @@ public:
     // The mixer's call: filters a block of interleaved samples in place.
     void OnAudioFilterRead(std::span<float> data, int channels);
 
-    Coefficients CurrentCoefficients() const;
+    engine::BiquadCoefficients CurrentCoefficients() const;
     float SampleRate() const { return mSampleRate; }
 
 protected:
@@ -69,12 +55,12 @@ private:
         std::atomic<unsigned> sequence{0};
         std::array<std::atomic<float>, 5> values{};
     };
-    void Publish(const Coefficients& c);
+    void Publish(const engine::BiquadCoefficients& c);
     void Detach();
 
     Published mPublished;
-    // Mixer thread only: one history per channel of the last block.
-    std::vector<BiquadState> states;
+    // Mixer thread only: the section with one history per channel of the last block.
+    engine::BiquadLowPass mFilter;
     std::weak_ptr<engine::AudioSource> mSource;
     float mLinkFreq = -1.f;
     float mLinkQ = -1.f;

@@ -18,14 +18,13 @@ struct LowPassFilterTest : testing::Test {
     SimpleLowPassFilter& filter =
         driver.GetScene().CreateNode("Filter").AddComponent<SimpleLowPassFilter>();
 
-    SimpleLowPassFilter::Coefficients At(float cutoff, float q) {
+    engine::BiquadCoefficients At(float cutoff, float q) {
         filter.cutoffFrequency = cutoff;
         filter.resonanceQ = q;
         filter.RecalculateCoefficient();
         return filter.CurrentCoefficients();
     }
-    static bool Same(const SimpleLowPassFilter::Coefficients& a,
-                     const SimpleLowPassFilter::Coefficients& b) {
+    static bool Same(const engine::BiquadCoefficients& a, const engine::BiquadCoefficients& b) {
         return a.b0 == b.b0 && a.b1 == b.b1 && a.b2 == b.b2 && a.a1 == b.a1 && a.a2 == b.a2;
     }
 };
