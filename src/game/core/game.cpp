@@ -24,6 +24,7 @@
 #include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
+#include "game/platform/analytics/analytics_game.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
@@ -182,6 +183,7 @@ void Game::ShowBlockingErrorLoading(const std::string& message) {
 }
 
 void Game::OnStart() {
+    Analytics::AnalyticsGame::Initialize();
     if (auto* ui = UIManager::Instance()) {
         ui->PreloadPanel(PanelID::UIOverlay);
     }
