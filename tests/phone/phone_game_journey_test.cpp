@@ -8,6 +8,7 @@
 #include <string>
 
 #include "apps/moxian/phone_services.h"
+#include "base/enum_names.h"
 #include "engine/device/device_info.h"
 #include "engine/http/http_client.h"
 #include "engine/testing/driver.h"
@@ -219,6 +220,58 @@ TEST(AndroidAdapter, TheLoginBodySendsTheStoreIdOnlyWhenThereIsOne) {
     engine::testing::Driver driver;
     EXPECT_FALSE(A::GetLocalGuestId().empty());
     EXPECT_EQ(A::GetLocalGuestId(), engine::DeviceUniqueId(driver.GetScene().Preferences()));
+}
+
+}  // namespace
+
+namespace {
+
+// Each request acts on its first answer, and the game hears OnAdReturn before the callback.
+TEST(AndroidAdapter, ARewardedRequestActsOnItsFirstAnswerOnly) {
+    struct Listener {
+        std::vector<std::string>* seen;
+        void OnReturn(Tolvo::EventArg arg) {
+            const auto* ret = arg.As<Tolvo::EvtArg_AdReturn>();
+            seen->push_back(std::string("event:") + std::string(base::EnumName(ret->result)));
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void(Tolvo::RewardAdRequest&)> answers;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"reward then error",
+         [](auto& r) {
+             r.OnClose(true);
+             r.OnError(3);
+         },
+         {"event:Complete", "reward"}},
+        {"closed early",
+         [](auto& r) {
+             r.OnClose(false);
+             r.OnClose(true);
+         },
+         {"event:Cancel", "cancel"}},
+        {"error then close",
+         [](auto& r) {
+             r.OnError(1002);
+             r.OnClose(true);
+         },
+         {"event:Error", "cancel"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> seen;
+        Listener listener{&seen};
+        Tolvo::EventManager::StartListening(Tolvo::GameEvent::OnAdReturn, &listener,
+                                            &Listener::OnReturn);
+        Tolvo::RewardAdRequest request([&] { seen.push_back("reward"); },
+                                       [&] { seen.push_back("cancel"); });
+        c.answers(request);
+        Tolvo::EventManager::StopListening(Tolvo::GameEvent::OnAdReturn, &listener,
+                                           &Listener::OnReturn);
+        EXPECT_TRUE(request.Fired());
+        EXPECT_EQ(seen, c.expected) << c.name;
+    }
 }
 
 }  // namespace

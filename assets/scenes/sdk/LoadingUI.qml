@@ -9,9 +9,14 @@ Item {
     width: 700
     height: 1500
 
+    Rectangle {
+        anchors.fill: parent
+        // The shade's alpha sits in its colour: a node's own opacity belongs to its fades.
+        color: Qt.rgba(0.114, 0.133, 0.141, 0.6)
+    }
+
     PointerArea {
         anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.55 }
     }
 
     Rectangle {

@@ -315,11 +315,41 @@ void PlatformNativeAndroid::GetUserProfile(UserProfileCallback callback) {
     }
 }
 
-void PlatformNativeAndroid::PlayRewardAd(RewardSenario senario, PlatformAction onReturn,
+void RewardAdRequest::OnClose(bool rewarded) {
+    if (isAdCallbackFired) {
+        return;
+    }
+    isAdCallbackFired = true;
+    EvtArg_AdReturn arg{rewarded ? AdPlayStage::Complete : AdPlayStage::Cancel};
+    EventManager::TriggerEvent(GameEvent::OnAdReturn, &arg);
+    const PlatformAction& next = rewarded ? OnReturnFunc : OnCancelFunc;
+    if (next) {
+        next();
+    }
+}
+
+void RewardAdRequest::OnError(int code) {
+    if (isAdCallbackFired) {
+        return;
+    }
+    isAdCallbackFired = true;
+    base::LogError("[PlatformNativeAndroid] Veltra ShowRewardedVideoAd error: {}", code);
+    EvtArg_AdReturn arg{AdPlayStage::Error};
+    EventManager::TriggerEvent(GameEvent::OnAdReturn, &arg);
+    if (OnCancelFunc) {
+        OnCancelFunc();
+    }
+}
+
+// The SDK's advertisement facade is not part of this build yet: a request is refused at once
+// rather than pausing the game for an advertisement that never comes.
+void PlatformNativeAndroid::PlayRewardAd(RewardSenario senario, PlatformAction,
                                          PlatformAction onCancel) {
-    (void)senario;
-    (void)onReturn;
-    (void)onCancel;
+    base::LogError("[PlatformNativeAndroid] No rewarded advertisement can be shown for {}.",
+                   base::EnumName(senario));
+    if (onCancel) {
+        onCancel();
+    }
 }
 
 void PlatformNativeAndroid::AnalyticsEventReport(Analytics::AnalyticsEventKey evt,

@@ -20,6 +20,25 @@ namespace Analytics {
 class AnalyticsTracker;
 }
 
+// One rewarded-advertisement request. The SDK keeps a request's callbacks after an error, so
+// one request may hear an error and later a close: the request acts on its first answer only,
+// and always raises OnAdReturn before the caller's callback, so the game resumes before a reward
+// is paid.
+class RewardAdRequest {
+public:
+    RewardAdRequest(PlatformAction onReturn, PlatformAction onCancel)
+        : OnReturnFunc(std::move(onReturn)), OnCancelFunc(std::move(onCancel)) {}
+
+    void OnClose(bool rewarded);
+    void OnError(int code);
+    bool Fired() const { return isAdCallbackFired; }
+
+private:
+    bool isAdCallbackFired = false;
+    PlatformAction OnReturnFunc;
+    PlatformAction OnCancelFunc;
+};
+
 class PlatformNativeAndroid : public IPlatformSDK {
 public:
     static constexpr float GOOGLE_LOGIN_TIMEOUT_SECONDS = 30.0f;
