@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,12 +17,15 @@
 #include "game/core/events.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
+#include "game/platform/analytics/analytics_data_service.h"
 #include "game/platform/android/platform_native_android.h"
 #include "game/platform/platform_sdk.h"
 #include "sdk/core/vlt.h"
 #include "standins/game_backend/game_backend_standin.h"
+#include "standins/product_analytics_standin.h"
 #include "standins/store/android_notifications_standin.h"
 #include "standins/store/store_services_standin.h"
 #include "support/log_capture.h"
@@ -168,6 +172,39 @@ TEST_F(PhoneGame, AStoreSlotSavedInOneRunLoadsInTheNext) {
     ASSERT_TRUE(Until([&] { return loaded.has_value(); }));
     EXPECT_TRUE(loaded->Success);
     EXPECT_EQ(loaded->Data, "第三境");
+}
+
+TEST_F(PhoneGame, AnalyticsReachTheProductAnalyticsWithTheGamesParameters) {
+    Open();
+    ASSERT_TRUE(Until([&] { return Playing(); }));
+    // The first rewarded request goes as a first event, later ones only as the plain one.
+    Tolvo::PlatformSDK::PlayRewardAd(Tolvo::RewardSenario::DailyGetCoin, {}, {});
+    Tolvo::PlatformSDK::PlayRewardAd(Tolvo::RewardSenario::DailyGetCoin, {}, {});
+    const auto first = services->productAnalytics->Calls("trackFirst");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].name, "ad_rv_first");
+    std::size_t plain = 0;
+    for (const auto& call : services->productAnalytics->Calls("track")) {
+        plain += call.name == "ad_rv" ? 1 : 0;
+    }
+    EXPECT_EQ(plain, 2u);
+
+    // Coin and power are whole numbers; the other balances keep their fraction.
+    auto* wallet = Tolvo::WalletManager::Instance();
+    wallet->AddCurrency(Tolvo::CurrencyID::Coin, 12.75, "test", false);
+    wallet->AddCurrency(Tolvo::CurrencyID::NgToken, 2.5, "test", false);
+    double coin = -1;
+    double tokens = -1;
+    int ngCount = 0;
+    using Tolvo::Analytics::AnalyticsDataService;
+    using Tolvo::Analytics::AnalyticsParamKey;
+    ASSERT_TRUE(AnalyticsDataService::TryGetDouble(AnalyticsParamKey::Coin_Amount, coin));
+    ASSERT_TRUE(AnalyticsDataService::TryGetDouble(AnalyticsParamKey::NG_Token_Amount, tokens));
+    ASSERT_TRUE(AnalyticsDataService::TryGetInt(AnalyticsParamKey::NG_Count, ngCount));
+    EXPECT_DOUBLE_EQ(coin, std::floor(wallet->GetBalance(Tolvo::CurrencyID::Coin).ToDouble()));
+    EXPECT_NE(coin, wallet->GetBalance(Tolvo::CurrencyID::Coin).ToDouble());
+    EXPECT_DOUBLE_EQ(tokens, wallet->GetBalance(Tolvo::CurrencyID::NgToken).ToDouble());
+    EXPECT_EQ(ngCount, 1);
 }
 
 // Without the SDK's runtime its start-up fails: the adapter answers a launch code instead of
