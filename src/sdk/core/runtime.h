@@ -34,6 +34,7 @@ class AppServicesBackend;
 class AttributionBackend;
 class DevicePlatform;
 class ExperimentBackend;
+class MediationBackend;
 class ProductAnalyticsBackend;
 
 // What the app hands the SDK. Without a scene the SDK runs outside play mode, creates no scene
@@ -56,6 +57,7 @@ struct Environment {
     std::shared_ptr<AttributionBackend> attribution;
     std::shared_ptr<ProductAnalyticsBackend> productAnalytics;
     std::shared_ptr<AppServicesBackend> appServices;
+    std::shared_ptr<MediationBackend> mediation;
 };
 
 // Where an HTTP request finds its client; cleared when the runtime goes, so a request whose
