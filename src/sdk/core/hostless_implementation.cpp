@@ -10,6 +10,8 @@
 #include "sdk/config/native_config.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/runtime.h"
+#include "sdk/iaa/iaa.h"
+#include "sdk/iaa/max_manager.h"
 #include "sdk/iaa/tracking.h"
 #include "sdk/iap/iap.h"
 #include "sdk/product_analytics/td_manager.h"
@@ -69,7 +71,9 @@ base::Task<> HostlessImplementation::FinishInit(std::function<std::string()> mak
     }
     config->adIdConfig = native->androidAdIdConfig;
     Analytics::Init();
+    IAA::IAA::Init();
     IAP::IAP::Init();
+    MaxManager::Init();
     if (AppsflyerManager* attribution = AppsflyerManager::Instance()) {
         attribution->Init();
     }

@@ -34,6 +34,7 @@ class AppServicesBackend;
 class AttributionBackend;
 class DevicePlatform;
 class ExperimentBackend;
+class MediationBackend;
 class ProductAnalyticsBackend;
 class AndroidRuntimePermissions;
 class StoreGameServices;
@@ -63,6 +64,7 @@ struct Environment {
     // straight to the bridge.
     std::shared_ptr<StoreGameServices> storeServices;
     std::shared_ptr<AndroidRuntimePermissions> androidPermissions;
+    std::shared_ptr<MediationBackend> mediation;
 };
 
 // Where an HTTP request finds its client; cleared when the runtime goes, so a request whose

@@ -113,6 +113,9 @@ SdkWorld::SdkWorld(SdkOptions options)
     env.attribution = std::move(options.attribution);
     env.productAnalytics = std::move(options.productAnalytics);
     env.appServices = std::move(options.appServices);
+    if (options.mediation) {
+        env.mediation = options.mediation(*mScene);
+    }
     mRuntime = std::make_unique<Veltra::Runtime>(std::move(env));
 }
 
