@@ -7,6 +7,7 @@
 #include "sdk/core/vlt.h"
 #include "standins/app_services_standin.h"
 #include "standins/attribution_standin.h"
+#include "standins/mediation/mediation_standin.h"
 #include "standins/product_analytics_standin.h"
 #include "standins/publisher_standin.h"
 #include "standins/store/android_notifications_standin.h"
@@ -35,6 +36,7 @@ std::shared_ptr<PhoneServices> MakePhoneServices(engine::Scene& scene,
     services->attribution = std::make_shared<standins::AttributionStandin>();
     services->productAnalytics = std::make_shared<standins::ProductAnalyticsStandin>();
     services->appServices = std::make_shared<standins::AppServicesStandin>();
+    services->mediation = std::make_shared<standins::MediationStandin>(&scene);
 
     Veltra::Environment env;
     env.scene = &scene;
@@ -46,6 +48,7 @@ std::shared_ptr<PhoneServices> MakePhoneServices(engine::Scene& scene,
     env.attribution = services->attribution;
     env.productAnalytics = services->productAnalytics;
     env.appServices = services->appServices;
+    env.mediation = services->mediation;
     services->runtime = std::make_unique<Veltra::Runtime>(std::move(env));
     return services;
 }

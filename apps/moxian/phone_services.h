@@ -14,6 +14,7 @@ namespace standins {
 class AndroidNotificationsStandin;
 class AppServicesStandin;
 class AttributionStandin;
+class MediationStandin;
 class ProductAnalyticsStandin;
 class PublisherStandin;
 class StoreServicesStandin;
@@ -37,6 +38,7 @@ struct PhoneServices {
     std::shared_ptr<standins::AttributionStandin> attribution;
     std::shared_ptr<standins::ProductAnalyticsStandin> productAnalytics;
     std::shared_ptr<standins::AppServicesStandin> appServices;
+    std::shared_ptr<standins::MediationStandin> mediation;
     std::unique_ptr<Veltra::Runtime> runtime;
 };
 

@@ -156,6 +156,8 @@ TEST(LocalNotifications, TheBridgeReceivesOneCompactObjectWithItsKeysInOrder) {
             mOut = std::string(text);
             return "";
         }
+        void CallStaticVoidMethod(std::string_view, std::string_view,
+                                  const std::vector<Veltra::JavaArg>&) override {}
 
     private:
         std::string& mOut;

@@ -51,6 +51,12 @@ public:
     std::string CallStaticStringMethod(std::string_view className, std::string_view method,
                                        const Veltra::JavaObject& object,
                                        std::string_view text) override;
+    void CallStaticVoidMethod(std::string_view className, std::string_view method,
+                              const std::vector<Veltra::JavaArg>& args) override {
+        mPlain.CallStaticVoidMethod(className, method, args);
+    }
+    // The plain bridge stand-in behind every other Android call.
+    AndroidBridgeStandin& Plain() { return mPlain; }
 
     // AndroidRuntimePermissions.
     int ApiLevel() override;

@@ -21,6 +21,7 @@
 #include "game/ui/localization/localization.h"
 #include "sdk/core/runtime.h"
 #include "sdk/core/vlt.h"
+#include "sdk/iaa/iaa.h"
 #include "sdk/store_services/google_login_manager.h"
 #include "sdk/store_services/store_game_services.h"
 
@@ -152,6 +153,7 @@ base::Routine PlatformNativeAndroid::InitializeRoutine(BuildProfileRef profile,
             "[PlatformNativeAndroid] Failed to initialize VeltraTracker: profile is not "
             "AndroidBuildProfile or trackerConfig is missing.");
     }
+    Veltra::IAA::IAA::CreateRewardedVideoAd(false);
     if (callback) {
         callback(PlatformLaunchContext(0, PlatformLaunchMode::Full, "Success"));
     }
@@ -341,15 +343,16 @@ void RewardAdRequest::OnError(int code) {
     }
 }
 
-// The SDK's advertisement facade is not part of this build yet: a request is refused at once
-// rather than pausing the game for an advertisement that never comes.
-void PlatformNativeAndroid::PlayRewardAd(RewardSenario senario, PlatformAction,
+void PlatformNativeAndroid::PlayRewardAd(RewardSenario senario, PlatformAction onReturn,
                                          PlatformAction onCancel) {
-    base::LogError("[PlatformNativeAndroid] No rewarded advertisement can be shown for {}.",
-                   base::EnumName(senario));
-    if (onCancel) {
-        onCancel();
-    }
+    EvtArg_AdBegin begin{senario, true};
+    EventManager::TriggerEvent(GameEvent::OnAdBegin, &begin);
+    // Shared by both answers, which may come before this call returns.
+    auto request = std::make_shared<RewardAdRequest>(std::move(onReturn), std::move(onCancel));
+    Veltra::IAA::IAA::ShowRewardedVideoAd(
+        [request](bool rewarded) { request->OnClose(rewarded); },
+        [request](std::int32_t code) { request->OnError(code); },
+        std::string(base::EnumName(senario)), std::nullopt, true);
 }
 
 void PlatformNativeAndroid::AnalyticsEventReport(Analytics::AnalyticsEventKey evt,
