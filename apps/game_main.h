@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,8 +20,13 @@
 #include "game/platform/platform_sdk.h"
 #include "standins/game_backend/game_backend_standin.h"
 
+// Services a program runs beside its scene: made once the scene exists, dropped before it goes.
+using SceneServices =
+    std::function<std::shared_ptr<void>(engine::Scene&, const std::filesystem::path& dataDir)>;
+
 inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
-                          Tolvo::GameSceneOptions sceneSetup) {
+                          Tolvo::GameSceneOptions sceneSetup,
+                          const SceneServices& sceneServices = {}) {
     int exitCode = 0;
     std::string backendUrl;
     std::string bundleRoot;
@@ -84,9 +91,14 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
         if (backend) {
             backend->MapInto(scene.Http().Hosts());
         }
+        std::shared_ptr<void> services;
+        if (sceneServices) {
+            services = sceneServices(scene, options->dataDir);
+        }
         Tolvo::PlatformSDK::SetBuild(std::move(build));
         Tolvo::BuildGameScene(scene, sceneSetup);
         code = app.Run(scene);
+        Tolvo::PlatformSDK::Shutdown();
     }
     Tolvo::PlatformSDK::Shutdown();
     if (engine::RestartRequested()) {

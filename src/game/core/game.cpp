@@ -25,6 +25,7 @@
 #include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
+#include "game/platform/analytics/analytics_game.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
@@ -183,6 +184,7 @@ void Game::ShowBlockingErrorLoading(const std::string& message) {
 }
 
 void Game::OnStart() {
+    Analytics::AnalyticsGame::Initialize();
     if (auto* ui = UIManager::Instance()) {
         ui->PreloadPanel(PanelID::UIOverlay);
     }
