@@ -72,7 +72,9 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
             backend->MapInto(scene.Http().Hosts());
         }
         Tolvo::PlatformSDK::SetBuild(std::move(build));
-        Tolvo::BuildGameScene(scene, sceneSetup);
+        Tolvo::GameSceneOptions setup = sceneSetup;
+        setup.minorGate = true;
+        Tolvo::BuildGameScene(scene, setup);
         code = app.Run(scene);
     }
     Tolvo::PlatformSDK::Shutdown();

@@ -11,8 +11,9 @@ namespace Tolvo {
 class Game;
 
 struct GameSceneOptions {
-    bool offline = false;   // start without login on the local save
-    bool skipCloud = true;  // log in but leave the cloud save alone
+    bool offline = false;    // start without login on the local save
+    bool skipCloud = true;   // log in but leave the cloud save alone
+    bool minorGate = false;  // the minor-protection gate over the game, as the programs carry it
 };
 
 Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options = {});
