@@ -96,7 +96,9 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
             services = sceneServices(scene, options->dataDir);
         }
         Tolvo::PlatformSDK::SetBuild(std::move(build));
-        Tolvo::BuildGameScene(scene, sceneSetup);
+        Tolvo::GameSceneOptions setup = sceneSetup;
+        setup.minorGate = true;
+        Tolvo::BuildGameScene(scene, setup);
         code = app.Run(scene);
         Tolvo::PlatformSDK::Shutdown();
     }

@@ -27,6 +27,7 @@
 #include "game/online/network_manager.h"
 #include "game/platform/analytics/analytics_game.h"
 #include "game/platform/platform_sdk.h"
+#include "game/platform/review/app_review_trigger.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/guide/guide_manager.h"
@@ -581,6 +582,9 @@ void Game::EnterServices() {
         }
         data.last_login_time = now;
         save->MarkDirty();
+    }
+    if (AppReviewTrigger* reviewer = AppReviewer()) {
+        reviewer->Init();
     }
     PlatformSDK::AnalyticsUserUpdate(nullptr);
 }

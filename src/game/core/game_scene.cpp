@@ -20,6 +20,8 @@
 #include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
+#include "game/platform/minor/anti_views.h"
+#include "game/platform/review/app_review_trigger.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/guide/guide_manager.h"
@@ -87,6 +89,8 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<GuideManager>(scene, "GuideManager");
     Manager<ActivityManager>(scene, "ActivityManager");
     auto& game = Manager<Game>(scene, "Game");
+    game.subScene.appReviewer =
+        Manager<AppReviewTrigger>(scene, "AppReviewTrigger").WeakAs<AppReviewTrigger>();
     // The order of the rebirth sweep: wallet, level, inventory, relic, skin, talent, skill,
     // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
     // joins last at entry. A new module takes its place in this list. The inventory resets before
@@ -102,6 +106,10 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     game.UICamera = &uiCamera;
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;
+    // The gate lies over everything and starts with the scene; the game starts underneath.
+    if (options.minorGate) {
+        Anti::CanvasAnti::Build(scene);
+    }
     return game;
 }
 

@@ -6,6 +6,7 @@
 #include "game/testing/guide_screens.h"
 #include "game/testing/merchant_screens.h"
 #include "game/testing/minigame_screens.h"
+#include "game/testing/platform_screens.h"
 #include "game/testing/progression_screens.h"
 #include "game/testing/relic_screens.h"
 #include "game/testing/skill_screens.h"
@@ -288,6 +289,7 @@ void RegisterGameScreens() {
     RegisterCultivationScreens();
     RegisterGuideScreens();
     RegisterMiniGameScreens();
+    RegisterPlatformScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());

@@ -122,6 +122,13 @@ void UISetting::Init() {
     btnTouch->enableShrinkEffect = false;
     btnBack->AddCallback([this] { OnClickBack(); });
     btnTouch->AddCallback([this] { OnClickBack(); });
+    // In developer mode: the GM console takes the settings' place.
+    btnGM->AddCallback([this] {
+        if (auto* manager = UIManager::Instance()) {
+            manager->Show(PanelID::UIGM, {});
+        }
+        Hide();
+    });
     const std::pair<UIButton*, void (UISetting::*)()> actions[] = {
         {btnOpenFeedback, &UISetting::OnClickOpenFeedback},
         {btnCloseFeedback, &UISetting::OnClickCloseFeedback},
