@@ -16,6 +16,7 @@
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
+#include "game/minigame/mini_game_manager.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
@@ -82,6 +83,8 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<MerchantManager>(scene, "MerchantManager");
     Manager<GuideManager>(scene, "GuideManager");
     Manager<ActivityManager>(scene, "ActivityManager");
+    // Mini games draw their play field in the world, over the stage, which they hide.
+    Manager<MiniGameManager>(scene, "MiniGameManager").worldRoot = world.Ref();
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep: wallet, level, inventory, relic, skin, talent, skill,
     // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
