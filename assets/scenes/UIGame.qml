@@ -221,6 +221,17 @@ Item {
                             iconSource: "qrc:/art/buttons/treasures.svg"
                             RedDot { id: treasureAlert; anchors.right: parent.right; anchors.top: parent.top }
                         }
+                        // The mini games: shown from level 2.
+                        RoundButton {
+                            id: btnMinigames
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_minigames"
+                            text: "小游戏"
+                            iconSource: "qrc:/art/buttons/minigames.svg"
+                            RedDot { id: minigameAlert; anchors.right: parent.right; anchors.top: parent.top }
+                        }
                         RoundButton {
                             id: btnCultivation
                             size: 100

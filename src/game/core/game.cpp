@@ -22,6 +22,7 @@
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
+#include "game/minigame/mini_game_manager.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
@@ -563,6 +564,9 @@ void Game::EnterServices() {
     if (auto* activities = ActivityManager::Instance()) {
         activities->Init();
     }
+    if (auto* minigames = MiniGameManager::Instance()) {
+        minigames->Init();
+    }
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
         EventManager::StartListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
@@ -672,13 +676,21 @@ base::Routine Game::PostStart() {
     // A tournament invitation opens the gesture mini game, which brings its own sound.
     const IPlatformSDK* platform = PlatformSDK::Current();
     const bool invited = platform && platform->IsFromTournamentInvitation();
-    if (auto* sfx = SFXManager::Instance(); sfx && !invited) {
+    if (invited) {
+        StartMiniGame(MiniGameID::GestureParry);
+    } else if (auto* sfx = SFXManager::Instance()) {
         sfx->PushControlRequest(BGM_CONTROL_KEY, sfx->DefaultLooperMusic(), 1.5f, 1.f, 0.5f);
     }
     if (mAllowStartupPopups) {
         CheckPlatformRewards();
     }
     ScheduleRecallPush();
+}
+
+void Game::StartMiniGame(MiniGameID id) {
+    if (auto* minigames = MiniGameManager::Instance()) {
+        minigames->StartMiniGame(id);
+    }
 }
 
 double Game::MaxOfflineTimeMins() const {
@@ -811,6 +823,9 @@ void Game::OnFrame(double dt) {
     }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
+    }
+    if (auto* minigames = MiniGameManager::Instance()) {
+        minigames->OnUpdate(delta);
     }
     if (auto* cultivation = CultivationManager::Instance()) {
         cultivation->OnUpdate(delta);

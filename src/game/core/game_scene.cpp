@@ -17,6 +17,7 @@
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
+#include "game/minigame/mini_game_manager.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
@@ -88,6 +89,8 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<MerchantManager>(scene, "MerchantManager");
     Manager<GuideManager>(scene, "GuideManager");
     Manager<ActivityManager>(scene, "ActivityManager");
+    // Mini games draw their play field in the world, over the stage, which they hide.
+    Manager<MiniGameManager>(scene, "MiniGameManager").worldRoot = world.Ref();
     auto& game = Manager<Game>(scene, "Game");
     game.subScene.appReviewer =
         Manager<AppReviewTrigger>(scene, "AppReviewTrigger").WeakAs<AppReviewTrigger>();

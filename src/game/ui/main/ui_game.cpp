@@ -35,6 +35,7 @@
 #include "game/economy/shop/view/shop_view.h"
 #include "game/economy/shop/view/shop_wishlist.h"
 #include "game/economy/treasure/view/treasure_collection_view.h"
+#include "game/minigame/view/mini_game_collection_view.h"
 #include "game/online/activity/view/daily_checkin_view.h"
 #include "game/online/activity/view/email_view.h"
 #include "game/online/activity/view/user_inviter_view.h"
@@ -84,6 +85,7 @@ constexpr float kRewardWorldScale = 0.75f;
 constexpr float kRewardRise = 80;
 constexpr float kRewardRiseTime = 0.8f;
 constexpr float kRewardWorldFade = 1.f;
+constexpr int kMiniGameLevel = 2;
 constexpr const char* kDrawerCollapsedIcon = "qrc:/art/buttons/drawer_closed.svg";
 
 }  // namespace
@@ -223,6 +225,8 @@ void UIGame::Bind(engine::Binder& b) {
         Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
     dailyCheckinPop = Host<DailyCheckinView>(b, "activity/DailyCheckinView", "", "dailyCheckinPop");
     emailPanel = Host<EmailView>(b, "activity/EmailView", "", "emailPanel");
+    minigameCollectionsPop = Host<MiniGameCollectionView>(b, "minigame/MiniGameCollectionView", "",
+                                                          "minigameCollectionsPop");
     inviterPop = Host<UserInviterView>(b, "activity/UserInviterView", "", "inviterPop");
     handIndicator = Host<GuideHand>(b, "guide/HandIndicator", "", "handIndicator");
     if (handIndicator) {
@@ -252,7 +256,8 @@ void UIGame::BindShop(engine::Binder& b) {
     for (const auto& [id, path] : {std::pair{"tabStoreAlert", AlertDefine::Shop},
                                    std::pair{"treasureAlert", AlertDefine::Treasure_Entrance},
                                    std::pair{"checkinAlert", AlertDefine::Daily_Checkin},
-                                   std::pair{"emailAlert", AlertDefine::Main_Email}}) {
+                                   std::pair{"emailAlert", AlertDefine::Main_Email},
+                                   std::pair{"minigameAlert", AlertDefine::MiniGame_Entrance}}) {
         AlertViewUI* badge = nullptr;
         b.Optional(badge, id);
         if (badge) {
@@ -453,6 +458,9 @@ void UIGame::PostInit() {
     if (addCoinPop) {
         addCoinPop->Init();
     }
+    if (minigameCollectionsPop) {
+        minigameCollectionsPop->Init();
+    }
     BindButtons();
     Subscribe(true);
     UtilFunctions::MarkTime("UIGame.PostInit done");
@@ -493,6 +501,7 @@ void UIGame::BindButtons() {
     bind(btnSkin, &UIGame::OnClickSkin);
     bind(btnCultivation, &UIGame::OnClickCultivation);
     bind(btnDailyCheckin, &UIGame::OnClickDailyCheckin);
+    bind(btnMinigames, &UIGame::OnClickMinigames);
     bind(btnEmail, &UIGame::OnClickEmail);
     bind(btnInviter, &UIGame::OnClickInviter);
 }
@@ -500,6 +509,12 @@ void UIGame::BindButtons() {
 void UIGame::OnClickDailyCheckin() {
     if (dailyCheckinPop) {
         dailyCheckinPop->Show();
+    }
+}
+
+void UIGame::OnClickMinigames() {
+    if (minigameCollectionsPop) {
+        minigameCollectionsPop->Show();
     }
 }
 
@@ -916,6 +931,10 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
         if (sideEntries) {
             button->ToggleLockMask(!game || !game->UnlockFactCheck(fact));
         }
+    }
+    if (btnMinigames) {
+        // The mini games open at level 2.
+        btnMinigames->GetNode().SetActive(levels->CurrentLevel() >= kMiniGameLevel);
     }
     const bool leftRow = game && game->UnlockFactCheck(UnlockableFactID::LeftBtnGroupState);
     if (PlatformSDK::ID() == PlatformID::Douyin) {

@@ -39,6 +39,7 @@ class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class GuideHand;
 class DailyCheckinView;
+class MiniGameCollectionView;
 class EmailView;
 class UserInviterView;
 class InventoryView;
@@ -134,6 +135,7 @@ public:
     GuideHand* handIndicator = nullptr;  // points for a moment where a screen jump leads
     engine::Node* guideSlot = nullptr;   // holds the guide's overlay, over every pop-up
     DailyCheckinView* dailyCheckinPop = nullptr;
+    MiniGameCollectionView* minigameCollectionsPop = nullptr;
     EmailView* emailPanel = nullptr;
     UserInviterView* inviterPop = nullptr;
     UIButton* btnInviter = nullptr;  // optional
@@ -230,6 +232,7 @@ private:
     void BindShop(engine::Binder& b);
     void OnClickTreasures();
     void OnClickDailyCheckin();
+    void OnClickMinigames();
     void OnClickEmail();
     void OnClickInviter();
     void OnDailyCheckin(EventArg arg);
