@@ -18,6 +18,7 @@
 #include "game/effects/vfx_manager.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
+#include "game/online/leaderboard/ranking_manager.h"
 #include "game/online/network_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
@@ -82,6 +83,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<MerchantManager>(scene, "MerchantManager");
     Manager<GuideManager>(scene, "GuideManager");
     Manager<ActivityManager>(scene, "ActivityManager");
+    Manager<RankingManager>(scene, "RankingManager");
     auto& game = Manager<Game>(scene, "Game");
     // The order of the rebirth sweep: wallet, level, inventory, relic, skin, talent, skill,
     // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide

@@ -45,6 +45,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("SkinTable", table_skin);
     LoadRecordTable("CultivationTable", table_cultivation);
     LoadRecordTable("ActivityTable", table_activity);
+    LoadRecordTable("RankingTable", table_ranking);
 }
 
 void TableManager::Init() {
