@@ -36,8 +36,12 @@
 #include "game/economy/shop/view/shop_wishlist.h"
 #include "game/economy/treasure/view/treasure_collection_view.h"
 #include "game/online/activity/view/daily_checkin_view.h"
+#include "game/online/activity/view/daily_entrance_view.h"
+#include "game/online/activity/view/daily_interact_view.h"
 #include "game/online/activity/view/email_view.h"
 #include "game/online/activity/view/user_inviter_view.h"
+#include "game/online/leaderboard/ranking_manager.h"
+#include "game/online/leaderboard/view/leaderboard_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
@@ -106,6 +110,8 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnRecord, "btnRecord");
     b.Optional(btnEmail, "btnEmail");
     b.Optional(btnInviter, "btnInviter");
+    b.Optional(btnDailyEntrance, "btnDailyEntrance");
+    b.Optional(btnClub, "btnClub");
     b.Optional(btnLeaderboard, "btnLeaderboard");
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
@@ -224,6 +230,11 @@ void UIGame::Bind(engine::Binder& b) {
     dailyCheckinPop = Host<DailyCheckinView>(b, "activity/DailyCheckinView", "", "dailyCheckinPop");
     emailPanel = Host<EmailView>(b, "activity/EmailView", "", "emailPanel");
     inviterPop = Host<UserInviterView>(b, "activity/UserInviterView", "", "inviterPop");
+    leaderboardPop = Host<LeaderboardView>(b, "leaderboard/LeaderboardView", "", "leaderboardPop");
+    dailyEntrancePop =
+        Host<DailyEntranceView>(b, "activity/DailyEntranceView", "", "dailyEntrancePop");
+    dailyInteractPop =
+        Host<DailyInteractView>(b, "activity/DailyInteractView", "", "dailyInteractPop");
     handIndicator = Host<GuideHand>(b, "guide/HandIndicator", "", "handIndicator");
     if (handIndicator) {
         handIndicator->model = handIndicator->GetNode().FindRecursive("handModel");
@@ -430,7 +441,10 @@ void UIGame::PostInit() {
                                                              questDetailPop,
                                                              dailyCheckinPop,
                                                              emailPanel,
-                                                             inviterPop}) {
+                                                             inviterPop,
+                                                             leaderboardPop,
+                                                             dailyEntrancePop,
+                                                             dailyInteractPop}) {
         if (page) {
             page->Close();
         }
@@ -495,6 +509,52 @@ void UIGame::BindButtons() {
     bind(btnDailyCheckin, &UIGame::OnClickDailyCheckin);
     bind(btnEmail, &UIGame::OnClickEmail);
     bind(btnInviter, &UIGame::OnClickInviter);
+    bind(btnLeaderboard, &UIGame::OnClickLeaderboard);
+    bind(btnDailyEntrance, &UIGame::OnClickDailyEntrance);
+    bind(btnClub, &UIGame::OnClickClub);
+}
+
+void UIGame::OnClickLeaderboard() {
+    ToggleRankingView(true);
+}
+
+void UIGame::OnClickDailyEntrance() {
+    if (dailyEntrancePop) {
+        dailyEntrancePop->Show();
+    }
+}
+
+void UIGame::OnClickClub() {
+    if (dailyInteractPop) {
+        dailyInteractPop->Show();
+    }
+}
+
+bool UIGame::ToggleRankingView(bool show) {
+    if (!leaderboardPop) {
+        return false;
+    }
+    if (show && !RankingManager::IsRankingUnlocked()) {
+        if (auto* manager = UIManager::Instance(); manager && manager->Overlay()) {
+            manager->Overlay()->ShowPopupTips(
+                LocalizationSystem::Localization::Get("common_locked"), -1);
+        }
+        return false;
+    }
+    if (show) {
+        leaderboardPop->Show();
+    } else {
+        leaderboardPop->Close();
+    }
+    return true;
+}
+
+void UIGame::OnRankingUpdate(EventArg arg) {
+    // Only the levels board redraws the page, whichever board it shows.
+    const auto* update = arg.As<EvtArg_RankingUpdate>();
+    if (update && update->type == RankingType::TotalLevels && leaderboardPop) {
+        leaderboardPop->HandleRankingUpdate();
+    }
 }
 
 void UIGame::OnClickDailyCheckin() {
@@ -554,6 +614,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnInventoryChange, &UIGame::OnInventoryChange);
     apply(GameEvent::OnDailyCheckin, &UIGame::OnDailyCheckin);
     apply(GameEvent::OnEmailChange, &UIGame::OnEmailChange);
+    apply(GameEvent::OnRankingUpdate, &UIGame::OnRankingUpdate);
     apply(GameEvent::OnSkillListChange, &UIGame::OnSkillListChange);
     apply(GameEvent::OnActiveSkillChanged, &UIGame::OnActiveSkillChanged);
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
@@ -927,6 +988,9 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
         leftButtonGroup->SetVisibility(true);
     } else {
         leftButtonGroup->SetVisibility(leftRow);
+    }
+    if (btnLeaderboard) {
+        btnLeaderboard->GetNode().SetActive(RankingManager::IsRankingUnlocked());
     }
     rightButtonGroup->SetVisibility(true);
     if (btnCultivation) {
