@@ -20,7 +20,7 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 620
-        height: 960
+        height: 900
         padding: 28
 
         Text {

@@ -20,7 +20,7 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 640
-        height: 1040
+        height: 900
         padding: 28
 
         Sprite {
@@ -42,6 +42,7 @@ Item {
         Button {
             id: btnTips
             anchors.right: parent.right
+            anchors.rightMargin: 36
             y: 0
             width: 96
             style: "ink"
@@ -79,7 +80,7 @@ Item {
             visible: false
             y: 100
             width: parent.width
-            height: 660
+            height: 642
             Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.paper; opacity: 0.5 }
             Sprite {
                 anchors.centerIn: parent

@@ -65,7 +65,7 @@ Item {
             id: playerName
             x: 232
             anchors.verticalCenter: parent.verticalCenter
-            width: 196
+            width: 180
             text: ""
             color: Theme.ink
             fontSize: Theme.body
@@ -78,7 +78,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 18
             anchors.verticalCenter: parent.verticalCenter
-            width: 140
+            width: 156
             horizontalAlignment: Text.AlignRight
             text: "0"
             color: Theme.jadeDeep

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "base/clock.h"
 #include "base/log.h"
@@ -65,6 +66,21 @@ void LeaderboardUserEntryView::Bind(engine::Binder& b) {
     engine::Node* avatar = nullptr;
     b.Optional(avatar, "playerAvatar");
     playerAvatar = SpriteOf(avatar);
+}
+
+void LeaderboardUserEntryView::OnBound() {
+    if (auto pending = std::exchange(mPending, {})) {
+        pending();
+    }
+}
+
+void LeaderboardUserEntryView::WhenBound(std::function<void()> apply) {
+    if (Bound()) {
+        mPending = {};
+        apply();
+    } else {
+        mPending = std::move(apply);
+    }
 }
 
 std::string LeaderboardUserEntryView::DisplayName(const std::string& nick, const std::string& pid) {
@@ -191,6 +207,11 @@ void LeaderboardView::Bind(engine::Binder& b) {
 
 void LeaderboardView::OnStart() {
     UIPopPage::OnStart();
+    SetUpOnce();
+}
+
+// The first show may come before the first frame of the page.
+void LeaderboardView::SetUpOnce() {
     if (mStarted) {
         return;
     }
@@ -228,6 +249,7 @@ void LeaderboardView::Init() {
 }
 
 void LeaderboardView::Show() {
+    SetUpOnce();
     mCurrentRankingType = RankingType::TotalLevels;
     UpdateTabVisuals();
     CoverStage(RequesterKey(this), kDuckTransition);
@@ -381,9 +403,13 @@ void LeaderboardView::OnUpdateScrollerItem(int loopIndex, engine::Node& item) {
         return;
     }
     auto& row = item.GetOrAddComponent<LeaderboardUserEntryView>();
-    if (row.Bound()) {
-        ApplyRow(row, board->TopList[static_cast<std::size_t>(loopIndex + kFixedRows)]);
-    }
+    const RankingEntryData entry = board->TopList[static_cast<std::size_t>(loopIndex + kFixedRows)];
+    auto weak = row.WeakAs<LeaderboardUserEntryView>();
+    row.WhenBound([this, weak, entry] {
+        if (auto self = weak.lock()) {
+            ApplyRow(*self, entry);
+        }
+    });
 }
 
 void LeaderboardView::ToggleBlockMask(bool show) {

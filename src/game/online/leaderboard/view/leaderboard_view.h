@@ -5,6 +5,7 @@
 // selected board.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,15 +39,20 @@ public:
     // Switches the name to the platform's fallback font when it has one.
     void TryApplyNicknameFont();
     const std::string& AvatarUrl() const { return mAvatarUrl; }
+    // Runs now once the row is bound, else as soon as it is (a recycled row binds when first
+    // shown). A later call replaces a waiting one.
+    void WhenBound(std::function<void()> apply);
 
     // The default name followed by the last four characters of the id.
     static std::string DisplayName(const std::string& nick, const std::string& pid);
 
 protected:
     void Bind(engine::Binder& b) override;
+    void OnBound() override;
 
 private:
     std::string mAvatarUrl;  // the address this row shows now
+    std::function<void()> mPending;
 };
 
 class LeaderboardView : public UIPopPage {
@@ -89,6 +95,7 @@ protected:
     void OnStart() override;
 
 private:
+    void SetUpOnce();
     void RequestData();
     void UpdateTabVisuals();
     void ApplyRow(LeaderboardUserEntryView& view, const RankingEntryData& row) const;
