@@ -331,6 +331,26 @@ Item {
                             text: "邀友"
                             iconSource: "qrc:/art/buttons/record.svg"
                         }
+                        // The entry-point gifts and the club: shown only where a host
+                        // offers them.
+                        RoundButton {
+                            id: btnDailyEntrance
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_daily_entrance"
+                            text: "入口礼"
+                            iconSource: "qrc:/art/activity/entrance.svg"
+                        }
+                        RoundButton {
+                            id: btnClub
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_club"
+                            text: "仙友会"
+                            iconSource: "qrc:/art/activity/club.svg"
+                        }
                         // The leaderboards: shown once they are open.
                         RoundButton {
                             id: btnLeaderboard

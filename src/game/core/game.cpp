@@ -437,6 +437,16 @@ void Game::HandleCloudSyncResult(const std::optional<CloudSyncResult>& data) {
 }
 
 void Game::HandleLoginFailure() {
+    const auto* network = NetworkManager::Instance();
+    auto* overlay = Overlay();
+    if (network && overlay &&
+        network->LastLoginFailReason() == NetworkManager::LoginFailReason::Banned) {
+        // A banned account cannot play: the only way out ends the game.
+        overlay->ShowMessageBox(
+            Localization::Get("login_account_title"), Localization::Get("login_account_banned"),
+            [](bool) { PlatformSDK::Exit(); }, false, true);
+        return;
+    }
     ShowBlockingErrorLoading(Localization::Get("common_network_error"));
 }
 

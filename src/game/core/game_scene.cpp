@@ -20,6 +20,7 @@
 #include "game/minigame/mini_game_manager.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
+#include "game/online/leaderboard/ranking_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/minor/anti_views.h"
 #include "game/platform/review/app_review_trigger.h"
@@ -91,6 +92,7 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<ActivityManager>(scene, "ActivityManager");
     // Mini games draw their play field in the world, over the stage, which they hide.
     Manager<MiniGameManager>(scene, "MiniGameManager").worldRoot = world.Ref();
+    Manager<RankingManager>(scene, "RankingManager");
     auto& game = Manager<Game>(scene, "Game");
     game.subScene.appReviewer =
         Manager<AppReviewTrigger>(scene, "AppReviewTrigger").WeakAs<AppReviewTrigger>();

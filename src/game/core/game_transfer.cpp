@@ -1,8 +1,6 @@
 // Screen jumps: a quest, a guide step, a hint or a pop-up sends the player to a screen by its
 // JumpID. The main tabs stay shut while the guide has not opened them.
 
-#include "base/enum_names.h"
-#include "base/log.h"
 #include "game/combat/stage/battle_scene.h"
 #include "game/combat/stage/enemy_scene.h"
 #include "game/combat/view/battle_view.h"
@@ -132,9 +130,7 @@ bool Game::TransferTo(JumpID id) {
         case JumpID::RebirthView:
             return main->ToggleRebirthView(true);
         case JumpID::RankingView:
-            // The leaderboard has no screen in this build.
-            base::LogWarning("[Game] no screen for jump {}", base::EnumName(id));
-            return false;
+            return main->ToggleRankingView(true);
         case JumpID::None:
             break;
     }

@@ -37,8 +37,12 @@
 #include "game/economy/treasure/view/treasure_collection_view.h"
 #include "game/minigame/view/mini_game_collection_view.h"
 #include "game/online/activity/view/daily_checkin_view.h"
+#include "game/online/activity/view/daily_entrance_view.h"
+#include "game/online/activity/view/daily_interact_view.h"
 #include "game/online/activity/view/email_view.h"
 #include "game/online/activity/view/user_inviter_view.h"
+#include "game/online/leaderboard/ranking_manager.h"
+#include "game/online/leaderboard/view/leaderboard_view.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
@@ -108,6 +112,8 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnRecord, "btnRecord");
     b.Optional(btnEmail, "btnEmail");
     b.Optional(btnInviter, "btnInviter");
+    b.Optional(btnDailyEntrance, "btnDailyEntrance");
+    b.Optional(btnClub, "btnClub");
     b.Optional(btnLeaderboard, "btnLeaderboard");
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
@@ -228,6 +234,11 @@ void UIGame::Bind(engine::Binder& b) {
     minigameCollectionsPop = Host<MiniGameCollectionView>(b, "minigame/MiniGameCollectionView", "",
                                                           "minigameCollectionsPop");
     inviterPop = Host<UserInviterView>(b, "activity/UserInviterView", "", "inviterPop");
+    leaderboardPop = Host<LeaderboardView>(b, "leaderboard/LeaderboardView", "", "leaderboardPop");
+    dailyEntrancePop =
+        Host<DailyEntranceView>(b, "activity/DailyEntranceView", "", "dailyEntrancePop");
+    dailyInteractPop =
+        Host<DailyInteractView>(b, "activity/DailyInteractView", "", "dailyInteractPop");
     handIndicator = Host<GuideHand>(b, "guide/HandIndicator", "", "handIndicator");
     if (handIndicator) {
         handIndicator->model = handIndicator->GetNode().FindRecursive("handModel");
@@ -435,7 +446,10 @@ void UIGame::PostInit() {
                                                              questDetailPop,
                                                              dailyCheckinPop,
                                                              emailPanel,
-                                                             inviterPop}) {
+                                                             inviterPop,
+                                                             leaderboardPop,
+                                                             dailyEntrancePop,
+                                                             dailyInteractPop}) {
         if (page) {
             page->Close();
         }
@@ -504,6 +518,52 @@ void UIGame::BindButtons() {
     bind(btnMinigames, &UIGame::OnClickMinigames);
     bind(btnEmail, &UIGame::OnClickEmail);
     bind(btnInviter, &UIGame::OnClickInviter);
+    bind(btnLeaderboard, &UIGame::OnClickLeaderboard);
+    bind(btnDailyEntrance, &UIGame::OnClickDailyEntrance);
+    bind(btnClub, &UIGame::OnClickClub);
+}
+
+void UIGame::OnClickLeaderboard() {
+    ToggleRankingView(true);
+}
+
+void UIGame::OnClickDailyEntrance() {
+    if (dailyEntrancePop) {
+        dailyEntrancePop->Show();
+    }
+}
+
+void UIGame::OnClickClub() {
+    if (dailyInteractPop) {
+        dailyInteractPop->Show();
+    }
+}
+
+bool UIGame::ToggleRankingView(bool show) {
+    if (!leaderboardPop) {
+        return false;
+    }
+    if (show && !RankingManager::IsRankingUnlocked()) {
+        if (auto* manager = UIManager::Instance(); manager && manager->Overlay()) {
+            manager->Overlay()->ShowPopupTips(
+                LocalizationSystem::Localization::Get("common_locked"), -1);
+        }
+        return false;
+    }
+    if (show) {
+        leaderboardPop->Show();
+    } else {
+        leaderboardPop->Close();
+    }
+    return true;
+}
+
+void UIGame::OnRankingUpdate(EventArg arg) {
+    // Only the levels board redraws the page, whichever board it shows.
+    const auto* update = arg.As<EvtArg_RankingUpdate>();
+    if (update && update->type == RankingType::TotalLevels && leaderboardPop) {
+        leaderboardPop->HandleRankingUpdate();
+    }
 }
 
 void UIGame::OnClickDailyCheckin() {
@@ -569,6 +629,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnInventoryChange, &UIGame::OnInventoryChange);
     apply(GameEvent::OnDailyCheckin, &UIGame::OnDailyCheckin);
     apply(GameEvent::OnEmailChange, &UIGame::OnEmailChange);
+    apply(GameEvent::OnRankingUpdate, &UIGame::OnRankingUpdate);
     apply(GameEvent::OnSkillListChange, &UIGame::OnSkillListChange);
     apply(GameEvent::OnActiveSkillChanged, &UIGame::OnActiveSkillChanged);
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
@@ -946,6 +1007,9 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
         leftButtonGroup->SetVisibility(true);
     } else {
         leftButtonGroup->SetVisibility(leftRow);
+    }
+    if (btnLeaderboard) {
+        btnLeaderboard->GetNode().SetActive(RankingManager::IsRankingUnlocked());
     }
     rightButtonGroup->SetVisibility(true);
     if (btnCultivation) {
