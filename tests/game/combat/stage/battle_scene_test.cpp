@@ -338,6 +338,25 @@ TEST_F(StageTest, TheBossStandsAgainInTheNextChallengeAndBreathesWithinItsBounds
     EXPECT_LE(width, 0.0101f);
 }
 
+TEST_F(StageTest, EachStretchOfLevelsShowsItsLandscapeAndHidesALayerItLacks) {
+    const auto source = [](engine::Node* layer) { return engine::Sprite::Of(*layer).Source(); };
+    ASSERT_NE(stage->landscapeSky, nullptr);
+    ASSERT_NE(stage->landscapeForeground, nullptr);
+    EXPECT_EQ(source(stage->landscapeFar), "art/battle/bamboo_far.svg");
+    EXPECT_TRUE(stage->landscapeForeground->ActiveSelf());
+    stage->landscapeFrom = {1, 2};
+    stage->landscapeNames = {"bamboo", "snow"};
+    levels->SetLevel(3);
+    stage->RefreshModel();
+    EXPECT_EQ(source(stage->landscapeSky), "art/battle/snow_sky.svg");
+    EXPECT_EQ(source(stage->landscapeGround), "art/battle/snow_ground.svg");
+    EXPECT_FALSE(stage->landscapeForeground->ActiveSelf());  // only the bamboo has one
+    levels->SetLevel(1);
+    stage->RefreshModel();
+    EXPECT_EQ(source(stage->landscapeNear), "art/battle/bamboo_near.svg");
+    EXPECT_TRUE(stage->landscapeForeground->ActiveSelf());
+}
+
 TEST(DamagePopup, FliesFadesAndCallsBackUntilTakenBack) {
     engine::testing::Driver driver;
     auto* node = driver.GetScene().Instantiate("stage/DamagePopup");
