@@ -193,6 +193,9 @@ private:
                      where);
             }
         }
+        for (const auto& use : c.templateTexts) {
+            Key(use.where, "a label", use.name);
+        }
     }
 
     void Sounds() {
@@ -655,6 +658,10 @@ private:
             display(where, row.display);
             Key(where, "desc", row.desc);
         }
+        for (const auto& sub : c.subUIs.subs) {
+            Template(fmt::format("SubUITable.json sub-UI {}", static_cast<int>(sub.id)),
+                     "templateName", sub.templateName);
+        }
         const GlobalParamTable& params = t.table_params;
         Picture("GlobalParamsTable.json", "battleBG", params.battleBG);
     }
@@ -676,6 +683,7 @@ void CollectTemplateUses(Content& content) {
     static const std::regex picture(R"re("qrc:/(art/[^"]+\.(?:svg|png))")re");
     static const std::regex sound(R"re(:\s*"((?:sfx|bgm)_[a-z0-9_]+)")re");
     static const std::regex effect(R"re(:\s*"(v?fx_[a-z0-9_]+)")re");
+    static const std::regex label(R"re(textKey:\s*"([a-z0-9_]+)")re");
     QDirIterator files(QStringLiteral(":/scenes"), {QStringLiteral("*.qml")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -694,6 +702,7 @@ void CollectTemplateUses(Content& content) {
         collect(picture, content.templatePictures);
         collect(sound, content.soundUses);
         collect(effect, content.effectUses);
+        collect(label, content.templateTexts);
         // The stage names its landscapes; each needs its four layers (the foreground is a choice).
         static const std::regex landscapes(R"re(landscapeNames:\s*\[([^\]]*)\])re");
         static const std::regex quoted(R"re("([a-z_]+)")re");
@@ -778,6 +787,7 @@ Content LoadContent(const TableManager& tables, const std::string& sourceRoot) {
         LoadAssetRecord<SFXAssetTable>(std::string(kLocalSFXTablePath), content.loadErrors);
     content.effects =
         LoadAssetRecord<VFXTableFile>(std::string(kLocalVFXTablePath), content.loadErrors);
+    content.subUIs = LoadAssetRecord<SubUITable>("tables/SubUITable.json", content.loadErrors);
     if (auto profile = LocalizationSystem::LocalizationProfile::LoadAsset()) {
         content.texts = std::move(*profile);
     } else {

@@ -10,6 +10,7 @@
 #include "game/audio/sfx_asset_table.h"
 #include "game/effects/vfx_asset_table.h"
 #include "game/progression/guide/guide_manager.h"
+#include "game/ui/subui/sub_ui.h"
 #include "game/ui/localization/localization_profile.h"
 
 namespace Tolvo {
@@ -24,6 +25,7 @@ struct Content {
     Tolvo::GuideTable guide;
     Tolvo::SFXAssetTable sounds;
     Tolvo::VFXTableFile effects;
+    Tolvo::SubUITable subUIs;
     Tolvo::LocalizationSystem::LocalizationProfile texts;
     // Sound and effect names that templates and code ask for, each with where it was named.
     struct NamedUse {
@@ -32,8 +34,9 @@ struct Content {
     };
     std::vector<NamedUse> soundUses;
     std::vector<NamedUse> effectUses;
-    // Picture paths written into templates, each with its template.
+    // Picture paths and static label keys written into templates, each with its template.
     std::vector<NamedUse> templatePictures;
+    std::vector<NamedUse> templateTexts;
     // The clips of the sound table that the audio loader found and decoded.
     std::set<std::string> decodedClips;
     // Problems met while loading (a table that would not load is the first fault to mend).

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "engine/testing/driver.h"
 #include "game/core/tables/table_manager.h"
@@ -52,6 +53,24 @@ TEST_F(Content, TheShippedGameHasNoDanglingIdMissingAssetOrBrokenRule) {
     EXPECT_FALSE(data.soundUses.empty());
     EXPECT_FALSE(data.effectUses.empty());
     EXPECT_FALSE(data.templatePictures.empty());
+    EXPECT_FALSE(data.templateTexts.empty());
+}
+
+TEST_F(Content, TheCampaignIsAWholeGame) {
+    // 24 levels with a boss each (the check above makes the bosses differ), 12 kinds of minion
+    // and a quest line of 60 that follows the campaign to its last boss.
+    const auto& levels = tables->table_level;
+    EXPECT_GE(levels.maxLevel, 24);
+    std::set<std::string> minions;
+    for (const auto& level : levels.levelConfigs) {
+        minions.insert(level.minionModel.model);
+    }
+    EXPECT_GE(minions.size(), 12u);
+    const auto& quests = tables->table_quest.MainQuests;
+    EXPECT_GE(quests.size(), 60u);
+    EXPECT_TRUE(std::any_of(quests.begin(), quests.end(), [&](const auto& quest) {
+        return quest.type == QuestType::BossDefeat && quest.targetID == levels.maxLevel;
+    }));
 }
 
 TEST_F(Content, EachFaultIsReportedWithItsRow) {
@@ -141,6 +160,11 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
              c.effects.entries.push_back({"fx_probe", "vfx/NoSuchEffect"});
          },
          "VFXAssetTable.json 'fx_probe': scene names the template 'vfx/NoSuchEffect'"},
+        {"a label's text key",
+         [](auto&, auto& c) {
+             c.templateTexts.push_back({"no_label_key", "scenes/X.qml"});
+         },
+         "scenes/X.qml: a label names the text key 'no_label_key'"},
         {"a template picture",
          [](auto&, auto& c) {
              c.templatePictures.push_back({"art/ui/none.svg", "scenes/X.qml"});

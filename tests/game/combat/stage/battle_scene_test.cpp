@@ -343,14 +343,17 @@ TEST_F(StageTest, EachStretchOfLevelsShowsItsLandscapeAndHidesALayerItLacks) {
     ASSERT_NE(stage->landscapeSky, nullptr);
     ASSERT_NE(stage->landscapeForeground, nullptr);
     EXPECT_EQ(source(stage->landscapeFar), "art/battle/bamboo_far.svg");
-    EXPECT_TRUE(stage->landscapeForeground->ActiveSelf());
-    stage->landscapeFrom = {1, 2};
-    stage->landscapeNames = {"bamboo", "snow"};
-    levels->SetLevel(3);
+    stage->landscapeFrom = {1, 2, 3};
+    stage->landscapeNames = {"bamboo", "snow", "undrawn"};
+    levels->SetLevel(2);
     stage->RefreshModel();
     EXPECT_EQ(source(stage->landscapeSky), "art/battle/snow_sky.svg");
-    EXPECT_EQ(source(stage->landscapeGround), "art/battle/snow_ground.svg");
-    EXPECT_FALSE(stage->landscapeForeground->ActiveSelf());  // only the bamboo has one
+    EXPECT_EQ(source(stage->landscapeForeground), "art/battle/snow_foreground.svg");
+    // A layer the landscape lacks is hidden rather than left from the one before.
+    levels->SetLevel(3);
+    stage->RefreshModel();
+    EXPECT_FALSE(stage->landscapeGround->ActiveSelf());
+    EXPECT_FALSE(stage->landscapeForeground->ActiveSelf());
     levels->SetLevel(1);
     stage->RefreshModel();
     EXPECT_EQ(source(stage->landscapeNear), "art/battle/bamboo_near.svg");
