@@ -10,8 +10,8 @@
 #include "game/audio/sfx_asset_table.h"
 #include "game/effects/vfx_asset_table.h"
 #include "game/progression/guide/guide_manager.h"
-#include "game/ui/subui/sub_ui.h"
 #include "game/ui/localization/localization_profile.h"
+#include "game/ui/subui/sub_ui.h"
 
 namespace Tolvo {
 class TableManager;
