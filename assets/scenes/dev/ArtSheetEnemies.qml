@@ -14,18 +14,18 @@ Rectangle {
         ArtHeading { text: "小妖" }
         Grid {
             columns: 6
-            spacing: 10
+            spacing: 8
             Repeater {
                 model: ["fox_spirit", "toad", "tree_spirit", "wolf", "snow_monkey",
                         "ghost_lantern", "bat_demon", "fire_imp", "scorpion", "stone_golem",
                         "paper_crane", "snake", "shadow"]
-                ArtCell { art: "enemies/" + modelData; size: 100 }
+                ArtCell { art: "enemies/" + modelData; size: 86 }
             }
         }
         ArtHeading { text: "首领" }
         Grid {
             columns: 6
-            spacing: 10
+            spacing: 8
             // In campaign order: bamboo, snow, fire and cloud, six bosses each.
             Repeater {
                 model: ["boss_bamboo_bandit", "boss_green_snake_lady", "boss_nine_tail_fox",
@@ -36,7 +36,7 @@ Rectangle {
                         "boss_centipede_king", "boss_blood_priest", "boss_demon_general",
                         "boss_thunder_roc", "boss_heaven_general", "boss_vermilion_phoenix",
                         "boss_jade_dragon", "boss_star_sage", "boss_heavenly_demon"]
-                ArtCell { art: "enemies/" + modelData; size: 100 }
+                ArtCell { art: "enemies/" + modelData; size: 86 }
             }
         }
     }
