@@ -17,10 +17,13 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "game/combat/battle/battle_manager.h"
+#include "game/combat/level/level_manager.h"
 #include "game/combat/stage/battle_scene.h"
 #include "game/combat/stage/loot.h"
 #include "game/core/game.h"
@@ -319,6 +322,25 @@ void RegisterGameScreens() {
         driver.Run(1.0);
         return game.CurrentGameState() == GameState::Playing;
     });
+    // A boss of each stretch of the campaign, on its own landscape, during its challenge.
+    for (const int level : {4, 9, 16, 21, 24}) {
+        engine::testing::RegisterScreen(fmt::format("stage_boss_level_{:02d}", level),
+                                        [level](engine::testing::Driver& driver) {
+                                            PlatformSDK::SetBuild(EditorPlatformBuild());
+                                            Game& game = BuildGameScene(driver.GetScene());
+                                            driver.Run(2.5);
+                                            auto* battle = BattleManager::Instance();
+                                            auto* levels = LevelManager::Instance();
+                                            if (!battle || !levels || !GuideManager::Instance()) {
+                                                return false;
+                                            }
+                                            GuideManager::Instance()->CompleteAllGuides();
+                                            levels->SetLevel(level);
+                                            battle->StartBossChallenge();
+                                            driver.Run(1.0);
+                                            return game.CurrentGameState() == GameState::Playing;
+                                        });
+    }
     // A slain minion's loot in the air, as the kill's reward lines make it fly.
     engine::testing::RegisterScreen("stage_loot", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());
