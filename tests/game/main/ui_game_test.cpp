@@ -9,6 +9,7 @@
 #include "game/combat/view/battle_view.h"
 #include "game/core/event_manager.h"
 #include "game/core/tables/table_manager.h"
+#include "game/online/network_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -141,6 +142,21 @@ TEST_F(MainScreen, TheHeroLineShowsPowerAndTheRebirthCount) {
     levels.DebugSetNGCount(3);
     Tolvo::EventManager::TriggerEvent(GameEvent::OnPlayerStatChange, nullptr);
     EXPECT_EQ(driver.Read("ngCountLookUp"), "第3世");
+}
+
+TEST_F(MainScreen, TheMailOpensFromLevelTwoAndTheIdMarkShowsThePlayer) {
+    driver.GetScene().CreateNode("net").AddComponent<Tolvo::NetworkManager>();
+    game->RefreshData();
+    EXPECT_FALSE(game->btnEmail->GetNode().ActiveSelf()) << "no mail at level 1";
+    EXPECT_EQ(driver.Read("idMark"), "Guest") << "before any login";
+
+    levels.SetLevel(2);
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnLevelChange, nullptr);
+    EXPECT_TRUE(game->btnEmail->GetNode().ActiveSelf());
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnStartBossBattle, nullptr);
+    EXPECT_FALSE(game->btnEmail->GetNode().ActiveSelf()) << "not during a boss fight";
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnConfirmBossResult, nullptr);
+    EXPECT_TRUE(game->btnEmail->GetNode().ActiveSelf());
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "game/online/activity/view/daily_checkin_view.h"
 #include "game/online/activity/view/email_view.h"
 #include "game/online/activity/view/user_inviter_view.h"
+#include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
@@ -571,6 +572,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::GrantResource, &UIGame::OnGrantResource);
     apply(GameEvent::GrantResourcePacked, &UIGame::OnGrantResourcePacked);
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
+    apply(GameEvent::OnLoot, &UIGame::OnLoot);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
     apply(GameEvent::OnRelicChange, &UIGame::OnRelicChange);
@@ -860,6 +862,9 @@ void UIGame::RefreshData() {
     RecheckLihuiEntranceState();
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);
+    if (const auto* network = NetworkManager::Instance()) {
+        idMark->SetPlainText(network->DisplayUID());
+    }
     if (coinTips) {
         coinTips->Refresh();
     }
@@ -902,6 +907,10 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
     if (cleared && pushNotice && rebirthPop) {
         rebirthPop->Show();
     }
+    // The mail opens from level 2, outside a boss fight.
+    if (btnEmail) {
+        btnEmail->GetNode().SetActive(!mBossMode && levels->CurrentLevel() > 1);
+    }
     const Game* game = Game::Instance();
     // The relic board and the run record appear from level 3, locked until their facts hold.
     const bool sideEntries = levels->CurrentLevel() >= 3;
@@ -934,6 +943,7 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
         const auto* cultivation = CultivationManager::Instance();
         btnCultivation->ToggleLockMask(!cultivation || !cultivation->IsCultivationUnlocked());
     }
+    RecheckLihuiEntranceState();
 }
 
 void UIGame::ApplySafeArea() {
@@ -1061,6 +1071,12 @@ void UIGame::OnEnemyDamaged(EventArg arg) {
 void UIGame::OnEnemyDead(EventArg arg) {
     if (auto* payload = arg.As<EvtArg_EnemyDead>(); payload && IsPageActive(battle)) {
         battle->HandleEnemyDead(*payload);
+    }
+}
+
+void UIGame::OnLoot(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_Loot>(); payload && IsPageActive(battle)) {
+        battle->HandleLoot(*payload);
     }
 }
 
@@ -1199,11 +1215,12 @@ void UIGame::ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPo
     }
     const engine::Camera* camera = engine::Camera::Main();
     const Game* game = Game::Instance();
-    base::Vec2 local{0, 0};
     if (camera && game && game->UICamera && item->Parent()) {
-        local = item->Parent()->SceneToLocal(camera->WorldToScene(worldPosition));
+        item->SetWorldPosition(camera->WorldToScene(worldPosition));
+    } else {
+        item->SetLocalPosition({0, 0});
     }
-    item->SetLocalPosition(local);
+    const base::Vec2 local = item->LocalPosition();
     item->SetLocalScale(kRewardWorldScale);
     item->SetOpacity(1);
     auto& tweens = GetScene().Tweens();
@@ -1220,6 +1237,16 @@ void UIGame::ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPo
                 owner->rewardPopup->Release(node.get());
             }
         });
+}
+
+void UIGame::ShowHandIndicator(base::Vec2 worldPosition, float seconds) {
+    const auto* guide = GuideManager::Instance();
+    if (!handIndicator || (guide && guide->hand && guide->hand->IsShowing)) {
+        return;
+    }
+    // Placed once shown, as an inactive item has no layout to place it in.
+    handIndicator->Show(seconds);
+    handIndicator->GetNode().SetWorldPosition(worldPosition);
 }
 
 void UIGame::PopResourceTips(const ResourceEntry& entry) {
