@@ -7,6 +7,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_manager.h"
+#include "game/bundles/bundle_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
@@ -24,6 +25,7 @@
 #include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
+#include "game/platform/analytics/analytics_game.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
@@ -182,6 +184,7 @@ void Game::ShowBlockingErrorLoading(const std::string& message) {
 }
 
 void Game::OnStart() {
+    Analytics::AnalyticsGame::Initialize();
     if (auto* ui = UIManager::Instance()) {
         ui->PreloadPanel(PanelID::UIOverlay);
     }
@@ -547,6 +550,9 @@ void Game::EnterManagers() {
 
 void Game::EnterServices() {
     CalculateOfflineTime();
+    if (auto* bundles = BundleManager::Instance()) {
+        bundles->Initialize();
+    }
     if (auto* levels = LevelManager::Instance()) {
         levels->PostInit();
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_asset_table.h"
 #include "game/audio/sfx_manager.h"
+#include "game/bundles/bundle_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
@@ -61,6 +62,9 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // The local sound and effect tables are scene data, set before the managers start.
     Manager<SFXManager>(scene, "SFXManager").SetAssetTable(LoadSFXAssetTable());
     Manager<VFXManager>(scene, "VFXManager").LoadLocalTable();
+    auto& bundles = Manager<BundleManager>(scene, "BundleManager");
+    bundles.runtimeProfile = options.bundleProfile;
+    bundles.buildBackend = options.bundleBackend;
     Manager<NetworkManager>(scene, "NetworkManager");
     Manager<CloudSyncManager>(scene, "CloudSyncManager");
     Manager<UIManager>(scene, "UIManager");

@@ -34,6 +34,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/save/save_text.h"
+#include "game/testing/phone_screens.h"
 #include "game/testing/trading_screens.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -288,6 +289,7 @@ void RegisterGameScreens() {
     RegisterSkillScreens();
     RegisterSkinScreens();
     RegisterActivityScreens();
+    RegisterPhoneScreens();
     RegisterCultivationScreens();
     RegisterGuideScreens();
     RegisterMiniGameScreens();
