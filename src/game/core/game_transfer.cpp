@@ -54,15 +54,9 @@ bool SelectPage(UIGame& main, const UINavigationPage* page) {
     return false;
 }
 
-// The main screen's hand, for two seconds at a point of the canvas; never over the guide's own.
+// The main screen's hand, for two seconds at a point of the canvas.
 void PointAt(UIGame& main, base::Vec2 scenePosition) {
-    GuideHand* hand = main.handIndicator;
-    const auto* guide = GuideManager::Instance();
-    if (!hand || (guide && guide->hand && guide->hand->IsShowing)) {
-        return;
-    }
-    hand->Show(kHandIndicatorSeconds);
-    hand->GetNode().SetWorldPosition(scenePosition);
+    main.ShowHandIndicator(scenePosition, kHandIndicatorSeconds);
 }
 
 void PointAtMinion(UIGame& main) {

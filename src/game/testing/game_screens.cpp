@@ -125,6 +125,10 @@ bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args,
         return false;
     }
     LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    // The game changes language through a restart; here the screen below is redrawn instead.
+    if (UIGame* main = UIManager::Instance()->GameUI()) {
+        main->RefreshData();
+    }
     auto* panel = UIManager::Instance()->Show(id, args);
     driver.Run(0.4);
     return panel != nullptr;
@@ -213,8 +217,9 @@ bool ShowBag(engine::testing::Driver& driver, Language lang) {
     for (int id : {3001, 21012, 2101, 2001, 1301, 1002, 4002}) {
         inventory->AddItem(id, 0, true);
     }
-    inventory->AddItem(1001, 6, true);
-    driver.Run(0.1);
+    // A sword forged part of the way, so the forge shows its cost and chance.
+    inventory->AddItem(1001, 3, true);
+    driver.Run(3.0);  // the toasts of the new items pass
     if (!driver.Tap("tabInventory")) {
         return false;
     }

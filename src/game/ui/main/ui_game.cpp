@@ -43,6 +43,7 @@
 #include "game/online/activity/view/user_inviter_view.h"
 #include "game/online/leaderboard/ranking_manager.h"
 #include "game/online/leaderboard/view/leaderboard_view.h"
+#include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
@@ -647,6 +648,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::GrantResource, &UIGame::OnGrantResource);
     apply(GameEvent::GrantResourcePacked, &UIGame::OnGrantResourcePacked);
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
+    apply(GameEvent::OnLoot, &UIGame::OnLoot);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
     apply(GameEvent::OnRelicChange, &UIGame::OnRelicChange);
@@ -936,6 +938,9 @@ void UIGame::RefreshData() {
     RecheckLihuiEntranceState();
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);
+    if (const auto* network = NetworkManager::Instance()) {
+        idMark->SetPlainText(network->DisplayUID());
+    }
     if (coinTips) {
         coinTips->Refresh();
     }
@@ -1017,6 +1022,7 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
         const auto* cultivation = CultivationManager::Instance();
         btnCultivation->ToggleLockMask(!cultivation || !cultivation->IsCultivationUnlocked());
     }
+    RecheckLihuiEntranceState();
 }
 
 void UIGame::ApplySafeArea() {
@@ -1144,6 +1150,12 @@ void UIGame::OnEnemyDamaged(EventArg arg) {
 void UIGame::OnEnemyDead(EventArg arg) {
     if (auto* payload = arg.As<EvtArg_EnemyDead>(); payload && IsPageActive(battle)) {
         battle->HandleEnemyDead(*payload);
+    }
+}
+
+void UIGame::OnLoot(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_Loot>(); payload && IsPageActive(battle)) {
+        battle->HandleLoot(*payload);
     }
 }
 
@@ -1282,11 +1294,12 @@ void UIGame::ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPo
     }
     const engine::Camera* camera = engine::Camera::Main();
     const Game* game = Game::Instance();
-    base::Vec2 local{0, 0};
     if (camera && game && game->UICamera && item->Parent()) {
-        local = item->Parent()->SceneToLocal(camera->WorldToScene(worldPosition));
+        item->SetWorldPosition(camera->WorldToScene(worldPosition));
+    } else {
+        item->SetLocalPosition({0, 0});
     }
-    item->SetLocalPosition(local);
+    const base::Vec2 local = item->LocalPosition();
     item->SetLocalScale(kRewardWorldScale);
     item->SetOpacity(1);
     auto& tweens = GetScene().Tweens();
@@ -1303,6 +1316,16 @@ void UIGame::ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPo
                 owner->rewardPopup->Release(node.get());
             }
         });
+}
+
+void UIGame::ShowHandIndicator(base::Vec2 worldPosition, float seconds) {
+    const auto* guide = GuideManager::Instance();
+    if (!handIndicator || (guide && guide->hand && guide->hand->IsShowing)) {
+        return;
+    }
+    // Placed once shown, as an inactive item has no layout to place it in.
+    handIndicator->Show(seconds);
+    handIndicator->GetNode().SetWorldPosition(worldPosition);
 }
 
 void UIGame::PopResourceTips(const ResourceEntry& entry) {

@@ -184,6 +184,9 @@ public:
     void ShowRewardPopup(const ResourceEntry& data, engine::Node* pivot);
     // One reward pop-up rising from a point of the battle world.
     void ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPosition);
+    // The pointing hand of screen jumps, for `seconds` at a point of the canvas; never while the
+    // guide's own hand shows.
+    void ShowHandIndicator(base::Vec2 worldPosition, float seconds);
     // The toast of one granted line.
     void PopResourceTips(const ResourceEntry& entry);
 
@@ -234,6 +237,7 @@ private:
     void OnEnemySpawn(EventArg arg);
     void OnEnemyDamaged(EventArg arg);
     void OnEnemyDead(EventArg arg);
+    void OnLoot(EventArg arg);
     void OnEndBossBattle(EventArg arg);
     void OnCritGrow(EventArg arg);
     void OnMaxAtkSpeedBuffActive(EventArg arg);
