@@ -1,7 +1,8 @@
-// A first run ended by taps in the whole game: from a save at the last level with a practised fist,
-// the last boss is beaten by tapping the battle, the free relic taken, the run's tokens claimed and
-// the rebirth started; the second run opens on the talent choice, its quest line starts over and
-// its first boss falls to taps as well.
+// A run's progression by taps in the whole game. The tavern opened and upgraded, a skin worn and
+// the time away collected after a quit. And a first run ended: from a save at the last level with a
+// practised fist, the last boss is beaten by tapping the battle, the free relic taken, the run's
+// tokens claimed and the rebirth started; the second run opens on the talent choice, its quest line
+// starts over and its first boss falls to taps as well.
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,22 @@
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/progression/building/building.h"
+#include "game/progression/building/simulation_manager.h"
 #include "game/progression/game_screen_fixture.h"
 #include "game/progression/guide/guide_manager.h"
+#include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/rebirth/rebirth_confirm_panel.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/relic/view/relic_view.h"
 #include "game/progression/skill/skill_manager.h"
+#include "game/progression/skin/skin_manager.h"
+#include "game/progression/skin/skin_table.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/progression/talent/view/talent_entry_view.h"
 #include "game/progression/talent/view/talent_view.h"
+#include "game/save/save_manager.h"
 
 namespace {
 
@@ -128,6 +135,57 @@ TEST_F(RunJourney, TheLastBossFallsToTapsAndTheSecondRunStartsWithATalentAndTheQ
     BeatTheBossByTaps();
     EXPECT_EQ(levels->CurrentLevel(), 2);
     EXPECT_TRUE(RelicManager::Instance()->HasRelic(relic));
+}
+
+TEST_F(RunJourney, TheTavernIsUpgradedASkinWornAndTheTimeAwayCollectedAfterAQuit) {
+    // Past the guide and the first level (the time away pays from the second on).
+    GuideManager::Instance()->CompleteAllGuides();
+    BattleManager::Instance()->DebugSetLevel(2);
+    const auto tavern = SimulationManager::Instance()->GetBuildingByType(BuildingType::Tavern);
+    ASSERT_NE(tavern, nullptr);
+    QuestManager::Instance()->DebugSetQuest(tavern->Prototype->unlockQuestID);
+    ASSERT_TRUE(driver->Tap("tabBuildings"));
+    driver->Run(0.5);
+    ASSERT_TRUE(driver->Tap("btnOpen"));
+    driver->Run(0.3);
+    ASSERT_EQ(tavern->State(), BuildingState::Working);
+    const double cost = tavern->GetUpgradeCosts().front().amount.ToDouble();
+    WalletManager::Instance()->AddCurrency(CurrencyID::Coin, base::BigDouble(cost + 40000), "test",
+                                           false);
+    ASSERT_TRUE(driver->Tap("btnUpgrade"));
+    driver->Run(0.4);
+    ASSERT_TRUE(driver->Tap("btnConfirm"));
+    driver->Run(0.4);
+    EXPECT_EQ(tavern->Level(), 2);
+
+    // The working tavern opens the skins over the battle.
+    ASSERT_TRUE(driver->Tap("tabBattle"));
+    driver->Run(0.4);
+    ASSERT_TRUE(driver->Tap("btnSkin"));
+    driver->Run(0.5);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(driver->Tap("btnArrowRight"));
+        driver->Run(0.5);
+    }
+    ASSERT_TRUE(driver->Tap("btnBuy"));
+    driver->Run(4.0);
+    ASSERT_TRUE(driver->Tap("btnUse"));
+    driver->Run(0.2);
+    ASSERT_EQ(SkinManager::Instance()->CurrentSkin(), SkinID::LotusRobe);
+    ASSERT_TRUE(driver->Tap("btnBack"));
+    driver->Run(0.3);
+
+    // Quit, come back two hours later and collect.
+    driver->GetScene().NotifyQuit();
+    Start(2 * 3600);
+    EXPECT_EQ(SkinManager::Instance()->CurrentSkin(), SkinID::LotusRobe);
+    EXPECT_EQ(SimulationManager::Instance()->GetBuildingByType(BuildingType::Tavern)->Level(), 2);
+    ASSERT_TRUE(Shown(ui->offlineRewardPop)) << "the time away greets the player";
+    const double before = WalletManager::Instance()->GetBalance(CurrencyID::Coin).ToDouble();
+    ASSERT_TRUE(driver->Tap("btnFreeCollect"));
+    driver->Run(0.3);
+    EXPECT_GT(WalletManager::Instance()->GetBalance(CurrencyID::Coin).ToDouble(), before);
+    EXPECT_FALSE(Shown(ui->offlineRewardPop));
 }
 
 }  // namespace

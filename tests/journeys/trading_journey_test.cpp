@@ -1,7 +1,8 @@
 // The store and the treasure hall played by taps through the whole game, from a save past the
 // new-player guide: a locked card bought, sold back and kept over a restart; tokens that run out
 // and come back with the countdown and the advertisement; an upgrade whose preview later reaches
-// the shelf; reputation that lowers prices and raises the point cap; and a treasure scratched
+// the shelf; reputation that lowers prices and raises the point cap; a wish typed in Chinese that
+// holds a refresh in the second run; and a treasure scratched
 // open, sold, claimed and kept through a rebirth.
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include "game/economy/shop/view/shop_item_view.h"
 #include "game/economy/shop/view/shop_popups.h"
 #include "game/economy/shop/view/shop_view.h"
+#include "game/economy/shop/view/shop_wishlist.h"
 #include "game/economy/treasure/scratch/scratch_card_mask.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/treasure/view/treasure_collection_view.h"
@@ -32,6 +34,7 @@
 #include "game/progression/game_screen_fixture.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/progression/talent/view/talent_view.h"
+#include "game/save/save_manager.h"
 #include "game/ui/subui/navigation.h"
 
 namespace {
@@ -331,6 +334,50 @@ TEST_F(TradingJourney, ATreasureIsScratchedSoldDoubledClaimedAndKeptThroughARebi
     EXPECT_EQ(treasures->GetItemState(found), TreasureState::Claimed);
     EXPECT_FLOAT_EQ(treasures->GetBestGrade(found), grade);
     EXPECT_EQ(treasures->GetRawCount(), 1) << "the stone not yet opened stays too";
+}
+
+TEST_F(TradingJourney, InTheSecondRunAWishTypedByNameHoldsARefreshUntilThePlayerGoesOn) {
+    LevelManager::Instance()->DebugSetNGCount(2);
+    SaveManager::Instance()->ForceSave();
+    Start(1);
+    Give(CurrencyID::ShopRefreshToken, 5);
+    OpenStore();
+    ASSERT_TRUE(Shown(ui->shop->btnWishlist));
+    const int wanted = Shop().CurrentShopItems.front()->Data->ID;
+    const std::string name = Shop().CurrentShopItems.front()->Data->GetName();
+    ASSERT_FALSE(name.empty());
+    ASSERT_GT(static_cast<unsigned char>(name[0]), 0x7f) << "a Chinese name: " << name;
+
+    ASSERT_TRUE(driver->Tap("btnWishlist"));
+    driver->Run(0.3);
+    ASSERT_TRUE(driver->Tap("searchField"));
+    ASSERT_TRUE(driver->Type(name, "x"));
+    ASSERT_TRUE(driver->Tap("btnSearch"));
+    driver->Run(0.3);
+    ShopWishlistSearchPop* search = ui->shopWishlistSearchPop;
+    ASSERT_TRUE(Shown(search));
+    const auto rows = search->Rows();
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](auto* row) {
+        return row->BindingData && row->BindingData->ID == wanted;
+    });
+    ASSERT_NE(found, rows.end());
+    ASSERT_TRUE(Tap(*(*found)->btnWant));
+    EXPECT_TRUE(Shop().IsItemInWishlist(wanted));
+    ASSERT_TRUE(driver->Tap("btnConfirm"));
+    driver->Run(0.2);
+    ui->shopWishlistPop->Close();
+    driver->Run(0.2);
+
+    // The wished item is on the shelf: the refresh asks first, and goes on when told to.
+    const double tokens = Balance(CurrencyID::ShopRefreshToken);
+    TapRefresh();
+    EXPECT_EQ(Balance(CurrencyID::ShopRefreshToken), tokens);
+    ASSERT_TRUE(Shown(ui->shopWishlistWarnPop));
+    ASSERT_TRUE(driver->Tap("btnContinue"));
+    driver->Run(0.2);
+    EXPECT_FALSE(Shown(ui->shopWishlistWarnPop));
+    EXPECT_EQ(Balance(CurrencyID::ShopRefreshToken), tokens - 1);
+    EXPECT_TRUE(Shop().IsItemInWishlist(wanted)) << "the wish outlives the refresh";
 }
 
 }  // namespace
