@@ -446,6 +446,7 @@ Item {
                                 aspect: Sprite.Fit
                                 source: "qrc:/art/skill/tab_skill.svg"
                             }
+                            RedDot { id: tabSkillAlert; x: 92; y: 4 }
                             Text {
                                 property string textKey: "main_tab_skill"
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -477,6 +478,7 @@ Item {
                                 aspect: Sprite.Fit
                                 source: "qrc:/art/building/tab_buildings.svg"
                             }
+                            RedDot { id: tabBuildingsAlert; x: 92; y: 4 }
                             Text {
                                 property string textKey: "main_tab_buildings"
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -566,6 +568,7 @@ Item {
                                 aspect: Sprite.Fit
                                 source: "qrc:/art/main/tab_inventory.svg"
                             }
+                            RedDot { id: tabInventoryAlert; x: 92; y: 4 }
                             Text {
                                 property string textKey: "main_tab_inventory"
                                 anchors.horizontalCenter: parent.horizontalCenter

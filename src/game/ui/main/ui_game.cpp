@@ -265,7 +265,11 @@ void UIGame::BindShop(engine::Binder& b) {
         }
         navigation->entries.push_back({tab, shop});
     }
+    // Each tab lights when anything on its page does.
     for (const auto& [id, path] : {std::pair{"tabStoreAlert", AlertDefine::Shop},
+                                   std::pair{"tabSkillAlert", AlertDefine::Skill},
+                                   std::pair{"tabBuildingsAlert", AlertDefine::Sim},
+                                   std::pair{"tabInventoryAlert", AlertDefine::Inventory},
                                    std::pair{"treasureAlert", AlertDefine::Treasure_Entrance},
                                    std::pair{"checkinAlert", AlertDefine::Daily_Checkin},
                                    std::pair{"emailAlert", AlertDefine::Main_Email},
