@@ -14,6 +14,7 @@ PublisherStandin::PublisherStandin(Veltra::ProjectGroup group) {
     mAttribution.AddRoutes(mServer);
     mStorage.AddRoutes(mServer);
     mPayment.AddRoutes(mServer);
+    mGamePanels.AddRoutes(mServer);
 }
 
 }  // namespace standins

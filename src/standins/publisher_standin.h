@@ -3,7 +3,8 @@
 // group's content-delivery hosts, share counts and the clock file on the storage host, player
 // groups on the service host, event tracking on the log store's hosts, activation reports and
 // purchase-tracking registrations on the attribution host, cloud key-value storage on the
-// storage and service hosts, paid orders and the development payment server on the payment host.
+// storage and service hosts, paid orders and the development payment server on the payment host,
+// the notice, redeem and feedback services of the SDK's panels on the service host.
 // Services of later modules add their routes here the same way.
 
 #include <vector>
@@ -11,6 +12,7 @@
 #include "sdk/core/vlt_types.h"
 #include "standins/publisher/attribution_service.h"
 #include "standins/publisher/clock_file_service.h"
+#include "standins/publisher/game_panel_service.h"
 #include "standins/publisher/log_store_service.h"
 #include "standins/publisher/payment_service.h"
 #include "standins/publisher/player_group_service.h"
@@ -42,6 +44,7 @@ public:
     AttributionService& Attribution() { return mAttribution; }
     StorageService& Storage() { return mStorage; }
     PaymentService& Payment() { return mPayment; }
+    GamePanelService& GamePanels() { return mGamePanels; }
 
 private:
     // The services outlive the server's threads, which stop first.
@@ -53,6 +56,7 @@ private:
     AttributionService mAttribution;
     StorageService mStorage;
     PaymentService mPayment;
+    GamePanelService mGamePanels;
     StandinServer mServer;
 };
 

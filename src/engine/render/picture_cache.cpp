@@ -210,6 +210,13 @@ bool HasMemoryPicture(const QString& source) {
     return TheCache().mMemory.contains(source);
 }
 
+void RemoveMemoryPicture(const QString& source) {
+    auto& cache = TheCache();
+    cache.mMemory.remove(source);
+    cache.mNatural.remove(source);
+    cache.mReported.remove(source);
+}
+
 void ClearPictureCache() {
     TheCache().Clear();
 }

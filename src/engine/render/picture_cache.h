@@ -23,6 +23,8 @@ QImage Picture(const QString& source, QSize pixelSize);
 // Such names start with "memory:" so that they never meet a path; they outlive ClearPictureCache.
 void AddMemoryPicture(const QString& source, const QImage& image);
 bool HasMemoryPicture(const QString& source);
+// Forgets a picture made at run time; items still showing it keep what they drew.
+void RemoveMemoryPicture(const QString& source);
 
 void ClearPictureCache();
 

@@ -8,6 +8,7 @@
 #include "sdk/core/platform.h"
 #include "sdk/core/runtime.h"
 #include "sdk/iaa/tracking.h"
+#include "sdk/ios/ios_manager.h"
 
 namespace Veltra::Impl::Ios {
 
@@ -45,6 +46,10 @@ base::Task<> Implementation::Init() {
 base::Task<> Implementation::Login(bool /*forceLogin*/) {
     throw std::logic_error("[Vlt] Login is not implemented on the device");
     co_return;
+}
+
+void Implementation::ShowToast(std::string message) {
+    IOSManager::ShowToast(message);
 }
 
 std::string Implementation::GetNativeClientId() {

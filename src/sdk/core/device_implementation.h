@@ -15,6 +15,8 @@ public:
     base::Task<> Init() override;
     // Fails at once: the device has no login of its own.
     base::Task<> Login(bool forceLogin) override;
+    // Handed to the iOS bridge, which shows nothing outside an iOS player.
+    void ShowToast(std::string message) override;
 
     // The device's stable id: the Android id, else the platform's device identifier, else a new
     // GUID of 32 hexadecimal digits.

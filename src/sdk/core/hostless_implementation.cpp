@@ -14,6 +14,7 @@
 #include "sdk/iaa/max_manager.h"
 #include "sdk/iaa/tracking.h"
 #include "sdk/iap/iap.h"
+#include "sdk/ios/ios_manager.h"
 #include "sdk/product_analytics/td_manager.h"
 #include "sdk/store_services/google_login_manager.h"
 #include "sdk/store_services/google_manager.h"
@@ -73,6 +74,7 @@ base::Task<> HostlessImplementation::FinishInit(std::function<std::string()> mak
     Analytics::Init();
     IAA::IAA::Init();
     IAP::IAP::Init();
+    IOSManager::Init();
     MaxManager::Init();
     if (AppsflyerManager* attribution = AppsflyerManager::Instance()) {
         attribution->Init();

@@ -1,11 +1,102 @@
 #include "sdk/debug/sdk_screens.h"
 
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/http/http_client.h"
+#include "engine/http/http_transport.h"
 #include "engine/kit/gallery.h"
+#include "engine/resources/assets.h"
+#include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
+#include "sdk/core/runtime.h"
+#include "sdk/core/service_hosts.h"
 #include "sdk/debug/debugging_ui.h"
+#include "sdk/panels/cdk_exchange.h"
+#include "sdk/panels/feedback.h"
+#include "sdk/panels/game_notice_canvas.h"
+#include "sdk/panels/redeem.h"
+#include "sdk/widgets/mini_game_safe_area.h"
+#include "sdk/widgets/sidebar_guide.h"
+#include "sdk/widgets/spinner.h"
 
 namespace Veltra {
+
+namespace {
+
+// The pictures' own server: the notice service's answer and its sample pictures, from the
+// program's assets, answered at once.
+class SampleNoticeTransport final : public engine::HttpTransport {
+public:
+    void Start(engine::HttpRequestId, engine::HttpRequest request, Completion done) override {
+        engine::HttpResponse reply;
+        const std::string images =
+            "https://" + std::string(ServiceHosts::kService) + "/game/notice/images/";
+        if (request.url.find(GameNoticeCanvas::kPath) != std::string::npos) {
+            reply.status = 200;
+            reply.body = R"({"errCode":0,"errMsg":"","data":{"images":[")" + images +
+                         R"(notice_update.png",")" + images + R"(notice_event.png",")" + images +
+                         R"(notice_service.png"],"createdAt":"2026-12-28T08:00:00Z"}})";
+        } else if (const auto at = request.url.find("/game/notice/images/");
+                   at != std::string::npos) {
+            const std::string name = request.url.substr(at + 20);
+            if (auto bytes = engine::ReadAsset("standins/notice/" + name)) {
+                reply.status = 200;
+                reply.body = std::move(*bytes);
+            } else {
+                reply.status = 404;
+            }
+        } else {
+            reply.status = 404;
+        }
+        done(std::move(reply));
+    }
+    void Abort(engine::HttpRequestId) override {}
+};
+
+// The SDK's runtime for one picture, living as long as its scene.
+class ShotSdk final : public engine::Component {
+public:
+    void Make(engine::Scene& scene, bool editor) {
+        mClient = std::make_unique<engine::HttpClient>(std::make_unique<SampleNoticeTransport>());
+        Environment env;
+        env.scene = &scene;
+        env.http = mClient.get();
+        env.editor = editor;
+        env.appVersion = "0.1.0";
+        mRuntime = std::make_unique<Runtime>(std::move(env));
+    }
+    ~ShotSdk() override {
+        mRuntime.reset();
+        mClient.reset();
+    }
+
+protected:
+    void OnFrame(double) override {
+        if (mClient) {
+            mClient->Poll();
+        }
+    }
+
+private:
+    std::unique_ptr<engine::HttpClient> mClient;
+    std::unique_ptr<Runtime> mRuntime;
+};
+
+bool Backdrop(engine::testing::Driver& driver, bool editor = false) {
+    engine::Scene& scene = driver.GetScene();
+    engine::Node* backdrop = scene.Instantiate("sdk/SdkBackdrop");
+    if (backdrop == nullptr) {
+        return false;
+    }
+    backdrop->AddComponent<ShotSdk>().Make(scene, editor);
+    driver.Step();
+    return true;
+}
+
+}  // namespace
 
 void RegisterSdkScreens() {
     engine::testing::RegisterScreen("sdk_debug_panel", [](engine::testing::Driver& driver) {
@@ -19,6 +110,97 @@ void RegisterSdkScreens() {
         }
         panel->ToggleShowHide();
         driver.Run(0.5);
+        return true;
+    });
+    engine::testing::RegisterScreen("sdk_notice", [](engine::testing::Driver& driver) {
+        if (!Backdrop(driver)) {
+            return false;
+        }
+        GameNoticeCanvas* board = GameNoticeCanvas::Build(driver.GetScene());
+        if (board == nullptr) {
+            return false;
+        }
+        for (int frame = 0; frame < 120 && !board->Ready(); ++frame) {
+            driver.Step();
+        }
+        driver.Run(0.2);
+        return board->Ready();
+    });
+    engine::testing::RegisterScreen("sdk_redeem", [](engine::testing::Driver& driver) {
+        if (!Backdrop(driver) || Redeem::RedeemCanvas::Build(driver.GetScene()) == nullptr) {
+            return false;
+        }
+        driver.Run(0.2);
+        return driver.Tap("RedeemInputField") && driver.Type("XIANYUAN2027");
+    });
+    engine::testing::RegisterScreen("sdk_cdk_exchange", [](engine::testing::Driver& driver) {
+        if (!Backdrop(driver) || CDKExchange::Build(driver.GetScene()) == nullptr) {
+            return false;
+        }
+        driver.Run(0.2);
+        if (!driver.Tap("CDKInputField") || !driver.Type("WRONG1") || !driver.Tap("btnConfirm")) {
+            return false;
+        }
+        driver.Run(0.2);
+        return true;
+    });
+    engine::testing::RegisterScreen("sdk_feedback_types", [](engine::testing::Driver& driver) {
+        if (!Backdrop(driver)) {
+            return false;
+        }
+        Feedback::Feedback* panel = Feedback::Feedback::Build(driver.GetScene());
+        if (panel == nullptr) {
+            return false;
+        }
+        panel->Init();
+        driver.Run(0.2);
+        return true;
+    });
+    engine::testing::RegisterScreen("sdk_feedback_form", [](engine::testing::Driver& driver) {
+        if (!Backdrop(driver)) {
+            return false;
+        }
+        Feedback::Feedback* panel = Feedback::Feedback::Build(driver.GetScene());
+        if (panel == nullptr) {
+            return false;
+        }
+        panel->Init();
+        driver.Run(0.2);
+        if (!driver.Tap("FeedbackType1") || !driver.Tap("DetailInputField") ||
+            !driver.Type("充值后灵石没有到账，请帮忙查一下")) {
+            return false;
+        }
+        driver.Run(0.2);
+        return true;
+    });
+    engine::testing::RegisterScreen("sdk_sidebar_guide", [](engine::testing::Driver& driver) {
+        if (!Backdrop(driver, true)) {
+            return false;
+        }
+        SidebarGuide* guide = SidebarGuide::Build(driver.GetScene());
+        if (guide == nullptr) {
+            return false;
+        }
+        guide->gameIcon = "qrc:/art/sdk/redeem_seal.svg";
+        guide->gotoSidebar = true;
+        driver.Run(0.2);
+        guide->UpdateUI();
+        driver.Run(0.1);
+        return true;
+    });
+    engine::testing::RegisterScreen("sdk_widgets", [](engine::testing::Driver& driver) {
+        if (!Backdrop(driver)) {
+            return false;
+        }
+        engine::Node* page = driver.GetScene().Instantiate("sdk/SdkWidgets");
+        engine::Node* panel = page != nullptr ? page->FindRecursive("safePanel") : nullptr;
+        engine::Node* spinner = page != nullptr ? page->FindRecursive("spinner") : nullptr;
+        if (panel == nullptr || spinner == nullptr) {
+            return false;
+        }
+        spinner->AddComponent<Spinner>();
+        panel->AddComponent<Feedback::MiniGameSafeArea>();
+        driver.Run(0.3);
         return true;
     });
 }

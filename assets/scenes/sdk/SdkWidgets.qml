@@ -1,0 +1,76 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// The small platform widgets on one page: a host's top bar, a panel that the safe area keeps
+// below it, and a turning wait indicator.
+Item {
+    id: root
+    width: 700
+    height: 1500
+
+    Item {
+        id: safePanel
+        x: 0
+        y: 0
+        width: root.width
+        height: root.height
+        Panel {
+            anchors.fill: parent
+            anchors.margins: 24
+            Column {
+                width: parent.width
+                spacing: 24
+                Text {
+                    text: "安全区域"
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.title
+                    font.bold: true
+                }
+                Text {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    text: "面板让出宿主的顶栏，内容不会被遮挡"
+                    color: Theme.inkSoft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                }
+                Sprite {
+                    id: spinner
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 128
+                    height: 128
+                    source: "qrc:/art/ui/ink_spinner.svg"
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "加载中…"
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                }
+            }
+        }
+    }
+
+    // The host's own bar, drawn here to show what the panel keeps clear of.
+    Rectangle {
+        id: hostBar
+        x: 0
+        y: 0
+        width: root.width
+        height: 132
+        color: Theme.night
+        opacity: 0.85
+        Rectangle {
+            anchors.right: parent.right
+            anchors.rightMargin: 20
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120; height: parent.height * 0.6; radius: height / 2
+            color: "transparent"
+            border.color: Theme.paper
+            border.width: 2
+        }
+    }
+}

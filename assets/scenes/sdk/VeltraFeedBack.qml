@@ -1,0 +1,231 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// The feedback panel: a shade, and a rice-paper plate whose page first offers the categories;
+// the form (FeedbackContent, made by code inside FeedbackContainer) covers them once one is
+// chosen. A category's "typeName" is what the service receives.
+Item {
+    id: root
+    width: 700
+    height: 1500
+
+    PointerArea {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.6 }
+    }
+
+    Panel {
+        id: plate
+        anchors.centerIn: parent
+        width: 640
+        height: 860
+        padding: 32
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 0
+            spacing: 14
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 52; height: 52; radius: 8
+                color: Theme.jade
+                border.color: Theme.goldLight
+                border.width: 2
+                Text {
+                    anchors.centerIn: parent
+                    text: "言"
+                    color: Theme.paper
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 32
+                    font.bold: true
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "意见反馈"
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.title
+                font.bold: true
+            }
+        }
+        Button {
+            id: btnClose
+            objectName: "btnClose"
+            x: parent.width - width + 8
+            y: -10
+            width: 80
+            implicitWidth: 80
+            style: "ink"
+            text: "×"
+            fontSize: Theme.heading
+        }
+        Rectangle { x: 0; y: 80; width: parent.width; height: 2; color: Theme.gold; opacity: 0.7 }
+
+        Item {
+            id: feedbackPage
+            objectName: "FeedbackPage"
+            x: 0
+            y: 100
+            width: parent.width
+            height: parent.height - 100
+
+            Item {
+                id: feedbackTypePage
+                objectName: "FeedbackTypePage"
+                anchors.fill: parent
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "请选择您要反馈的问题类型"
+                    color: Theme.inkSoft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                }
+                Column {
+                    id: feedbackTypes
+                    objectName: "FeedbackTypes"
+                    y: 70
+                    width: parent.width
+                    spacing: 20
+                    Repeater {
+                        model: [
+                            { name: "游戏问题", picture: "qrc:/art/sdk/feedback_type_game.svg", hint: "卡顿、闪退、显示异常" },
+                            { name: "充值问题", picture: "qrc:/art/sdk/feedback_type_pay.svg", hint: "未到账、重复扣费" },
+                            { name: "建议反馈", picture: "qrc:/art/sdk/feedback_type_advice.svg", hint: "玩法与界面的想法" },
+                            { name: "其他问题", picture: "qrc:/art/sdk/feedback_type_other.svg", hint: "以上都不是" }
+                        ]
+                        delegate: PointerArea {
+                            objectName: "FeedbackType" + index
+                            property string typeName: modelData.name
+                            width: feedbackTypes.width
+                            height: 120
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: Theme.radius
+                                color: "#fbf7ee"
+                                border.color: Theme.gold
+                                border.width: 2
+                            }
+                            Sprite {
+                                objectName: "NameImage"
+                                x: 24
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 260
+                                height: 80
+                                source: modelData.picture
+                            }
+                            Text {
+                                anchors.right: parent.right
+                                anchors.rightMargin: 28
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: modelData.hint
+                                color: Theme.inkFaint
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.small
+                            }
+                        }
+                    }
+                }
+            }
+
+            Item {
+                id: feedbackContainer
+                objectName: "FeedbackContainer"
+                anchors.fill: parent
+            }
+
+            Sprite {
+                id: loading
+                objectName: "Loading"
+                anchors.centerIn: parent
+                width: 112
+                height: 112
+                source: "qrc:/art/ui/ink_spinner.svg"
+            }
+        }
+    }
+
+    // The form, made inside FeedbackContainer.
+    Component {
+        id: feedbackContent
+        PointerArea {
+            objectName: "FeedbackContent"
+            width: 576
+            height: 728
+            Rectangle {
+                anchors.fill: parent
+                color: Theme.paper
+                radius: Theme.radius
+            }
+            Column {
+                width: parent.width
+                spacing: 16
+                Sprite {
+                    objectName: "FeedbackTypeImage"
+                    width: 260
+                    height: 80
+                }
+                Item {
+                    width: parent.width
+                    height: 220
+                    FeedbackTextBox {
+                        objectName: "DetailInputField"
+                        anchors.fill: parent
+                    }
+                    Text {
+                        objectName: "DetailInputPlaceHolder"
+                        x: 20
+                        y: 18
+                        width: parent.width - 40
+                        wrapMode: Text.WordWrap
+                        text: "请详细描述您遇到的问题或建议，我们会尽快处理"
+                        color: Theme.inkFaint
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.body
+                    }
+                }
+                Text {
+                    text: "联系方式（选填）"
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                }
+                Item {
+                    width: parent.width
+                    height: Theme.touch
+                    InputField {
+                        objectName: "NumberInputField"
+                        anchors.fill: parent
+                    }
+                    Text {
+                        objectName: "NumberInputPlaceHolder"
+                        x: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "手机号或其他联系方式"
+                        color: Theme.inkFaint
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.body
+                    }
+                }
+                Item { width: 1; height: 40 }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 28
+                    Button {
+                        objectName: "btnBack"
+                        width: 220
+                        style: "ink"
+                        text: "返回"
+                    }
+                    Button {
+                        objectName: "btnSubmit"
+                        width: 220
+                        text: "提交"
+                    }
+                }
+            }
+        }
+    }
+}
