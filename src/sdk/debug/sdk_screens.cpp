@@ -131,7 +131,11 @@ void RegisterSdkScreens() {
             return false;
         }
         driver.Run(0.2);
-        return driver.Tap("RedeemInputField") && driver.Type("XIANYUAN2027");
+        if (!driver.Tap("RedeemInputField") || !driver.Type("XIANYUAN2027")) {
+            return false;
+        }
+        driver.Run(0.1);
+        return true;
     });
     engine::testing::RegisterScreen("sdk_cdk_exchange", [](engine::testing::Driver& driver) {
         if (!Backdrop(driver) || CDKExchange::Build(driver.GetScene()) == nullptr) {
