@@ -91,6 +91,11 @@ TEST_F(RunJourney, TheLastBossFallsToTapsAndTheSecondRunStartsWithATalentAndTheQ
     driver->Run(0.2);
 
     // The run's tokens, then the rebirth.
+    // The first won boss past level 4 asks for a rating; this player declines for now.
+    if (driver->Find("btnX") != nullptr) {
+        ASSERT_TRUE(driver->Tap("btnX"));
+        driver->Run(0.3);
+    }
     ASSERT_TRUE(driver->Tap("btnRebirth"));
     driver->Run(0.5);
     ASSERT_TRUE(driver->Tap("btnGetReward"));

@@ -115,6 +115,11 @@ TEST_F(RebirthJourney, LastBossFreeRelicTokensRebirthAndTheSecondRunSurvivesARes
         EXPECT_FALSE(RelicMusicPlays());
 
         // Then the run's tokens, then the rebirth.
+        // The first won boss past level 4 asks for a rating; this player declines for now.
+        if (driver->Find("btnX") != nullptr) {
+            ASSERT_TRUE(driver->Tap("btnX"));
+            driver->Run(0.3);
+        }
         ASSERT_TRUE(driver->Tap("btnRebirth"));
         driver->Run(0.5);
         ASSERT_TRUE(driver->Tap("btnConfirm"));
