@@ -221,6 +221,17 @@ Item {
                             iconSource: "qrc:/art/buttons/treasures.svg"
                             RedDot { id: treasureAlert; anchors.right: parent.right; anchors.top: parent.top }
                         }
+                        // The mini games: shown from level 2.
+                        RoundButton {
+                            id: btnMinigames
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_minigames"
+                            text: "小游戏"
+                            iconSource: "qrc:/art/buttons/minigames.svg"
+                            RedDot { id: minigameAlert; anchors.right: parent.right; anchors.top: parent.top }
+                        }
                         RoundButton {
                             id: btnCultivation
                             size: 100
@@ -319,6 +330,26 @@ Item {
                             textKey: "main_inviter"
                             text: "邀友"
                             iconSource: "qrc:/art/buttons/record.svg"
+                        }
+                        // The entry-point gifts and the club: shown only where a host
+                        // offers them.
+                        RoundButton {
+                            id: btnDailyEntrance
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_daily_entrance"
+                            text: "入口礼"
+                            iconSource: "qrc:/art/activity/entrance.svg"
+                        }
+                        RoundButton {
+                            id: btnClub
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_club"
+                            text: "仙友会"
+                            iconSource: "qrc:/art/activity/club.svg"
                         }
                         // The leaderboards: shown once they are open.
                         RoundButton {

@@ -7,6 +7,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
+#include "game/minigame/mini_game_manager.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
@@ -89,6 +90,10 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
     alerts.Register(AlertDefine::Daily_Checkin, [] {
         auto* activities = ActivityManager::Instance();
         return activities ? activities->GetDailyCheckinRewardableCount() : 0;
+    });
+    alerts.Register(AlertDefine::MiniGame_Entrance, [] {
+        auto* minigames = MiniGameManager::Instance();
+        return minigames ? minigames->GetAttentionMiniGameCount() : 0;
     });
     alerts.Register(AlertDefine::Skin_Entrance, [] {
         const auto* skins = SkinManager::Instance();
