@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +31,8 @@
 #include "game/save/save_manager.h"
 #include "sdk/core/vlt.h"
 #include "sdk/iaa/iaa.h"
+#include "sdk/iaa/max_revenue_reporter.h"
+#include "standins/attribution_standin.h"
 #include "standins/game_backend/game_backend_standin.h"
 #include "standins/mediation/mediation_standin.h"
 #include "standins/product_analytics_standin.h"
@@ -288,6 +293,34 @@ TEST_F(AdJourney, WithoutAFillTheRequestGivesNothingAndTheGameResumes) {
     ASSERT_TRUE(Until([&] { return !game->IsGamePaused(); }, 0.5));
     EXPECT_EQ(driver->Find("btnGet"), nullptr);
     EXPECT_EQ(Coins(), before);
+}
+
+// A paid impression whose attribution event got no answer yet stays in the revenue cache; the
+// next run on the same data folder finishes it and empties the cache.
+TEST_F(AdJourney, ARevenueEventLeftByOneRunIsFinishedByTheNext) {
+    using Veltra::IAA::Impl::Ios::MaxRevenueReporter;
+    testsupport::TempDir folder;
+    Open(
+        [](moxian::PhoneServices& s) {
+            s.attribution->SetAnswer(standins::AttributionStandin::Answer::Never);
+        },
+        folder.Path());
+    ASSERT_TRUE(Until([&] { return Playing(); }));
+    Tolvo::GuideManager::Instance()->CompleteAllGuides();
+    driver->Run(0.5);
+    ASSERT_TRUE(Watch());
+    ASSERT_TRUE(Until([&] { return driver->Find("btnGet") != nullptr; }));
+    driver->Run(1.0);
+    ASSERT_FALSE(MaxRevenueReporter::PendingEvents().empty());
+    const auto cache = folder.Path() / std::string(MaxRevenueReporter::CacheFileName);
+    ASSERT_TRUE(std::filesystem::exists(cache));
+
+    // The process ends with the event unfinished; the next start works it off.
+    Open({}, folder.Path());
+    ASSERT_TRUE(Until([&] { return Playing() && MaxRevenueReporter::PendingEvents().empty(); }));
+    std::ifstream in(cache);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("\"id\""), std::string::npos) << text;
 }
 
 // Without the SDK's runtime its start-up fails: the adapter answers a launch code instead of
