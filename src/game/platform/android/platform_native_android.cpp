@@ -349,10 +349,9 @@ void PlatformNativeAndroid::PlayRewardAd(RewardSenario senario, PlatformAction o
     EventManager::TriggerEvent(GameEvent::OnAdBegin, &begin);
     // Shared by both answers, which may come before this call returns.
     auto request = std::make_shared<RewardAdRequest>(std::move(onReturn), std::move(onCancel));
-    Veltra::IAA::IAA::ShowRewardedVideoAd(
-        [request](bool rewarded) { request->OnClose(rewarded); },
-        [request](std::int32_t code) { request->OnError(code); },
-        std::string(base::EnumName(senario)), std::nullopt, true);
+    Veltra::IAA::IAA::ShowRewardedVideoAd([request](bool rewarded) { request->OnClose(rewarded); },
+                                          [request](std::int32_t code) { request->OnError(code); },
+                                          std::string(base::EnumName(senario)), std::nullopt, true);
 }
 
 void PlatformNativeAndroid::AnalyticsEventReport(Analytics::AnalyticsEventKey evt,
