@@ -15,6 +15,8 @@
 #include "sdk/iaa/tracking.h"
 #include "sdk/iap/iap.h"
 #include "sdk/product_analytics/td_manager.h"
+#include "sdk/store_services/google_login_manager.h"
+#include "sdk/store_services/google_manager.h"
 
 namespace Veltra::Impl {
 
@@ -76,6 +78,8 @@ base::Task<> HostlessImplementation::FinishInit(std::function<std::string()> mak
         attribution->Init();
     }
     FirebaseManager::Init();
+    GoogleLoginManager::Init();
+    GoogleManager::Init();
     TDManager::Init();
 
     OpenId = prefs.GetString(KeyOpenId);

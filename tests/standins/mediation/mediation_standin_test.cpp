@@ -5,6 +5,7 @@
 #include "sdk/iaa/ads_world.h"
 #include "sdk/iaa/iaa.h"
 #include "sdk/iaa/max_manager.h"
+#include "sdk/ui/loading_ui.h"
 #include "standins/mediation/mediation_screens.h"
 
 namespace {
@@ -46,18 +47,23 @@ TEST_F(MediationScreenTest, WatchingTheCountDownToItsEndEarnsTheReward) {
     EXPECT_EQ(AdOnScreen(ads.world->Scene()), nullptr);
 }
 
-TEST_F(MediationScreenTest, ClosingEarlyEarnsNothingAndTheAdStaysAboveLaterOverlays) {
+// The loading overlay stays up until the outcome; the advertisement draws above it and above
+// whatever the game raises meanwhile.
+TEST_F(MediationScreenTest, ClosingEarlyEarnsNothingAndTheAdStaysAboveTheOverlays) {
     IAA::ShowRewardedVideoAd(ads.OnClose(), ads.OnError(), "DailyGetCoin", std::nullopt, true);
+    EXPECT_TRUE(Veltra::LoadingUI::IsShowing());
     ads.Step(4);
     standins::MediationAdView* view = AdOnScreen(ads.world->Scene());
     ASSERT_NE(view, nullptr);
-    ads.world->Scene().CreateNode("LoadingUI").SetAsLastSibling();
+    EXPECT_TRUE(Veltra::LoadingUI::IsShowing());
+    ads.world->Scene().CreateNode("BlockMask").SetAsLastSibling();
     ads.Step(1);
     EXPECT_EQ(view->GetNode().SiblingIndex() + 1,
               static_cast<int>(view->GetNode().Parent()->ChildCount()));
     ButtonOf(*view, "btnClose")->InvokeClick();
     ads.Step(6);
     EXPECT_EQ(ads.outcomes, std::vector<std::string>{"close:false"});
+    EXPECT_FALSE(Veltra::LoadingUI::IsShowing());
 }
 
 TEST_F(MediationScreenTest, TheDebuggerOpensOnlyOnceTheSdkIsReady) {
