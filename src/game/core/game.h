@@ -53,6 +53,7 @@ struct Bounds {
 };
 
 class CloudSyncManager;
+class AppReviewTrigger;
 
 class Game : public SceneSingleton<Game> {
 public:
@@ -115,6 +116,11 @@ public:
 
     // The order of the rebirth sweep; the guide joins last at entry.
     std::vector<engine::Component*> gameplayModules;
+    // The scene's own objects beside the managers: the review trigger (may be absent).
+    struct SubScene {
+        std::weak_ptr<AppReviewTrigger> appReviewer;
+    } subScene;
+    AppReviewTrigger* AppReviewer() const { return subScene.appReviewer.lock().get(); }
     void RegisterGameplayModule(engine::Component* module);
 
     float DeviceUIWidth() const { return mDeviceUIWidth; }

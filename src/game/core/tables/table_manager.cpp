@@ -46,6 +46,7 @@ void TableManager::OnCreate() {
     LoadRecordTable("CultivationTable", table_cultivation);
     LoadRecordTable("ActivityTable", table_activity);
     LoadRecordTable("MiniGameTable", table_minigames);
+    LoadRecordTable("RankingTable", table_ranking);
 }
 
 void TableManager::Init() {

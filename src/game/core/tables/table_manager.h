@@ -18,6 +18,7 @@
 #include "game/economy/wallet/economy_table.h"
 #include "game/minigame/mini_game_types.h"
 #include "game/online/activity/activity_table.h"
+#include "game/online/leaderboard/ranking_table.h"
 #include "game/progression/building/simulation_table.h"
 #include "game/progression/cultivation/cultivation_table.h"
 #include "game/progression/quest/quest_table.h"
@@ -46,6 +47,7 @@ public:
     CultivationTable table_cultivation;
     ActivityTable table_activity;
     MiniGameTable table_minigames;
+    RankingTable table_ranking;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.

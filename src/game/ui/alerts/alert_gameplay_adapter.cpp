@@ -180,6 +180,8 @@ void AlertGameplayAdapter::MarkSkillStylesDirty() const {
 }
 
 void AlertGameplayAdapter::OnInventoryChange(EventArg) {
+    // Buildings open and upgrade with materials from the bag.
+    MarkBuildingsDirty();
     MarkDirty(AlertDefine::Inventory_Upgrade);
     MarkDirty(AlertDefine::Inventory_New);
 }
@@ -188,6 +190,12 @@ void AlertGameplayAdapter::OnCurrencyChange(EventArg) {
     MarkDirty(AlertDefine::Shop_Upgrade);
     MarkDirty(AlertDefine::Inventory_Upgrade);
     MarkSkillStylesDirty();
+    // Building upgrades are paid in coin as well.
+    if (const auto* buildings = SimulationManager::Instance()) {
+        for (const auto& building : buildings->Buildings()) {
+            MarkDirty(AlertDefine::GetSimAssetUpgradePath(building->ID()));
+        }
+    }
 }
 
 void AlertGameplayAdapter::OnDailyCheckin(EventArg) {
