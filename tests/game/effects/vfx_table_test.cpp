@@ -38,7 +38,7 @@ TEST(VFXTableTest, EveryShippedEffectDrawsAndReturnsToThePoolByItself) {
         VFXController* effect = vfx.GetAndPlay(row.name, {350, 750}, 1);
         ASSERT_NE(effect, nullptr) << row.name;
         const bool looping = row.name == "fx_screen_stroke";
-        const bool frames = row.name == "vfx_ink_splash" || row.name == "fx_blood" || looping;
+        const bool frames = row.name == "vfx_ink_splash" || looping;
         EXPECT_EQ(dynamic_cast<Tolvo::VFXSpriteImpl*>(effect->Implementation()) != nullptr, frames)
             << row.name;
         EXPECT_EQ(dynamic_cast<Tolvo::VFXParticleImpl*>(effect->Implementation()) != nullptr,
