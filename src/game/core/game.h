@@ -30,6 +30,8 @@ class Camera;
 
 namespace Tolvo {
 
+enum class MiniGameID;
+
 class TableManager;
 struct ServerRewardConfig;
 
@@ -51,6 +53,7 @@ struct Bounds {
 };
 
 class CloudSyncManager;
+class AppReviewTrigger;
 
 class Game : public SceneSingleton<Game> {
 public:
@@ -113,12 +116,19 @@ public:
 
     // The order of the rebirth sweep; the guide joins last at entry.
     std::vector<engine::Component*> gameplayModules;
+    // The scene's own objects beside the managers: the review trigger (may be absent).
+    struct SubScene {
+        std::weak_ptr<AppReviewTrigger> appReviewer;
+    } subScene;
+    AppReviewTrigger* AppReviewer() const { return subScene.appReviewer.lock().get(); }
     void RegisterGameplayModule(engine::Component* module);
 
     float DeviceUIWidth() const { return mDeviceUIWidth; }
     const Bounds& ScreenWorldBounds() const { return mScreenWorldBounds; }
     void CalculateScreenBounds();
     float CalculateSafeAreaUIWidth();
+    // Hands the id to the mini-game registry; whether it starts is the registry's to tell.
+    void StartMiniGame(MiniGameID id);
 
     void ShowLoading(const std::string& message, float progress01);
     void HideLoading();

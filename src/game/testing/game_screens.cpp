@@ -6,6 +6,7 @@
 #include "game/testing/guide_screens.h"
 #include "game/testing/merchant_screens.h"
 #include "game/testing/minigame_screens.h"
+#include "game/testing/platform_screens.h"
 #include "game/testing/progression_screens.h"
 #include "game/testing/relic_screens.h"
 #include "game/testing/skill_screens.h"
@@ -37,6 +38,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/save/save_text.h"
+#include "game/testing/phone_screens.h"
 #include "game/testing/trading_screens.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -123,6 +125,10 @@ bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args,
         return false;
     }
     LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    // The game changes language through a restart; here the screen below is redrawn instead.
+    if (UIGame* main = UIManager::Instance()->GameUI()) {
+        main->RefreshData();
+    }
     auto* panel = UIManager::Instance()->Show(id, args);
     driver.Run(0.4);
     return panel != nullptr;
@@ -211,8 +217,9 @@ bool ShowBag(engine::testing::Driver& driver, Language lang) {
     for (int id : {3001, 21012, 2101, 2001, 1301, 1002, 4002}) {
         inventory->AddItem(id, 0, true);
     }
-    inventory->AddItem(1001, 6, true);
-    driver.Run(0.1);
+    // A sword forged part of the way, so the forge shows its cost and chance.
+    inventory->AddItem(1001, 3, true);
+    driver.Run(3.0);  // the toasts of the new items pass
     if (!driver.Tap("tabInventory")) {
         return false;
     }
@@ -286,9 +293,11 @@ void RegisterGameScreens() {
     RegisterSkillScreens();
     RegisterSkinScreens();
     RegisterActivityScreens();
+    RegisterPhoneScreens();
     RegisterCultivationScreens();
     RegisterGuideScreens();
     RegisterMiniGameScreens();
+    RegisterPlatformScreens();
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());

@@ -1,6 +1,8 @@
 #include "game/ui/panels.h"
 
 #include "engine/scene/node.h"
+#include "game/gm/ui_gm_panel.h"
+#include "game/platform/review/app_review_panel.h"
 #include "game/progression/cultivation/view/cultivation_main_view.h"
 #include "game/progression/skin/view/skin_collection_view.h"
 #include "game/ui/framework/ui_manager.h"
@@ -25,6 +27,9 @@ void RegisterGamePanels() {
     UIManager::RegisterPanelClass(PanelID::UISetting, [](engine::Node& node) -> UIPanel& {
         return node.AddComponent<UISetting>();
     });
+    UIManager::RegisterPanelClass(PanelID::UIGM, [](engine::Node& node) -> UIPanel& {
+        return node.AddComponent<UIGMPanel>();
+    });
     UIManager::RegisterPanelClass(PanelID::UISpecBook, [](engine::Node& node) -> UIPanel& {
         return node.AddComponent<UISpecBook>();
     });
@@ -34,6 +39,9 @@ void RegisterGamePanels() {
     });
     SubUIController::RegisterView("CultivationMainView", [](engine::Node& node) -> SubUIBase& {
         return node.AddComponent<CultivationMainView>();
+    });
+    SubUIController::RegisterView("AppReviewPanel", [](engine::Node& node) -> SubUIBase& {
+        return node.AddComponent<AppReviewPanel>();
     });
 }
 

@@ -8,7 +8,9 @@ GameBackendStandin::GameBackendStandin(const std::filesystem::path& database, in
     if (port > 0) {
         mServer.SetPort(kHost, port);
     }
+    mServer.AddHosts({IdentityCheckService::kIdCheckHost, IdentityCheckService::kHolidayHost});
     mService.AddRoutes(mServer);
+    mIdentityCheck.AddRoutes(mServer);
 }
 
 }  // namespace standins

@@ -1,12 +1,14 @@
 #pragma once
 // The game's back end on a loopback server of its own, on the host the client's default base
 // address names; the game maps that host into its HTTP client, or points its base address at
-// BaseUrl() when the back end runs as a program of its own.
+// BaseUrl() when the back end runs as a program of its own. The same server answers the
+// minor-protection gate's identity check and holiday calendar on their own hosts.
 
 #include <filesystem>
 #include <string>
 
 #include "standins/game_backend/game_backend_service.h"
+#include "standins/game_backend/identity_check_service.h"
 #include "standins/standin_server.h"
 
 namespace engine {
@@ -30,10 +32,12 @@ public:
 
     StandinServer& Server() { return mServer; }
     GameBackendService& Service() { return mService; }
+    IdentityCheckService& IdentityCheck() { return mIdentityCheck; }
 
 private:
     // The service outlives the server's threads, which stop first.
     GameBackendService mService;
+    IdentityCheckService mIdentityCheck;
     StandinServer mServer;
 };
 

@@ -122,6 +122,13 @@ void UISetting::Init() {
     btnTouch->enableShrinkEffect = false;
     btnBack->AddCallback([this] { OnClickBack(); });
     btnTouch->AddCallback([this] { OnClickBack(); });
+    // In developer mode: the GM console takes the settings' place.
+    btnGM->AddCallback([this] {
+        if (auto* manager = UIManager::Instance()) {
+            manager->Show(PanelID::UIGM, {});
+        }
+        Hide();
+    });
     const std::pair<UIButton*, void (UISetting::*)()> actions[] = {
         {btnOpenFeedback, &UISetting::OnClickOpenFeedback},
         {btnCloseFeedback, &UISetting::OnClickCloseFeedback},
@@ -193,6 +200,9 @@ void UISetting::LoadValues() {
         vibrateSetting->TurnOn();
     } else {
         vibrateSetting->TurnOff();
+    }
+    if (const auto* network = NetworkManager::Instance()) {
+        playerId->SetPlainText(network->DisplayUID());
     }
     // The player id comes from the back end's client; its row shows only once there is one.
     if (playerIdRoot) {

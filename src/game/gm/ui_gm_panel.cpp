@@ -1,0 +1,393 @@
+#include "game/gm/ui_gm_panel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "base/enum_names.h"
+#include "base/log.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/controls.h"
+#include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/level/level_manager.h"
+#include "game/core/game.h"
+#include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/wallet/wallet_manager.h"
+#include "game/gm/gm_console.h"
+#include "game/platform/platform_sdk.h"
+#include "game/platform/review/app_review_trigger.h"
+#include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/guide/guide_manager.h"
+#include "game/progression/quest/quest_manager.h"
+#include "game/progression/skill/skill_manager.h"
+#include "game/save/save_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
+
+namespace Tolvo {
+
+namespace {
+
+constexpr int kFallbackMaxLevel = 21;
+constexpr double kGmCoin = 10'000'000;
+constexpr double kGmCultivationExp = 1'000'000;
+constexpr double kGmNgToken = 10;
+constexpr double kGmVipToken = 3000;
+constexpr double kCritMin = 1;
+constexpr double kCritMax = 30;
+constexpr base::Color kOn{0.f, 1.f, 0.f, 1.f};
+constexpr base::Color kOff{1.f, 0.f, 0.f, 1.f};
+
+void Grant(CurrencyID id, double amount) {
+    if (Game* game = Game::Instance()) {
+        game->GrantResource(
+            ResourceEntry(ResourceType::Currency, static_cast<int>(id), base::BigDouble(amount)),
+            ResourceNotification::Single);
+    }
+}
+
+void Confirm(const std::string& what, std::function<void()> action) {
+    UIManager* manager = UIManager::Instance();
+    UIOverlay* overlay = manager ? manager->Overlay() : nullptr;
+    if (!overlay) {
+        return;
+    }
+    overlay->ShowMessageBox("[GM] 确认操作", what, [action = std::move(action)](bool confirmed) {
+        if (confirmed) {
+            action();
+        }
+    });
+}
+
+}  // namespace
+
+void UIGMPanel::Bind(engine::Binder& b) {
+    b.Required(btnClose, "btnClose");
+    b.Required(btnSwitcher, "btnSwitcher");
+    b.Optional(devRoot, "devRoot");
+    b.Optional(cmdInput, "cmdInput");
+    b.Optional(btnExecuteCmd, "btnExecuteCmd");
+    b.Optional(btnDeleteSkills, "btnDeleteSkills");
+    b.Optional(btnDeleteItems, "btnDeleteItems");
+    b.Optional(btnLogDevice, "btnLogDevice");
+    b.Optional(btnLogLocalRev, "btnLogLocalRev");
+    b.Optional(gmRoot, "gmRoot");
+    for (auto& [control, name] :
+         {std::pair{&gmSetLevel, "gmSetLevel"}, std::pair{&gmSetQuest, "gmSetQuest"},
+          std::pair{&gmAddItem, "gmAddItem"}, std::pair{&gmSetCrit, "gmSetCrit"}}) {
+        engine::Node* row = nullptr;
+        b.Optional(row, std::string(name) + "Row");
+        engine::Node* input = row ? row->Find("input") : nullptr;
+        engine::Node* button = row ? row->Find("btn") : nullptr;
+        control->input = input ? &input->GetOrAddComponent<engine::InputField>() : nullptr;
+        control->btn = button ? &button->GetOrAddComponent<UIButton>() : nullptr;
+    }
+    b.Optional(gmSkipAD, "gmSkipAD");
+    b.Optional(gmFinishGuide, "gmFinishGuide");
+    b.Optional(gmAddCoin, "gmAddCoin");
+    b.Optional(gmAddCultivationExp, "gmAddCultivationExp");
+    b.Optional(gmAddNgToken, "gmAddNgToken");
+    b.Optional(gmAddVipToken, "gmAddVipToken");
+    b.Optional(gmClearAllCurrency, "gmClearAllCurrency");
+    b.Optional(gmClearVIP, "gmClearVIP");
+    b.Optional(gmClearAppReview, "gmClearAppReview");
+}
+
+void UIGMPanel::OnStart() {
+    auto weak = WeakAs<UIGMPanel>();
+    const auto bind = [this, &weak](UIButton* button, void (UIGMPanel::*handler)()) {
+        if (!button) {
+            return;
+        }
+        mButtons.emplace_back(button->AddCallback([weak, handler] {
+            if (auto self = weak.lock()) {
+                ((*self).*handler)();
+            }
+        }));
+    };
+    mButtons.clear();
+    mButtons.emplace_back(btnClose->AddCallback([weak] {
+        if (auto self = weak.lock()) {
+            self->GetNode().SetActive(false);
+        }
+    }));
+    bind(btnSwitcher, &UIGMPanel::OnClickSwitcher);
+    bind(btnExecuteCmd, &UIGMPanel::OnExecuteCmd);
+    bind(btnDeleteSkills, &UIGMPanel::OnDeleteSkills);
+    bind(btnDeleteItems, &UIGMPanel::OnDeleteItems);
+    bind(btnLogDevice, &UIGMPanel::OnLogDevice);
+    bind(btnLogLocalRev, &UIGMPanel::OnLogLocalRev);
+    bind(gmSetLevel.btn, &UIGMPanel::OnSetLevel);
+    bind(gmSetQuest.btn, &UIGMPanel::OnSetQuest);
+    bind(gmAddItem.btn, &UIGMPanel::OnAddItem);
+    bind(gmSetCrit.btn, &UIGMPanel::OnSetCrit);
+    bind(gmSkipAD, &UIGMPanel::OnSkipAD);
+    bind(gmFinishGuide, &UIGMPanel::OnFinishGuide);
+    bind(gmAddCoin, &UIGMPanel::OnAddCoin);
+    bind(gmAddCultivationExp, &UIGMPanel::OnAddCultivationExp);
+    bind(gmAddNgToken, &UIGMPanel::OnAddNgToken);
+    bind(gmAddVipToken, &UIGMPanel::OnAddVipToken);
+    bind(gmClearAllCurrency, &UIGMPanel::OnClearAllCurrency);
+    bind(gmClearVIP, &UIGMPanel::OnClearVIP);
+    bind(gmClearAppReview, &UIGMPanel::OnClearAppReview);
+    RefreshSkipAdLook();
+}
+
+void UIGMPanel::OnShow(const std::any&) {
+    if (gmRoot) {
+        gmRoot->SetActive(true);
+    }
+    if (devRoot) {
+        devRoot->SetActive(false);
+    }
+    switcherClickCount = 0;
+    lastSwitcherClickTime = 0;
+    RefreshSkipAdLook();
+}
+
+std::string UIGMPanel::InputText(const UIInputWithButton& control) {
+    return control.input ? GMParse::Trim(control.input->Text()) : std::string();
+}
+
+void UIGMPanel::OnClickSwitcher() {
+    const double now = GetScene().RealTime();
+    if (now - lastSwitcherClickTime <= kSwitchTapWindow) {
+        ++switcherClickCount;
+    } else {
+        switcherClickCount = 1;
+    }
+    lastSwitcherClickTime = now;
+    if (switcherClickCount < kSwitchTaps) {
+        return;
+    }
+    switcherClickCount = 0;
+    if (devRoot && gmRoot) {
+        const bool devWasOn = devRoot->ActiveSelf();
+        devRoot->SetActive(!devWasOn);
+        gmRoot->SetActive(devWasOn);
+    }
+}
+
+void UIGMPanel::RefreshSkipAdLook() {
+    if (gmSkipAD) {
+        gmSkipAD->icon.SetColor(PlatformSDK::SKIP_REWARD_AD ? kOn : kOff);
+        gmSkipAD->SetMainColor(PlatformSDK::SKIP_REWARD_AD ? kOn : kOff);
+    }
+}
+
+void UIGMPanel::OnSetLevel() {
+    const std::string text = InputText(gmSetLevel);
+    const LevelManager* levels = LevelManager::Instance();
+    const Game* game = Game::Instance();
+    int highest = kFallbackMaxLevel;
+    if (levels && game && game->Tables() && game->Tables()->table_level.maxLevel > 0) {
+        highest = game->Tables()->table_level.maxLevel;
+    }
+    int level = 0;
+    if (text.empty()) {
+        level = std::min(levels ? levels->CurrentLevel() + 1 : 1, highest);
+    } else if (!GMParse::Int(text, level)) {
+        GMConsole::Say("[GM] 关卡数无效");
+        return;
+    }
+    level = std::clamp(level, 1, highest);
+    if (BattleManager* battle = BattleManager::Instance()) {
+        battle->DebugSetLevel(level);
+    }
+    GMConsole::Say(fmt::format("[GM] 关卡已设为 {}", level));
+}
+
+void UIGMPanel::OnSetQuest() {
+    const std::string text = InputText(gmSetQuest);
+    QuestManager* quests = QuestManager::Instance();
+    if (text.empty()) {
+        if (quests && quests->CurrentQuest()) {
+            quests->DebugCompleteCurrentQuest();
+            GMConsole::Say("[GM] 当前任务已标记为完成");
+        } else {
+            GMConsole::Say("[GM] 当前无进行中的任务");
+        }
+        return;
+    }
+    int id = 0;
+    if (!GMParse::Int(text, id)) {
+        GMConsole::Say("[GM] 任务ID无效");
+        return;
+    }
+    const Game* game = Game::Instance();
+    if (game && game->Tables() && !game->Tables()->table_quest.MainQuests.empty()) {
+        id = std::clamp(id, 1, static_cast<int>(game->Tables()->table_quest.MainQuests.size()));
+    }
+    if (quests) {
+        quests->DebugSetQuest(id);
+    }
+    GMConsole::Say(fmt::format("[GM] 任务已设为 {}", id));
+}
+
+void UIGMPanel::OnAddItem() {
+    const std::string text = InputText(gmAddItem);
+    if (text.empty()) {
+        GMConsole::Say("[GM] 请输入物品ID");
+        return;
+    }
+    GMConsole::TryAddItem(text);
+}
+
+void UIGMPanel::OnSetCrit() {
+    double percent = 0;
+    if (!GMParse::Double(InputText(gmSetCrit), percent)) {
+        GMConsole::Say("[GM] 暴击率输入无效");
+        return;
+    }
+    if (percent < kCritMin || percent > kCritMax) {
+        GMConsole::Say("[GM] 暴击率基础值超出范围了");
+        return;
+    }
+    if (AttributeManager* attributes = AttributeManager::Instance()) {
+        attributes->AuthorizedMods([percent](StatCollection& stats) {
+            if (Stat* crit = stats.GetStat(StatID::CriticalChance)) {
+                crit->RemoveAllModifiersFromSource(StatSource("GMCrit"));
+                crit->AddModifier(base::BigDouble(percent / 100), StatModType::Flat,
+                                  StatSource("GMCrit"));
+            }
+        });
+    }
+    GMConsole::Say(fmt::format("[GM] 暴击基础值设为 {}%", percent));
+}
+
+void UIGMPanel::OnSkipAD() {
+    PlatformSDK::SKIP_REWARD_AD = !PlatformSDK::SKIP_REWARD_AD;
+    RefreshSkipAdLook();
+    GMConsole::Say(fmt::format("[GM] 免广切换: {}", PlatformSDK::SKIP_REWARD_AD ? "ON" : "OFF"));
+}
+
+void UIGMPanel::OnFinishGuide() {
+    if (GuideManager* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
+    GMConsole::Say("[GM] 新手引导已跳过并完成");
+}
+
+void UIGMPanel::OnAddCoin() {
+    Grant(CurrencyID::Coin, kGmCoin);
+}
+
+void UIGMPanel::OnAddCultivationExp() {
+    if (CultivationManager* cultivation = CultivationManager::Instance()) {
+        cultivation->AddExp(kGmCultivationExp);
+        GMConsole::Say("[GM] 获得修为x100万");
+    }
+}
+
+void UIGMPanel::OnAddNgToken() {
+    Grant(CurrencyID::NgToken, kGmNgToken);
+}
+
+void UIGMPanel::OnAddVipToken() {
+    Grant(CurrencyID::ShopVipToken, kGmVipToken);
+}
+
+void UIGMPanel::OnClearAllCurrency() {
+    Confirm("Clear all currency", [] {
+        if (WalletManager* wallet = WalletManager::Instance()) {
+            for (CurrencyID id : {CurrencyID::Coin, CurrencyID::Gem, CurrencyID::ShopRefreshToken,
+                                  CurrencyID::BattleExp, CurrencyID::ShopVipToken,
+                                  CurrencyID::NgToken, CurrencyID::ShopRefreshPoint}) {
+                wallet->SetBalance(id, base::BigDouble(0));
+            }
+        }
+        GMConsole::Say("[GM] 所有货币数值已清零");
+    });
+}
+
+void UIGMPanel::OnClearVIP() {
+    Confirm("Reset shop VIP level", [] {
+        if (WalletManager* wallet = WalletManager::Instance()) {
+            wallet->SetBalance(CurrencyID::ShopVipToken, base::BigDouble(0));
+        }
+        GMConsole::Say("[GM] 奇货居声望已重置");
+    });
+}
+
+void UIGMPanel::OnClearAppReview() {
+    SaveManager* save = SaveManager::Instance();
+    if (!save || !save->Data() || !save->Data()->platform) {
+        return;
+    }
+    save->Data()->platform->ask_review = AskReviewSave{};
+    save->MarkDirty();
+    save->Save();
+    if (Game* game = Game::Instance()) {
+        if (AppReviewTrigger* trigger = game->AppReviewer()) {
+            trigger->Init();
+        }
+    }
+    GMConsole::Say("[GM] App Review data cleared!");
+}
+
+void UIGMPanel::OnDeleteSkills() {
+    SaveManager* save = SaveManager::Instance();
+    if (save && save->Data() && save->Data()->battle) {
+        save->Data()->battle->skills = std::vector<SkillSave>{};
+        save->ForceSave();
+    }
+    if (SkillManager* skills = SkillManager::Instance()) {
+        skills->Init();
+    }
+    GMConsole::Say("Skills Cleared");
+}
+
+void UIGMPanel::OnDeleteItems() {
+    Inventory* inventory = Inventory::Instance();
+    if (inventory) {
+        const std::vector<ItemPtr> copy = inventory->slots;
+        for (const ItemPtr& item : copy) {
+            inventory->RemoveItem(item);
+        }
+    }
+    SaveManager* save = SaveManager::Instance();
+    if (save && save->Data() && save->Data()->inventory) {
+        save->Data()->inventory->items = std::vector<ItemSave>{};
+        save->ForceSave();
+    }
+    if (inventory) {
+        inventory->Init();
+    }
+    GMConsole::Say("Inventory Cleared");
+}
+
+void UIGMPanel::OnLogDevice() {
+    const auto device = PlatformSDK::GetDeviceInfo();
+    if (!device) {
+        base::LogInfo("[Device] DeviceData is null");
+        return;
+    }
+    base::LogInfo(
+        "[Device] sdk:{}, brand:{}, model:{}, platform:{}, system:{}, tier:{}, os_class:{}, "
+        "summary:{}, language:{}, raw_pixel_ratio:{}",
+        device->sdk_version, device->brand, device->model, device->platform, device->system,
+        base::EnumName(device->tier), base::EnumName(device->os_type), device->device_summary,
+        device->language, device->pixel_ratio);
+}
+
+void UIGMPanel::OnLogLocalRev() {
+    SaveManager* save = SaveManager::Instance();
+    if (!save || !save->Data()) {
+        base::LogInfo("Debug Save Key Info: null");
+        return;
+    }
+    const CloudMetaSave& meta = save->CloudMetas();
+    base::LogInfo("Debug Save Key Info:\nrevision: {}\nsynced_save_time: {}\ndata_save_time: {}",
+                  meta.revision, meta.last_synced_save_time, save->Data()->last_save_time);
+}
+
+void UIGMPanel::OnExecuteCmd() {
+    if (cmdInput) {
+        GMConsole::Execute(cmdInput->Text());
+    }
+}
+
+}  // namespace Tolvo
