@@ -746,7 +746,9 @@ void CollectCodeUses(Content& content, const std::string& sourceRoot) {
                     if (comment != std::string::npos && comment < at) {
                         continue;
                     }
-                    if (std::regex_search(line.substr(0, at + 1), valueKey)) {
+                    // Property names and bundle keys are no sounds or effects.
+                    if (std::regex_search(line.substr(0, at + 1), valueKey) ||
+                        line.find("AssetKey") != std::string::npos) {
                         continue;
                     }
                     into.push_back(
