@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,21 +20,39 @@
 #include "game/platform/platform_sdk.h"
 #include "standins/game_backend/game_backend_standin.h"
 
+// Services a program runs beside its scene: made once the scene exists, dropped before it goes.
+using SceneServices =
+    std::function<std::shared_ptr<void>(engine::Scene&, const std::filesystem::path& dataDir)>;
+
 inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
-                          const Tolvo::GameSceneOptions& sceneSetup) {
+                          Tolvo::GameSceneOptions sceneSetup,
+                          const SceneServices& sceneServices = {}) {
     int exitCode = 0;
     std::string backendUrl;
+    std::string bundleRoot;
+    const bool carriesBundles = static_cast<bool>(sceneSetup.bundleBackend);
     const auto options =
-        engine::ParseAppOptions(argc, argv, "墨仙录 Moxian", exitCode, [&backendUrl](void* cli) {
+        engine::ParseAppOptions(argc, argv, "墨仙录 Moxian", exitCode, [&](void* cli) {
             static_cast<CLI::App*>(cli)
                 ->add_option("--backend", backendUrl,
                              "base address of the game's back end; without it the program "
                              "serves one of its own on loopback")
                 ->envname("MOXIAN_BACKEND_URL");
+            if (carriesBundles) {
+                static_cast<CLI::App*>(cli)
+                    ->add_option("--bundle-cdn", bundleRoot,
+                                 "root address of the content server that asset bundles come "
+                                 "from; without it the bundle system stays off")
+                    ->envname("MOXIAN_BUNDLE_CDN");
+            }
         });
     if (!options) {
         return exitCode;
     }
+    if (bundleRoot.empty()) {
+        sceneSetup.bundleBackend = nullptr;
+    }
+    sceneSetup.bundleProfile.cdnRoot = bundleRoot;
     if (!engine::CheckDisplay()) {
         return 2;
     }
@@ -71,11 +91,16 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
         if (backend) {
             backend->MapInto(scene.Http().Hosts());
         }
+        std::shared_ptr<void> services;
+        if (sceneServices) {
+            services = sceneServices(scene, options->dataDir);
+        }
         Tolvo::PlatformSDK::SetBuild(std::move(build));
         Tolvo::GameSceneOptions setup = sceneSetup;
         setup.minorGate = true;
         Tolvo::BuildGameScene(scene, setup);
         code = app.Run(scene);
+        Tolvo::PlatformSDK::Shutdown();
     }
     Tolvo::PlatformSDK::Shutdown();
     if (engine::RestartRequested()) {

@@ -1,8 +1,14 @@
 // The game with the desktop adapter: the build developers run.
 
 #include "apps/game_main.h"
+#include "game/bundles/bundle_backend.h"
 #include "game/platform/platform_editor_adapter.h"
 
 int main(int argc, char** argv) {
-    return RunGameProgram(argc, argv, Tolvo::EditorPlatformBuild(), {});
+    // The editor build carries the bundle backend, switched on by --bundle-cdn.
+    Tolvo::GameSceneOptions options;
+    options.bundleBackend = [](engine::Scene& scene) {
+        return std::make_unique<DefaultBundleBackend>(scene);
+    };
+    return RunGameProgram(argc, argv, Tolvo::EditorPlatformBuild(), std::move(options));
 }

@@ -221,6 +221,17 @@ Item {
                             iconSource: "qrc:/art/buttons/treasures.svg"
                             RedDot { id: treasureAlert; anchors.right: parent.right; anchors.top: parent.top }
                         }
+                        // The mini games: shown from level 2.
+                        RoundButton {
+                            id: btnMinigames
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_minigames"
+                            text: "小游戏"
+                            iconSource: "qrc:/art/buttons/minigames.svg"
+                            RedDot { id: minigameAlert; anchors.right: parent.right; anchors.top: parent.top }
+                        }
                         RoundButton {
                             id: btnCultivation
                             size: 100
@@ -320,6 +331,26 @@ Item {
                             text: "邀友"
                             iconSource: "qrc:/art/buttons/record.svg"
                         }
+                        // The entry-point gifts and the club: shown only where a host
+                        // offers them.
+                        RoundButton {
+                            id: btnDailyEntrance
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_daily_entrance"
+                            text: "入口礼"
+                            iconSource: "qrc:/art/activity/entrance.svg"
+                        }
+                        RoundButton {
+                            id: btnClub
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_club"
+                            text: "仙友会"
+                            iconSource: "qrc:/art/activity/club.svg"
+                        }
                         // The leaderboards: shown once they are open.
                         RoundButton {
                             id: btnLeaderboard
@@ -415,6 +446,7 @@ Item {
                                 aspect: Sprite.Fit
                                 source: "qrc:/art/skill/tab_skill.svg"
                             }
+                            RedDot { id: tabSkillAlert; x: 92; y: 4 }
                             Text {
                                 property string textKey: "main_tab_skill"
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -446,6 +478,7 @@ Item {
                                 aspect: Sprite.Fit
                                 source: "qrc:/art/building/tab_buildings.svg"
                             }
+                            RedDot { id: tabBuildingsAlert; x: 92; y: 4 }
                             Text {
                                 property string textKey: "main_tab_buildings"
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -535,6 +568,7 @@ Item {
                                 aspect: Sprite.Fit
                                 source: "qrc:/art/main/tab_inventory.svg"
                             }
+                            RedDot { id: tabInventoryAlert; x: 92; y: 4 }
                             Text {
                                 property string textKey: "main_tab_inventory"
                                 anchors.horizontalCenter: parent.horizontalCenter

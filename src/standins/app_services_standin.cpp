@@ -1,5 +1,7 @@
 #include "standins/app_services_standin.h"
 
+#include <stdexcept>
+
 namespace standins {
 
 AppServicesStandin::~AppServicesStandin() {
@@ -67,6 +69,25 @@ void AppServicesStandin::SubscribeMessaging(std::function<void(const std::string
     std::lock_guard guard(mMutex);
     mOnToken.push_back(std::move(onToken));
     mOnMessage.push_back(std::move(onMessage));
+}
+
+void AppServicesStandin::LogEvent(const std::string& name,
+                                  const std::vector<Veltra::AppServicesParameter>& parameters) {
+    std::lock_guard guard(mMutex);
+    if (mRefuseEvents) {
+        throw std::runtime_error("the analytics event was refused (stand-in)");
+    }
+    mEvents.push_back({name, parameters});
+}
+
+void AppServicesStandin::SetRefuseEvents(bool refuse) {
+    std::lock_guard guard(mMutex);
+    mRefuseEvents = refuse;
+}
+
+std::vector<AppServicesStandin::LoggedEvent> AppServicesStandin::Events() const {
+    std::lock_guard guard(mMutex);
+    return mEvents;
 }
 
 void AppServicesStandin::InstallAppIntegrityProvider() {

@@ -33,6 +33,15 @@ public:
     void SubscribeMessaging(std::function<void(const std::string&)> onToken,
                             std::function<void(const std::string&)> onMessage) override;
     void InstallAppIntegrityProvider() override;
+    void LogEvent(const std::string& name,
+                  const std::vector<Veltra::AppServicesParameter>& parameters) override;
+    // Events are refused (thrown) while set.
+    void SetRefuseEvents(bool refuse);
+    struct LoggedEvent {
+        std::string name;
+        std::vector<Veltra::AppServicesParameter> parameters;
+    };
+    std::vector<LoggedEvent> Events() const;
 
     int Checks() const;
     bool CrashesFatal() const;
@@ -47,6 +56,8 @@ private:
     int mChecks = 0;
     bool mFatal = false;
     bool mIntegrity = false;
+    bool mRefuseEvents = false;
+    std::vector<LoggedEvent> mEvents;
     std::vector<std::function<void(const std::string&)>> mOnToken;
     std::vector<std::function<void(const std::string&)>> mOnMessage;
     std::vector<std::thread> mThreads;

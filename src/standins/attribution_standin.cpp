@@ -1,5 +1,7 @@
 #include "standins/attribution_standin.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -161,6 +163,25 @@ bool AttributionStandin::SendEvent(const std::string& eventName,
     }
     Schedule(Kind::InApp);
     return true;
+}
+
+void AttributionStandin::LogAdRevenue(const Veltra::AdRevenueData& data,
+                                      const Veltra::AttributionValues& additional) {
+    std::lock_guard guard(mMutex);
+    if (mRefuseAdRevenue || !mInitialized) {
+        throw std::runtime_error("the ad-revenue log was refused (stand-in)");
+    }
+    mAdRevenues.push_back({data, additional});
+}
+
+void AttributionStandin::SetRefuseAdRevenue(bool refuse) {
+    std::lock_guard guard(mMutex);
+    mRefuseAdRevenue = refuse;
+}
+
+std::vector<AttributionStandin::AdRevenue> AttributionStandin::AdRevenues() const {
+    std::lock_guard guard(mMutex);
+    return mAdRevenues;
 }
 
 void AttributionStandin::Log(const std::string& method, const std::string& message) {

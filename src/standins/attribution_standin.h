@@ -56,7 +56,16 @@ public:
     void Start() override;
     bool IsInitialized() const override;
     bool SendEvent(const std::string& eventName, const Veltra::AttributionValues& values) override;
+    void LogAdRevenue(const Veltra::AdRevenueData& data,
+                      const Veltra::AttributionValues& additional) override;
     void Log(const std::string& method, const std::string& message) override;
+    // Ad-revenue logs are refused (thrown) while set.
+    void SetRefuseAdRevenue(bool refuse);
+    struct AdRevenue {
+        Veltra::AdRevenueData data;
+        Veltra::AttributionValues additional;
+    };
+    std::vector<AdRevenue> AdRevenues() const;
 
     // What arrived.
     std::vector<Started> Starts() const;
@@ -78,6 +87,8 @@ private:
     int mStatus = 200;
     std::chrono::milliseconds mDelay{20};
     bool mRefuse = false;
+    bool mRefuseAdRevenue = false;
+    std::vector<AdRevenue> mAdRevenues;
     bool mStartFails = false;
     bool mInitialized = false;
     bool mObserving = false;

@@ -60,4 +60,18 @@ std::string AndroidBridgeStandin::CallStaticStringMethod(std::string_view classN
     return mAndroidId;
 }
 
+std::vector<AndroidBridgeStandin::StaticCall> AndroidBridgeStandin::StaticCalls() const {
+    std::lock_guard guard(mMutex);
+    return mStaticCalls;
+}
+
+void AndroidBridgeStandin::CallStaticVoidMethod(std::string_view className, std::string_view method,
+                                                const std::vector<Veltra::JavaArg>& args) {
+    {
+        std::lock_guard guard(mMutex);
+        mStaticCalls.push_back({std::string(className), std::string(method), args});
+    }
+    Count(std::string(className) + "." + std::string(method) + "(...)");
+}
+
 }  // namespace standins

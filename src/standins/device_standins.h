@@ -38,6 +38,13 @@ public:
     // Java objects handed out and not yet released.
     int LiveObjects() const { return *mLive; }
     std::vector<std::string> Calls() const;
+    // The static calls without an answer, with their arguments.
+    struct StaticCall {
+        std::string className;
+        std::string method;
+        std::vector<Veltra::JavaArg> args;
+    };
+    std::vector<StaticCall> StaticCalls() const;
 
     Veltra::JavaObject CurrentActivity() override;
     Veltra::JavaObject CallObjectMethod(const Veltra::JavaObject& target,
@@ -45,6 +52,8 @@ public:
     std::string CallStaticStringMethod(std::string_view className, std::string_view method,
                                        const Veltra::JavaObject& object,
                                        std::string_view text) override;
+    void CallStaticVoidMethod(std::string_view className, std::string_view method,
+                              const std::vector<Veltra::JavaArg>& args) override;
 
 private:
     void Count(std::string call);
@@ -56,6 +65,7 @@ private:
     std::shared_ptr<std::atomic<int>> mLive = std::make_shared<std::atomic<int>>(0);
     mutable std::mutex mMutex;
     std::vector<std::string> mCallLog;
+    std::vector<StaticCall> mStaticCalls;
 };
 
 }  // namespace standins

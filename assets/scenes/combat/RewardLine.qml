@@ -2,7 +2,8 @@ import QtQuick
 import Moxian.Engine
 import Moxian.Kit
 
-// One reward: the currency's picture on a wash of its colour, its name and the amount in gold.
+// One reward: the currency's picture on a wash of its colour, its name and the amount in gold;
+// a tap opens its detail.
 Item {
     id: line
     width: 440
@@ -58,5 +59,10 @@ Item {
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.NoWrap
         elide: Text.ElideLeft
+    }
+    // The whole line opens the detail of what it shows.
+    PointerArea {
+        id: btn
+        anchors.fill: parent
     }
 }

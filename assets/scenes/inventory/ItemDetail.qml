@@ -141,8 +141,9 @@ Item {
         // The forge block of an equipment.
         Item {
             id: extraFuncRoot
-            x: 0; y: 226
-            width: 210; height: 120
+            // Between the stars and the common buttons: the cost, the chance, then the button.
+            x: 0; y: 218
+            width: 210; height: 148
             Item {
                 id: funcRoot
                 anchors.fill: parent
@@ -171,7 +172,8 @@ Item {
                 Button {
                     id: btnSpecialFunc
                     anchors.bottom: parent.bottom
-                    width: 200
+                    // Narrow enough to end before the common buttons' row begins.
+                    width: 132
                     height: 72
                     style: "cinnabar"
                     fontSize: Theme.small + 2

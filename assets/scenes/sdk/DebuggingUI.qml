@@ -96,6 +96,33 @@ Item {
 
             Rectangle { width: parent.width; height: 1; color: Theme.goldLight }
 
+            Row {
+                width: parent.width
+                spacing: 12
+                Label { text: "模拟广告"; fontSize: Theme.body; font.bold: true }
+                Label {
+                    id: fakeAdState
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Off"
+                    fontSize: Theme.body
+                    color: Theme.cinnabar
+                }
+            }
+            Label {
+                width: parent.width
+                text: "立即切换：开启后所有广告都以调试画面代替，由开发者手动结束。"
+                fontSize: Theme.small
+                color: Theme.inkSoft
+            }
+            Button {
+                id: btnFakeAd
+                width: parent.width
+                text: "切换模拟广告"
+                style: "jade"
+            }
+
+            Rectangle { width: parent.width; height: 1; color: Theme.goldLight }
+
             Label { text: "付费归因调试"; fontSize: Theme.body; font.bold: true }
             Label {
                 width: parent.width

@@ -9,21 +9,42 @@ Item {
     width: parent ? parent.width : 700
     height: parent ? parent.height : 1500
 
-    // The landscape: sky over the whole stage, then the far hills, the near bamboo and the ground.
+    // The landscape of each stretch of the campaign: landscapeNames[i] from level landscapeFrom[i]
+    // on. A landscape is the pictures art/battle/<name>_sky, _far, _near and _ground, and
+    // _foreground where one is drawn; the path below the clearing is plain ink otherwise.
+    property var landscapeFrom: [1, 7, 13, 19]
+    property var landscapeNames: ["bamboo", "snow", "fire", "cloud"]
+
+    // Sky over the whole stage, then the far hills, the near ridge and the ground.
     Sprite {
+        id: landscapeSky
         anchors.fill: parent
         aspect: Sprite.Crop
         source: "qrc:/art/battle/bamboo_sky.svg"
     }
-    Repeater {
-        model: ["far", "near", "ground"]
-        Sprite {
-            x: (stage.width - 896) / 2
-            y: 96
-            width: 896
-            height: 900
-            source: "qrc:/art/battle/bamboo_" + modelData + ".svg"
-        }
+    Sprite {
+        id: landscapeFar
+        x: (stage.width - 896) / 2
+        y: 96
+        width: 896
+        height: 900
+        source: "qrc:/art/battle/bamboo_far.svg"
+    }
+    Sprite {
+        id: landscapeNear
+        x: (stage.width - 896) / 2
+        y: 96
+        width: 896
+        height: 900
+        source: "qrc:/art/battle/bamboo_near.svg"
+    }
+    Sprite {
+        id: landscapeGround
+        x: (stage.width - 896) / 2
+        y: 96
+        width: 896
+        height: 900
+        source: "qrc:/art/battle/bamboo_ground.svg"
     }
     // Below the clearing, down to the screen's edge: the path towards the viewer.
     Rectangle {
@@ -33,6 +54,7 @@ Item {
         color: "#141a17"
     }
     Sprite {
+        id: landscapeForeground
         x: (stage.width - 896) / 2
         y: 996
         width: 896

@@ -60,6 +60,7 @@ public:
 
     QHash<QString, QSize> mNatural;
     QSet<QString> mReported;
+    QHash<QString, QImage> mMemory;
 
 private:
     struct Entry {
@@ -103,6 +104,10 @@ QImage RenderSvg(const QString& path, QSize size) {
 
 // Bitmaps are decoded once, kept under an empty size, and scaled from there.
 QImage DecodeBitmap(const QString& source, const QString& path) {
+    if (const auto memory = TheCache().mMemory.constFind(source);
+        memory != TheCache().mMemory.constEnd()) {
+        return *memory;
+    }
     const Key key{source, QSize()};
     QImage original = TheCache().Find(key);
     if (original.isNull()) {
@@ -139,6 +144,10 @@ QSize NaturalSize(const QString& source) {
     auto& natural = TheCache().mNatural;
     if (const auto found = natural.constFind(source); found != natural.constEnd()) {
         return *found;
+    }
+    if (const auto memory = TheCache().mMemory.constFind(source);
+        memory != TheCache().mMemory.constEnd()) {
+        return memory->size();
     }
     const QString path = ResolveSource(source);
     QSize size;
@@ -185,6 +194,20 @@ QImage Picture(const QString& source, QSize pixelSize) {
     }
     TheCache().Insert(key, image);
     return image;
+}
+
+void AddMemoryPicture(const QString& source, const QImage& image) {
+    if (source.isEmpty() || image.isNull()) {
+        return;
+    }
+    auto& cache = TheCache();
+    cache.mMemory.insert(source, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    cache.mNatural.remove(source);
+    cache.mReported.remove(source);
+}
+
+bool HasMemoryPicture(const QString& source) {
+    return TheCache().mMemory.contains(source);
 }
 
 void ClearPictureCache() {

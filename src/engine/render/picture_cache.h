@@ -19,6 +19,11 @@ QSize NaturalSize(const QString& source);
 // An unreadable source is reported once.
 QImage Picture(const QString& source, QSize pixelSize);
 
+// A picture made at run time (a downloaded avatar), drawn afterwards for `source` like a file.
+// Such names start with "memory:" so that they never meet a path; they outlive ClearPictureCache.
+void AddMemoryPicture(const QString& source, const QImage& image);
+bool HasMemoryPicture(const QString& source);
+
 void ClearPictureCache();
 
 }  // namespace engine::render

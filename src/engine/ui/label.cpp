@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include <QColor>
+#include <QFont>
 #include <QQuickItem>
 #include <charconv>
 #include <vector>
@@ -210,6 +211,24 @@ void Label::SetFontSize(float size) {
     if (auto* item = GetNode().Item()) {
         item->setProperty("fontSize", size);
     }
+}
+
+std::string Label::FontFamily() const {
+    const auto* item = GetNode().Item();
+    if (!item) {
+        return {};
+    }
+    return item->property("font").value<QFont>().family().toStdString();
+}
+
+void Label::SetFontFamily(std::string_view family) {
+    auto* item = GetNode().Item();
+    if (!item) {
+        return;
+    }
+    QFont font = item->property("font").value<QFont>();
+    font.setFamily(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    item->setProperty("font", font);
 }
 
 }  // namespace engine

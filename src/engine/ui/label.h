@@ -22,6 +22,9 @@ public:
     std::string ShownText() const;
     void SetColor(base::Color color);
     void SetFontSize(float size);
+    // The family the text is drawn in; empty when the item has none.
+    std::string FontFamily() const;
+    void SetFontFamily(std::string_view family);
 
 private:
     std::string mText;

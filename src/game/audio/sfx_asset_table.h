@@ -35,6 +35,8 @@ struct SFXClipEntry {
 BOOST_DESCRIBE_STRUCT(SFXClipEntry, (), (name, clips))
 
 struct SFXAssetTable {
+    // The type name a bundle gives this table.
+    static constexpr std::string_view kBundleAssetType = "SFXAssetTable";
     std::string defaultLooperMusic;
     std::vector<SFXClipEntry> clips;
     std::vector<SFXClipEntry> bgms;  // only the main clip of a music entry ever plays

@@ -7,6 +7,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "game/bundles/bundle_asset_json.h"
+#include "game/bundles/bundle_profile_loader.h"
 #include "game/save/save_manager.h"
 
 namespace Tolvo {
@@ -64,10 +66,49 @@ void SFXManager::PostInit() {
     PrepareFilter(mBgmPlayer, mBgmLPF);
     PrepareFilter(mSfxPlayer, mSfxLPF);
     UpdateBgmVolume();
-    if (mAssetTable && !mAssetTable->defaultLooperMusic.empty()) {
-        mDefaultLooperMusic = mAssetTable->defaultLooperMusic;
-        base::LogInfo("SFX module post init done. Using local audio assets");
+    if (mAssetTable) {
+        if (!mAssetTable->defaultLooperMusic.empty()) {
+            mDefaultLooperMusic = mAssetTable->defaultLooperMusic;
+            base::LogInfo("SFX module post init done. Using local audio assets");
+        }
+        return;
     }
+    base::LogInfo("SFX module post init done. Start loading audio assets from bundle");
+    StartRoutine(LoadAudioProfileFromBundle());
+}
+
+base::Routine SFXManager::LoadAudioProfileFromBundle() {
+    auto load = std::make_shared<BundleProfileLoad>();
+    load->assetKey = std::string(k_audioProfileAssetKey);
+    load->waitTimeoutSeconds = k_bundleWaitTimeoutSeconds;
+    load->maxLoadAttempts = k_maxLoadAttempts;
+    load->messages = {
+        "[SFXManager] Timed out waiting for BundleManager after {0}s. Audio profile not loaded.",
+        "[SFXManager] Audio profile load failed (attempt {0}/{1}). Retrying in {2}s...",
+        "[SFXManager] Failed to load audio profile after {0} attempts. Audio will remain in "
+        "builtin-clips-only mode.",
+    };
+    base::Routine run = LoadBundleProfile(GetScene(), load);
+    co_await std::move(run);
+    std::shared_ptr<BundleAssetHandle> handle = std::move(load->handle);
+    if (!handle) {
+        co_return;
+    }
+    auto table = handle->GetAsset<SFXAssetTable>();
+    if (!table) {
+        base::LogError("[SFXManager] Loaded asset is not an SFXAssetTable");
+        handle->Dispose();
+        co_return;
+    }
+    mAssetTable = std::move(table);
+    if (!mAssetTable->defaultLooperMusic.empty()) {
+        mDefaultLooperMusic = mAssetTable->defaultLooperMusic;
+    }
+    BuildLookups();
+    EvaluateRequests();
+    base::LogInfo("[SFXManager] Audio profile loaded from bundle. Clips:{} BGMs:{}",
+                  mClipDict->size(), mBgmDict->size());
+    mAudioBundleHandle = std::move(handle);
 }
 
 // Built-ins first, so a table entry of the same name never replaces one.

@@ -24,6 +24,8 @@ namespace engine {
 class AudioSource;
 }
 
+class BundleAssetHandle;
+
 namespace Tolvo {
 
 // BGM selects the music source; every other channel the effect source.
@@ -42,6 +44,10 @@ public:
     };
 
     static constexpr float kNoFilterCutoffHz = 22000.f;
+    // Without a local table, the table comes from the asset bundles under this key.
+    static constexpr std::string_view k_audioProfileAssetKey = "audio_profile";
+    static constexpr double k_bundleWaitTimeoutSeconds = 30.0;
+    static constexpr int k_maxLoadAttempts = 3;
 
     SFXManager();
     ~SFXManager() override;
@@ -109,6 +115,7 @@ private:
     using ClipMap = std::map<std::string, SFXClipEntry, std::less<>>;
 
     void CreateSources();
+    base::Routine LoadAudioProfileFromBundle();
     void BuildLookups();
     static void AddEntries(ClipMap& map, const std::vector<SFXClipEntry>& entries);
     void PrepareFilter(const std::shared_ptr<engine::AudioSource>& source,
@@ -123,6 +130,8 @@ private:
     void UpdateBgmVolume();
 
     std::optional<SFXAssetTable> mAssetTable;
+    // A table loaded from a bundle keeps its handle for the life of the manager.
+    std::shared_ptr<BundleAssetHandle> mAudioBundleHandle;
     std::optional<ClipMap> mBgmDict;
     std::optional<ClipMap> mClipDict;
     std::string mDefaultLooperMusic;

@@ -7,6 +7,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_manager.h"
+#include "game/bundles/bundle_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
@@ -21,9 +22,11 @@
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
+#include "game/minigame/mini_game_manager.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
+#include "game/platform/analytics/analytics_game.h"
 #include "game/platform/platform_sdk.h"
 #include "game/platform/review/app_review_trigger.h"
 #include "game/progression/building/simulation_manager.h"
@@ -183,6 +186,7 @@ void Game::ShowBlockingErrorLoading(const std::string& message) {
 }
 
 void Game::OnStart() {
+    Analytics::AnalyticsGame::Initialize();
     if (auto* ui = UIManager::Instance()) {
         ui->PreloadPanel(PanelID::UIOverlay);
     }
@@ -433,6 +437,16 @@ void Game::HandleCloudSyncResult(const std::optional<CloudSyncResult>& data) {
 }
 
 void Game::HandleLoginFailure() {
+    const auto* network = NetworkManager::Instance();
+    auto* overlay = Overlay();
+    if (network && overlay &&
+        network->LastLoginFailReason() == NetworkManager::LoginFailReason::Banned) {
+        // A banned account cannot play: the only way out ends the game.
+        overlay->ShowMessageBox(
+            Localization::Get("login_account_title"), Localization::Get("login_account_banned"),
+            [](bool) { PlatformSDK::Exit(); }, false, true);
+        return;
+    }
     ShowBlockingErrorLoading(Localization::Get("common_network_error"));
 }
 
@@ -548,6 +562,9 @@ void Game::EnterManagers() {
 
 void Game::EnterServices() {
     CalculateOfflineTime();
+    if (auto* bundles = BundleManager::Instance()) {
+        bundles->Initialize();
+    }
     if (auto* levels = LevelManager::Instance()) {
         levels->PostInit();
     }
@@ -556,6 +573,9 @@ void Game::EnterServices() {
     }
     if (auto* activities = ActivityManager::Instance()) {
         activities->Init();
+    }
+    if (auto* minigames = MiniGameManager::Instance()) {
+        minigames->Init();
     }
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
@@ -666,13 +686,21 @@ base::Routine Game::PostStart() {
     // A tournament invitation opens the gesture mini game, which brings its own sound.
     const IPlatformSDK* platform = PlatformSDK::Current();
     const bool invited = platform && platform->IsFromTournamentInvitation();
-    if (auto* sfx = SFXManager::Instance(); sfx && !invited) {
+    if (invited) {
+        StartMiniGame(MiniGameID::GestureParry);
+    } else if (auto* sfx = SFXManager::Instance()) {
         sfx->PushControlRequest(BGM_CONTROL_KEY, sfx->DefaultLooperMusic(), 1.5f, 1.f, 0.5f);
     }
     if (mAllowStartupPopups) {
         CheckPlatformRewards();
     }
     ScheduleRecallPush();
+}
+
+void Game::StartMiniGame(MiniGameID id) {
+    if (auto* minigames = MiniGameManager::Instance()) {
+        minigames->StartMiniGame(id);
+    }
 }
 
 double Game::MaxOfflineTimeMins() const {
@@ -805,6 +833,9 @@ void Game::OnFrame(double dt) {
     }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
+    }
+    if (auto* minigames = MiniGameManager::Instance()) {
+        minigames->OnUpdate(delta);
     }
     if (auto* cultivation = CultivationManager::Instance()) {
         cultivation->OnUpdate(delta);

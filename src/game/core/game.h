@@ -30,6 +30,8 @@ class Camera;
 
 namespace Tolvo {
 
+enum class MiniGameID;
+
 class TableManager;
 struct ServerRewardConfig;
 
@@ -125,6 +127,8 @@ public:
     const Bounds& ScreenWorldBounds() const { return mScreenWorldBounds; }
     void CalculateScreenBounds();
     float CalculateSafeAreaUIWidth();
+    // Hands the id to the mini-game registry; whether it starts is the registry's to tell.
+    void StartMiniGame(MiniGameID id);
 
     void ShowLoading(const std::string& message, float progress01);
     void HideLoading();

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_asset_table.h"
 #include "game/audio/sfx_manager.h"
+#include "game/bundles/bundle_manager.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
@@ -16,8 +17,10 @@
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/effects/vfx_manager.h"
+#include "game/minigame/mini_game_manager.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
+#include "game/online/leaderboard/ranking_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/minor/anti_views.h"
 #include "game/platform/review/app_review_trigger.h"
@@ -63,6 +66,9 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     // The local sound and effect tables are scene data, set before the managers start.
     Manager<SFXManager>(scene, "SFXManager").SetAssetTable(LoadSFXAssetTable());
     Manager<VFXManager>(scene, "VFXManager").LoadLocalTable();
+    auto& bundles = Manager<BundleManager>(scene, "BundleManager");
+    bundles.runtimeProfile = options.bundleProfile;
+    bundles.buildBackend = options.bundleBackend;
     Manager<NetworkManager>(scene, "NetworkManager");
     Manager<CloudSyncManager>(scene, "CloudSyncManager");
     Manager<UIManager>(scene, "UIManager");
@@ -84,6 +90,9 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<MerchantManager>(scene, "MerchantManager");
     Manager<GuideManager>(scene, "GuideManager");
     Manager<ActivityManager>(scene, "ActivityManager");
+    // Mini games draw their play field in the world, over the stage, which they hide.
+    Manager<MiniGameManager>(scene, "MiniGameManager").worldRoot = world.Ref();
+    Manager<RankingManager>(scene, "RankingManager");
     auto& game = Manager<Game>(scene, "Game");
     game.subScene.appReviewer =
         Manager<AppReviewTrigger>(scene, "AppReviewTrigger").WeakAs<AppReviewTrigger>();

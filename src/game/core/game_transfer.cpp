@@ -1,8 +1,6 @@
 // Screen jumps: a quest, a guide step, a hint or a pop-up sends the player to a screen by its
 // JumpID. The main tabs stay shut while the guide has not opened them.
 
-#include "base/enum_names.h"
-#include "base/log.h"
 #include "game/combat/stage/battle_scene.h"
 #include "game/combat/stage/enemy_scene.h"
 #include "game/combat/view/battle_view.h"
@@ -56,15 +54,9 @@ bool SelectPage(UIGame& main, const UINavigationPage* page) {
     return false;
 }
 
-// The main screen's hand, for two seconds at a point of the canvas; never over the guide's own.
+// The main screen's hand, for two seconds at a point of the canvas.
 void PointAt(UIGame& main, base::Vec2 scenePosition) {
-    GuideHand* hand = main.handIndicator;
-    const auto* guide = GuideManager::Instance();
-    if (!hand || (guide && guide->hand && guide->hand->IsShowing)) {
-        return;
-    }
-    hand->Show(kHandIndicatorSeconds);
-    hand->GetNode().SetWorldPosition(scenePosition);
+    main.ShowHandIndicator(scenePosition, kHandIndicatorSeconds);
 }
 
 void PointAtMinion(UIGame& main) {
@@ -132,9 +124,7 @@ bool Game::TransferTo(JumpID id) {
         case JumpID::RebirthView:
             return main->ToggleRebirthView(true);
         case JumpID::RankingView:
-            // The leaderboard has no screen in this build.
-            base::LogWarning("[Game] no screen for jump {}", base::EnumName(id));
-            return false;
+            return main->ToggleRankingView(true);
         case JumpID::None:
             break;
     }

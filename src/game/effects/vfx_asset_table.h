@@ -38,6 +38,8 @@ struct VFXTableRow {
 BOOST_DESCRIBE_STRUCT(VFXTableRow, (), (name, scene))
 
 struct VFXTableFile {
+    // The type name a bundle gives this table.
+    static constexpr std::string_view kBundleAssetType = "VFXAssetTable";
     std::vector<VFXTableRow> entries;
 };
 BOOST_DESCRIBE_STRUCT(VFXTableFile, (), (entries))

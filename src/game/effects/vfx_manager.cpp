@@ -7,6 +7,8 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
+#include "game/bundles/bundle_asset_json.h"
+#include "game/bundles/bundle_profile_loader.h"
 #include "game/core/game.h"
 #include "game/effects/effect_template.h"
 #include "game/effects/vfx_controller.h"
@@ -62,16 +64,20 @@ bool VFXManager::LoadLocalTable(std::string_view assetPath) {
     if (!file) {
         return false;
     }
+    mAssetTable = BuildTable(*file);
+    return true;
+}
+
+VFXAssetTable VFXManager::BuildTable(const VFXTableFile& file) {
     VFXAssetTable table;
-    for (const VFXTableRow& row : file->entries) {
+    for (const VFXTableRow& row : file.entries) {
         VFXEntry entry{row.name, {}};
         if (engine::Node* root = GetScene().Instantiate(row.scene, TemplateHolder())) {
             entry.vfx = PrepareEffectTemplate(*root).WeakAs<VFXController>();
         }
         table.entries.push_back(std::move(entry));
     }
-    mAssetTable = std::move(table);
-    return true;
+    return table;
 }
 
 void VFXManager::Init() {
@@ -92,7 +98,39 @@ void VFXManager::Init() {
 void VFXManager::PostInit() {
     if (mAssetTable) {
         base::LogInfo("VFX module post init done. Using local VFX assets");
+        return;
     }
+    base::LogInfo("VFX module post init done. Start loading VFX assets from bundle");
+    StartRoutine(LoadVFXProfileFromBundle());
+}
+
+base::Routine VFXManager::LoadVFXProfileFromBundle() {
+    auto load = std::make_shared<BundleProfileLoad>();
+    load->assetKey = std::string(k_vfxProfileAssetKey);
+    load->waitTimeoutSeconds = k_bundleWaitTimeoutSeconds;
+    load->maxLoadAttempts = k_maxLoadAttempts;
+    load->messages = {
+        "[VFXManager] Timed out waiting for BundleManager after {0}s. VFX profile not loaded.",
+        "[VFXManager] VFX profile load failed (attempt {0}/{1}). Retrying in {2}s...",
+        "[VFXManager] Failed to load VFX profile after {0} attempts. VFX will remain in "
+        "builtin-only mode.",
+    };
+    base::Routine run = LoadBundleProfile(GetScene(), load);
+    co_await std::move(run);
+    std::shared_ptr<BundleAssetHandle> handle = std::move(load->handle);
+    if (!handle) {
+        co_return;
+    }
+    auto file = handle->GetAsset<VFXTableFile>();
+    if (!file) {
+        base::LogError("[VFXManager] Loaded asset is not a VFXAssetTable");
+        handle->Dispose();
+        co_return;
+    }
+    mAssetTable = BuildTable(*file);
+    AddToCache(mAssetTable->entries);
+    base::LogInfo("[VFXManager] VFX profile loaded from bundle. Cached:{}", mCache.size());
+    m_vfxBundleHandle = std::move(handle);
 }
 
 void VFXManager::UnInit() {

@@ -16,6 +16,8 @@
 #include "game/core/scene_singleton.h"
 #include "game/effects/vfx_asset_table.h"
 
+class BundleAssetHandle;
+
 namespace Tolvo {
 
 class VFXController;
@@ -31,6 +33,11 @@ struct VFXPoolSettings {
 
 class VFXManager : public SceneSingleton<VFXManager> {
 public:
+    // Without a local table, the table comes from the asset bundles under this key.
+    static constexpr std::string_view k_vfxProfileAssetKey = "vfx_profile";
+    static constexpr double k_bundleWaitTimeoutSeconds = 30.0;
+    static constexpr int k_maxLoadAttempts = 3;
+
     VFXManager();
     ~VFXManager() override;
 
@@ -72,6 +79,9 @@ private:
     using ControllerRef = std::weak_ptr<VFXController>;
 
     void AddToCache(const std::vector<VFXEntry>& entries);
+    // Builds the templates a table file names, hidden under the manager.
+    VFXAssetTable BuildTable(const VFXTableFile& file);
+    base::Routine LoadVFXProfileFromBundle();
     void EnsureRoots();
     engine::Node* TemplateHolder();
     base::Routine CleanupLoop();
@@ -81,6 +91,8 @@ private:
     engine::NodeRef mPoolRoot;
     engine::NodeRef mTemplateHolder;
     std::optional<VFXAssetTable> mAssetTable;
+    // A table loaded from a bundle keeps its handle for the life of the manager.
+    std::shared_ptr<BundleAssetHandle> m_vfxBundleHandle;
     std::vector<VFXEntry> mBuiltinVFXs;
     VFXPoolSettings mSettings;
     base::RoutineId mCleanupRoutine;

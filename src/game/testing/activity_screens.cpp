@@ -11,8 +11,12 @@
 #include "game/core/game_scene.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/online/activity/view/daily_checkin_view.h"
+#include "game/online/activity/view/daily_entrance_view.h"
+#include "game/online/activity/view/daily_interact_view.h"
 #include "game/online/activity/view/email_view.h"
 #include "game/online/activity/view/user_inviter_view.h"
+#include "game/online/leaderboard/ranking_manager.h"
+#include "game/online/leaderboard/view/leaderboard_view.h"
 #include "game/online/server_gift.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
@@ -36,6 +40,43 @@ UIGame* BootGame(engine::testing::Driver& driver) {
     }
     auto* manager = UIManager::Instance();
     return game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
+}
+
+// A fresh cache of the three boards, as a pull would leave it: the page then draws without asking
+// the back end.
+void FillBoards(engine::testing::Driver& driver) {
+    auto* ranking = RankingManager::Instance();
+    if (!ranking) {
+        return;
+    }
+    const std::int64_t now =
+        (driver.Clock().UtcNow() - base::kUnixEpochTicks) / base::kTicksPerSecond;
+    const std::vector<std::pair<std::string, std::string>> players = {
+        {"10000231", "青云剑仙"}, {"10000587", "紫霄真人"},        {"10000912", ""},
+        {"10001204", "白鹤童子"}, {"10001377", "<b>醉里挑灯</b>"}, {"10001530", "明月照松间"},
+        {"10001688", ""},         {"10001790", "栖霞山人"},        {"10001842", "踏雪寻梅"},
+        {"10001999", "一苇渡江"}};
+    const struct {
+        RankingType type;
+        double top;
+        double step;
+        double mine;
+        int myRank;
+    } boards[] = {{RankingType::TotalLevels, 212, -17, 24, 58},
+                  {RankingType::HighestPower, 9.8e6, -7.3e5, 4.2e4, 0},
+                  {RankingType::BestClearTime, 1.62e10, 3.1e9, 4.5e10, 14}};
+    for (const auto& spec : boards) {
+        RankingBoardData board;
+        board.Type = spec.type;
+        for (std::size_t i = 0; i < players.size(); ++i) {
+            board.TopList.push_back({players[i].first, players[i].second, "",
+                                     static_cast<int>(i) + 1,
+                                     spec.top + spec.step * static_cast<double>(i)});
+        }
+        board.SelfInfo = {"10004821", "云游道友", "", spec.myRank, spec.mine};
+        board.LastSyncTime = now;
+        ranking->BoardCaches[spec.type] = board;
+    }
 }
 
 }  // namespace
@@ -90,6 +131,21 @@ void RegisterActivityScreens() {
         ui.inviterPop->Show();
     });
     screen("email_empty", [](UIGame& ui, engine::testing::Driver&) { ui.emailPanel->Show(); });
+    // Ten players on each board and the player's own row below them.
+    screen("leaderboard", [](UIGame& ui, engine::testing::Driver& driver) {
+        FillBoards(driver);
+        ui.leaderboardPop->Show();
+    });
+    screen("leaderboard_time", [](UIGame& ui, engine::testing::Driver& driver) {
+        FillBoards(driver);
+        ui.leaderboardPop->Show();
+        ui.leaderboardPop->OnClickTab(RankingType::BestClearTime);
+    });
+    // The desktop build offers no entry point: the gift waits behind its note.
+    screen("daily_entrance",
+           [](UIGame& ui, engine::testing::Driver&) { ui.dailyEntrancePop->Show(); });
+    // The club before the host has reported anything: every task at nought, with its way in.
+    screen("daily_club", [](UIGame& ui, engine::testing::Driver&) { ui.dailyInteractPop->Show(); });
 }
 
 }  // namespace Tolvo

@@ -15,6 +15,7 @@
 #include "game/core/game_scene.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -28,6 +29,11 @@ UIGame* BootGame(engine::testing::Driver& driver) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene());
     driver.Run(3.0);
+    // A player past the new-player guide: its tips and hand stay off the pictures.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
+    driver.Run(0.5);
     auto* manager = UIManager::Instance();
     return game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
 }
@@ -48,6 +54,8 @@ void RegisterBattleScreens() {
                         return false;
                     }
                     LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+                    // The game changes language through a restart; the screen is redrawn here.
+                    ui->RefreshData();
                     prepare(*ui, driver);
                     return true;
                 });

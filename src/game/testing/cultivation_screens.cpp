@@ -14,6 +14,7 @@
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/cultivation/view/cultivation_main_view.h"
 #include "game/progression/cultivation/view/cultivation_overview_board.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -36,6 +37,10 @@ bool OpenCultivation(engine::testing::Driver& driver, Language lang, int level, 
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene());
     driver.Run(3.0);
+    // A player past the new-player guide: its hand and tips stay off the screen.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     auto* battle = BattleManager::Instance();
     auto* cultivation = CultivationManager::Instance();
     if (game.CurrentGameState() != GameState::Playing || !battle || !cultivation) {
@@ -44,7 +49,7 @@ bool OpenCultivation(engine::testing::Driver& driver, Language lang, int level, 
     LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
     battle->DebugSetLevel(level);
     cultivation->SetAccumulatedExp(exp);
-    driver.Run(0.2);
+    driver.Run(3.0);  // the toasts of the quests that the level completes go by first
     if (!driver.Tap("btnCultivation")) {
         return false;
     }

@@ -17,10 +17,13 @@
 #include <string>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "game/combat/battle/battle_manager.h"
+#include "game/combat/level/level_manager.h"
 #include "game/combat/stage/battle_scene.h"
 #include "game/combat/stage/loot.h"
 #include "game/core/game.h"
@@ -35,6 +38,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/save/save_text.h"
+#include "game/testing/phone_screens.h"
 #include "game/testing/trading_screens.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -121,6 +125,10 @@ bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args,
         return false;
     }
     LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    // The game changes language through a restart; here the screen below is redrawn instead.
+    if (UIGame* main = UIManager::Instance()->GameUI()) {
+        main->RefreshData();
+    }
     auto* panel = UIManager::Instance()->Show(id, args);
     driver.Run(0.4);
     return panel != nullptr;
@@ -209,8 +217,9 @@ bool ShowBag(engine::testing::Driver& driver, Language lang) {
     for (int id : {3001, 21012, 2101, 2001, 1301, 1002, 4002}) {
         inventory->AddItem(id, 0, true);
     }
-    inventory->AddItem(1001, 6, true);
-    driver.Run(0.1);
+    // A sword forged part of the way, so the forge shows its cost and chance.
+    inventory->AddItem(1001, 3, true);
+    driver.Run(3.0);  // the toasts of the new items pass
     if (!driver.Tap("tabInventory")) {
         return false;
     }
@@ -284,6 +293,7 @@ void RegisterGameScreens() {
     RegisterSkillScreens();
     RegisterSkinScreens();
     RegisterActivityScreens();
+    RegisterPhoneScreens();
     RegisterCultivationScreens();
     RegisterGuideScreens();
     RegisterMiniGameScreens();
@@ -317,6 +327,25 @@ void RegisterGameScreens() {
         driver.Run(1.0);
         return game.CurrentGameState() == GameState::Playing;
     });
+    // A boss of each stretch of the campaign, on its own landscape, during its challenge.
+    for (const int level : {4, 9, 16, 21, 24}) {
+        engine::testing::RegisterScreen(fmt::format("stage_boss_level_{:02d}", level),
+                                        [level](engine::testing::Driver& driver) {
+                                            PlatformSDK::SetBuild(EditorPlatformBuild());
+                                            Game& game = BuildGameScene(driver.GetScene());
+                                            driver.Run(2.5);
+                                            auto* battle = BattleManager::Instance();
+                                            auto* levels = LevelManager::Instance();
+                                            if (!battle || !levels || !GuideManager::Instance()) {
+                                                return false;
+                                            }
+                                            GuideManager::Instance()->CompleteAllGuides();
+                                            levels->SetLevel(level);
+                                            battle->StartBossChallenge();
+                                            driver.Run(1.0);
+                                            return game.CurrentGameState() == GameState::Playing;
+                                        });
+    }
     // A slain minion's loot in the air, as the kill's reward lines make it fly.
     engine::testing::RegisterScreen("stage_loot", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());

@@ -16,6 +16,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -52,6 +53,10 @@ bool ShowStreet(engine::testing::Driver& driver, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene());
     driver.Run(3.0);
+    // A player past the new-player guide: its hand and tips stay off the screen.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     auto* merchants = MerchantManager::Instance();
     auto* inventory = Inventory::Instance();
     auto* save = SaveManager::Instance();

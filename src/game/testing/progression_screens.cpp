@@ -76,7 +76,7 @@ void RegisterProgressionScreens() {
     screen("quest_detail", [](UIGame& ui, engine::testing::Driver& driver) {
         QuestManager::Instance()->DebugSetQuest(3);
         QuestManager::Instance()->DebugCompleteCurrentQuest();
-        driver.Run(0.2);
+        driver.Run(3.0);  // the completion's toast goes by first
         if (!driver.Tap("btnQuestDetail")) {
             return false;
         }

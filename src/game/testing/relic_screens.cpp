@@ -12,6 +12,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/rebirth/ng_record_view.h"
 #include "game/progression/rebirth/rebirth_confirm_panel.h"
 #include "game/progression/rebirth/rebirth_cut_scene_view.h"
@@ -37,6 +38,10 @@ bool ClearedFirstRun(engine::testing::Driver& driver, Language language) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene());
     driver.Run(3.0);
+    // A player past the new-player guide: its hand and tips stay off the screen.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     auto* levels = LevelManager::Instance();
     if (game.CurrentGameState() != GameState::Playing || !levels || !MainScreen()) {
         return false;
@@ -59,7 +64,7 @@ bool LaterRunWithRelics(engine::testing::Driver& driver, Language language) {
         relics->DebugAddRelic(id);
     }
     WalletManager::Instance()->AddCurrency(CurrencyID::NgToken, 7, "shots", false);
-    driver.Run(0.3);
+    driver.Run(3.0);  // the toasts of the stats the relics raise go by first
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/skin/view/skin_collection_view.h"
 #include "game/ui/framework/ui_manager.h"
@@ -24,6 +25,10 @@ UIGame* BootGame(engine::testing::Driver& driver) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene());
     driver.Run(3.0);
+    // A player past the new-player guide: its hand and tips stay off the screen.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     auto* manager = UIManager::Instance();
     return game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
 }

@@ -11,6 +11,7 @@
 #include "game/core/game_scene.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
 #include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/progression/talent/view/talent_view.h"
@@ -27,6 +28,10 @@ UIGame* RebornGame(engine::testing::Driver& driver, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene());
     driver.Run(3.0);
+    // A player past the new-player guide: its hand and tips stay off the screen.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     auto* levels = LevelManager::Instance();
     auto* ui = UIManager::Instance();
     if (game.CurrentGameState() != GameState::Playing || !levels || !ui || !ui->GameUI()) {
@@ -68,6 +73,10 @@ bool ShowOffline(engine::testing::Driver& driver, Language lang, bool twoWay) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene());
     driver.Run(3.0);
+    // A player past the new-player guide: its hand and tips stay off the screen.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     auto* ui = UIManager::Instance() ? UIManager::Instance()->GameUI() : nullptr;
     if (game.CurrentGameState() != GameState::Playing || !ui || !ui->offlineRewardPop) {
         return false;

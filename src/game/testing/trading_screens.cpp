@@ -63,6 +63,10 @@ bool ShowTreasures(engine::testing::Driver& driver, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene());
     driver.Run(3.0);
+    // A player past the new-player guide: its hand and tips stay off the screen.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
     auto* treasures = TreasureManager::Instance();
     auto* wallet = WalletManager::Instance();
     if (game.CurrentGameState() != GameState::Playing || !treasures || !wallet) {

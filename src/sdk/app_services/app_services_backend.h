@@ -8,6 +8,9 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace Veltra {
 
@@ -22,6 +25,9 @@ enum class DependencyCheckResult {
     Other
 };
 
+// A named parameter of an analytics event: text or number.
+using AppServicesParameter = std::pair<std::string, std::variant<std::string, double>>;
+
 class AppServicesBackend {
 public:
     virtual ~AppServicesBackend() = default;
@@ -34,6 +40,9 @@ public:
     // The push-messaging notices: a new registration token, a new message from a sender.
     virtual void SubscribeMessaging(std::function<void(const std::string& token)> onToken,
                                     std::function<void(const std::string& from)> onMessage) = 0;
+    // Sends an analytics event with its parameters in order; may throw.
+    virtual void LogEvent(const std::string& name,
+                          const std::vector<AppServicesParameter>& parameters) = 0;
     // Installs the platform's app-integrity provider as the suite's app-check provider.
     virtual void InstallAppIntegrityProvider() = 0;
 };

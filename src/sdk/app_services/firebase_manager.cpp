@@ -62,6 +62,15 @@ void FirebaseManager::OnDependenciesChecked(DependencyCheckResult status) {
     state.isInitialized = true;
 }
 
+void FirebaseManager::LogEvent(const std::string& name,
+                               const std::vector<AppServicesParameter>& parameters) {
+    Runtime* runtime = Runtime::Current();
+    AppServicesBackend* suite = runtime != nullptr ? runtime->Env().appServices.get() : nullptr;
+    if (suite != nullptr) {
+        suite->LogEvent(name, parameters);
+    }
+}
+
 void FirebaseManager::InitCrashlytics() {
     if (AppServicesBackend* suite = Suite()) {
         suite->SetCrashReportingFatalOnUncaughtException(true);

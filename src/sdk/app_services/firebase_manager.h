@@ -7,6 +7,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 namespace Veltra {
 
@@ -20,6 +23,11 @@ public:
     static void InitCrashlytics();
     static void InitMessaging();
     static void AppCheck();
+    // An analytics event through the suite; nothing when no suite is installed. Throws what the
+    // suite throws. Any thread.
+    static void LogEvent(
+        const std::string& name,
+        const std::vector<std::pair<std::string, std::variant<std::string, double>>>& parameters);
 
     // The default application's name once started; empty before.
     static std::string app();

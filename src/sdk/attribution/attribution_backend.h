@@ -53,6 +53,14 @@ struct PurchaseConnectorOptions {
     bool validationListeners = true;
 };
 
+// One advertisement's revenue for the SDK's ad-revenue log.
+struct AdRevenueData {
+    std::string monetizationNetwork;
+    std::string mediationNetwork;
+    std::string currencyIso4217Code;
+    double eventRevenue = 0;
+};
+
 class AttributionBackend {
 public:
     virtual ~AttributionBackend() = default;
@@ -78,6 +86,8 @@ public:
     // otherwise the service's answer arrives later as an in-app response.
     virtual bool SendEvent(const std::string& eventName, const AttributionValues& values) = 0;
 
+    // Logs an advertisement's revenue; throws when the SDK refuses it.
+    virtual void LogAdRevenue(const AdRevenueData& data, const AttributionValues& additional) = 0;
     // The SDK's own logger.
     virtual void Log(const std::string& method, const std::string& message) = 0;
 };

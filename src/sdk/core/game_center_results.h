@@ -9,10 +9,32 @@ namespace Veltra {
 
 struct GameCenterPlayerProfile {
     std::string PlayerId;
+    std::string UserId;  // the given value, or PlayerId
     std::string TeamPlayerId;
     std::string DisplayName;
+    std::string UserName;  // the given value, or DisplayName
     std::string AvatarUrl;
+    std::string IconImageUrl;   // the given value, or AvatarUrl
+    std::string HiResImageUrl;  // the given value, or AvatarUrl
+    std::string Title;
     std::string Email;
+
+    // A profile whose derived fields fall back as above when they are given empty.
+    static GameCenterPlayerProfile Make(GameCenterPlayerProfile p) {
+        if (p.UserId.empty()) {
+            p.UserId = p.PlayerId;
+        }
+        if (p.UserName.empty()) {
+            p.UserName = p.DisplayName;
+        }
+        if (p.IconImageUrl.empty()) {
+            p.IconImageUrl = p.AvatarUrl;
+        }
+        if (p.HiResImageUrl.empty()) {
+            p.HiResImageUrl = p.AvatarUrl;
+        }
+        return p;
+    }
 };
 
 struct GameCenterLoginResult {

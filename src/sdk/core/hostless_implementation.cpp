@@ -10,9 +10,13 @@
 #include "sdk/config/native_config.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/runtime.h"
+#include "sdk/iaa/iaa.h"
+#include "sdk/iaa/max_manager.h"
 #include "sdk/iaa/tracking.h"
 #include "sdk/iap/iap.h"
 #include "sdk/product_analytics/td_manager.h"
+#include "sdk/store_services/google_login_manager.h"
+#include "sdk/store_services/google_manager.h"
 
 namespace Veltra::Impl {
 
@@ -67,11 +71,15 @@ base::Task<> HostlessImplementation::FinishInit(std::function<std::string()> mak
     }
     config->adIdConfig = native->androidAdIdConfig;
     Analytics::Init();
+    IAA::IAA::Init();
     IAP::IAP::Init();
+    MaxManager::Init();
     if (AppsflyerManager* attribution = AppsflyerManager::Instance()) {
         attribution->Init();
     }
     FirebaseManager::Init();
+    GoogleLoginManager::Init();
+    GoogleManager::Init();
     TDManager::Init();
 
     OpenId = prefs.GetString(KeyOpenId);

@@ -39,6 +39,7 @@ Runtime::Runtime(Environment environment) : mEnv(std::move(environment)) {
 Runtime::~Runtime() {
     // The outside SDKs go first: a stand-in answering from its own thread is joined while the
     // modules it posts to still exist.
+    mEnv.mediation.reset();
     mEnv.experimentClient.reset();
     mEnv.attribution.reset();
     mEnv.productAnalytics.reset();

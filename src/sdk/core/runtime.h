@@ -34,7 +34,10 @@ class AppServicesBackend;
 class AttributionBackend;
 class DevicePlatform;
 class ExperimentBackend;
+class MediationBackend;
 class ProductAnalyticsBackend;
+class AndroidRuntimePermissions;
+class StoreGameServices;
 
 // What the app hands the SDK. Without a scene the SDK runs outside play mode, creates no scene
 // objects and needs a preference store and a clock of its own.
@@ -56,6 +59,12 @@ struct Environment {
     std::shared_ptr<AttributionBackend> attribution;
     std::shared_ptr<ProductAnalyticsBackend> productAnalytics;
     std::shared_ptr<AppServicesBackend> appServices;
+    // The store's game services (sign-in, saved games, review) and the Android runtime
+    // permissions with the device's API level; without them sign-in fails and notifications go
+    // straight to the bridge.
+    std::shared_ptr<StoreGameServices> storeServices;
+    std::shared_ptr<AndroidRuntimePermissions> androidPermissions;
+    std::shared_ptr<MediationBackend> mediation;
 };
 
 // Where an HTTP request finds its client; cleared when the runtime goes, so a request whose

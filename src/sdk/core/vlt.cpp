@@ -412,6 +412,60 @@ void Vlt::LoadGameCenterCloud(std::string slotName,
     }
 }
 
+void Vlt::GoogleLogin(GoogleLoginManager::LoginCallback callback) {
+    GoogleLoginManager::Login(std::move(callback));
+}
+
+const GooglePlayerProfile* Vlt::GetGooglePlayerProfile() {
+    return GoogleLoginManager::PlayerProfile();
+}
+
+std::string Vlt::GetGooglePlayerId() {
+    const auto* profile = GetGooglePlayerProfile();
+    return profile != nullptr ? profile->PlayerId : std::string();
+}
+
+std::string Vlt::GetGooglePlayerName() {
+    const auto* profile = GetGooglePlayerProfile();
+    return profile != nullptr ? profile->DisplayName : std::string();
+}
+
+std::string Vlt::GetGooglePlayerAvatarUrl() {
+    const auto* profile = GetGooglePlayerProfile();
+    return profile != nullptr ? profile->AvatarUrl : std::string();
+}
+
+std::string Vlt::GetGooglePlayerEmail() {
+    const auto* profile = GetGooglePlayerProfile();
+    return profile != nullptr ? profile->Email : std::string();
+}
+
+void Vlt::SaveGoogleCloud(const std::string& slotName, const std::string& data,
+                          GoogleLoginManager::SaveCallback callback,
+                          const std::string& description) {
+    GoogleLoginManager::Save(slotName, data, std::move(callback), description);
+}
+
+void Vlt::LoadGoogleCloud(const std::string& slotName, GoogleLoginManager::LoadCallback callback) {
+    GoogleLoginManager::Load(slotName, std::move(callback));
+}
+
+void Vlt::ScheduleLocalNotification(const std::string& notificationId, const std::string& title,
+                                    const std::string& body, base::Ticks localDateTime,
+                                    LocalNotificationManager::Callback callback) {
+    LocalNotificationManager::Schedule(notificationId, title, body, localDateTime,
+                                       std::move(callback));
+}
+
+void Vlt::CancelLocalNotification(const std::string& notificationId,
+                                  LocalNotificationManager::Callback callback) {
+    LocalNotificationManager::Cancel(notificationId, std::move(callback));
+}
+
+void Vlt::CancelAllLocalNotifications(LocalNotificationManager::Callback callback) {
+    LocalNotificationManager::CancelAll(std::move(callback));
+}
+
 void Vlt::Share(std::string templateId, std::string title, std::string desc, std::string imageUrl,
                 std::string query, std::string label, Action<> onSuccess, Action<> onFail) {
     Analytics::LogShareRequest(label);

@@ -18,6 +18,8 @@
 #include "sdk/core/game_center_results.h"
 #include "sdk/core/service_hosts.h"
 #include "sdk/core/vlt_types.h"
+#include "sdk/notifications/local_notification_manager.h"
+#include "sdk/store_services/google_login_manager.h"
 
 namespace Veltra {
 
@@ -147,6 +149,29 @@ public:
     static void LoadGameCenterCloud(std::string slotName,
                                     const Action<const GameCenterCloudLoadResult&>& callback);
 
+    // The store's game services: sign-in, the signed-in player and saved-game slots. Usable
+    // once start-up has activated the services.
+    static void GoogleLogin(GoogleLoginManager::LoginCallback callback);
+    // The profile of the last successful sign-in, or null.
+    static const GooglePlayerProfile* GetGooglePlayerProfile();
+    // Fields of that profile; empty without one.
+    static std::string GetGooglePlayerId();
+    static std::string GetGooglePlayerName();
+    static std::string GetGooglePlayerAvatarUrl();
+    static std::string GetGooglePlayerEmail();
+    static void SaveGoogleCloud(const std::string& slotName, const std::string& data,
+                                GoogleLoginManager::SaveCallback callback,
+                                const std::string& description = {});
+    static void LoadGoogleCloud(const std::string& slotName,
+                                GoogleLoginManager::LoadCallback callback);
+    // Local notifications at a local date and time (ticks of the device's calendar).
+    static void ScheduleLocalNotification(const std::string& notificationId,
+                                          const std::string& title, const std::string& body,
+                                          base::Ticks localDateTime,
+                                          LocalNotificationManager::Callback callback);
+    static void CancelLocalNotification(const std::string& notificationId,
+                                        LocalNotificationManager::Callback callback);
+    static void CancelAllLocalNotifications(LocalNotificationManager::Callback callback);
     // Share. The label goes to analytics only.
     static void Share(std::string templateId, std::string title, std::string desc,
                       std::string imageUrl, std::string query, std::string label,

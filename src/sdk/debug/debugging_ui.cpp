@@ -3,9 +3,12 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/label.h"
 #include "sdk/core/runtime.h"
 #include "sdk/core/vlt.h"
 #include "sdk/debug/debugging_features.h"
+#include "sdk/iaa/debug_canvas.h"
+#include "sdk/iaa/iaa.h"
 
 namespace Veltra {
 
@@ -43,6 +46,9 @@ void DebuggingUI::Enable() {
             return;
         }
         runtime->State<PanelState>().instance = panel->WeakAs<DebuggingUI>();
+        if (DebugCanvas::DebugCanvas::Instance() == nullptr) {
+            DebugCanvas::DebugCanvas::Build(*runtime->Scene());
+        }
     }
     panel->GetNode().SetActive(true);
 }
@@ -73,6 +79,8 @@ void DebuggingUI::Bind(engine::Binder& b) {
     b.Required(btnDebugIaaTracking, "btnDebugIaaTracking");
     b.Required(btnTestTrackingOrder, "btnTestTrackingOrder");
     b.Required(btnClearData, "btnClearData");
+    b.Required(btnFakeAd, "btnFakeAd");
+    b.Required(fakeAdState, "fakeAdState");
 }
 
 void DebuggingUI::OnBound() {
@@ -81,6 +89,19 @@ void DebuggingUI::OnBound() {
     mDebugIaaTracking = btnDebugIaaTracking->onClick.Connect([this] { DebugIaaTracking(); });
     mTestTrackingOrder = btnTestTrackingOrder->onClick.Connect([this] { TestTrackingOrder(); });
     mClearData = btnClearData->onClick.Connect([this] { ClearData(); });
+    mFakeAd = btnFakeAd->onClick.Connect([this] { FakeAd(); });
+}
+
+void DebuggingUI::FakeAd() {
+    if (Runtime::Current() == nullptr) {
+        return;
+    }
+    if (IAA::IAA::IsDebugging()) {
+        IAA::IAA::DisableDebugging();
+    } else {
+        IAA::IAA::EnableDebugging();
+    }
+    fakeAdState->SetText(IAA::IAA::IsDebugging() ? "On" : "Off");
 }
 
 void DebuggingUI::TestTrackingOrder() {
@@ -88,6 +109,7 @@ void DebuggingUI::TestTrackingOrder() {
 }
 
 void DebuggingUI::OnEnable() {
+    fakeAdState->SetText(IAA::IAA::IsDebugging() ? "On" : "Off");
     if (!SdkStarted()) {
         return;
     }

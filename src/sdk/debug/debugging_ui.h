@@ -11,6 +11,7 @@
 namespace engine {
 class Button;
 class InputField;
+class Label;
 class Scene;
 }  // namespace engine
 
@@ -34,11 +35,14 @@ public:
     void DebugIaaTracking();
     void TestTrackingOrder();
     void ClearData();
+    // Switches the simulated advertisements and shows the new state.
+    void FakeAd();
     void OnInputSelect();
     void OnInputDeselect();
 
     engine::Node* container = nullptr;
     engine::InputField* qyrId = nullptr;
+    engine::Label* fakeAdState = nullptr;
 
 protected:
     void Bind(engine::Binder& b) override;
@@ -51,10 +55,12 @@ private:
     engine::Button* btnDebugIaaTracking = nullptr;
     engine::Button* btnTestTrackingOrder = nullptr;
     engine::Button* btnClearData = nullptr;
+    engine::Button* btnFakeAd = nullptr;
     base::ScopedConnection mToggle;
     base::ScopedConnection mDebugIaaTracking;
     base::ScopedConnection mTestTrackingOrder;
     base::ScopedConnection mClearData;
+    base::ScopedConnection mFakeAd;
     bool mInputSelected = false;
 };
 

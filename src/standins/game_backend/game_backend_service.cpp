@@ -597,6 +597,21 @@ void GameBackendService::SetInviteCount(const std::string& playerId, int count) 
     write.Step();
 }
 
+void GameBackendService::AddRankedPlayer(const std::string& playerId, const std::string& nickname,
+                                         int board, double score) {
+    std::lock_guard guard(mMutex);
+    Statement account(mDb.get(),
+                      "INSERT INTO accounts (openid, player_id, nickname) VALUES (?, ?, ?) ON "
+                      "CONFLICT(openid) DO UPDATE SET nickname = excluded.nickname");
+    account.Bind(1, "ranked-" + playerId).Bind(2, playerId).Bind(3, nickname);
+    account.Step();
+    Statement write(mDb.get(),
+                    "INSERT INTO scores (player_id, board, score) VALUES (?, ?, ?) ON "
+                    "CONFLICT(player_id, board) DO UPDATE SET score = excluded.score");
+    write.Bind(1, playerId).Bind(2, static_cast<std::int64_t>(board)).Bind(3, score);
+    write.Step();
+}
+
 int GameBackendService::SaveRevision(const std::string& openId) {
     std::lock_guard guard(mMutex);
     Statement find(mDb.get(), "SELECT revision FROM saves WHERE openid = ?");

@@ -41,6 +41,10 @@ public:
     void Ban(const std::string& openId, bool banned = true);
     void AddGift(const std::string& openId, const std::string& giftId, int num);
     void SetInviteCount(const std::string& playerId, int count);
+    // A player of another device on a board (0 levels, 1 power, 2 clear time), with an account
+    // of its own.
+    void AddRankedPlayer(const std::string& playerId, const std::string& nickname, int board,
+                         double score);
     int SaveRevision(const std::string& openId);
     std::string SavedText(const std::string& openId);
     // Next logins of new accounts answer "delay_init_cloud_sync" with this value.

@@ -9,6 +9,7 @@
 #include "game/combat/view/battle_view.h"
 #include "game/core/event_manager.h"
 #include "game/core/tables/table_manager.h"
+#include "game/online/network_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -141,6 +142,12 @@ TEST_F(MainScreen, TheHeroLineShowsPowerAndTheRebirthCount) {
     levels.DebugSetNGCount(3);
     Tolvo::EventManager::TriggerEvent(GameEvent::OnPlayerStatChange, nullptr);
     EXPECT_EQ(driver.Read("ngCountLookUp"), "第3世");
+}
+
+TEST_F(MainScreen, TheIdMarkShowsThePlayer) {
+    driver.GetScene().CreateNode("net").AddComponent<Tolvo::NetworkManager>();
+    game->RefreshData();
+    EXPECT_EQ(driver.Read("idMark"), "Guest") << "before any login";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "game/core/game.h"
+#include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "settings_fixture.h"
 
@@ -39,6 +40,13 @@ TEST_F(Settings, ShowsTheStoredValuesInItsOwnTextsAndSitsAboveTheScreenBelow) {
     EXPECT_EQ(driver->Find("btnGM"), nullptr);
     EXPECT_EQ(driver->Find("playerIdRoot"), nullptr);
     EXPECT_EQ(driver->Find("feedbackRoot"), nullptr);
+}
+
+TEST_F(Settings, TheIdRowShowsTheBackEndsIdForThePlayer) {
+    driver->GetScene().CreateNode("net").AddComponent<Tolvo::NetworkManager>();
+    ASSERT_NE(OpenSettings(), nullptr);
+    EXPECT_NE(driver->Find("playerIdRoot"), nullptr);
+    EXPECT_EQ(driver->Read("playerId"), "Guest") << "before any login";
 }
 
 TEST_F(Settings, DraggingMusicAppliesAtOnceAndHidingWritesVolumesWithVibration) {

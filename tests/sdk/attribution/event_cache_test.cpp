@@ -234,6 +234,10 @@ public:
     bool SendEvent(const std::string& name, const AttributionValues& values) override {
         return mInner->SendEvent(name, values);
     }
+    void LogAdRevenue(const Veltra::AdRevenueData& data,
+                      const AttributionValues& additional) override {
+        mInner->LogAdRevenue(data, additional);
+    }
     void Log(const std::string& method, const std::string& message) override {
         mInner->Log(method, message);
     }

@@ -107,10 +107,15 @@ SdkWorld::SdkWorld(SdkOptions options)
     env.appVersion = "1.4.2";
     env.device = std::move(options.device);
     env.android = std::move(options.android);
+    env.storeServices = std::move(options.storeServices);
+    env.androidPermissions = std::move(options.androidPermissions);
     env.experimentClient = std::move(options.experiment);
     env.attribution = std::move(options.attribution);
     env.productAnalytics = std::move(options.productAnalytics);
     env.appServices = std::move(options.appServices);
+    if (options.mediation) {
+        env.mediation = options.mediation(*mScene);
+    }
     mRuntime = std::make_unique<Veltra::Runtime>(std::move(env));
 }
 

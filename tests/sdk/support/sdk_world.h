@@ -55,6 +55,10 @@ struct SdkOptions {
     std::shared_ptr<Veltra::AttributionBackend> attribution;
     std::shared_ptr<Veltra::ProductAnalyticsBackend> productAnalytics;
     std::shared_ptr<Veltra::AppServicesBackend> appServices;
+    std::shared_ptr<Veltra::StoreGameServices> storeServices;
+    std::shared_ptr<Veltra::AndroidRuntimePermissions> androidPermissions;
+    // Makes the mediation SDK once the scene exists; none leaves advertisements without one.
+    std::function<std::shared_ptr<Veltra::MediationBackend>(engine::Scene&)> mediation;
     // A folder that outlives the world, for a second start on the same install.
     std::filesystem::path dataDir;
     base::Ticks start = base::kUnixEpochTicks + 1'767'225'600LL * base::kTicksPerSecond;

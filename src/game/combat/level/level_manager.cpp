@@ -153,6 +153,7 @@ void LevelManager::AdvanceLevel() {
         if (save) {
             save->ForceSave();
         }
+        RecordingLevelRanking();
         return;
     }
     if (mCurrentLevel != maxLevel || mHasClearedMaxLevel) {
@@ -162,10 +163,12 @@ void LevelManager::AdvanceLevel() {
     if (level) {
         level->has_cleared_max_level = true;
     }
+    bool newBest = false;
     if (ng) {
         ng->ng_clear_time = now;
         const base::Ticks duration = now - ng->ng_start_time;
         if (ng->best_ng_clear_time <= 0 || duration < ng->best_ng_clear_time) {
+            newBest = true;
             ng->best_ng_clear_time = duration;
             ng->best_ng_count = mNGCount;
             const auto* inventory = Inventory::Instance();
@@ -176,6 +179,23 @@ void LevelManager::AdvanceLevel() {
     }
     if (save) {
         save->ForceSave();
+    }
+    auto* network = NetworkManager::Instance();
+    if (newBest && network && network->IsConnected()) {
+        network->ReportRankingBestClearTime(ng->best_ng_clear_time, {});
+    }
+    RecordingLevelRanking();
+}
+
+void LevelManager::RecordingLevelRanking() {
+    const auto* ng = NGRecord();
+    const auto* tables = TableManager::Instance();
+    auto* network = NetworkManager::Instance();
+    if (!ng || !tables || !network || !network->IsConnected()) {
+        return;
+    }
+    if (ng->total_levels_cleared >= tables->table_ranking.minLevelsToRecord) {
+        network->ReportRankingTotalLevels(ng->total_levels_cleared, {});
     }
 }
 

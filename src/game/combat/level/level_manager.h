@@ -50,6 +50,8 @@ public:
 
     // On a boss win: the next level, or the run's last level cleared. Raises nothing.
     void AdvanceLevel();
+    // Reports the lifetime count of cleared levels once it reaches the ranking table's minimum.
+    void RecordingLevelRanking();
     // A jump for the developer console; counts and reports nothing.
     void SetLevel(int level);
     // The run's rebirth tokens, once per cleared run.

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/log.h"
+#include "engine/render/sprite.h"
+#include "engine/resources/assets.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/view.h"
@@ -15,6 +19,7 @@
 #include "game/combat/stage/fist_attacker.h"
 #include "game/combat/stage/loot.h"
 #include "game/combat/stage/spell_attacker.h"
+#include "game/combat/stage/stage_values.h"
 #include "game/combat/stage/sword_modules.h"
 #include "game/core/event_manager.h"
 #include "game/core/tables/global_param_table.h"
@@ -63,6 +68,13 @@ void BattleScene::Bind() {
         spellAttacker->BindParts(binder);
     }
     GetLootController()->BindParts(binder);
+    binder.Optional(landscapeSky, "landscapeSky");
+    binder.Optional(landscapeFar, "landscapeFar");
+    binder.Optional(landscapeNear, "landscapeNear");
+    binder.Optional(landscapeGround, "landscapeGround");
+    binder.Optional(landscapeForeground, "landscapeForeground");
+    StageValues::Read(GetNode(), "landscapeFrom", landscapeFrom);
+    StageValues::Read(GetNode(), "landscapeNames", landscapeNames);
     // Every module starts switched off; showing the stage switches on the one of the weapon.
     for (engine::Component* module : std::initializer_list<engine::Component*>{
              swordModFormation, swordModCaster, fistAttacker, spellAttacker}) {
@@ -230,6 +242,7 @@ void BattleScene::RefreshModel() {
     if (!config) {
         return;
     }
+    ShowLandscape(levels->CurrentLevel());
     if (minion) {
         minion->GetNode().SetActive(false);
     }
@@ -252,6 +265,40 @@ void BattleScene::RefreshModel() {
             minion->Init(*config);
         }
         CurrentTarget = minion;
+    }
+}
+
+std::string BattleScene::LandscapeOf(int level) const {
+    std::string name;
+    for (std::size_t i = 0; i < landscapeFrom.size() && i < landscapeNames.size(); ++i) {
+        if (landscapeFrom[i] <= level) {
+            name = landscapeNames[i];
+        }
+    }
+    return name;
+}
+
+void BattleScene::ShowLandscape(int level) {
+    const std::string name = LandscapeOf(level);
+    if (name.empty() || name == mLandscape) {
+        return;
+    }
+    mLandscape = name;
+    const std::pair<engine::Node*, const char*> layers[] = {{landscapeSky, "sky"},
+                                                            {landscapeFar, "far"},
+                                                            {landscapeNear, "near"},
+                                                            {landscapeGround, "ground"},
+                                                            {landscapeForeground, "foreground"}};
+    for (const auto& [node, layer] : layers) {
+        if (!node) {
+            continue;
+        }
+        const std::string path = fmt::format("art/battle/{}_{}.svg", name, layer);
+        const bool drawn = engine::AssetExists(path);
+        node->SetActive(drawn);
+        if (drawn) {
+            engine::Sprite::Of(*node).SetSource(path);
+        }
     }
 }
 

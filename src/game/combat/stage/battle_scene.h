@@ -60,6 +60,16 @@ public:
     SpellAttacker* spellAttacker = nullptr;
 
     IdleEnemyScene* CurrentTarget = nullptr;
+
+    // The landscape layers and the designer's stretches: landscapeNames[i] from level
+    // landscapeFrom[i] on.
+    engine::Node* landscapeSky = nullptr;
+    engine::Node* landscapeFar = nullptr;
+    engine::Node* landscapeNear = nullptr;
+    engine::Node* landscapeGround = nullptr;
+    engine::Node* landscapeForeground = nullptr;
+    std::vector<int> landscapeFrom;
+    std::vector<std::string> landscapeNames;
     IAttackModule* Attacker = nullptr;
 
     // The equipped weapon: the family of its weapon row and the item's icon; none bare-handed.
@@ -80,6 +90,8 @@ public:
 
     void ResetAttackModules();
     void RefreshModel();
+    // The landscape of a level: the name of the last stretch that starts at or before it.
+    std::string LandscapeOf(int level) const;
     void RecheckEquipment(EventArg args);
     LootController* GetLootController();
 
@@ -98,6 +110,7 @@ protected:
 
 private:
     void Bind();
+    void ShowLandscape(int level);
     void ApplyCurrentStackState();
     void ApplyViewRequest(bool visual, bool audio);
     IAttackModule* ModuleFor(const StageWeapon& weapon) const;
@@ -114,6 +127,7 @@ private:
     bool mIsAudioActive = false;
     bool mListening = false;
     bool mBound = false;
+    std::string mLandscape;
 };
 
 }  // namespace Tolvo

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
@@ -144,9 +145,12 @@ void LootController::OnPickUp(LootItem& item) {
     if (auto* scene = BattleScene::Instance()) {
         scene->PlaySfxClip("sfx_coin_click", 1, false);
     }
-    EvtArg_Loot loot{
-        .wpos = {item.GetNode().WorldPosition().x, item.GetNode().WorldPosition().y, 0},
-        .reward = item.BindingReward};
+    // The pick-up point in the game camera's world, which the screens project back onto the
+    // canvas.
+    const base::Vec2 onCanvas = item.GetNode().WorldPosition();
+    const engine::Camera* camera = engine::Camera::Main();
+    const base::Vec2 world = camera ? camera->SceneToWorld(onCanvas) : onCanvas;
+    EvtArg_Loot loot{.wpos = {world.x, world.y, 0}, .reward = item.BindingReward};
     EventManager::TriggerEvent(GameEvent::OnLoot, &loot);
 }
 

@@ -67,6 +67,28 @@ void Read(const engine::Node& node, std::string_view name, base::Vec2& value) {
     }
 }
 
+void Read(const engine::Node& node, std::string_view name, std::vector<int>& value) {
+    const QVariant v = Property(node, name);
+    if (!v.isValid()) {
+        return;
+    }
+    value.clear();
+    for (const QVariant& entry : v.toList()) {
+        value.push_back(entry.toInt());
+    }
+}
+
+void Read(const engine::Node& node, std::string_view name, std::vector<std::string>& value) {
+    const QVariant v = Property(node, name);
+    if (!v.isValid()) {
+        return;
+    }
+    value.clear();
+    for (const QVariant& entry : v.toList()) {
+        value.push_back(entry.toString().toStdString());
+    }
+}
+
 void Read(const engine::Node& node, std::string_view name, std::vector<base::Color>& value) {
     const QVariant v = Property(node, name);
     if (!v.isValid()) {

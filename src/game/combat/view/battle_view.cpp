@@ -357,6 +357,12 @@ void BattleView::HandleEnemySpawn() {
     }
 }
 
+void BattleView::HandleLoot(const EvtArg_Loot& evt) {
+    if (minionView) {
+        minionView->ShowRewardPopAtWpos(evt.reward, {evt.wpos.x, evt.wpos.y});
+    }
+}
+
 void BattleView::HandleBossStart() {
     ToggleBossMode(true);
 }

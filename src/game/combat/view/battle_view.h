@@ -61,6 +61,8 @@ public:
     void HandleEnemyHit(const EvtArg_EnemyDamaged& evt);
     void HandleEnemyDead(const EvtArg_EnemyDead& evt);
     void HandleEnemySpawn();
+    // A collected loot sprite: its reward rises from where it was picked up.
+    void HandleLoot(const EvtArg_Loot& evt);
     void HandleBossStart();
     void HandleBossEnd() {}
     void HandleBossConfirm();

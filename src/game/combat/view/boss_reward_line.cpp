@@ -3,6 +3,9 @@
 #include "engine/ui/label.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/wallet/economy_table.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/main/ui_game.h"
+#include "game/ui/popups/common_resource_detail_panel.h"
 
 namespace Tolvo {
 
@@ -23,11 +26,27 @@ void BossRewardLine::Bind(engine::Binder& b) {
     itemIcon = SpriteOf(node);
     b.Required(itemName, "itemName");
     b.Required(itemCount, "itemCount");
+    b.Optional(btn, "btn");
+}
+
+void BossRewardLine::OnBound() {
+    if (btn) {
+        Listen(btn->onClick, &BossRewardLine::OnClick);
+    }
+}
+
+void BossRewardLine::OnClick() {
+    auto* manager = UIManager::Instance();
+    UIGame* main = manager ? manager->GameUI() : nullptr;
+    if (main && main->resourceDetailPop && mCurrency != CurrencyID::None) {
+        main->resourceDetailPop->Show(mCurrency, CommonOptionCMD::None);
+    }
 }
 
 void BossRewardLine::SetUp(CurrencyID id, std::string_view amount) {
     auto* tables = TableManager::Instance();
     const CurrencyMetadata* config = tables ? tables->table_economy.GetCurrencyConfig(id) : nullptr;
+    mCurrency = config ? id : CurrencyID::None;
     if (!config) {
         Hide();
         return;

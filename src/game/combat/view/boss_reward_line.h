@@ -1,12 +1,13 @@
 #pragma once
 // One reward line of the boss pop-ups: the currency's picture on a wash of its colour, its name
-// and the amount.
+// and the amount. A tap on it opens the currency's detail over the pop-up.
 
 #include <string_view>
 
 #include "engine/render/sprite.h"
 #include "engine/ui/view.h"
 #include "game/economy/resource_entry.h"
+#include "game/ui/framework/ui_button.h"
 
 namespace engine {
 class Label;
@@ -20,6 +21,7 @@ public:
     engine::Sprite itemIcon;
     engine::Label* itemName = nullptr;
     engine::Label* itemCount = nullptr;
+    UIButton* btn = nullptr;  // optional
 
     // Shows the line for the currency with the amount as given; hidden without its row.
     void SetUp(CurrencyID id, std::string_view amount);
@@ -27,6 +29,12 @@ public:
 
 protected:
     void Bind(engine::Binder& b) override;
+    void OnBound() override;
+
+private:
+    void OnClick();
+
+    CurrencyID mCurrency = CurrencyID::None;
 };
 
 }  // namespace Tolvo

@@ -6,6 +6,8 @@
 #include "engine/ui/label.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/ui/framework/ui_function.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/main/ui_game.h"
 
 namespace Tolvo {
 
@@ -132,6 +134,22 @@ void IdleEnemyView::PopDamage(const EvtArg_EnemyDamaged& args) {
 
 void IdleEnemyView::OnDead(const EvtArg_EnemyDead& /*args*/) {
     SetHealth(true);
+}
+
+void IdleEnemyView::ShowRewardPopup(const ResourceEntry& data, engine::Node* startPoint) {
+    auto* manager = UIManager::Instance();
+    UIGame* main = manager ? manager->GameUI() : nullptr;
+    if (main && GetNode().ActiveInHierarchy()) {
+        main->ShowRewardPopup(data, startPoint);
+    }
+}
+
+void IdleEnemyView::ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPosition) {
+    auto* manager = UIManager::Instance();
+    UIGame* main = manager ? manager->GameUI() : nullptr;
+    if (main && GetNode().ActiveInHierarchy()) {
+        main->ShowRewardPopAtWpos(reward, worldPosition);
+    }
 }
 
 }  // namespace Tolvo

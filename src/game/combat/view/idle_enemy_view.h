@@ -42,6 +42,10 @@ public:
     // Move the bar, the trailing part with its delay.
     void OnDamage(const EvtArg_EnemyDamaged& args);
     void OnDead(const EvtArg_EnemyDead& args);
+    // The main screen's reward pop-ups, while this view shows: at a point of the canvas, or
+    // rising from a point of the battle stage.
+    void ShowRewardPopup(const ResourceEntry& data, engine::Node* startPoint);
+    void ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPosition);
 
     float HealthShown() const { return face.FillAmount(); }
     float TrailShown() const { return skin.FillAmount(); }

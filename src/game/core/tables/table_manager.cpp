@@ -45,6 +45,8 @@ void TableManager::OnCreate() {
     LoadRecordTable("SkinTable", table_skin);
     LoadRecordTable("CultivationTable", table_cultivation);
     LoadRecordTable("ActivityTable", table_activity);
+    LoadRecordTable("MiniGameTable", table_minigames);
+    LoadRecordTable("RankingTable", table_ranking);
 }
 
 void TableManager::Init() {

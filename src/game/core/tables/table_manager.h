@@ -16,7 +16,9 @@
 #include "game/economy/shop/shop_table.h"
 #include "game/economy/treasure/treasure_table.h"
 #include "game/economy/wallet/economy_table.h"
+#include "game/minigame/mini_game_types.h"
 #include "game/online/activity/activity_table.h"
+#include "game/online/leaderboard/ranking_table.h"
 #include "game/progression/building/simulation_table.h"
 #include "game/progression/cultivation/cultivation_table.h"
 #include "game/progression/quest/quest_table.h"
@@ -44,6 +46,8 @@ public:
     SkinTable table_skin;
     CultivationTable table_cultivation;
     ActivityTable table_activity;
+    MiniGameTable table_minigames;
+    RankingTable table_ranking;
 
     void Init();
     // Problems met while loading, each naming file, row and field; empty when all loaded.

@@ -538,8 +538,11 @@ void Inventory::ResetNewsTimer() {
 }
 
 std::string Inventory::AnonymousName() const {
-    return Localization::Get("inventory_news_anonymous") +
-           std::to_string(SceneRandom().Range(1000, 9999));
+    // The leaderboards' name for a player without one, numbered.
+    const auto* tables = TableManager::Instance();
+    const std::string name = tables ? tables->table_ranking.GetDefaultPlayerName()
+                                    : Localization::Get("inventory_news_anonymous");
+    return name + std::to_string(SceneRandom().Range(1000, 9999));
 }
 
 void Inventory::OnFrame(double dt) {

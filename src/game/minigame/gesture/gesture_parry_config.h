@@ -4,6 +4,7 @@
 
 #include <boost/describe.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,67 @@ struct GestureMetadata {
     std::string glyph;  // picture printed on bullets of that gesture, by resource path
 };
 BOOST_DESCRIBE_STRUCT(GestureMetadata, (), (name, glyph))
+
+class GestureParryRuntime;
+
+// Combos: parries in quick succession raise a bonus and shorten the spawn interval. The record
+// also carries the combo of the play in progress, reset when each play starts.
+struct GPCombo {
+    struct DDAConfig {
+        int threshold = 0;           // combo count from which the step applies
+        float intervalDiscount = 1;  // factor on the spawn interval
+        float bonusFactor = 0;       // added to the score factor
+    };
+
+    bool enable = false;
+    double continuousTime = 0;  // seconds allowed between parries
+    int triggerCount = 0;       // count from which it shows as a combo and earns a bonus
+    std::vector<DDAConfig> ddaConfigs;
+
+    // The play's combo.
+    double ContinueTimer = 0;
+    int ComboCount = 0;
+    int MaxCombo = 0;
+    GestureParryRuntime* Root = nullptr;
+
+    void Init(GestureParryRuntime* root);
+    void Tick(float dt);
+    void ResetCombo();
+    void AddCombo();
+    float GetBonus() const;
+    float GetIntervalDiscount() const;
+    bool IsComboBonus() const { return ComboCount >= triggerCount; }
+
+private:
+    // The step of the highest threshold reached, the first of equal thresholds.
+    const DDAConfig* PickStep() const;
+};
+BOOST_DESCRIBE_STRUCT(GPCombo::DDAConfig, (), (threshold, intervalDiscount, bonusFactor))
+BOOST_DESCRIBE_STRUCT(GPCombo, (), (enable, continuousTime, triggerCount, ddaConfigs))
+
+// Every bullet of the drawn gesture at once, with a bonus by their number.
+struct GPMultiParry {
+    bool enable = false;
+    std::vector<float> bonusFactors;  // indexed by the number of bullets deflected
+
+    float GetBonus(int count) const;
+};
+BOOST_DESCRIBE_STRUCT(GPMultiParry, (), (enable, bonusFactors))
+
+// A deflection close to the player, with its own bonus, effects and slow motion.
+struct GPPerfectParry {
+    bool enable = false;
+    float radius = 0;
+    std::string fx;
+    std::string sfx;
+    float bulletTimeDuration = 0;
+    float bulletTimeScale = 1;
+    float bonusFactor = 0;
+
+    float GetBonus() const { return bonusFactor; }
+};
+BOOST_DESCRIBE_STRUCT(GPPerfectParry, (),
+                      (enable, radius, fx, sfx, bulletTimeDuration, bulletTimeScale, bonusFactor))
 
 struct GestureParryConfig {
     // Core
@@ -49,6 +111,10 @@ struct GestureParryConfig {
     base::Vec2 spawnBoundary{8.3f, 11.68f};
     base::Vec2 boundaryOffet{0.5f, 0.5f};
     base::Vec2 spawnAngleRange{0, 88};  // degrees, counter-clockwise from +x
+    // Mechanics; none turns each off
+    std::optional<GPPerfectParry> perfectParry;
+    std::optional<GPCombo> combo;
+    std::optional<GPMultiParry> multiParry;
     // Challenge
     int minScoreToRaiseChallenge = 1000;
     int highScoreChallenge = 8000;
@@ -61,7 +127,8 @@ BOOST_DESCRIBE_STRUCT(GestureParryConfig, (),
                        colliderRadius, fxOnHurt, sfxOnHurt, fxParry, sfxParry, commonParryTimeScale,
                        commonParrySlowDuration, spawnInterval, minSpawnInterval,
                        maxAmountForSameGesture, ddaResetTimeWindow, burstPossibility, burstAmount,
-                       spawnBoundary, boundaryOffet, spawnAngleRange, minScoreToRaiseChallenge,
-                       highScoreChallenge, highComboChallenge, highPerfectParryChallenge))
+                       spawnBoundary, boundaryOffet, spawnAngleRange, perfectParry, combo,
+                       multiParry, minScoreToRaiseChallenge, highScoreChallenge, highComboChallenge,
+                       highPerfectParryChallenge))
 
 }  // namespace Tolvo

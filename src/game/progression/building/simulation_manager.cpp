@@ -11,6 +11,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/item/item_data.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/online/network_manager.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/skin/skin_manager.h"
@@ -347,8 +348,12 @@ int SimulationManager::EnterState(const Building* building) {
     }
     switch (building->Type()) {
         case BuildingType::Tavern:
-        case BuildingType::Exchange:
             return 0;
+        case BuildingType::Exchange: {
+            // The back end can close the merchants for maintenance.
+            const auto* network = NetworkManager::Instance();
+            return !network || network->IsFeatureEnabled(OnlineFeatureID::MerchantSystem) ? 0 : -2;
+        }
         default:
             return -1;
     }

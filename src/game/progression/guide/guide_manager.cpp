@@ -19,6 +19,7 @@
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_button.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/localization/text_localization_adapter.h"
 #include "game/ui/subui/sub_ui.h"
 
@@ -244,6 +245,13 @@ void GuideManager::Init() {
                                      &GuideManager::OnInventoryChange);
         EventManager::StartListening(GameEvent::OnShopRefreshed, this,
                                      &GuideManager::OnShopRefreshed);
+        auto weak = WeakAs<GuideManager>();
+        mLanguageChanged = LocalizationSystem::LocalizationManager::LanguageChanged.Connect(
+            [weak](Language /*lang*/) {
+                if (auto self = weak.lock()) {
+                    self->RewriteTexts();
+                }
+            });
         mListening = true;
     }
 }
@@ -261,6 +269,7 @@ void GuideManager::UnInit() {
     EventManager::StopListening(GameEvent::OnInventoryChange, this,
                                 &GuideManager::OnInventoryChange);
     EventManager::StopListening(GameEvent::OnShopRefreshed, this, &GuideManager::OnShopRefreshed);
+    mLanguageChanged.Disconnect();
     mListening = false;
 }
 
@@ -667,6 +676,23 @@ void GuideManager::OnLateFrame(double /*dt*/) {
         }
     } else if (!may && shown) {
         HideCommonViews();
+    }
+}
+
+void GuideManager::RewriteTexts() {
+    if (!mCurrentConfig) {
+        return;
+    }
+    // While a tip shows, the step it belongs to is still the configuration.
+    if (IsScreenTipShowing()) {
+        if (screenTips) {
+            screenTips->SetText(mCurrentConfig->GetScreenText());
+        }
+        return;
+    }
+    const std::string text = mCurrentConfig->GetDesc();
+    if (viewRoot && viewRoot->ActiveSelf() && instruction && instruction->desc && !text.empty()) {
+        instruction->desc->SetText(text);
     }
 }
 

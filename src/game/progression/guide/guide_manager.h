@@ -12,6 +12,7 @@
 
 #include <boost/describe/class.hpp>
 
+#include "base/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween_handle.h"
@@ -226,6 +227,8 @@ private:
     void OnInventoryChange(EventArg arg);
     void OnShopRefreshed(EventArg arg);
     void OnAnyChange(GameEvent evt);
+    // The instruction and the tip are written when shown: a change of language rewrites them.
+    void RewriteTexts();
 
     bool mIsComplete = false;
     const GuideStep* mCurrentConfig = nullptr;
@@ -237,6 +240,7 @@ private:
     bool mWorking = false;
     engine::TweenHandle mIconScale;
     engine::TweenHandle mIconBob;
+    base::ScopedConnection mLanguageChanged;
 };
 
 }  // namespace Tolvo

@@ -7,6 +7,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
+#include "game/minigame/mini_game_manager.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"
@@ -89,6 +90,10 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
     alerts.Register(AlertDefine::Daily_Checkin, [] {
         auto* activities = ActivityManager::Instance();
         return activities ? activities->GetDailyCheckinRewardableCount() : 0;
+    });
+    alerts.Register(AlertDefine::MiniGame_Entrance, [] {
+        auto* minigames = MiniGameManager::Instance();
+        return minigames ? minigames->GetAttentionMiniGameCount() : 0;
     });
     alerts.Register(AlertDefine::Skin_Entrance, [] {
         const auto* skins = SkinManager::Instance();
@@ -175,6 +180,8 @@ void AlertGameplayAdapter::MarkSkillStylesDirty() const {
 }
 
 void AlertGameplayAdapter::OnInventoryChange(EventArg) {
+    // Buildings open and upgrade with materials from the bag.
+    MarkBuildingsDirty();
     MarkDirty(AlertDefine::Inventory_Upgrade);
     MarkDirty(AlertDefine::Inventory_New);
 }
@@ -183,6 +190,12 @@ void AlertGameplayAdapter::OnCurrencyChange(EventArg) {
     MarkDirty(AlertDefine::Shop_Upgrade);
     MarkDirty(AlertDefine::Inventory_Upgrade);
     MarkSkillStylesDirty();
+    // Building upgrades are paid in coin as well.
+    if (const auto* buildings = SimulationManager::Instance()) {
+        for (const auto& building : buildings->Buildings()) {
+            MarkDirty(AlertDefine::GetSimAssetUpgradePath(building->ID()));
+        }
+    }
 }
 
 void AlertGameplayAdapter::OnDailyCheckin(EventArg) {

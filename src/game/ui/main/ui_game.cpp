@@ -35,9 +35,15 @@
 #include "game/economy/shop/view/shop_view.h"
 #include "game/economy/shop/view/shop_wishlist.h"
 #include "game/economy/treasure/view/treasure_collection_view.h"
+#include "game/minigame/view/mini_game_collection_view.h"
 #include "game/online/activity/view/daily_checkin_view.h"
+#include "game/online/activity/view/daily_entrance_view.h"
+#include "game/online/activity/view/daily_interact_view.h"
 #include "game/online/activity/view/email_view.h"
 #include "game/online/activity/view/user_inviter_view.h"
+#include "game/online/leaderboard/ranking_manager.h"
+#include "game/online/leaderboard/view/leaderboard_view.h"
+#include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
@@ -84,6 +90,7 @@ constexpr float kRewardWorldScale = 0.75f;
 constexpr float kRewardRise = 80;
 constexpr float kRewardRiseTime = 0.8f;
 constexpr float kRewardWorldFade = 1.f;
+constexpr int kMiniGameLevel = 2;
 constexpr const char* kDrawerCollapsedIcon = "qrc:/art/buttons/drawer_closed.svg";
 
 }  // namespace
@@ -106,6 +113,8 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnRecord, "btnRecord");
     b.Optional(btnEmail, "btnEmail");
     b.Optional(btnInviter, "btnInviter");
+    b.Optional(btnDailyEntrance, "btnDailyEntrance");
+    b.Optional(btnClub, "btnClub");
     b.Optional(btnLeaderboard, "btnLeaderboard");
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
@@ -223,7 +232,14 @@ void UIGame::Bind(engine::Binder& b) {
         Host<TreasureCollectionView>(b, "treasure/TreasureCollectionView", "", "treasureView");
     dailyCheckinPop = Host<DailyCheckinView>(b, "activity/DailyCheckinView", "", "dailyCheckinPop");
     emailPanel = Host<EmailView>(b, "activity/EmailView", "", "emailPanel");
+    minigameCollectionsPop = Host<MiniGameCollectionView>(b, "minigame/MiniGameCollectionView", "",
+                                                          "minigameCollectionsPop");
     inviterPop = Host<UserInviterView>(b, "activity/UserInviterView", "", "inviterPop");
+    leaderboardPop = Host<LeaderboardView>(b, "leaderboard/LeaderboardView", "", "leaderboardPop");
+    dailyEntrancePop =
+        Host<DailyEntranceView>(b, "activity/DailyEntranceView", "", "dailyEntrancePop");
+    dailyInteractPop =
+        Host<DailyInteractView>(b, "activity/DailyInteractView", "", "dailyInteractPop");
     handIndicator = Host<GuideHand>(b, "guide/HandIndicator", "", "handIndicator");
     if (handIndicator) {
         handIndicator->model = handIndicator->GetNode().FindRecursive("handModel");
@@ -249,10 +265,15 @@ void UIGame::BindShop(engine::Binder& b) {
         }
         navigation->entries.push_back({tab, shop});
     }
+    // Each tab lights when anything on its page does.
     for (const auto& [id, path] : {std::pair{"tabStoreAlert", AlertDefine::Shop},
+                                   std::pair{"tabSkillAlert", AlertDefine::Skill},
+                                   std::pair{"tabBuildingsAlert", AlertDefine::Sim},
+                                   std::pair{"tabInventoryAlert", AlertDefine::Inventory},
                                    std::pair{"treasureAlert", AlertDefine::Treasure_Entrance},
                                    std::pair{"checkinAlert", AlertDefine::Daily_Checkin},
-                                   std::pair{"emailAlert", AlertDefine::Main_Email}}) {
+                                   std::pair{"emailAlert", AlertDefine::Main_Email},
+                                   std::pair{"minigameAlert", AlertDefine::MiniGame_Entrance}}) {
         AlertViewUI* badge = nullptr;
         b.Optional(badge, id);
         if (badge) {
@@ -430,7 +451,10 @@ void UIGame::PostInit() {
                                                              questDetailPop,
                                                              dailyCheckinPop,
                                                              emailPanel,
-                                                             inviterPop}) {
+                                                             inviterPop,
+                                                             leaderboardPop,
+                                                             dailyEntrancePop,
+                                                             dailyInteractPop}) {
         if (page) {
             page->Close();
         }
@@ -452,6 +476,9 @@ void UIGame::PostInit() {
     }
     if (addCoinPop) {
         addCoinPop->Init();
+    }
+    if (minigameCollectionsPop) {
+        minigameCollectionsPop->Init();
     }
     BindButtons();
     Subscribe(true);
@@ -493,13 +520,66 @@ void UIGame::BindButtons() {
     bind(btnSkin, &UIGame::OnClickSkin);
     bind(btnCultivation, &UIGame::OnClickCultivation);
     bind(btnDailyCheckin, &UIGame::OnClickDailyCheckin);
+    bind(btnMinigames, &UIGame::OnClickMinigames);
     bind(btnEmail, &UIGame::OnClickEmail);
     bind(btnInviter, &UIGame::OnClickInviter);
+    bind(btnLeaderboard, &UIGame::OnClickLeaderboard);
+    bind(btnDailyEntrance, &UIGame::OnClickDailyEntrance);
+    bind(btnClub, &UIGame::OnClickClub);
+}
+
+void UIGame::OnClickLeaderboard() {
+    ToggleRankingView(true);
+}
+
+void UIGame::OnClickDailyEntrance() {
+    if (dailyEntrancePop) {
+        dailyEntrancePop->Show();
+    }
+}
+
+void UIGame::OnClickClub() {
+    if (dailyInteractPop) {
+        dailyInteractPop->Show();
+    }
+}
+
+bool UIGame::ToggleRankingView(bool show) {
+    if (!leaderboardPop) {
+        return false;
+    }
+    if (show && !RankingManager::IsRankingUnlocked()) {
+        if (auto* manager = UIManager::Instance(); manager && manager->Overlay()) {
+            manager->Overlay()->ShowPopupTips(
+                LocalizationSystem::Localization::Get("common_locked"), -1);
+        }
+        return false;
+    }
+    if (show) {
+        leaderboardPop->Show();
+    } else {
+        leaderboardPop->Close();
+    }
+    return true;
+}
+
+void UIGame::OnRankingUpdate(EventArg arg) {
+    // Only the levels board redraws the page, whichever board it shows.
+    const auto* update = arg.As<EvtArg_RankingUpdate>();
+    if (update && update->type == RankingType::TotalLevels && leaderboardPop) {
+        leaderboardPop->HandleRankingUpdate();
+    }
 }
 
 void UIGame::OnClickDailyCheckin() {
     if (dailyCheckinPop) {
         dailyCheckinPop->Show();
+    }
+}
+
+void UIGame::OnClickMinigames() {
+    if (minigameCollectionsPop) {
+        minigameCollectionsPop->Show();
     }
 }
 
@@ -554,6 +634,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::OnInventoryChange, &UIGame::OnInventoryChange);
     apply(GameEvent::OnDailyCheckin, &UIGame::OnDailyCheckin);
     apply(GameEvent::OnEmailChange, &UIGame::OnEmailChange);
+    apply(GameEvent::OnRankingUpdate, &UIGame::OnRankingUpdate);
     apply(GameEvent::OnSkillListChange, &UIGame::OnSkillListChange);
     apply(GameEvent::OnActiveSkillChanged, &UIGame::OnActiveSkillChanged);
     apply(GameEvent::OnPlayerStatChange, &UIGame::OnPlayerStatChange);
@@ -571,6 +652,7 @@ void UIGame::Subscribe(bool on) {
     apply(GameEvent::GrantResource, &UIGame::OnGrantResource);
     apply(GameEvent::GrantResourcePacked, &UIGame::OnGrantResourcePacked);
     apply(GameEvent::OnMaxAtkSpeedBuffActive, &UIGame::OnMaxAtkSpeedBuffActive);
+    apply(GameEvent::OnLoot, &UIGame::OnLoot);
     apply(GameEvent::OnRebirthReset, &UIGame::OnRebirthReset);
     apply(GameEvent::OnRebirthRenew, &UIGame::OnRebirthRenew);
     apply(GameEvent::OnRelicChange, &UIGame::OnRelicChange);
@@ -860,6 +942,9 @@ void UIGame::RefreshData() {
     RecheckLihuiEntranceState();
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);
+    if (const auto* network = NetworkManager::Instance()) {
+        idMark->SetPlainText(network->DisplayUID());
+    }
     if (coinTips) {
         coinTips->Refresh();
     }
@@ -917,6 +1002,10 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
             button->ToggleLockMask(!game || !game->UnlockFactCheck(fact));
         }
     }
+    if (btnMinigames) {
+        // The mini games open at level 2.
+        btnMinigames->GetNode().SetActive(levels->CurrentLevel() >= kMiniGameLevel);
+    }
     const bool leftRow = game && game->UnlockFactCheck(UnlockableFactID::LeftBtnGroupState);
     if (PlatformSDK::ID() == PlatformID::Douyin) {
         // This host keeps the row itself and shows or hides only its buttons.
@@ -928,12 +1017,16 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
     } else {
         leftButtonGroup->SetVisibility(leftRow);
     }
+    if (btnLeaderboard) {
+        btnLeaderboard->GetNode().SetActive(RankingManager::IsRankingUnlocked());
+    }
     rightButtonGroup->SetVisibility(true);
     if (btnCultivation) {
         // The entrance always shows; the lock tells that it opens later.
         const auto* cultivation = CultivationManager::Instance();
         btnCultivation->ToggleLockMask(!cultivation || !cultivation->IsCultivationUnlocked());
     }
+    RecheckLihuiEntranceState();
 }
 
 void UIGame::ApplySafeArea() {
@@ -1061,6 +1154,12 @@ void UIGame::OnEnemyDamaged(EventArg arg) {
 void UIGame::OnEnemyDead(EventArg arg) {
     if (auto* payload = arg.As<EvtArg_EnemyDead>(); payload && IsPageActive(battle)) {
         battle->HandleEnemyDead(*payload);
+    }
+}
+
+void UIGame::OnLoot(EventArg arg) {
+    if (auto* payload = arg.As<EvtArg_Loot>(); payload && IsPageActive(battle)) {
+        battle->HandleLoot(*payload);
     }
 }
 
@@ -1199,11 +1298,12 @@ void UIGame::ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPo
     }
     const engine::Camera* camera = engine::Camera::Main();
     const Game* game = Game::Instance();
-    base::Vec2 local{0, 0};
     if (camera && game && game->UICamera && item->Parent()) {
-        local = item->Parent()->SceneToLocal(camera->WorldToScene(worldPosition));
+        item->SetWorldPosition(camera->WorldToScene(worldPosition));
+    } else {
+        item->SetLocalPosition({0, 0});
     }
-    item->SetLocalPosition(local);
+    const base::Vec2 local = item->LocalPosition();
     item->SetLocalScale(kRewardWorldScale);
     item->SetOpacity(1);
     auto& tweens = GetScene().Tweens();
@@ -1220,6 +1320,16 @@ void UIGame::ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPo
                 owner->rewardPopup->Release(node.get());
             }
         });
+}
+
+void UIGame::ShowHandIndicator(base::Vec2 worldPosition, float seconds) {
+    const auto* guide = GuideManager::Instance();
+    if (!handIndicator || (guide && guide->hand && guide->hand->IsShowing)) {
+        return;
+    }
+    // Placed once shown, as an inactive item has no layout to place it in.
+    handIndicator->Show(seconds);
+    handIndicator->GetNode().SetWorldPosition(worldPosition);
 }
 
 void UIGame::PopResourceTips(const ResourceEntry& entry) {

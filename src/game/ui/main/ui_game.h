@@ -39,8 +39,12 @@ class CommonCostConfirmPanel;
 class CommonResourceDetailPanel;
 class GuideHand;
 class DailyCheckinView;
+class MiniGameCollectionView;
 class EmailView;
 class UserInviterView;
+class LeaderboardView;
+class DailyEntranceView;
+class DailyInteractView;
 class InventoryView;
 class QuestDetailView;
 class SimulationView;
@@ -134,9 +138,17 @@ public:
     GuideHand* handIndicator = nullptr;  // points for a moment where a screen jump leads
     engine::Node* guideSlot = nullptr;   // holds the guide's overlay, over every pop-up
     DailyCheckinView* dailyCheckinPop = nullptr;
+    MiniGameCollectionView* minigameCollectionsPop = nullptr;
     EmailView* emailPanel = nullptr;
     UserInviterView* inviterPop = nullptr;
     UIButton* btnInviter = nullptr;  // optional
+    LeaderboardView* leaderboardPop = nullptr;
+    // The entry-point and club pop-ups open from their own buttons, hidden unless a host shows
+    // them.
+    DailyEntranceView* dailyEntrancePop = nullptr;
+    DailyInteractView* dailyInteractPop = nullptr;
+    UIButton* btnDailyEntrance = nullptr;  // optional
+    UIButton* btnClub = nullptr;           // optional
 
     UIGame() { layer = UILayer::FullScreen; }
 
@@ -166,10 +178,15 @@ public:
     bool ToggleRelicView(bool show);
     bool ToggleNgRecordView(bool show);
     bool ToggleRebirthView(bool show);
+    // Showing needs the leaderboards to be open; a locked request explains itself.
+    bool ToggleRankingView(bool show);
     // One reward pop-up at the pivot, or at the default pivot without one.
     void ShowRewardPopup(const ResourceEntry& data, engine::Node* pivot);
     // One reward pop-up rising from a point of the battle world.
     void ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPosition);
+    // The pointing hand of screen jumps, for `seconds` at a point of the canvas; never while the
+    // guide's own hand shows.
+    void ShowHandIndicator(base::Vec2 worldPosition, float seconds);
     // The toast of one granted line.
     void PopResourceTips(const ResourceEntry& entry);
 
@@ -220,6 +237,7 @@ private:
     void OnEnemySpawn(EventArg arg);
     void OnEnemyDamaged(EventArg arg);
     void OnEnemyDead(EventArg arg);
+    void OnLoot(EventArg arg);
     void OnEndBossBattle(EventArg arg);
     void OnCritGrow(EventArg arg);
     void OnMaxAtkSpeedBuffActive(EventArg arg);
@@ -230,8 +248,13 @@ private:
     void BindShop(engine::Binder& b);
     void OnClickTreasures();
     void OnClickDailyCheckin();
+    void OnClickMinigames();
     void OnClickEmail();
     void OnClickInviter();
+    void OnClickLeaderboard();
+    void OnClickDailyEntrance();
+    void OnClickClub();
+    void OnRankingUpdate(EventArg arg);
     void OnDailyCheckin(EventArg arg);
     void OnEmailChange(EventArg arg);
     void OnSkillListChange(EventArg arg);

@@ -201,6 +201,9 @@ void UISetting::LoadValues() {
     } else {
         vibrateSetting->TurnOff();
     }
+    if (const auto* network = NetworkManager::Instance()) {
+        playerId->SetPlainText(network->DisplayUID());
+    }
     // The player id comes from the back end's client; its row shows only once there is one.
     if (playerIdRoot) {
         playerIdRoot->SetActive(!playerId->Text().empty());

@@ -338,6 +338,28 @@ TEST_F(StageTest, TheBossStandsAgainInTheNextChallengeAndBreathesWithinItsBounds
     EXPECT_LE(width, 0.0101f);
 }
 
+TEST_F(StageTest, EachStretchOfLevelsShowsItsLandscapeAndHidesALayerItLacks) {
+    const auto source = [](engine::Node* layer) { return engine::Sprite::Of(*layer).Source(); };
+    ASSERT_NE(stage->landscapeSky, nullptr);
+    ASSERT_NE(stage->landscapeForeground, nullptr);
+    EXPECT_EQ(source(stage->landscapeFar), "art/battle/bamboo_far.svg");
+    stage->landscapeFrom = {1, 2, 3};
+    stage->landscapeNames = {"bamboo", "snow", "undrawn"};
+    levels->SetLevel(2);
+    stage->RefreshModel();
+    EXPECT_EQ(source(stage->landscapeSky), "art/battle/snow_sky.svg");
+    EXPECT_EQ(source(stage->landscapeForeground), "art/battle/snow_foreground.svg");
+    // A layer the landscape lacks is hidden rather than left from the one before.
+    levels->SetLevel(3);
+    stage->RefreshModel();
+    EXPECT_FALSE(stage->landscapeGround->ActiveSelf());
+    EXPECT_FALSE(stage->landscapeForeground->ActiveSelf());
+    levels->SetLevel(1);
+    stage->RefreshModel();
+    EXPECT_EQ(source(stage->landscapeNear), "art/battle/bamboo_near.svg");
+    EXPECT_TRUE(stage->landscapeForeground->ActiveSelf());
+}
+
 TEST(DamagePopup, FliesFadesAndCallsBackUntilTakenBack) {
     engine::testing::Driver driver;
     auto* node = driver.GetScene().Instantiate("stage/DamagePopup");

@@ -28,11 +28,14 @@
 #include "game/core/game_scene.h"
 #include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/view/inventory_view.h"
+#include "game/economy/shop/view/shop_view.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/progression/skill/skill_manager.h"
+#include "game/progression/skill/view/skill_view.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
@@ -300,6 +303,18 @@ TEST_F(BattleScreen, ATimeOutOrARetreatEndsInTheFailViewWhoseButtonsConfirmTheSa
         EXPECT_EQ(levels->CurrentLevel(), 1);
         EXPECT_FALSE(ui->battle->IsBossMode());
         EXPECT_EQ(battle->CurrentStageState(), BattleStageMode::Farming);
+        // Each jump lands on the screen it names; the plain continue stays in the battle.
+        const std::string_view name(button);
+        const Tolvo::UINavigationPage* page = ui->battle;
+        if (name == "btnJumpShop") {
+            page = ui->shop;
+        } else if (name == "btnJumpInventory") {
+            page = ui->inventory;
+        } else if (name == "btnJumpSkill") {
+            page = ui->skills;
+        }
+        EXPECT_TRUE(ui->navigation->IsPageActive(page));
+        ASSERT_TRUE(Press("tabBattle"));
     }
 }
 

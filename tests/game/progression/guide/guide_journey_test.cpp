@@ -22,6 +22,8 @@
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
+#include "game/ui/localization/localization.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
 #include "game/ui/panels.h"
 #include "game/ui/setting/ui_spec_book.h"
@@ -230,6 +232,32 @@ TEST_F(GuideJourney, ANewPlayerIsLedTabByTabAndResumesWhereTheGuideStopped) {
 }  // namespace
 
 namespace {
+
+// The line and the tip follow the language the player picks while they show.
+TEST_F(GuideJourney, TheInstructionAndTheTipFollowAChangeOfLanguage) {
+    using Tolvo::Language;
+    using Tolvo::LocalizationSystem::Localization;
+    using Tolvo::LocalizationSystem::LocalizationManager;
+    driver->Run(0.2);
+    const Tolvo::GuideStep* step = Guide().CurrentConfig();
+    ASSERT_NE(step, nullptr);
+    const std::string simplified = driver->Read("instructionText");
+    ASSERT_EQ(simplified, step->GetDesc());
+    LocalizationManager::Instance()->SetLanguage(Language::ZhHant);
+    driver->Step();
+    EXPECT_EQ(driver->Read("instructionText"), Localization::Get(step->desc));
+    EXPECT_NE(driver->Read("instructionText"), simplified);
+
+    LocalizationManager::Instance()->SetLanguage(Language::ZhCN);
+    FightPast(0);
+    FightPast(1000);
+    ASSERT_TRUE(Guide().IsScreenTipShowing());
+    const std::string tip = driver->Read("screenTips");
+    LocalizationManager::Instance()->SetLanguage(Language::ZhHant);
+    driver->Step();
+    EXPECT_EQ(driver->Read("screenTips"), Guide().CurrentConfig()->GetScreenText());
+    EXPECT_NE(driver->Read("screenTips"), tip);
+}
 
 TEST_F(GuideJourney, JumpsWaitForTheGuideAndTheHandbookClosesWithItsOpener) {
     auto& game = *Tolvo::Game::Instance();

@@ -1,0 +1,55 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// The debug canvas: the layers on which the simulated advertisements draw, in drawing order
+// (banners, custom ads, interstitials, rewarded videos), and the simulated payment step. It lies
+// over the whole game; outside a shown display every touch goes through.
+Item {
+    id: root
+    width: 700
+    height: 1500
+
+    Item { id: bannerAdLayer; anchors.fill: parent }
+    Item { id: customAdLayer; anchors.fill: parent }
+    Item { id: interstitialAdLayer; anchors.fill: parent }
+    Item { id: rewardedVideoAdLayer; anchors.fill: parent }
+
+    Item {
+        id: midasPaymentDebugDisplay
+        anchors.fill: parent
+
+        PointerArea {
+            anchors.fill: parent
+            Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.6 }
+        }
+        Panel {
+            anchors.centerIn: parent
+            width: 560
+            height: 420
+
+            Column {
+                anchors.centerIn: parent
+                spacing: 28
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "模拟支付"
+                    fontSize: Theme.heading
+                    font.bold: true
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "开发版本不会真正扣款"
+                    fontSize: Theme.small
+                    color: Theme.inkSoft
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 24
+                    Button { id: btnPayCancel; text: "取消"; style: "ink"; width: 200 }
+                    Button { id: btnPay; text: "完成支付"; width: 220 }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// A simulated interstitial: a full-screen card with one way out.
+Item {
+    id: root
+    width: 700
+    height: 1500
+
+    PointerArea {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.88 }
+    }
+    Panel {
+        anchors.centerIn: parent
+        width: 560
+        height: 640
+        Column {
+            anchors.centerIn: parent
+            spacing: 36
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 96; height: 96; radius: 10
+                color: Theme.cinnabar
+                Text {
+                    anchors.centerIn: parent
+                    text: "插"
+                    color: Theme.paper
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 54
+                    font.bold: true
+                }
+            }
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "模拟插屏广告"
+                fontSize: Theme.heading
+                font.bold: true
+            }
+            Button {
+                id: btnClose
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "关闭"
+                style: "ink"
+                width: 240
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import Moxian.Engine
+import Moxian.Kit
+
+// A simulated rewarded video: a full-screen stand-in picture with two ways out, watched to the
+// end (the reward) or closed early (none).
+Item {
+    id: root
+    width: 700
+    height: 1500
+
+    PointerArea {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.92 }
+    }
+
+    // Ink mountains under a pale moon: the "advertisement".
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 300
+        width: 560
+        height: 560
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.mist
+            border.color: Theme.gold
+            border.width: 3
+        }
+        Rectangle {
+            x: 360; y: 70; width: 110; height: 110; radius: 55
+            color: Theme.paper
+            border.color: Theme.goldLight
+            border.width: 2
+        }
+        Rectangle {
+            x: 40; y: 300; width: 300; height: 300; rotation: 45
+            color: Theme.inkSoft; opacity: 0.55
+        }
+        Rectangle {
+            x: 230; y: 340; width: 260; height: 260; rotation: 45
+            color: Theme.ink; opacity: 0.7
+        }
+        Rectangle {
+            anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
+            height: 120
+            color: Theme.paperShade
+            radius: Theme.radius
+            Label {
+                anchors.centerIn: parent
+                text: "模拟激励视频"
+                fontSize: Theme.heading
+                font.bold: true
+            }
+        }
+        clip: true
+    }
+
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 900
+        width: 600
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: "看完即可领取奖励；中途关闭则没有奖励。"
+        fontSize: Theme.body
+        color: Theme.paper
+    }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1000
+        spacing: 28
+        Button { id: btnCancel; text: "提前关闭"; style: "ink"; width: 240 }
+        Button { id: btnComplete; text: "看完领取"; width: 240 }
+    }
+}

@@ -1,0 +1,193 @@
+// The shipped content as the game loads it, and the check itself against content broken on
+// purpose: each fault must come back as one line that names its row.
+
+#include "content/content_check.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+
+#include "engine/testing/driver.h"
+#include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
+
+namespace {
+
+using Tolvo::QuestType;
+using Tolvo::ResourceEntry;
+using Tolvo::ResourceType;
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& line : lines) {
+        out += "\n  " + line;
+    }
+    return out;
+}
+
+class Content : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tables = &driver.GetScene().CreateNode("tables").AddComponent<Tolvo::TableManager>();
+        tables->Init();
+        // The texts, sounds, templates and sources are the same for every test: read them once.
+        static std::optional<content::Content> loaded;
+        if (!loaded) {
+            loaded = content::LoadContent(*tables, MOXIAN_SOURCE_DIR);
+        }
+        data = *loaded;
+        data.tables = tables;
+    }
+
+    engine::testing::Driver driver;
+    Tolvo::TableManager* tables = nullptr;
+    content::Content data;
+};
+
+TEST_F(Content, TheShippedGameHasNoDanglingIdMissingAssetOrBrokenRule) {
+    const auto problems = content::CheckContent(data);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << Joined(problems);
+    // The check looked at what it should: code and templates name sounds, effects and pictures.
+    EXPECT_FALSE(data.soundUses.empty());
+    EXPECT_FALSE(data.effectUses.empty());
+    EXPECT_FALSE(data.templatePictures.empty());
+    EXPECT_FALSE(data.templateTexts.empty());
+}
+
+TEST_F(Content, TheCampaignIsAWholeGame) {
+    // 24 levels with a boss each (the check above makes the bosses differ), 12 kinds of minion
+    // and a quest line of 60 that follows the campaign to its last boss.
+    const auto& levels = tables->table_level;
+    EXPECT_GE(levels.maxLevel, 24);
+    std::set<std::string> minions;
+    for (const auto& level : levels.levelConfigs) {
+        minions.insert(level.minionModel.model);
+    }
+    EXPECT_GE(minions.size(), 12u);
+    const auto& quests = tables->table_quest.MainQuests;
+    EXPECT_GE(quests.size(), 60u);
+    EXPECT_TRUE(std::any_of(quests.begin(), quests.end(), [&](const auto& quest) {
+        return quest.type == QuestType::BossDefeat && quest.targetID == levels.maxLevel;
+    }));
+}
+
+TEST_F(Content, EachFaultIsReportedWithItsRow) {
+    const Tolvo::ItemData* singleCopy = nullptr;
+    for (const auto* item : tables->table_item.AllItems()) {
+        if (Tolvo::Inventory::IsSingleOwnershipItem(item)) {
+            singleCopy = item;
+            break;
+        }
+    }
+    ASSERT_NE(singleCopy, nullptr);
+    struct Case {
+        const char* fault;
+        std::function<void(Tolvo::TableManager&, content::Content&)> breakIt;
+        std::string expected;
+    };
+    const int maxLevel = tables->table_level.maxLevel;
+    const Case cases[] = {
+        {"a level's text key",
+         [](auto& t, auto&) { t.table_level.levelConfigs[4].bossName = "no_such_key"; },
+         "LevelTable.json level 5: bossName names the text key 'no_such_key'"},
+        {"a boss picture",
+         [](auto& t, auto&) {
+             t.table_level.levelConfigs[6].bossModel.model = "art/enemies/none.svg";
+         },
+         "LevelTable.json level 7: bossModel.model names the picture 'art/enemies/none.svg'"},
+        {"a boss figure used twice",
+         [](auto& t, auto&) {
+             auto& levels = t.table_level.levelConfigs;
+             levels[2].bossModel.model = levels[1].bossModel.model;
+         },
+         "LevelTable.json level 3: the boss figure"},
+        {"a level row missing", [](auto& t, auto&) { t.table_level.levelConfigs.pop_back(); },
+         "level rows for maxLevel"},
+        {"too short a run", [](auto& t, auto&) { t.table_level.maxLevel = 18; },
+         "maxLevel 18 leaves the achievement"},
+        {"a reward item",
+         [](auto& t, auto&) {
+             t.table_quest.MainQuests[3].rewards = {ResourceEntry(ResourceType::Item, 99999, 1)};
+         },
+         "QuestTable.json quest 4 rewards line 1: names the item 99999"},
+        {"a single-copy reward",
+         [singleCopy](auto& t, auto&) {
+             t.table_quest.MainQuests[1].rewards = {
+                 ResourceEntry(ResourceType::Item, singleCopy->ID, 1)};
+         },
+         "QuestTable.json quest 2: rewards the single-copy item"},
+        {"a quest past the last level",
+         [maxLevel](auto& t, auto&) {
+             auto& quest = t.table_quest.MainQuests[5];
+             quest.type = QuestType::BossDefeat;
+             quest.targetID = maxLevel + 1;
+         },
+         "QuestTable.json quest 6: names level"},
+        {"a gap in the quest ids", [](auto& t, auto&) { t.table_quest.MainQuests[7].ID = 99; },
+         "QuestTable.json quest 99: row 8 should be quest 8"},
+        {"a building opened by no quest",
+         [](auto& t, auto&) { t.table_simulation.buildings[0].unlockQuestID = 999; },
+         "unlockQuestID 999 is no later quest"},
+        {"a guide step waiting for no quest",
+         [](auto&, auto& c) {
+             for (auto& step : c.guide.steps) {
+                 if (step.trigger.evt == 1007) {
+                     step.trigger.intData = 999;
+                     break;
+                 }
+             }
+         },
+         "waits for quest 999"},
+        {"placeholders that differ",
+         [](auto&, auto& c) {
+             c.texts.entries.push_back({"probe_count", "{0}个", "個"});
+         },
+         "key 'probe_count': placeholders differ"},
+        {"a sound clip",
+         [](auto&, auto& c) {
+             c.sounds.clips.push_back({"sfx_probe", {"sfx_probe"}});
+         },
+         "SFXAssetTable.json clips 'sfx_probe': the clip 'sfx_probe' is missing"},
+        {"a sound the code plays",
+         [](auto&, auto& c) {
+             c.soundUses.push_back({"sfx_gone", "src/x.cpp:3"});
+         },
+         "src/x.cpp:3: plays the sound 'sfx_gone'"},
+        {"an effect template",
+         [](auto&, auto& c) {
+             c.effects.entries.push_back({"fx_probe", "vfx/NoSuchEffect"});
+         },
+         "VFXAssetTable.json 'fx_probe': scene names the template 'vfx/NoSuchEffect'"},
+        {"a label's text key",
+         [](auto&, auto& c) {
+             c.templateTexts.push_back({"no_label_key", "scenes/X.qml"});
+         },
+         "scenes/X.qml: a label names the text key 'no_label_key'"},
+        {"a template picture",
+         [](auto&, auto& c) {
+             c.templatePictures.push_back({"art/ui/none.svg", "scenes/X.qml"});
+         },
+         "scenes/X.qml: a picture names the picture 'art/ui/none.svg'"},
+    };
+    // The cases break only these tables; each starts from the shipped rows.
+    const Tolvo::LevelTable levels = tables->table_level;
+    const Tolvo::QuestTable quests = tables->table_quest;
+    const Tolvo::SimulationTable buildings = tables->table_simulation;
+    for (const auto& c : cases) {
+        tables->table_level = levels;
+        tables->table_quest = quests;
+        tables->table_simulation = buildings;
+        content::Content broken = data;
+        c.breakIt(*tables, broken);
+        const auto problems = content::CheckContent(broken);
+        const bool named = std::any_of(problems.begin(), problems.end(), [&](const auto& line) {
+            return line.find(c.expected) != std::string::npos;
+        });
+        EXPECT_TRUE(named) << c.fault << ": expected \"" << c.expected << "\" in"
+                           << Joined(problems);
+    }
+}
+
+}  // namespace

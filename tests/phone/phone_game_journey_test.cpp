@@ -1,0 +1,314 @@
+// The phone build end to end: the Android adapter over the publishing SDK, the store, the
+// publisher and the back end as loopback stand-ins, started as the phone program starts them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "apps/moxian/phone_services.h"
+#include "base/enum_names.h"
+#include "engine/device/device_info.h"
+#include "engine/http/http_client.h"
+#include "engine/testing/driver.h"
+#include "game/core/event_manager.h"
+#include "game/core/events.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/economy/wallet/wallet_manager.h"
+#include "game/online/cloud/cloud_sync_manager.h"
+#include "game/online/network_manager.h"
+#include "game/platform/analytics/analytics_data_service.h"
+#include "game/platform/android/platform_native_android.h"
+#include "game/platform/platform_sdk.h"
+#include "sdk/core/vlt.h"
+#include "standins/game_backend/game_backend_standin.h"
+#include "standins/product_analytics_standin.h"
+#include "standins/store/android_notifications_standin.h"
+#include "standins/store/store_services_standin.h"
+#include "support/log_capture.h"
+#include "support/qt_pump.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using standins::StoreServicesStandin;
+using Tolvo::GameState;
+
+struct PhoneGame : testing::Test {
+    standins::GameBackendStandin backend;
+    std::unique_ptr<engine::testing::Driver> driver;
+    std::shared_ptr<moxian::PhoneServices> services;
+    Tolvo::Game* game = nullptr;
+
+    PhoneGame() { backend.Start(); }
+    ~PhoneGame() override { Close(); }
+
+    void Close() {
+        Tolvo::PlatformSDK::Shutdown();
+        services.reset();
+        driver.reset();
+    }
+    // Starts the phone build; the script runs on the stand-ins before the first frame.
+    void Open(const std::function<void(StoreServicesStandin&)>& script = {},
+              std::filesystem::path dataDir = {}) {
+        Close();
+        engine::testing::DriverOptions options;
+        options.dataDir = std::move(dataDir);
+        driver = std::make_unique<engine::testing::Driver>(options);
+        backend.MapInto(driver->GetScene().Http().Hosts());
+        services = moxian::MakePhoneServices(driver->GetScene(), driver->DataDir());
+        if (script) {
+            script(*services->store);
+        }
+        Tolvo::PlatformSDK::SetBuild(Tolvo::AndroidPlatformBuild());
+        Tolvo::GameSceneOptions scene;
+        scene.skipCloud = false;
+        game = &Tolvo::BuildGameScene(driver->GetScene(), scene);
+    }
+    bool Until(const std::function<bool()>& done, double dt = 1.0 / 30) {
+        return testsupport::PumpUntil(
+            [&] {
+                driver->Step(dt);
+                return done();
+            },
+            std::chrono::seconds(30));
+    }
+    bool Playing() const {
+        const auto* cloud = Tolvo::CloudSyncManager::Instance();
+        return game->CurrentGameState() == GameState::Playing && cloud && !cloud->IsBootstrapping();
+    }
+    bool AccountBoxShown() const { return driver->Find("msgBoxBtnOK") != nullptr; }
+};
+
+TEST_F(PhoneGame, AFreshInstallSignsInLogsInSyncsTheCloudSaveAndPlays) {
+    testsupport::LogCapture log;
+    Open();
+    ASSERT_TRUE(Until([&] { return Playing(); }));
+    EXPECT_FALSE(AccountBoxShown());
+    EXPECT_EQ(services->store->InteractiveSignIns(), 1);
+    auto* network = Tolvo::NetworkManager::Instance();
+    EXPECT_TRUE(network->IsConnected());
+    EXPECT_FALSE(network->PlayerID().empty());
+    // The account belongs to the SDK's user id, and the cloud sync runs.
+    EXPECT_EQ(backend.Service().OpenIdOfGuest(Veltra::Vlt::UserId()), network->OpenID());
+    EXPECT_TRUE(Tolvo::CloudSyncManager::Instance()->HasInitialized());
+    // The store player id is never written to the log.
+    const StoreServicesStandin::Player player;
+    for (const auto& line : log.Lines()) {
+        EXPECT_EQ(line.text.find(player.playerId), std::string::npos) << line.text;
+    }
+    EXPECT_TRUE(log.Contains("[PlatformNativeAndroid] Google login success."));
+    // The return reminder is scheduled once the game plays.
+    ASSERT_TRUE(Until(
+        [&] { return services->android->Notifications().contains("push_notification_key_2"); }));
+    const auto& reminder = services->android->Notifications().at("push_notification_key_2");
+    EXPECT_EQ(reminder.title, "道友，仙途未竟");
+
+    // Coming back to the app cancels it.
+    Tolvo::EvtArg_AppSwitchEnd away(false);
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnAppSwitchEnd, &away);
+    // Going away pushes the save to the cloud.
+    ASSERT_TRUE(Until([&] { return backend.Service().SaveRevision(network->OpenID()) >= 1; }));
+    driver->Run(1.5);
+    Tolvo::EvtArg_AppSwitchEnd back(true);
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnAppSwitchEnd, &back);
+    EXPECT_FALSE(services->android->Notifications().contains("push_notification_key_2"));
+}
+
+TEST_F(PhoneGame, AFailedSignInAsksAndConfirmingPlaysAsAGuest) {
+    Open(
+        [](StoreServicesStandin& store) { store.SetSignIn(StoreServicesStandin::SignIn::Cancel); });
+    ASSERT_TRUE(Until([&] { return AccountBoxShown(); }));
+    EXPECT_NE(game->CurrentGameState(), GameState::Playing);
+    // The box draws over the loading view, which stays up behind it.
+    EXPECT_NE(driver->Find("loadingView"), nullptr);
+    ASSERT_TRUE(driver->Tap("msgBoxBtnOK"));
+    ASSERT_TRUE(Until([&] { return Playing(); }));
+    EXPECT_TRUE(Tolvo::NetworkManager::Instance()->IsConnected());
+}
+
+TEST_F(PhoneGame, SilenceAskesAtThirtySecondsAndALateAnswerIsDropped) {
+    testsupport::LogCapture log;
+    Open([](StoreServicesStandin& store) { store.SetSignIn(StoreServicesStandin::SignIn::Never); });
+    ASSERT_TRUE(Until([&] { return services->store->InteractiveSignIns() == 1; }));
+    const double asked = driver->GetScene().RealTime();
+    ASSERT_TRUE(Until([&] { return AccountBoxShown(); }, 0.5));
+    EXPECT_NEAR(driver->GetScene().RealTime() - asked, 30.0, 1.0);
+    EXPECT_TRUE(log.Contains(base::LogLevel::Warning, "Google login timed out"));
+    driver->Run(1.0, 0.5);
+    ASSERT_TRUE(services->store->AnswerHeldSignIn(true));
+    ASSERT_TRUE(Until([&] { return log.Contains("Ignore late Google login callback."); }));
+    EXPECT_TRUE(AccountBoxShown());
+    EXPECT_FALSE(Tolvo::NetworkManager::Instance()->IsConnected());
+}
+
+TEST_F(PhoneGame, CancellingTheAccountBoxEndsTheApplication) {
+    Open(
+        [](StoreServicesStandin& store) { store.SetSignIn(StoreServicesStandin::SignIn::Cancel); });
+    ASSERT_TRUE(Until([&] { return AccountBoxShown(); }));
+    ASSERT_TRUE(driver->Tap("msgBoxBtnNO"));
+    EXPECT_TRUE(driver->GetScene().QuitRequested());
+    EXPECT_FALSE(Tolvo::NetworkManager::Instance()->IsConnected());
+}
+
+TEST_F(PhoneGame, AStoreSlotSavedInOneRunLoadsInTheNext) {
+    testsupport::TempDir folder;
+    Open({}, folder.Path());
+    ASSERT_TRUE(Until([&] { return Playing(); }));
+    std::optional<Veltra::GoogleCloudSaveResult> saved;
+    Veltra::Vlt::SaveGoogleCloud("moxian_cloud", "第三境",
+                                 [&](const Veltra::GoogleCloudSaveResult& r) { saved = r; });
+    ASSERT_TRUE(Until([&] { return saved.has_value(); }));
+    EXPECT_TRUE(saved->Success);
+
+    Open({}, folder.Path());
+    ASSERT_TRUE(Until([&] { return Playing(); }));
+    std::optional<Veltra::GoogleCloudLoadResult> loaded;
+    Veltra::Vlt::LoadGoogleCloud("moxian_cloud",
+                                 [&](const Veltra::GoogleCloudLoadResult& r) { loaded = r; });
+    ASSERT_TRUE(Until([&] { return loaded.has_value(); }));
+    EXPECT_TRUE(loaded->Success);
+    EXPECT_EQ(loaded->Data, "第三境");
+}
+
+TEST_F(PhoneGame, AnalyticsReachTheProductAnalyticsWithTheGamesParameters) {
+    Open();
+    ASSERT_TRUE(Until([&] { return Playing(); }));
+    // The first rewarded request goes as a first event, later ones only as the plain one.
+    Tolvo::PlatformSDK::PlayRewardAd(Tolvo::RewardSenario::DailyGetCoin, {}, {});
+    Tolvo::PlatformSDK::PlayRewardAd(Tolvo::RewardSenario::DailyGetCoin, {}, {});
+    const auto first = services->productAnalytics->Calls("trackFirst");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].name, "ad_rv_first");
+    std::size_t plain = 0;
+    for (const auto& call : services->productAnalytics->Calls("track")) {
+        plain += call.name == "ad_rv" ? 1 : 0;
+    }
+    EXPECT_EQ(plain, 2u);
+
+    // Coin and power are whole numbers; the other balances keep their fraction.
+    auto* wallet = Tolvo::WalletManager::Instance();
+    wallet->AddCurrency(Tolvo::CurrencyID::Coin, 12.75, "test", false);
+    wallet->AddCurrency(Tolvo::CurrencyID::NgToken, 2.5, "test", false);
+    double coin = -1;
+    double tokens = -1;
+    int ngCount = 0;
+    using Tolvo::Analytics::AnalyticsDataService;
+    using Tolvo::Analytics::AnalyticsParamKey;
+    ASSERT_TRUE(AnalyticsDataService::TryGetDouble(AnalyticsParamKey::Coin_Amount, coin));
+    ASSERT_TRUE(AnalyticsDataService::TryGetDouble(AnalyticsParamKey::NG_Token_Amount, tokens));
+    ASSERT_TRUE(AnalyticsDataService::TryGetInt(AnalyticsParamKey::NG_Count, ngCount));
+    EXPECT_DOUBLE_EQ(coin, std::floor(wallet->GetBalance(Tolvo::CurrencyID::Coin).ToDouble()));
+    EXPECT_NE(coin, wallet->GetBalance(Tolvo::CurrencyID::Coin).ToDouble());
+    EXPECT_DOUBLE_EQ(tokens, wallet->GetBalance(Tolvo::CurrencyID::NgToken).ToDouble());
+    EXPECT_EQ(ngCount, 1);
+}
+
+// Without the SDK's runtime its start-up fails: the adapter answers a launch code instead of
+// leaving the boot waiting for ever.
+TEST(AndroidAdapter, AFailedSdkStartUpAnswersANonZeroLaunchCode) {
+    engine::testing::Driver driver;
+    driver.GetScene().CreateNode("NetworkManager").AddComponent<Tolvo::NetworkManager>();
+    driver.Step();
+    Tolvo::PlatformSDK::SetBuild(Tolvo::AndroidPlatformBuild());
+    std::optional<Tolvo::PlatformLaunchContext> launch;
+    Tolvo::PlatformSDK::Init([&](const Tolvo::PlatformLaunchContext& c) { launch = c; });
+    driver.Run(0.5);
+    Tolvo::PlatformSDK::Shutdown();
+    ASSERT_TRUE(launch);
+    EXPECT_EQ(launch->code, Tolvo::PlatformNativeAndroid::kSdkInitFailedCode);
+}
+
+TEST(AndroidAdapter, TheDeviceTierSetsTheFrameRate) {
+    using A = Tolvo::PlatformNativeAndroid;
+    using T = Tolvo::DeviceBenchmarkTier;
+    const struct {
+        std::int64_t memory;
+        int cores;
+        T tier;
+        int fps;
+    } cases[] = {
+        {6000, 8, T::High, 60}, {5999, 8, T::Medium, 60}, {3000, 4, T::Medium, 60},
+        {2999, 8, T::Low, 45},  {8000, 3, T::Low, 45},
+    };
+    for (const auto& c : cases) {
+        const auto record = A::DeviceRecord("Pixel", "Android 14", c.memory, c.cores, 480);
+        EXPECT_EQ(record.tier, c.tier) << c.memory << "/" << c.cores;
+        EXPECT_EQ(A::TargetFrameRate(record), c.fps);
+    }
+    EXPECT_EQ(A::TargetFrameRate(std::nullopt), 45);
+    const auto record = A::DeviceRecord("Pixel", "Android 14", 4096, 8, 480);
+    EXPECT_DOUBLE_EQ(record.pixel_ratio, 3.0);
+    EXPECT_EQ(record.memory_size, "4096MB");
+    EXPECT_EQ(record.platform, "android_native");
+    EXPECT_EQ(record.os_type, Tolvo::DeviceSystemType::Android);
+    EXPECT_DOUBLE_EQ(A::DeviceRecord("Pixel", "", 4096, 8, 0).pixel_ratio, 2.0);
+}
+
+TEST(AndroidAdapter, TheLoginBodySendsTheStoreIdOnlyWhenThereIsOne) {
+    using A = Tolvo::PlatformNativeAndroid;
+    EXPECT_EQ(A::LoginBody("guest-1", "g-7"),
+              R"({"legacy_guest_id":"guest-1","google_play_id":"g-7"})");
+    EXPECT_EQ(A::LoginBody("guest-1", ""), R"({"legacy_guest_id":"guest-1"})");
+    // Without an SDK user id the device's own identifier stands in.
+    engine::testing::Driver driver;
+    EXPECT_FALSE(A::GetLocalGuestId().empty());
+    EXPECT_EQ(A::GetLocalGuestId(), engine::DeviceUniqueId(driver.GetScene().Preferences()));
+}
+
+}  // namespace
+
+namespace {
+
+// Each request acts on its first answer, and the game hears OnAdReturn before the callback.
+TEST(AndroidAdapter, ARewardedRequestActsOnItsFirstAnswerOnly) {
+    struct Listener {
+        std::vector<std::string>* seen;
+        void OnReturn(Tolvo::EventArg arg) {
+            const auto* ret = arg.As<Tolvo::EvtArg_AdReturn>();
+            seen->push_back(std::string("event:") + std::string(base::EnumName(ret->result)));
+        }
+    };
+    const struct {
+        const char* name;
+        std::function<void(Tolvo::RewardAdRequest&)> answers;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"reward then error",
+         [](auto& r) {
+             r.OnClose(true);
+             r.OnError(3);
+         },
+         {"event:Complete", "reward"}},
+        {"closed early",
+         [](auto& r) {
+             r.OnClose(false);
+             r.OnClose(true);
+         },
+         {"event:Cancel", "cancel"}},
+        {"error then close",
+         [](auto& r) {
+             r.OnError(1002);
+             r.OnClose(true);
+         },
+         {"event:Error", "cancel"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> seen;
+        Listener listener{&seen};
+        Tolvo::EventManager::StartListening(Tolvo::GameEvent::OnAdReturn, &listener,
+                                            &Listener::OnReturn);
+        Tolvo::RewardAdRequest request([&] { seen.push_back("reward"); },
+                                       [&] { seen.push_back("cancel"); });
+        c.answers(request);
+        Tolvo::EventManager::StopListening(Tolvo::GameEvent::OnAdReturn, &listener,
+                                           &Listener::OnReturn);
+        EXPECT_TRUE(request.Fired());
+        EXPECT_EQ(seen, c.expected) << c.name;
+    }
+}
+
+}  // namespace
