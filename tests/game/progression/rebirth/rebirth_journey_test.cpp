@@ -102,6 +102,9 @@ TEST_F(RebirthJourney, LastBossFreeRelicTokensRebirthAndTheSecondRunSurvivesARes
         driver->Run(0.6);
         ASSERT_TRUE(driver->Tap("btnNext"));
         driver->Run(0.6);
+        // The won boss also asks for a rating; this player puts it off.
+        ASSERT_TRUE(Main()->IsSubUIActive(Tolvo::SUID::AppReview));
+        Main()->ToggleSubUI(Tolvo::SUID::AppReview, false);
         ASSERT_TRUE(levels->CanRebirth());
         ASSERT_TRUE(Active(Main()->rebirthPop)) << "clearing the last level opens the rebirth";
 
