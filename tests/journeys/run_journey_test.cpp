@@ -89,8 +89,6 @@ TEST_F(RunJourney, TheLastBossFallsToTapsAndTheSecondRunStartsWithATalentAndTheQ
     BeatTheBossByTaps();
     ASSERT_TRUE(levels->CanRebirth());
     ASSERT_TRUE(Shown(ui->rebirthPop)) << "clearing the last level opens the rebirth";
-    // The won boss also asks for a rating; this player puts it off.
-    ui->ToggleSubUI(Tolvo::SUID::AppReview, false);
 
     // The free relic, from the board the pop-up leads to.
     ASSERT_TRUE(driver->Tap("btnGotoRelicView"));
