@@ -55,7 +55,11 @@ std::shared_ptr<PhoneServices> MakePhoneServices(engine::Scene& scene,
 
 std::shared_ptr<void> StartPhoneServices(engine::Scene& scene,
                                          const std::filesystem::path& dataDir) {
-    return MakePhoneServices(scene, dataDir);
+    auto services = MakePhoneServices(scene, dataDir);
+    // A player sees the stand-in's advertisement and may watch it or close it early; tests keep
+    // the scripted one.
+    services->mediation->SetPresentation(standins::MediationStandin::Presentation::Screen);
+    return services;
 }
 
 }  // namespace moxian

@@ -9,6 +9,7 @@
 #include "engine/testing/screens.h"
 #include "game/testing/game_screens.h"
 #include "sdk/debug/sdk_screens.h"
+#include "standins/mediation/mediation_screens.h"
 
 int main(int argc, char** argv) {
     std::string out;
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     engine::testing::RegisterEngineScreens();
     Tolvo::RegisterGameScreens();
     Veltra::RegisterSdkScreens();
+    standins::RegisterMediationScreens();
     std::filesystem::create_directories(out);
     int failures = 0;
     for (const auto& screen : engine::testing::Screens()) {

@@ -41,9 +41,9 @@ Item {
     Panel {
         id: sheet
         x: 30
-        y: 150
+        y: 260
         width: parent.width - 60
-        height: 1180
+        height: 870
         padding: 32
 
         // The seal doubles as the page switch.

@@ -721,11 +721,13 @@ void CollectTemplateUses(Content& content) {
 }
 
 // Names written as literals in the game's code; the key of a designer value read from a
-// template ("Read(node, "sfx_cut", ...)") is a property name and no sound.
+// template ("Read(node, "sfx_cut", ...)") is a property name and no sound, and an asset-bundle key
+// ("k_vfxProfileAssetKey = "vfx_profile"") names a table, not an effect.
 void CollectCodeUses(Content& content, const std::string& sourceRoot) {
     static const std::regex sound(R"re("((?:sfx|bgm)_[a-z0-9_]+)")re");
     static const std::regex effect(R"re("(v?fx_[a-z0-9_]+)")re");
     static const std::regex valueKey(R"re(Read\([^,]+,\s*"$)re");
+    static const std::regex bundleKey(R"re(AssetKey\s*=\s*"$)re");
     namespace fs = std::filesystem;
     const fs::path root = fs::path(sourceRoot) / "src" / "game";
     for (const auto& file : fs::recursive_directory_iterator(root)) {
@@ -746,7 +748,9 @@ void CollectCodeUses(Content& content, const std::string& sourceRoot) {
                     if (comment != std::string::npos && comment < at) {
                         continue;
                     }
-                    if (std::regex_search(line.substr(0, at + 1), valueKey)) {
+                    const std::string before = line.substr(0, at + 1);
+                    if (std::regex_search(before, valueKey) ||
+                        std::regex_search(before, bundleKey)) {
                         continue;
                     }
                     into.push_back(

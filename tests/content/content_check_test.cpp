@@ -71,6 +71,11 @@ TEST_F(Content, TheCampaignIsAWholeGame) {
     EXPECT_TRUE(std::any_of(quests.begin(), quests.end(), [&](const auto& quest) {
         return quest.type == QuestType::BossDefeat && quest.targetID == levels.maxLevel;
     }));
+    // What a run meets besides: the catalogue, the skills, the treasures and the merchants.
+    EXPECT_GE(tables->table_item.AllItems().size(), 120u);
+    EXPECT_GE(tables->table_skill.skills.size(), 30u);
+    EXPECT_GE(tables->table_treasure.tsItems.size(), 30u);
+    EXPECT_GE(tables->table_merchant.merchantPrototypes.size(), 6u);
 }
 
 TEST_F(Content, EachFaultIsReportedWithItsRow) {

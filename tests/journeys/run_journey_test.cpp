@@ -10,6 +10,7 @@
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/platform/review/app_review_panel.h"
 #include "game/progression/building/building.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/game_screen_fixture.h"
@@ -26,6 +27,7 @@
 #include "game/progression/talent/view/talent_entry_view.h"
 #include "game/progression/talent/view/talent_view.h"
 #include "game/save/save_manager.h"
+#include "game/ui/subui/sub_ui.h"
 
 namespace {
 
@@ -52,6 +54,18 @@ struct RunJourney : progressiontest::GameScreenTest {
         driver->Run(0.6);
         ASSERT_TRUE(driver->Tap("btnNext"));
         driver->Run(0.6);
+    }
+    // The rating prompt that a cleared run may bring up, closed by its cross as a player would.
+    void DismissRating() {
+        auto* controller = ui->subUIController;
+        auto* review =
+            controller ? controller->GetSubUIInstance<AppReviewPanel>(SUID::AppReview) : nullptr;
+        if (review && review->GetNode().ActiveInHierarchy()) {
+            engine::Node* close = review->GetNode().FindRecursive("btnX");
+            ASSERT_NE(close, nullptr);
+            ASSERT_TRUE(Tap(*close));
+            driver->Run(0.3);
+        }
     }
     static double Tokens() {
         return WalletManager::Instance()->GetBalance(CurrencyID::NgToken).ToDouble();
@@ -91,6 +105,7 @@ TEST_F(RunJourney, TheLastBossFallsToTapsAndTheSecondRunStartsWithATalentAndTheQ
     driver->Run(0.2);
 
     // The run's tokens, then the rebirth.
+    DismissRating();
     ASSERT_TRUE(driver->Tap("btnRebirth"));
     driver->Run(0.5);
     ASSERT_TRUE(driver->Tap("btnGetReward"));

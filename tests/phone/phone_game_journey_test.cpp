@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "apps/moxian/phone_services.h"
 #include "base/enum_names.h"
+#include "base/text_format.h"
 #include "engine/device/device_info.h"
 #include "engine/http/http_client.h"
 #include "engine/testing/driver.h"
@@ -23,8 +27,14 @@
 #include "game/platform/analytics/analytics_data_service.h"
 #include "game/platform/android/platform_native_android.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
+#include "game/save/save_manager.h"
 #include "sdk/core/vlt.h"
+#include "sdk/iaa/iaa.h"
+#include "sdk/iaa/max_revenue_reporter.h"
+#include "standins/attribution_standin.h"
 #include "standins/game_backend/game_backend_standin.h"
+#include "standins/mediation/mediation_standin.h"
 #include "standins/product_analytics_standin.h"
 #include "standins/store/android_notifications_standin.h"
 #include "standins/store/store_services_standin.h"
@@ -52,7 +62,7 @@ struct PhoneGame : testing::Test {
         driver.reset();
     }
     // Starts the phone build; the script runs on the stand-ins before the first frame.
-    void Open(const std::function<void(StoreServicesStandin&)>& script = {},
+    void Open(const std::function<void(moxian::PhoneServices&)>& script = {},
               std::filesystem::path dataDir = {}) {
         Close();
         engine::testing::DriverOptions options;
@@ -61,7 +71,7 @@ struct PhoneGame : testing::Test {
         backend.MapInto(driver->GetScene().Http().Hosts());
         services = moxian::MakePhoneServices(driver->GetScene(), driver->DataDir());
         if (script) {
-            script(*services->store);
+            script(*services);
         }
         Tolvo::PlatformSDK::SetBuild(Tolvo::AndroidPlatformBuild());
         Tolvo::GameSceneOptions scene;
@@ -120,7 +130,7 @@ TEST_F(PhoneGame, AFreshInstallSignsInLogsInSyncsTheCloudSaveAndPlays) {
 
 TEST_F(PhoneGame, AFailedSignInAsksAndConfirmingPlaysAsAGuest) {
     Open(
-        [](StoreServicesStandin& store) { store.SetSignIn(StoreServicesStandin::SignIn::Cancel); });
+        [](moxian::PhoneServices& s) { s.store->SetSignIn(StoreServicesStandin::SignIn::Cancel); });
     ASSERT_TRUE(Until([&] { return AccountBoxShown(); }));
     EXPECT_NE(game->CurrentGameState(), GameState::Playing);
     // The box draws over the loading view, which stays up behind it.
@@ -132,7 +142,7 @@ TEST_F(PhoneGame, AFailedSignInAsksAndConfirmingPlaysAsAGuest) {
 
 TEST_F(PhoneGame, SilenceAskesAtThirtySecondsAndALateAnswerIsDropped) {
     testsupport::LogCapture log;
-    Open([](StoreServicesStandin& store) { store.SetSignIn(StoreServicesStandin::SignIn::Never); });
+    Open([](moxian::PhoneServices& s) { s.store->SetSignIn(StoreServicesStandin::SignIn::Never); });
     ASSERT_TRUE(Until([&] { return services->store->InteractiveSignIns() == 1; }));
     const double asked = driver->GetScene().RealTime();
     ASSERT_TRUE(Until([&] { return AccountBoxShown(); }, 0.5));
@@ -147,7 +157,7 @@ TEST_F(PhoneGame, SilenceAskesAtThirtySecondsAndALateAnswerIsDropped) {
 
 TEST_F(PhoneGame, CancellingTheAccountBoxEndsTheApplication) {
     Open(
-        [](StoreServicesStandin& store) { store.SetSignIn(StoreServicesStandin::SignIn::Cancel); });
+        [](moxian::PhoneServices& s) { s.store->SetSignIn(StoreServicesStandin::SignIn::Cancel); });
     ASSERT_TRUE(Until([&] { return AccountBoxShown(); }));
     ASSERT_TRUE(driver->Tap("msgBoxBtnNO"));
     EXPECT_TRUE(driver->GetScene().QuitRequested());
@@ -205,6 +215,112 @@ TEST_F(PhoneGame, AnalyticsReachTheProductAnalyticsWithTheGamesParameters) {
     EXPECT_NE(coin, wallet->GetBalance(Tolvo::CurrencyID::Coin).ToDouble());
     EXPECT_DOUBLE_EQ(tokens, wallet->GetBalance(Tolvo::CurrencyID::NgToken).ToDouble());
     EXPECT_EQ(ngCount, 1);
+}
+
+struct AdJourney : PhoneGame {
+    void Enter(const std::function<void(moxian::PhoneServices&)>& script = {}) {
+        Open(script);
+        ASSERT_TRUE(Until([&] { return Playing(); }));
+        Tolvo::GuideManager::Instance()->CompleteAllGuides();
+        driver->Run(0.5);
+    }
+    std::string Coins() const {
+        return base::FormatFixed(Tolvo::WalletManager::Instance()->GetBalance(1), 0);
+    }
+    int Watched() const {
+        return Tolvo::SaveManager::Instance()->Data()->platform->total_watch_rv_ad;
+    }
+    // Opens the coin pop-up and asks for its advertisement; true when the game paused for it.
+    bool Watch() {
+        if (!driver->Tap("btnAddCoin")) {
+            return false;
+        }
+        driver->Run(0.5);
+        if (!driver->Tap("btnWatch")) {
+            return false;
+        }
+        return game->IsGamePaused();
+    }
+};
+
+TEST_F(AdJourney, TheAddCoinAdvertisementPaysOnceAndTheRewardIsSavedAndPushed) {
+    Enter();
+    const std::string before = Coins();
+    const int watched = Watched();
+    ASSERT_TRUE(Watch());
+    ASSERT_TRUE(Until([&] { return driver->Find("btnGet") != nullptr; }));
+    EXPECT_FALSE(game->IsGamePaused());
+    EXPECT_EQ(Watched(), watched + 1);
+    ASSERT_TRUE(driver->Tap("btnGet"));
+    driver->Run(0.5);
+    const std::string after = Coins();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(driver->Find("btnGet"), nullptr);
+
+    // Going away writes the save and pushes it: the cloud holds the paid coin.
+    auto* network = Tolvo::NetworkManager::Instance();
+    const int revision = backend.Service().SaveRevision(network->OpenID());
+    Tolvo::EvtArg_AppSwitchEnd away(false);
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnAppSwitchEnd, &away);
+    ASSERT_TRUE(
+        Until([&] { return backend.Service().SaveRevision(network->OpenID()) > revision; }));
+    EXPECT_NE(backend.Service().SavedText(network->OpenID()).find("total_watch_rv_ad"),
+              std::string::npos);
+}
+
+TEST_F(AdJourney, ClosingEarlyOrNoFillGivesNothingAndTheGameResumes) {
+    Enter();
+    standins::MediationStandin::AdScript early;
+    early.watchToEnd = false;
+    services->mediation->SetDefaultScript(early);
+    const std::string before = Coins();
+    ASSERT_TRUE(Watch());
+    ASSERT_TRUE(Until([&] { return !game->IsGamePaused(); }));
+    driver->Run(0.5);
+    EXPECT_EQ(driver->Find("btnGet"), nullptr);
+    EXPECT_NE(driver->Find("btnWatch"), nullptr);
+    EXPECT_EQ(Coins(), before);
+}
+
+TEST_F(AdJourney, WithoutAFillTheRequestGivesNothingAndTheGameResumes) {
+    Enter([](moxian::PhoneServices& s) {
+        standins::MediationStandin::AdScript empty;
+        empty.fill = false;
+        s.mediation->SetDefaultScript(empty);
+    });
+    const std::string before = Coins();
+    ASSERT_TRUE(Watch());
+    ASSERT_TRUE(Until([&] { return !game->IsGamePaused(); }, 0.5));
+    EXPECT_EQ(driver->Find("btnGet"), nullptr);
+    EXPECT_EQ(Coins(), before);
+}
+
+// A paid impression whose attribution event got no answer yet stays in the revenue cache; the
+// next run on the same data folder finishes it and empties the cache.
+TEST_F(AdJourney, ARevenueEventLeftByOneRunIsFinishedByTheNext) {
+    using Veltra::IAA::Impl::Ios::MaxRevenueReporter;
+    testsupport::TempDir folder;
+    Open(
+        [](moxian::PhoneServices& s) {
+            s.attribution->SetAnswer(standins::AttributionStandin::Answer::Never);
+        },
+        folder.Path());
+    ASSERT_TRUE(Until([&] { return Playing(); }));
+    Tolvo::GuideManager::Instance()->CompleteAllGuides();
+    driver->Run(0.5);
+    ASSERT_TRUE(Watch());
+    ASSERT_TRUE(Until([&] { return driver->Find("btnGet") != nullptr; }));
+    driver->Run(1.0);
+    ASSERT_FALSE(MaxRevenueReporter::PendingEvents().empty());
+    const auto cache = folder.Path() / std::string(MaxRevenueReporter::CacheFileName);
+    ASSERT_TRUE(std::filesystem::exists(cache));
+
+    // The process ends with the event unfinished; the next start works it off.
+    Open({}, folder.Path());
+    ASSERT_TRUE(Until([&] { return Playing() && MaxRevenueReporter::PendingEvents().empty(); }));
+    std::ifstream in(cache);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("\"id\""), std::string::npos) << text;
 }
 
 // Without the SDK's runtime its start-up fails: the adapter answers a launch code instead of

@@ -27,6 +27,5 @@ PointerArea {
         color: Theme.ink
         fontSize: 20
         wrapMode: Text.NoWrap
-        elide: Text.ElideRight
     }
 }

@@ -21,6 +21,7 @@
 #include "game/economy/merchant/merchant_manager.h"
 #include "game/economy/treasure/treasure_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/minigame/mini_game_types.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/online/network_manager.h"
 #include "game/platform/platform_sdk.h"
@@ -696,6 +697,23 @@ void GMConsole::HandleSetCmd(const std::vector<std::string>& words) {
             inventory->DebugSetCapacityLevel(n);
             Say(fmt::format("Inventory Capacity Level set to: {}", inventory->UpgradeLevel));
         }
+    } else if (target == "mggprewards") {
+        GameSave* data = Data();
+        if (!data || !data->mini_game || !data->mini_game->gesture_parry) {
+            return;
+        }
+        auto& parry = *data->mini_game->gesture_parry;
+        if (!parry.basic) {
+            parry.basic = MiniGameEntrySave{};
+        }
+        parry.basic->last_play_time = 0;
+        parry.basic->last_reward_time = 0;
+        parry.today_high_score = 0;
+        parry.last_high_record_time = 0;
+        ForceSave();
+        EvtArg_MiniGame_Event changed{MiniGameID::GestureParry};
+        EventManager::TriggerEvent(GameEvent::MiniGame_OnRewardStateChange, &changed);
+        Say("Minigame - GestureParry reward reset");
     } else {
         Say("unknown set target: " + target);
     }

@@ -10,10 +10,25 @@
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "engine/ui/controls.h"
+#include "game/combat/level/level_manager.h"
+#include "game/core/event_manager.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/core/tables/table_manager.h"
 #include "game/minigame/gesture/gesture_database.h"
 #include "game/minigame/gesture/gesture_parry_bullet.h"
+#include "game/minigame/gesture/gesture_parry_runtime.h"
 #include "game/minigame/gesture/gesture_writer_board.h"
+#include "game/minigame/gesture/view/gesture_parry_view.h"
+#include "game/minigame/mini_game_manager.h"
+#include "game/minigame/view/mini_game_collection_view.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
+#include "game/save/save_manager.h"
+#include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_toggle.h"
+#include "game/ui/main/ui_game.h"
 
 namespace Tolvo {
 
@@ -86,9 +101,141 @@ bool Bullets(engine::testing::Driver& driver) {
     return true;
 }
 
+// The whole game at level 2, past the new-player guide.
+UIGame* BootGame(engine::testing::Driver& driver) {
+    PlatformSDK::SetBuild(EditorPlatformBuild());
+    Game& game = BuildGameScene(driver.GetScene());
+    driver.Run(3.0);
+    if (auto* guide = GuideManager::Instance()) {
+        guide->CompleteAllGuides();
+    }
+    auto* manager = UIManager::Instance();
+    UIGame* ui =
+        game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
+    if (ui) {
+        LevelManager::Instance()->SetLevel(2);
+        ui->HandleLevelHooks(false);
+        driver.Run(0.3);
+    }
+    return ui;
+}
+
+GestureParryRuntime* Parry() {
+    auto* manager = MiniGameManager::Instance();
+    return manager
+               ? dynamic_cast<GestureParryRuntime*>(manager->GetRuntime(MiniGameID::GestureParry))
+               : nullptr;
+}
+
+// The duel in full swing: bullets of several runes closing in, one deflected, a rune half drawn,
+// a combo running and a score rising.
+bool Duel(engine::testing::Driver& driver) {
+    if (!BootGame(driver) ||
+        !MiniGameManager::Instance()->StartMiniGame(MiniGameID::GestureParry)) {
+        return false;
+    }
+    GestureParryRuntime* runtime = Parry();
+    driver.Run(0.4);
+    runtime->View()->board->introductionRoot->SetActive(false);
+    runtime->StartGame();
+    TableManager::Instance()->table_minigames.configGP->colliderRadius = 0;
+    // A quiet field while the picture is set up: the bullets come from the scene's own spawner.
+    driver.Run(9.0);
+    if (runtime->ActiveBullets().empty()) {
+        return false;
+    }
+    EvtArg_GP_Combo combo{6, true};
+    EventManager::TriggerEvent(GameEvent::GP_OnCombo, &combo);
+    EventManager::TriggerEvent(GameEvent::GP_OnPerfectParry);
+    EvtArg_MiniGame_ScoreChange score{MiniGameID::GestureParry, 2350, 200, 2.25f};
+    EventManager::TriggerEvent(GameEvent::MiniGame_OnScoreChange, &score);
+    runtime->ActiveBullets().front()->OnParry();
+    GesturePlayBoard& board = *runtime->View()->board;
+    engine::Node& line = *board.lineRenderer;
+    board.Press(line.LocalToScene({-180, 120}));
+    for (int i = 1; i <= 8; ++i) {
+        const float x = -180 + 45.f * static_cast<float>(i);
+        board.Drag(line.LocalToScene({x, i % 2 == 0 ? 120.f : 20.f}));
+    }
+    driver.Run(0.12, 1.0 / 60);
+    return true;
+}
+
+bool Intro(engine::testing::Driver& driver) {
+    if (!BootGame(driver) ||
+        !MiniGameManager::Instance()->StartMiniGame(MiniGameID::GestureParry)) {
+        return false;
+    }
+    driver.Run(0.5);
+    return true;
+}
+
+// The revive query after the fifth hit.
+bool Revive(engine::testing::Driver& driver) {
+    if (!BootGame(driver) ||
+        !MiniGameManager::Instance()->StartMiniGame(MiniGameID::GestureParry)) {
+        return false;
+    }
+    GestureParryRuntime* runtime = Parry();
+    runtime->View()->board->introductionRoot->SetActive(false);
+    runtime->StartGame();
+    for (int i = 0; i < 60 * 90 && runtime->CurrentState() != GestureParryRuntime::State::Revive;
+         ++i) {
+        driver.Step();
+    }
+    runtime->Score = 3150;
+    driver.Run(1.6);
+    return runtime->CurrentState() == GestureParryRuntime::State::Revive;
+}
+
+// The result scroll of a play that ran its time.
+bool Result(engine::testing::Driver& driver) {
+    if (!BootGame(driver) ||
+        !MiniGameManager::Instance()->StartMiniGame(MiniGameID::GestureParry)) {
+        return false;
+    }
+    GestureParryRuntime* runtime = Parry();
+    TableManager::Instance()->table_minigames.configGP->gameTime = 3;
+    runtime->View()->board->introductionRoot->SetActive(false);
+    runtime->StartGame();
+    runtime->Score = 8460;
+    runtime->TotalParries = 52;
+    runtime->TotalPerfects = 17;
+    TableManager::Instance()->table_minigames.configGP->combo->MaxCombo = 14;
+    driver.Run(4.8);
+    return true;
+}
+
+// The collection on a day whose challenge is met and the free reward taken.
+bool Collection(engine::testing::Driver& driver, bool claimed) {
+    UIGame* ui = BootGame(driver);
+    if (!ui || !ui->minigameCollectionsPop) {
+        return false;
+    }
+    if (claimed) {
+        auto& record = *SaveManager::Instance()->Data()->mini_game->gesture_parry;
+        record.today_high_score = 9120;
+        record.last_high_record_time = MiniGameManager::GetCurrentRewardTime();
+        MiniGameManager::Instance()->TryClaimDailyReward(MiniGameID::GestureParry);
+    }
+    ui->minigameCollectionsPop->Show();
+    driver.Run(0.5);
+    return true;
+}
+
 }  // namespace
 
 void RegisterMiniGameScreens() {
+    engine::testing::RegisterScreen("gesture_parry_intro", Intro);
+    engine::testing::RegisterScreen("gesture_parry_duel", Duel);
+    engine::testing::RegisterScreen("gesture_parry_revive", Revive);
+    engine::testing::RegisterScreen("gesture_parry_result", Result);
+    engine::testing::RegisterScreen("minigame_collection", [](engine::testing::Driver& driver) {
+        return Collection(driver, false);
+    });
+    engine::testing::RegisterScreen(
+        "minigame_collection_claimed",
+        [](engine::testing::Driver& driver) { return Collection(driver, true); });
     engine::testing::RegisterScreen("gesture_bullets", Bullets);
     engine::testing::RegisterScreen("gesture_writer_record", [](engine::testing::Driver& driver) {
         return WriterBoard(driver, true);

@@ -126,8 +126,13 @@ void RegisterPlatformScreens() {
     });
     RegisterScreen("gate_result_tip", [](Driver& d) {
         return Gate(d, false, [](Driver& driver) {
+            // A definite answer: the form's own result tip, within its 1.2 s.
             OpenForm(driver);
-            Activate(driver, "Tip");
+            engine::Node* form = driver.GetScene().Root().FindRecursive("Anti");
+            if (auto* view = form ? form->GetComponent<Anti::Antiaddiction>() : nullptr) {
+                view->antiresult = true;
+                view->ShowTip({});
+            }
         });
     });
     RegisterScreen("gate_waiting", [](Driver& d) {

@@ -17,6 +17,9 @@ struct CanvasState {
 };
 
 const CustomAdIdConfig* FindCustomAd(const std::string& label) {
+    if (Runtime::Current() == nullptr) {
+        return nullptr;
+    }
     RemoteConfig* config = RemoteConfig::Instance();
     if (config == nullptr || !config->adIdConfig) {
         return nullptr;

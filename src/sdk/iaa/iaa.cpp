@@ -15,6 +15,7 @@
 #include "sdk/iaa/interstitial_ad.h"
 #include "sdk/iaa/rewarded_video_ad.h"
 #include "sdk/iaa/tracking.h"
+#include "sdk/ui/loading_ui.h"
 
 namespace Veltra::IAA {
 
@@ -208,7 +209,7 @@ void IAA::ShowRewardedVideoAdWithCount(Action<std::int32_t> onClose, Action<std:
     DoShowRewardedVideoAd(std::move(label), std::move(unitIdLabel), showLoading);
 }
 
-void IAA::DoShowRewardedVideoAd(Label label, Label unitIdLabel, bool /*showLoading*/) {
+void IAA::DoShowRewardedVideoAd(Label label, Label unitIdLabel, bool showLoading) {
     IaaState& state = State();
     if (Vlt::NetWorkType() == RuntimeNetWorkType::None) {
         state.rewardedVideoLabel = label;
@@ -257,6 +258,9 @@ void IAA::DoShowRewardedVideoAd(Label label, Label unitIdLabel, bool /*showLoadi
     if (!RewardedVideoAdExists()) {
         CreateRewardedVideoAd(false);
     }
+    if (showLoading) {
+        LoadingUI::ShowLoading();
+    }
     const std::shared_ptr<Impl::AbstractRewardedVideoAd> ad = ActiveRewardedVideoAd();
     if (ad) {
         ad->Show();
@@ -267,6 +271,7 @@ void IAA::DoShowRewardedVideoAd(Label label, Label unitIdLabel, bool /*showLoadi
 // The request's callbacks, label and kind are taken before any callback runs, so a callback may
 // start the next request without losing what that request stores.
 void IAA::OnRewardedVideoClose(bool isEnded) {
+    LoadingUI::HideLoading();
     IaaState& state = State();
     const std::string label = LabelText(state.rewardedVideoLabel);
     Analytics::LogRvShow(label);
@@ -294,6 +299,7 @@ void IAA::OnRewardedVideoClose(bool isEnded) {
 }
 
 void IAA::OnRewardedVideoError(std::int32_t errCode, const std::string& /*errMsg*/) {
+    LoadingUI::HideLoading();
     IaaState& state = State();
     Analytics::LogRvError(LabelText(state.rewardedVideoLabel), errCode);
     state.isShowingRewardedVideo = false;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/scene.h"
+#include "standins/mediation/mediation_screens.h"
 
 namespace standins {
 
@@ -54,6 +55,11 @@ void MediationStandin::Record(std::string call) {
 void MediationStandin::SetReady(Ready ready) {
     std::lock_guard guard(mMutex);
     mReady = ready;
+}
+
+void MediationStandin::SetPresentation(Presentation presentation) {
+    std::lock_guard guard(mMutex);
+    mPresentation = presentation;
 }
 
 void MediationStandin::SetCountryCode(std::string code) {
@@ -165,6 +171,26 @@ void MediationStandin::Show(MediationAdKind kind, const std::string& adUnitId) {
     }
     if (script.click) {
         events.emplace_back(MediationEvent::Clicked, info);
+    }
+    Presentation presentation;
+    {
+        std::lock_guard guard(mMutex);
+        presentation = mPresentation;
+    }
+    if (presentation == Presentation::Screen && mScene != nullptr) {
+        {
+            std::lock_guard guard(mMutex);
+            mShowing = Showing{kind, adUnitId};
+        }
+        Deliver(kind, adUnitId, std::move(events));
+        std::weak_ptr<bool> alive = mAlive;
+        MediationAdView::Show(*mScene, kind == MediationAdKind::Rewarded,
+                              [this, alive](bool watched) {
+                                  if (alive.lock()) {
+                                      Finish(watched);
+                                  }
+                              });
+        return;
     }
     if (!script.autoFinish) {
         {
@@ -285,6 +311,27 @@ void MediationStandin::InitializeSdk() {
 
 void MediationStandin::ShowMediationDebugger() {
     Record("ShowMediationDebugger");
+    std::string text;
+    {
+        std::lock_guard guard(mMutex);
+        if (mPresentation != Presentation::Screen || mScene == nullptr) {
+            return;
+        }
+        text = fmt::format("已就绪：{}\n国家：{}\n个性化同意：{}\n禁止出售：{}\n",
+                           mInitialized ? "是" : "否", mCountry,
+                           mConsent.value_or(false) ? "是" : "否",
+                           mDoNotSell.value_or(false) ? "是" : "否");
+        std::map<std::string, std::size_t> loads;
+        for (const std::string& call : mCalls) {
+            if (call.rfind("Load", 0) == 0 || call.rfind("CreateBanner", 0) == 0) {
+                ++loads[call];
+            }
+        }
+        for (const auto& [call, count] : loads) {
+            text += fmt::format("{} × {}\n", call, count);
+        }
+    }
+    MediationDebuggerView::Show(*mScene, text);
 }
 
 void MediationStandin::SetHasUserConsent(bool consent) {

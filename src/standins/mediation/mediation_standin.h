@@ -30,6 +30,9 @@ class MediationStandin final : public Veltra::MediationBackend {
 public:
     enum class Ready { AtOnce, OnRequest, Never };
     enum class Delivery { NextFrame, FromThread };
+    // Scripted: shows end as the script says. Screen: a viewer watches the stand-in's own
+    // advertisement screen and ends it by a button; the debugger is a screen too.
+    enum class Presentation { Scripted, Screen };
 
     struct AdScript {
         bool fill = true;
@@ -51,6 +54,7 @@ public:
 
     // Scripting.
     void SetReady(Ready ready);
+    void SetPresentation(Presentation presentation);
     void SetCountryCode(std::string code);
     // The script of a unit; units without one use the default script.
     void SetScript(const std::string& adUnitId, AdScript script);
@@ -126,6 +130,7 @@ private:
     Delivery mDelivery;
     mutable std::mutex mMutex;
     Ready mReady = Ready::AtOnce;
+    Presentation mPresentation = Presentation::Scripted;
     std::string mCountry = "CN";
     bool mInitialized = false;
     bool mMainThreadEvents = true;

@@ -4,6 +4,7 @@
 
 #include "combat_fixture.h"
 #include "game/online/network_manager.h"
+#include "game/progression/skill/skill_manager.h"
 
 namespace {
 
@@ -36,6 +37,11 @@ TEST_F(LevelManagerTest, LoadsTheSavedRunWithinTheTable) {
 
 TEST_F(LevelManagerTest, AdvancesThroughTheRunAndKeepsTheBestClear) {
     Start();
+    auto& skills = driver.GetScene().CreateNode("skills").AddComponent<Tolvo::SkillManager>();
+    driver.Step();
+    skills.Init();
+    const Tolvo::SkillPtr bestSkill = skills.GetBestMainSkill();
+    ASSERT_NE(bestSkill, nullptr);
     EXPECT_FALSE(levels->IsAutoAtkUnlocked());
     levels->AdvanceLevel();
     levels->AdvanceLevel();
@@ -53,6 +59,7 @@ TEST_F(LevelManagerTest, AdvancesThroughTheRunAndKeepsTheBestClear) {
     const auto best = Data().ng->best_ng_clear_time;
     EXPECT_GT(best, 0);
     EXPECT_EQ(Data().ng->best_ng_count, 1);
+    EXPECT_EQ(Data().ng->best_ng_skill_id, bestSkill->Prototype->ID);
     levels->AdvanceLevel();  // nothing counts after the clear
     EXPECT_EQ(Data().ng->total_levels_cleared, 3);
 

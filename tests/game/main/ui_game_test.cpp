@@ -144,10 +144,19 @@ TEST_F(MainScreen, TheHeroLineShowsPowerAndTheRebirthCount) {
     EXPECT_EQ(driver.Read("ngCountLookUp"), "第3世");
 }
 
-TEST_F(MainScreen, TheIdMarkShowsThePlayer) {
+TEST_F(MainScreen, TheMailOpensFromLevelTwoAndTheIdMarkShowsThePlayer) {
     driver.GetScene().CreateNode("net").AddComponent<Tolvo::NetworkManager>();
     game->RefreshData();
+    EXPECT_FALSE(game->btnEmail->GetNode().ActiveSelf()) << "no mail at level 1";
     EXPECT_EQ(driver.Read("idMark"), "Guest") << "before any login";
+
+    levels.SetLevel(2);
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnLevelChange, nullptr);
+    EXPECT_TRUE(game->btnEmail->GetNode().ActiveSelf());
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnStartBossBattle, nullptr);
+    EXPECT_FALSE(game->btnEmail->GetNode().ActiveSelf()) << "not during a boss fight";
+    Tolvo::EventManager::TriggerEvent(GameEvent::OnConfirmBossResult, nullptr);
+    EXPECT_TRUE(game->btnEmail->GetNode().ActiveSelf());
 }
 
 }  // namespace

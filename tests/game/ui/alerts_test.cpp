@@ -499,9 +499,10 @@ TEST(AlertsInGame, TheFrameLoopRefreshesBadgesOnlyWhileUnpaused) {
     game.RequestResume("alerts_test");
     driver.Run(1.05);
     EXPECT_EQ(alerts->GetOrCreateNode(AlertDefine::Main_Email).TotalCount(), 1);
-    // Beside the mail, the day's check-in is open on a fresh save.
+    // Beside the mail, the day's check-in and the mini games' rewards are open on a fresh save.
     EXPECT_EQ(alerts->Root().TotalCount(),
-              1 + alerts->GetOrCreateNode(AlertDefine::Daily_Checkin).TotalCount());
+              1 + alerts->GetOrCreateNode(AlertDefine::Daily_Checkin).TotalCount() +
+                  alerts->GetOrCreateNode(AlertDefine::MiniGame_Entrance).TotalCount());
     Tolvo::PlatformSDK::Shutdown();
 }
 

@@ -174,6 +174,9 @@ void LevelManager::AdvanceLevel() {
             const auto* inventory = Inventory::Instance();
             ng->best_ng_weapon_id =
                 inventory && inventory->CurrentWeapon ? inventory->CurrentWeapon->ID : 0;
+            const auto* skills = SkillManager::Instance();
+            const SkillPtr best = skills ? skills->GetBestMainSkill() : nullptr;
+            ng->best_ng_skill_id = best && best->Prototype ? best->Prototype->ID : 0;
         }
         ng->total_levels_cleared += 1;
     }

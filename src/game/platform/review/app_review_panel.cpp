@@ -5,6 +5,7 @@
 #include "game/core/game.h"
 #include "game/platform/review/app_review_trigger.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/text_localization_adapter.h"
 #include "game/ui/popups/ranking_star.h"
 #include "game/ui/setting/ui_setting.h"
 
@@ -45,6 +46,7 @@ void AppReviewPanel::OnStart() {
 
 void AppReviewPanel::Init() {
     UIPopPage::Init();
+    LocalizationSystem::TextLocalizationAdapter::AttachAll(GetNode());
     GetNode().SetActive(false);
 }
 

@@ -987,6 +987,10 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
     if (cleared && pushNotice && rebirthPop) {
         rebirthPop->Show();
     }
+    // The mail opens from level 2, outside a boss fight.
+    if (btnEmail) {
+        btnEmail->GetNode().SetActive(!mBossMode && levels->CurrentLevel() > 1);
+    }
     const Game* game = Game::Instance();
     // The relic board and the run record appear from level 3, locked until their facts hold.
     const bool sideEntries = levels->CurrentLevel() >= 3;

@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include "game/combat/level/level_manager.h"
+#include "game/core/event_manager.h"
+#include "game/core/events.h"
 #include "game/online/activity/view/activity_reward_entry_view.h"
 #include "game/online/activity/view/daily_checkin_view.h"
 #include "game/online/activity/view/email_view.h"
@@ -72,6 +75,12 @@ TEST_F(ActivityGame, GiftsAreClaimedFromTheMailRowByRowUntilItIsEmpty) {
         Tolvo::ServerGiftItem{"gift_vip_token", 3}, Tolvo::ServerGiftItem{"gift_ng_token", 1}};
     Tolvo::Game::Instance()->CachePlatformGifts(&gifts);
     Tolvo::EmailView& mail = *Ui().emailPanel;
+    // The mail opens from level 2.
+    EXPECT_FALSE(driver->Tap("btnEmail"));
+    Tolvo::LevelManager::Instance()->SetLevel(2);
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnLevelChange, nullptr);
+    driver->Step(0.1);
+    ASSERT_TRUE(Ui().btnEmail->GetNode().ActiveSelf());
     ASSERT_TRUE(driver->Tap("btnEmail"));
     driver->Step(0.3);
     ASSERT_EQ(mail.Rows().size(), 3u);

@@ -159,6 +159,9 @@ TEST_F(GMConsoleTest, SaveRecordsAreEditedAndAnnounced) {
     EXPECT_EQ(Run("clear pendinggift"), "Pending gifts cleared: 0");
     EXPECT_EQ(Run("set invcapacity 2"), "Inventory Capacity Level set to: 2");
     EXPECT_EQ(Run("do refreshmerchant"), "Merchant wave refreshed!");
+    data->mini_game->gesture_parry->today_high_score = 77;
+    EXPECT_EQ(Run("set mggprewards 0"), "Minigame - GestureParry reward reset");
+    EXPECT_EQ(data->mini_game->gesture_parry->today_high_score, 0);
 }
 
 TEST_F(GMConsoleTest, ThePanelsPagesAndButtons) {

@@ -118,6 +118,12 @@ TEST_F(RunRecord, TheCurrentRunCountsOnceClearedAndItsTimeStopsAtTheClear) {
     view->Refresh();
     EXPECT_EQ(Shown(*view->bestNgSkill), tables.table_skill.GetSkillByID(8)->GetName());
     EXPECT_EQ(Shown(*view->bestNgWeapon), "-");
+
+    // A run whose start was never written has no length, cleared or not (not the whole time
+    // since the clock's epoch).
+    ng.ng_start_time = 0;
+    view->Refresh();
+    EXPECT_EQ(Shown(*view->currentGameTime), "-");
 }
 
 }  // namespace

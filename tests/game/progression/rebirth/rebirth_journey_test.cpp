@@ -18,6 +18,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/platform/review/app_review_panel.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/progression/rebirth/ng_record_view.h"
 #include "game/progression/rebirth/rebirth_confirm_panel.h"
@@ -28,6 +29,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
 #include "game/ui/popups/common_resource_detail_panel.h"
+#include "game/ui/subui/sub_ui.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -61,6 +63,19 @@ struct RebirthJourney : testing::Test {
         return Tolvo::WalletManager::Instance()->GetBalance(CurrencyID::NgToken).ToDouble();
     }
     static bool Active(engine::Component* view) { return view && view->GetNode().ActiveSelf(); }
+    // The rating prompt that a cleared run may bring up, closed by its cross as a player would.
+    static void DismissRating(engine::testing::Driver& driver) {
+        auto* controller = Main()->subUIController;
+        auto* review =
+            controller ? controller->GetSubUIInstance<Tolvo::AppReviewPanel>(Tolvo::SUID::AppReview)
+                       : nullptr;
+        if (review && review->GetNode().ActiveInHierarchy()) {
+            driver.GetScene().Layout();
+            ASSERT_TRUE(
+                driver.TapAt(review->GetNode().FindRecursive("btnX")->LocalToScene({0, 0})));
+            driver.Run(0.3);
+        }
+    }
     static bool RelicMusicPlays() {
         const auto& requests = Tolvo::SFXManager::Instance()->Requests();
         return !requests.empty() && requests.back().bgmName == Tolvo::RelicView::kMusic;
@@ -87,6 +102,9 @@ TEST_F(RebirthJourney, LastBossFreeRelicTokensRebirthAndTheSecondRunSurvivesARes
         driver->Run(0.6);
         ASSERT_TRUE(driver->Tap("btnNext"));
         driver->Run(0.6);
+        // The won boss also asks for a rating; this player puts it off.
+        ASSERT_TRUE(Main()->IsSubUIActive(Tolvo::SUID::AppReview));
+        Main()->ToggleSubUI(Tolvo::SUID::AppReview, false);
         ASSERT_TRUE(levels->CanRebirth());
         ASSERT_TRUE(Active(Main()->rebirthPop)) << "clearing the last level opens the rebirth";
 
@@ -115,6 +133,7 @@ TEST_F(RebirthJourney, LastBossFreeRelicTokensRebirthAndTheSecondRunSurvivesARes
         EXPECT_FALSE(RelicMusicPlays());
 
         // Then the run's tokens, then the rebirth.
+        DismissRating(*driver);
         ASSERT_TRUE(driver->Tap("btnRebirth"));
         driver->Run(0.5);
         ASSERT_TRUE(driver->Tap("btnConfirm"));

@@ -32,7 +32,8 @@ using LocalizationSystem::Localization;
 namespace {
 
 constexpr base::Color kWhite{1, 1, 1, 1};
-constexpr base::Color kLostHeart{0.08f, 0.07f, 0.07f, 1};
+// A lost heart is a dry ink mark.
+constexpr base::Color kLostHeart{0.2f, 0.18f, 0.16f, 0.45f};
 constexpr float kHeartPunch = 10;
 constexpr float kHeartPunchTime = 0.5f;
 constexpr float kLabelPunch = 0.4f;
