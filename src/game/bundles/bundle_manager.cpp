@@ -43,7 +43,10 @@ void BundleManager::Initialize() {
         base::LogError("[BundleManager] BundleRuntimeConfig is null");
         return;
     }
-    mBackend = buildBackend ? buildBackend(GetScene()) : nullptr;
+    // The build's backend is made once: loads still running on other hosts go on using it.
+    if (!mBackend && buildBackend) {
+        mBackend = buildBackend(GetScene());
+    }
     if (!mBackend) {
         base::LogWarning("[BundleManager] system is disabled on current platform. {}",
                          base::EnumName(Tolvo::PlatformSDK::ID()));

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "base/hash.h"
@@ -356,6 +357,22 @@ TEST_F(BundleSystem, TheGameStartsTheSystemWhenItsProgramCarriesABackend) {
     }));
     EXPECT_TRUE((*answered)->GetAsset<Tolvo::SFXAssetTable>());
     Tolvo::PlatformSDK::Shutdown();
+}
+
+TEST_F(BundleSystem, AStartOverKeepsTheBackendAndALoadInFlightStillAnswers) {
+    Device device(data.Path(), server.Root());
+    ASSERT_TRUE(device.Start());
+    IBundleBackend* backend = device.manager->Backend();
+    auto& host = device.Driver().GetScene().CreateNode("host").AddComponent<engine::Component>();
+    auto answered = std::make_shared<std::optional<std::shared_ptr<BundleAssetHandle>>>();
+    host.StartRoutine(device.manager->LoadAsync(
+        "audio_profile", [answered](std::shared_ptr<BundleAssetHandle> h) { *answered = h; }));
+    device.Driver().Step();
+    device.manager->Initialize();
+    EXPECT_EQ(device.manager->Backend(), backend);
+    ASSERT_TRUE(device.Until([&] { return answered->has_value(); }));
+    EXPECT_TRUE(**answered);
+    EXPECT_TRUE(device.Until([&] { return device.manager->IsInitialized(); }));
 }
 
 }  // namespace
