@@ -123,11 +123,11 @@ TEST_F(GestureParryPlay, OneReviveByAdvertisementThenTheNextFiveHitsEndThePlay) 
     ASSERT_TRUE(Shown(Board().revivePopRoot));
     EXPECT_NE(driver->Read("reviveQueryMsg").find("s"), std::string::npos);
 
-    MiniGameAdapter::cancelAds = true;
+    MiniGameAdapter::cancel = true;
     ASSERT_TRUE(Tap(*Board().btnReviveConfirm));
     driver->Step();
     EXPECT_TRUE(Shown(Board().revivePopRoot));  // a cancelled advertisement keeps the query
-    MiniGameAdapter::cancelAds = false;
+    MiniGameAdapter::cancel = false;
     ASSERT_TRUE(Tap(*Board().btnReviveConfirm));
     driver->Step();
     EXPECT_FALSE(Shown(Board().revivePopRoot));

@@ -1,7 +1,7 @@
 #pragma once
-// The whole game on the desktop adapter, past the new-player guide at level 2, with an adapter
-// whose advertisements can be cancelled and whose tournament answers are counted and chosen;
-// helpers draw template strokes on the parry screen with the mouse.
+// The whole game of the shared screen fixture, past the new-player guide at level 2, with an
+// adapter whose tournament answers are also counted and chosen; helpers draw template strokes on
+// the parry screen with the mouse.
 
 #include <gtest/gtest.h>
 
@@ -22,35 +22,21 @@
 #include "game/minigame/gesture/view/gesture_parry_view.h"
 #include "game/minigame/mini_game_manager.h"
 #include "game/minigame/view/mini_game_collection_view.h"
-#include "game/online/activity/view/daily_checkin_view.h"
-#include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/game_screen_fixture.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
-#include "support/temp_dir.h"
 
 namespace minigametest {
 
-class MiniGameAdapter : public Tolvo::PlatformEditorAdapter {
+// The shared game's adapter, whose tournament answers are also counted and chosen.
+class MiniGameAdapter : public progressiontest::AdAdapter {
 public:
-    static inline bool cancelAds = false;
-    static inline int adRequests = 0;
     static inline bool tournamentAnswer = false;
     static inline int scoreReports = 0;
 
-    void PlayRewardAd(Tolvo::RewardSenario senario, Tolvo::PlatformAction onReturn,
-                      Tolvo::PlatformAction onCancel) override {
-        ++adRequests;
-        if (cancelAds) {
-            if (onCancel) {
-                onCancel();
-            }
-            return;
-        }
-        PlatformEditorAdapter::PlayRewardAd(senario, std::move(onReturn), std::move(onCancel));
-    }
     void Tournament_ReportScore(int, Tolvo::BoolCallback callback) override {
         ++scoreReports;
         if (callback) {
@@ -59,45 +45,20 @@ public:
     }
 };
 
-class MiniGameTest : public testing::Test {
+class MiniGameTest : public progressiontest::GameScreenTest {
 protected:
     void SetUp() override {
-        MiniGameAdapter::cancelAds = false;
-        MiniGameAdapter::adRequests = 0;
         MiniGameAdapter::tournamentAnswer = false;
         MiniGameAdapter::scoreReports = 0;
-        Start();
-    }
-    void TearDown() override {
-        driver.reset();
-        Tolvo::PlatformSDK::Shutdown();
+        GameScreenTest::SetUp();
     }
 
-    // A new scene on the same folder, `later` seconds after the current clock.
-    void Start(double later = 0) {
-        engine::testing::DriverOptions options{.dataDir = folder.Path()};
-        if (driver) {
-            options.start =
-                driver->Clock().UtcNow() + static_cast<base::Ticks>(later * base::kTicksPerSecond);
-            driver.reset();
-            Tolvo::PlatformSDK::Shutdown();
-        }
-        driver = std::make_unique<engine::testing::Driver>(options);
-        Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
-        build.makeAdapter = [] { return std::make_unique<MiniGameAdapter>(); };
-        Tolvo::PlatformSDK::SetBuild(std::move(build));
-        game = &Tolvo::BuildGameScene(driver->GetScene());
-        for (int i = 0; i < 600 && game->CurrentGameState() != Tolvo::GameState::Playing; ++i) {
-            driver->Step();
-        }
-        ASSERT_EQ(game->CurrentGameState(), Tolvo::GameState::Playing);
-        driver->Run(1.0);
+    std::unique_ptr<Tolvo::IPlatformSDK> MakeAdapter() override {
+        return std::make_unique<MiniGameAdapter>();
+    }
+    // Past the new-player guide, at level 2, where the mini games open.
+    void OnStarted() override {
         Tolvo::GuideManager::Instance()->CompleteAllGuides();
-        ui = Tolvo::UIManager::Instance()->GameUI();
-        ASSERT_NE(ui, nullptr);
-        if (ui->dailyCheckinPop && ui->dailyCheckinPop->GetNode().ActiveSelf()) {
-            ui->dailyCheckinPop->OnClickClose();
-        }
         Tolvo::LevelManager::Instance()->SetLevel(2);
         ui->HandleLevelHooks(false);
         driver->Run(0.5);
@@ -119,17 +80,6 @@ protected:
 
     static bool Shown(const engine::Node* node) { return node && node->ActiveInHierarchy(); }
     static bool Shown(const engine::Component* c) { return c && c->GetNode().ActiveInHierarchy(); }
-
-    // A real press and release on the centre of the node; true when the press reached it.
-    bool Tap(engine::Node& node) {
-        driver->GetScene().Layout();
-        return driver->TapAt(node.LocalToScene({0, 0}));
-    }
-    bool Tap(engine::Component& control) { return Tap(control.GetNode()); }
-    std::string LatestToast() {
-        driver->Run(0.3);
-        return driver->Read("msg");
-    }
 
     // From the main screen into the parry's introduction, by taps.
     void EnterByTaps() {
@@ -175,10 +125,6 @@ protected:
         driver->Step();
     }
 
-    testsupport::TempDir folder;
-    std::unique_ptr<engine::testing::Driver> driver;
-    Tolvo::Game* game = nullptr;
-    Tolvo::UIGame* ui = nullptr;
     Tolvo::MiniGameManager* manager = nullptr;
     Tolvo::GestureParryRuntime* runtime = nullptr;
 };

@@ -118,9 +118,9 @@ TEST_F(MiniGameTest, TheDailyRewardIsClaimedTwiceAndReturnsTheNextDay) {
     EXPECT_EQ(manager->GetDailyRewardState(MiniGameID::GestureParry),
               MiniGameRewardState::ClaimableSecond);
     ASSERT_TRUE(Shown(card->btnCliam));
-    const int adsBefore = minigametest::MiniGameAdapter::adRequests;
+    const int adsBefore = minigametest::MiniGameAdapter::requests;
     ASSERT_TRUE(Tap(*card->btnCliam));
-    EXPECT_EQ(minigametest::MiniGameAdapter::adRequests, adsBefore + 1);
+    EXPECT_EQ(minigametest::MiniGameAdapter::requests, adsBefore + 1);
     EXPECT_EQ(grants.count, 6);
     EXPECT_FALSE(Shown(card->btnCliam));
     EXPECT_TRUE(Shown(card->claimedMask));

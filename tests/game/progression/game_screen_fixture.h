@@ -62,7 +62,7 @@ protected:
         }
         driver = std::make_unique<engine::testing::Driver>(options);
         Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
-        build.makeAdapter = [] { return std::make_unique<AdAdapter>(); };
+        build.makeAdapter = [this] { return MakeAdapter(); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
         game = &Tolvo::BuildGameScene(driver->GetScene());
         for (int i = 0; i < 600 && game->CurrentGameState() != Tolvo::GameState::Playing; ++i) {
@@ -77,7 +77,15 @@ protected:
             ui->dailyCheckinPop->OnClickClose();
             driver->Run(0.4);
         }
+        OnStarted();
     }
+
+    // The adapter each start carries; a fixture with more to count brings its own.
+    virtual std::unique_ptr<Tolvo::IPlatformSDK> MakeAdapter() {
+        return std::make_unique<AdAdapter>();
+    }
+    // The fixture's own set-up after each start, once the launch pop-ups are handled.
+    virtual void OnStarted() {}
 
     // A real press and release on the centre of the node; true when the press reached it.
     bool Tap(engine::Node& node) {
