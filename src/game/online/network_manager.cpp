@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "base/base64.h"
@@ -47,6 +48,25 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 std::string TransportError(const engine::HttpResponse& response) {
     return response.errorText.empty() ? std::string("HTTP ") + std::to_string(response.status)
                                       : response.errorText;
+}
+
+// A cloud-save reply ("pull" or "push") as its record: a transport failure and an unreadable body
+// each become the record's error code, with the reason logged.
+template <class Rsp, class Parse>
+Rsp ReadCloudSaveReply(const engine::HttpResponse& response, std::string_view verb, Parse parse) {
+    Rsp record;
+    if (!response.Ok()) {
+        record.code = static_cast<int>(CloudSaveErrCode::WebRequestFail);
+        record.message = TransportError(response);
+        base::LogError("[Network] {} cloud save networking error: {}", verb, record.message);
+    } else if (auto parsed = parse(response.body)) {
+        record = std::move(*parsed);
+    } else {
+        record.code = static_cast<int>(CloudSaveErrCode::RspDataPaseErr);
+        record.message = "Parse " + std::string(verb) + " rsp failed: " + parsed.error();
+        base::LogError("[Network] {} cloud: parse rsp failed: {}", verb, parsed.error());
+    }
+    return record;
 }
 
 // The object whose members a reply carries: "data" when present, else the root.
@@ -382,18 +402,8 @@ void NetworkManager::PullCloudSave(PullCallback callback) {
     body["player_id"] = mPlayerID;
     Send("/save/pull", body.dump(), false, NetworkDefine::TIME_OUT,
          [callback = std::move(callback)](const engine::HttpResponse& response) {
-             CloudSavePullRsp record;
-             if (!response.Ok()) {
-                 record.code = static_cast<int>(CloudSaveErrCode::WebRequestFail);
-                 record.message = TransportError(response);
-                 base::LogError("[Network] pull cloud save networking error: {}", record.message);
-             } else if (auto parsed = ParseCloudSavePullRsp(response.body)) {
-                 record = std::move(*parsed);
-             } else {
-                 record.code = static_cast<int>(CloudSaveErrCode::RspDataPaseErr);
-                 record.message = "Parse pull rsp failed: " + parsed.error();
-                 base::LogError("[Network] pull cloud: parse rsp failed: {}", parsed.error());
-             }
+             auto record =
+                 ReadCloudSaveReply<CloudSavePullRsp>(response, "pull", ParseCloudSavePullRsp);
              if (callback) {
                  callback(std::move(record));
              }
@@ -422,18 +432,8 @@ void NetworkManager::PushCloudSave(const std::optional<CloudSavePushReq>& req,
     body["device_info"] = req->device_info;
     Send("/save/push", body.dump(), false, NetworkDefine::TIME_OUT,
          [callback = std::move(callback)](const engine::HttpResponse& response) {
-             CloudSavePushRsp record;
-             if (!response.Ok()) {
-                 record.code = static_cast<int>(CloudSaveErrCode::WebRequestFail);
-                 record.message = TransportError(response);
-                 base::LogError("[Network] push cloud save networking error: {}", record.message);
-             } else if (auto parsed = ParseCloudSavePushRsp(response.body)) {
-                 record = std::move(*parsed);
-             } else {
-                 record.code = static_cast<int>(CloudSaveErrCode::RspDataPaseErr);
-                 record.message = "Parse push rsp failed: " + parsed.error();
-                 base::LogError("[Network] push cloud: parse rsp failed: {}", parsed.error());
-             }
+             auto record =
+                 ReadCloudSaveReply<CloudSavePushRsp>(response, "push", ParseCloudSavePushRsp);
              if (callback) {
                  callback(std::move(record));
              }
