@@ -4,8 +4,11 @@
 
 #include "base/json_codec.h"
 #include "engine/prefs/preference_store.h"
+#include "sdk/core/main_thread_queue.h"
 #include "sdk/core/runtime.h"
 #include "sdk/core/vlt.h"
+#include "sdk/iaa/max_revenue_reporter.h"
+#include "sdk/iaa/ondrix_reporter.h"
 #include "sdk/product_analytics/td_manager.h"
 
 namespace Veltra::IAA::Impl::Ios {
@@ -89,6 +92,33 @@ void AdRevenuePairing::MatchRevenue(const std::string& id, double revenue, bool 
         mEntries.erase(found);
         complete(entry.duration, entry.revenue, isReward);
     }
+}
+
+void RouteAdEvent(MediationEvent event, const std::string& adUnitId, const MediationAdInfo& adInfo,
+                  std::string_view adScene,
+                  std::function<void(const std::string& adId, double revenue)> matchRevenue,
+                  AdEventHandler handle) {
+    if (event == MediationEvent::Clicked) {
+        OndrixReporter::ReportClick(adUnitId, adInfo, adScene);
+        return;
+    }
+    if (event == MediationEvent::RevenuePaid) {
+        const std::string id = GetAdId(adInfo);
+        const double revenue = adInfo.revenue;
+        MaxRevenueReporter::Capture(adUnitId, adInfo,
+                                    [id, revenue, match = std::move(matchRevenue)] {
+                                        if (Runtime::Current() != nullptr) {
+                                            match(id, revenue);
+                                        }
+                                    });
+        OndrixReporter::ReportImpression(adUnitId, adInfo, adScene);
+        return;
+    }
+    MainThreadQueue::QueueOnMainThread([event, adUnitId, adInfo, handle] {
+        if (Runtime::Current() != nullptr) {
+            handle(event, adUnitId, adInfo);
+        }
+    });
 }
 
 }  // namespace Veltra::IAA::Impl::Ios

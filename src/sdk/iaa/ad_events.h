@@ -1,7 +1,8 @@
 #pragma once
 // What the rewarded and interstitial drivers share: the ad id of an event, the product-analytics
 // advertisement events ("ad_click", "ad_start", "ad_end", "ad_revenue") and the pairing of each
-// advertisement's viewing time with its revenue. Main thread only.
+// advertisement's viewing time with its revenue, and the routing of the SDK's events. Main thread
+// only, except RouteAdEvent.
 
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,17 @@ namespace Veltra::IAA::Impl::Ios {
 // The ad information's unit, network name, network placement, placement, format and creative,
 // joined with "_".
 std::string GetAdId(const MediationAdInfo& adInfo);
+
+// Where an event of the mediation SDK for a rewarded or interstitial advertisement goes, on
+// whichever thread it arrives: a click and a paid impression are reported there (the captured
+// revenue reaches `matchRevenue` on the main thread, while the SDK runs); every other event is
+// queued to `handle` on the main thread.
+using AdEventHandler = void (*)(MediationEvent event, const std::string& adUnitId,
+                                const MediationAdInfo& adInfo);
+void RouteAdEvent(MediationEvent event, const std::string& adUnitId, const MediationAdInfo& adInfo,
+                  std::string_view adScene,
+                  std::function<void(const std::string& adId, double revenue)> matchRevenue,
+                  AdEventHandler handle);
 
 // Whole seconds since 1970-01-01 UTC, by the SDK's clock.
 std::int64_t NowUnixSeconds();

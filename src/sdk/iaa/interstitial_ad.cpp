@@ -92,26 +92,12 @@ void BeginWaitForShow() {
 
 void InterstitialListener::OnAdEvent(MediationAdKind /*kind*/, MediationEvent event,
                                      const std::string& adUnitId, const MediationAdInfo& adInfo) {
-    if (event == MediationEvent::Clicked) {
-        OndrixReporter::ReportClick(adUnitId, adInfo, OndrixReporter::InterstitialScene);
-        return;
-    }
-    if (event == MediationEvent::RevenuePaid) {
-        const std::string id = GetAdId(adInfo);
-        const double revenue = adInfo.revenue;
-        MaxRevenueReporter::Capture(adUnitId, adInfo, [id, revenue] {
-            if (Runtime::Current() != nullptr) {
-                State().pairing.MatchRevenue(id, revenue, true, SendRevenue);
-            }
-        });
-        OndrixReporter::ReportImpression(adUnitId, adInfo, OndrixReporter::InterstitialScene);
-        return;
-    }
-    MainThreadQueue::QueueOnMainThread([event, adUnitId, adInfo] {
-        if (Runtime::Current() != nullptr) {
-            MaxInterstitialAd::HandleEvent(event, adUnitId, adInfo);
-        }
-    });
+    RouteAdEvent(
+        event, adUnitId, adInfo, OndrixReporter::InterstitialScene,
+        [](const std::string& id, double revenue) {
+            State().pairing.MatchRevenue(id, revenue, true, SendRevenue);
+        },
+        &MaxInterstitialAd::HandleEvent);
 }
 
 }  // namespace

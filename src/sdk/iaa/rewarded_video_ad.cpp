@@ -104,26 +104,12 @@ void Subscribe(DriverState& state, bool attach) {
 
 void RewardListener::OnAdEvent(MediationAdKind /*kind*/, MediationEvent event,
                                const std::string& adUnitId, const MediationAdInfo& adInfo) {
-    if (event == MediationEvent::Clicked) {
-        OndrixReporter::ReportClick(adUnitId, adInfo, OndrixReporter::RewardedScene);
-        return;
-    }
-    if (event == MediationEvent::RevenuePaid) {
-        const std::string id = GetAdId(adInfo);
-        const double revenue = adInfo.revenue;
-        MaxRevenueReporter::Capture(adUnitId, adInfo, [id, revenue] {
-            if (Runtime::Current() != nullptr) {
-                State().pairing.MatchRevenue(id, revenue, true, SendRevenue);
-            }
-        });
-        OndrixReporter::ReportImpression(adUnitId, adInfo, OndrixReporter::RewardedScene);
-        return;
-    }
-    MainThreadQueue::QueueOnMainThread([event, adUnitId, adInfo] {
-        if (Runtime::Current() != nullptr) {
-            MaxRewardAd::HandleEvent(event, adUnitId, adInfo);
-        }
-    });
+    RouteAdEvent(
+        event, adUnitId, adInfo, OndrixReporter::RewardedScene,
+        [](const std::string& id, double revenue) {
+            State().pairing.MatchRevenue(id, revenue, true, SendRevenue);
+        },
+        &MaxRewardAd::HandleEvent);
 }
 
 }  // namespace
