@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 #include "engine/ui/label.h"
 #include "game/minigame/minigame_fixture.h"
 #include "game/progression/offline/view/offline_reward_panel.h"
@@ -19,6 +23,22 @@ using State = GestureParryRuntime::State;
 int Badge() {
     const AlertNode* node = AlertManager::Instance()->FindNode(AlertDefine::MiniGame_Entrance);
     return node ? node->TotalCount() : -1;
+}
+
+// The lowest and highest scene height a node covers.
+std::pair<float, float> HeightSpan(const engine::Node& node) {
+    const engine::Rect rect = node.LocalRect();
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (const base::Vec2 corner : {base::Vec2{rect.xMin, rect.yMin},
+                                    {rect.xMax(), rect.yMin},
+                                    {rect.xMin, rect.yMax()},
+                                    {rect.xMax(), rect.yMax()}}) {
+        const float y = node.LocalToScene(corner).y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    return {low, high};
 }
 
 // At level 2: open the collection, play the duel with the mouse until the incense burns out,
@@ -87,6 +107,15 @@ TEST_F(MiniGameTest, TheDailyRewardIsClaimedTwiceAndReturnsTheNextDay) {
     EXPECT_EQ(driver->Read("conditionDesc"),
               "今日最高：" + std::to_string(runtime->Score) + " / 目标：8000");
     ASSERT_TRUE(Shown(card->btnCliam));
+    // Every reward's name ends above the claim button and the seal that takes its place.
+    driver->GetScene().Layout();
+    ASSERT_EQ(card->mRewardItems.size(), 3u);
+    for (const MiniGameRewardItemView* item : card->mRewardItems) {
+        const float nameBottom = HeightSpan(item->itemName->GetNode()).first;
+        EXPECT_GT(nameBottom, HeightSpan(card->btnCliam->GetNode()).second);
+        EXPECT_GT(nameBottom, HeightSpan(*card->claimedMask).second);
+        EXPECT_FALSE(item->itemName->Text().empty());
+    }
     Heard grants(GameEvent::GrantResource);
     ASSERT_TRUE(Tap(*card->btnCliam));
     EXPECT_EQ(grants.count, 3);
