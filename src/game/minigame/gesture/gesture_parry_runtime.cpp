@@ -884,7 +884,7 @@ std::string GestureParryRuntime::GetDailyChallengeDesc() const {
     }
     const std::array<base::FormatArg, 2> args{base::FormatArg(best), base::FormatArg(target)};
     const auto once = base::FormatComposite(text, args);
-    const std::string r = once ? *once : text;
+    std::string r = once ? *once : text;
     if (r.find("{0}") == std::string::npos && r.find("{1}") == std::string::npos) {
         return r;
     }
