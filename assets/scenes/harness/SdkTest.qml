@@ -86,7 +86,7 @@ PointerArea {
             Button { objectName: "btnTestAA"; width: 320; style: "ink"; text: "Size Image" }
             Sprite {
                 id: aaImage
-                width: 64; height: 64
+                width: 104; height: 65
                 source: "qrc:/art/harness/test_texture.svg"
             }
         }
