@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Makes the sound the harness's local test server hands out as audioclip.mp3: a short pentatonic
-# chime synthesised here and encoded with lame. Run it again after changing it; the result is
-# committed under assets/standins/harness. (The server draws texture.jpg from our own landscape,
-# assets/art/harness/test_texture.svg, when it starts.)
+# Makes the sound the bench's local test server hands out as audioclip.mp3: a short pentatonic
+# chime synthesised here and encoded with lame (Debian packages lame and python3). Run it again
+# after changing it; the result is committed under assets/standins/harness. The server draws
+# texture.jpg from our own landscape, assets/art/harness/test_texture.svg, when it starts.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 OUT="$ROOT/assets/standins/harness"

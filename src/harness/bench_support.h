@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers the bench's panels share: which kind of player the bench runs as, times written
+// What the bench's panels share: which kind of player the bench runs as, times written
 // the way the panels show them, and text cut by UTF-16 units as the panels count length.
 
 #include <cstddef>
