@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "apps/shots/harness_screens.h"
 #include "engine/app/app.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     Tolvo::RegisterGameScreens();
     Veltra::RegisterSdkScreens();
     standins::RegisterMediationScreens();
+    shots::RegisterHarnessScreens();
     std::filesystem::create_directories(out);
     int failures = 0;
     for (const auto& screen : engine::testing::Screens()) {
