@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <numeric>
 
 #include "campaign/player_bot.h"
@@ -29,9 +28,10 @@ const campaign::PlayReport& Play() {
         static int argc = 1;
         static char name[] = "moxian-bench";
         static char* argv[] = {name, nullptr};
-        static std::unique_ptr<QGuiApplication> app;
+        // The application lives to the end of the program: Qt's own statics go before a static
+        // object's destructor would run.
         if (!QGuiApplication::instance()) {
-            app = std::make_unique<QGuiApplication>(argc, argv);
+            new QGuiApplication(argc, argv);
         }
         campaign::PlayOptions options;
         options.seed = 1;
@@ -65,8 +65,12 @@ const campaign::PlayReport& Play() {
     return report;
 }
 
-double FirstBossMinutes() { return Play().firstBossSeconds / 60; }
-double FirstRebirthHours() { return Play().firstRebirthSeconds / 3600; }
+double FirstBossMinutes() {
+    return Play().firstBossSeconds / 60;
+}
+double FirstRebirthHours() {
+    return Play().firstRebirthSeconds / 3600;
+}
 double LargestLevelShare() {
     const auto& levels = Play().levelSeconds;
     const double run = std::accumulate(levels.begin(), levels.end(), 0.0);

@@ -32,7 +32,8 @@ TEST_P(Campaign, ASeededPlayerGoesFromTheGuideToTheFirstBossOfRunTwo) {
     RecordProperty("first_run_game_seconds", static_cast<int>(run));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Campaign, testing::Values(1, 2, 3, 4, 5),
+// The seeds this program plays (one program plays seed 1, another the rest).
+INSTANTIATE_TEST_SUITE_P(Seeds, Campaign, testing::Values(CAMPAIGN_SEEDS),
                          [](const testing::TestParamInfo<int>& seed) {
                              return "Seed" + std::to_string(seed.param);
                          });

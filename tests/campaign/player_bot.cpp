@@ -1,10 +1,10 @@
 #include "campaign/player_bot.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fmt/format.h>
 #include <mutex>
 #include <random>
 #include <set>
@@ -20,12 +20,11 @@
 #include "game/combat/level/level_table.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/view/inventory_slot.h"
 #include "game/economy/inventory/view/inventory_view.h"
-#include "game/core/tables/table_manager.h"
 #include "game/economy/item/item_data.h"
-#include "game/progression/skill/skill_database.h"
 #include "game/economy/item/view/item_detail_view.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
@@ -37,6 +36,7 @@
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/relic/view/relic_view.h"
 #include "game/progression/skill/skill.h"
+#include "game/progression/skill/skill_database.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skill/view/skill_view.h"
 #include "game/progression/skill/view/skill_widgets.h"
@@ -85,6 +85,7 @@ public:
         mRunStart = Now();
         mLevelStart = Now();
         mLevel = Levels().CurrentLevel();
+        mLevels = &mReport.levelSeconds;  // the guide's levels count to run one
         if (!FollowGuide()) {
             return Finish(mStuck.empty() ? "the guide stopped" : mStuck);
         }
@@ -121,11 +122,10 @@ private:
     // ---- the game and its clock ----
 
     bool Boot(double later) {
-        engine::testing::DriverOptions options{.seed = mOptions.seed,
-                                               .dataDir = mOptions.dataDir};
+        engine::testing::DriverOptions options{.seed = mOptions.seed, .dataDir = mOptions.dataDir};
         if (mDriver) {
-            options.start = mDriver->Clock().UtcNow() +
-                            static_cast<base::Ticks>(later * base::kTicksPerSecond);
+            options.start =
+                mDriver->Clock().UtcNow() + static_cast<base::Ticks>(later * base::kTicksPerSecond);
             mPlayed += later;
             mDriver.reset();
             PlatformSDK::Shutdown();
@@ -200,8 +200,8 @@ private:
     }
     void Fault(const std::string& text) {
         if (mSeenFaults.insert(text).second && mReport.faults.size() < 40) {
-            mReport.faults.push_back(fmt::format("{} (at {:.0f} s, level {})", text, Now(),
-                                                 Levels().CurrentLevel()));
+            mReport.faults.push_back(
+                fmt::format("{} (at {:.0f} s, level {})", text, Now(), Levels().CurrentLevel()));
         }
     }
     PlayReport Finish(const std::string& stuck) {
@@ -215,8 +215,7 @@ private:
     bool Stuck(const std::string& why) {
         mStuck = fmt::format("{} (at {:.0f} s of game time, level {}, run {}, quest {}{})", why,
                              Now(), Levels().CurrentLevel(), Levels().NGCount(),
-                             Quests().CurrentQuestID,
-                             Quests().IsQuestClaimable ? " to claim" : "");
+                             Quests().CurrentQuestID, Quests().IsQuestClaimable ? " to claim" : "");
         return false;
     }
 
@@ -354,8 +353,8 @@ private:
             }
             lastLook = Now();
             if (presses > 40) {
-                return Stuck(fmt::format("tapping where the hand points does not end step {}",
-                                         step));
+                return Stuck(
+                    fmt::format("tapping where the hand points does not end step {}", step));
             }
             if (Now() - started > 1800) {
                 return Stuck(fmt::format("the guide stayed on step {}", step));
@@ -414,24 +413,6 @@ private:
             }
             if (target && target->ActiveInHierarchy()) {
                 ++presses;
-                if (std::getenv("MOXIAN_BOT_TRACE")) {
-                    const engine::Node* shop = mDriver->Find("shop");
-                std::fprintf(stderr, "[bot] step %d: press %s (shop %s, toast '%s', reached %d)\n",
-                             step, name.c_str(), shop && shop->ActiveSelf() ? "shown" : "hidden",
-                             mDriver->Read("msg").c_str(), mDriver->Tap(name) ? 1 : 0);
-                std::fprintf(stderr, "[bot]   under: %s\n",
-                             ItemsAt(mDriver->GetScene(), target->LocalToScene({0, 0})).c_str());
-                if (engine::Node* overlay = mDriver->Find("UIOverlay")) {
-                    std::string names;
-                    for (const auto& child : overlay->Children()) {
-                        if (child->ActiveSelf()) {
-                            names += child->Name() + " ";
-                        }
-                    }
-                    std::fprintf(stderr, "[bot]   overlay: %s ad %d\n", names.c_str(),
-                                 mGame->IsAdPlaying() ? 1 : 0);
-                }
-                }
                 if (!Press(*target, 0.5)) {
                     ClearTheScreen();
                     Fight(0.5);
@@ -440,7 +421,7 @@ private:
             }
             // A boss preview the guide opened: fight it.
             if (Visible("btnConfirm") && Visible("bossDetailPop")) {
-                BossFight(true);
+                BossFight();
                 continue;
             }
             ClearTheScreen();
@@ -539,8 +520,8 @@ private:
             const double hits = battle->GetHitsPerKill();
             const double minionHp = Levels().GetCurrentMinionHP().ToDouble();
             const double bossHp = Levels().GetCurrentBossHP().ToDouble();
-            const double rate = std::clamp(AttributeManager::Instance()->GetMaxAtkSpeed(), 1.0,
-                                           kBossTapsPerSecond);
+            const double rate =
+                std::clamp(AttributeManager::Instance()->GetMaxAtkSpeed(), 1.0, kBossTapsPerSecond);
             const double seconds = minionHp > 0 ? hits * bossHp / minionHp / rate : 1e9;
             const double limit = battle->BossTimeLimit() > 0 ? battle->BossTimeLimit() : 30.0;
             if (seconds > limit * 1.2) {
@@ -552,15 +533,13 @@ private:
             return;
         }
         if (Visible("btnConfirm")) {
-            BossFight(false);
+            BossFight();
         } else {
             ClearTheScreen();
         }
     }
-    void BossFight(bool forTheGuide) {
-        (void)forTheGuide;
-        const int level = Levels().CurrentLevel();
-        mTriedAt = level;
+    // From the boss preview: its challenge button, taps until the result, and the result's way on.
+    void BossFight() {
         ++mReport.bossAttempts;
         Press("btnConfirm", 0.2);
         const double step = 1.0 / kBossTapsPerSecond;
@@ -852,7 +831,6 @@ private:
     int mLevel = 1;
     std::vector<double>* mLevels = nullptr;
     double mPowerAfterLoss = 0;
-    int mTriedAt = 0;
     int mOffPage = 0;
 };
 

@@ -40,12 +40,12 @@ struct GuideRestart {
 
 struct PlayReport {
     bool finished = false;
-    std::string stuck;                  // why the bot stopped, when it did not finish
-    std::vector<std::string> faults;    // raw keys, errors and template warnings seen
-    double firstBossSeconds = 0;        // game time from the first start to the first boss win
-    double firstRebirthSeconds = 0;     // game time of run one, start to rebirth
-    double secondRunSeconds = 0;        // game time of run two, rebirth to its last boss
-    std::vector<double> levelSeconds;   // run one: game time spent on each level
+    std::string stuck;                 // why the bot stopped, when it did not finish
+    std::vector<std::string> faults;   // raw keys, errors and template warnings seen
+    double firstBossSeconds = 0;       // game time from the first start to the first boss win
+    double firstRebirthSeconds = 0;    // game time of run one, start to rebirth
+    double secondRunSeconds = 0;       // game time of run two, rebirth to its last boss
+    std::vector<double> levelSeconds;  // run one: game time spent on each level
     std::vector<double> secondLevelSeconds;
     int bossAttempts = 0;
     int bossWins = 0;

@@ -84,24 +84,3 @@ std::vector<std::string> TemplateWarningWatch::Take() {
 }
 
 }  // namespace campaign
-
-namespace campaign {
-
-std::string ItemsAt(engine::Scene& scene, base::Vec2 scenePoint) {
-    const base::Vec2 w = scene.SceneToWindow(scenePoint);
-    std::string path;
-    QQuickItem* item = scene.Window().contentItem();
-    QPointF p(w.x, w.y);
-    while (item) {
-        QQuickItem* child = item->childAt(item->mapFromScene(p).x(), item->mapFromScene(p).y());
-        if (!child) {
-            break;
-        }
-        path += "/" + (child->objectName().isEmpty() ? std::string(child->metaObject()->className())
-                                                     : child->objectName().toStdString());
-        item = child;
-    }
-    return path;
-}
-
-}  // namespace campaign

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "base/math.h"
-
 namespace engine {
 class Scene;
 }
@@ -15,9 +13,6 @@ namespace campaign {
 
 // Every shown text that looks like a text key (lower snake case with an underscore).
 std::vector<std::string> RawKeysOnScreen(engine::Scene& scene);
-
-// The chain of items under a point, topmost child first at each level.
-std::string ItemsAt(engine::Scene& scene, base::Vec2 scenePoint);
 
 // Collects the template warnings from Qt's message stream while it lives.
 class TemplateWarningWatch {
