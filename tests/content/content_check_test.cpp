@@ -210,15 +210,36 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
              c.templatePictures.push_back({"art/ui/none.svg", "scenes/X.qml"});
          },
          "scenes/X.qml: a picture names the picture 'art/ui/none.svg'"},
+        {"a gap in the check-in days",
+         [](auto& t, auto&) {
+             auto& days = t.table_activity.dailyCheckinRewards;
+             days.erase(days.begin() + 1);
+         },
+         "ActivityTable.json check-in: row 2 should be day 2"},
+        {"no check-in day", [](auto& t, auto&) { t.table_activity.dailyCheckinRewards.clear(); },
+         "ActivityTable.json check-in: no day"},
+        {"invitation stages out of order",
+         [](auto& t, auto&) { t.table_activity.inviterRewards[1].requireAmount = 1; },
+         "ActivityTable.json invitation stage 2: requireAmount 1"},
+        {"a club task without a row",
+         [](auto& t, auto&) { t.table_activity.dailyInteractRewards.pop_back(); },
+         "ActivityTable.json club: no row for task 4"},
+        {"a board without its presentation",
+         [](auto& t, auto&) { t.table_ranking.rankingMetas.pop_back(); },
+         "RankingTable.json board 2: no presentation"},
     };
     // The cases break only these tables; each starts from the shipped rows.
     const Tolvo::LevelTable levels = tables->table_level;
     const Tolvo::QuestTable quests = tables->table_quest;
     const Tolvo::SimulationTable buildings = tables->table_simulation;
+    const Tolvo::ActivityTable activities = tables->table_activity;
+    const Tolvo::RankingTable ranking = tables->table_ranking;
     for (const auto& c : cases) {
         tables->table_level = levels;
         tables->table_quest = quests;
         tables->table_simulation = buildings;
+        tables->table_activity = activities;
+        tables->table_ranking = ranking;
         content::Content broken = data;
         c.breakIt(*tables, broken);
         const auto problems = content::CheckContent(broken);
