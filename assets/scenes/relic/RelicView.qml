@@ -268,8 +268,11 @@ Item {
             Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.6 }
         }
         Panel {
+            id: effectPanel
             anchors.centerIn: parent
-            width: 620; height: 1200
+            width: 620
+            // As long as the list, up to the whole board.
+            height: Math.max(420, Math.min(1200, effectListRoot.y + effectListRoot.height + 40 + 2 * padding))
             padding: 30
             Text {
                 property string textKey: "relic_effect_title"
@@ -289,7 +292,8 @@ Item {
         }
         CloseSeal {
             id: btnEffectBack
-            x: 610; y: 126
+            x: effectPanel.x + effectPanel.width - 50
+            y: effectPanel.y - 24
         }
     }
 
