@@ -346,6 +346,7 @@ PointerArea {
 
     CultivationUpgradeBanner {
         id: upgradeBanner
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 330
     }
 
@@ -491,5 +492,6 @@ PointerArea {
 
     CultivationOverviewBoard {
         id: overviewBoard
+        anchors.fill: parent
     }
 }

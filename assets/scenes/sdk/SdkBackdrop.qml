@@ -4,8 +4,8 @@ import Moxian.Kit
 
 // A quiet landscape behind the SDK's panels in their pictures.
 Item {
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
     Rectangle { anchors.fill: parent; color: Theme.mist }
     Sprite {
         anchors.left: parent.left
