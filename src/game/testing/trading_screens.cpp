@@ -184,7 +184,11 @@ void RegisterTradingScreens() {
     });
     popup("store_wishlist_search", [](UIGame& ui) {
         ui.shopWishlistPop->Show();
-        ui.shopWishlistSearchPop->Show("剑", ui.shopWishlistPop);
+        // The player types in the script the names are shown in.
+        const bool traditional =
+            LocalizationSystem::LocalizationManager::Instance()->CurrentLanguage() ==
+            Language::ZhHant;
+        ui.shopWishlistSearchPop->Show(traditional ? "劍" : "剑", ui.shopWishlistPop);
     });
     popup("store_wishlist_warn", [](UIGame& ui) {
         auto* shop = ShopManager::Instance();
