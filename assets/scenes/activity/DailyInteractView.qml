@@ -20,8 +20,7 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 640
-        // As tall as the tasks shown need, with room for the tips over them.
-        height: Math.min(900, Math.max(640, tasks.y + tasks.height + 40 + 88 + 2 * padding))
+        height: 900
         padding: 28
 
         Sprite {
@@ -50,7 +49,6 @@ Item {
             text: "?"
         }
         Column {
-            id: tasks
             y: 100
             width: parent.width
             spacing: 14
