@@ -3,28 +3,60 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "apps/shots/harness_screens.h"
 #include "engine/app/app.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "game/testing/game_screens.h"
+#include "game/ui/localization/localization_manager.h"
 #include "sdk/debug/sdk_screens.h"
 #include "standins/mediation/mediation_screens.h"
+
+namespace {
+
+// "700x1500" as a window size in pixels; nothing for anything else.
+std::optional<base::Vec2> ParseSize(const std::string& text) {
+    int width = 0;
+    int height = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%c", &width, &height, &rest) != 2 || width < 100 ||
+        height < 100 || width > 8000 || height > 8000) {
+        return std::nullopt;
+    }
+    return base::Vec2{static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string out;
     std::string only;
+    std::string size;
+    std::string lang = "zh_CN";
     int exitCode = 0;
     const auto options = engine::ParseAppOptions(
         argc, argv, "Writes a PNG of every screen into a folder.", exitCode, [&](void* cli) {
             auto* app = static_cast<CLI::App*>(cli);
             app->add_option("--out", out, "folder for the pictures")->required();
             app->add_option("--only", only, "just the screen of this name");
+            app->add_option("--size", size,
+                            "window size in pixels, WIDTHxHEIGHT (default 700x1500)");
+            app->add_option("--lang", lang, "language of the game's texts")
+                ->check(CLI::IsMember({"zh_CN", "zh_Hant"}));
         });
     if (!options) {
         return exitCode;
     }
+    std::optional<base::Vec2> windowSize;
+    if (!size.empty() && !(windowSize = ParseSize(size))) {
+        std::fprintf(stderr, "--size: expected WIDTHxHEIGHT, got %s\n", size.c_str());
+        return 2;
+    }
+    Tolvo::LocalizationSystem::LocalizationManager::SetInstallLanguage(
+        lang == "zh_Hant" ? Tolvo::Language::ZhHant : Tolvo::Language::ZhCN);
     engine::Application app(argc, argv, true);
     engine::testing::RegisterEngineScreens();
     Tolvo::RegisterGameScreens();
@@ -39,6 +71,7 @@ int main(int argc, char** argv) {
         }
         // Each screen gets a fresh data folder: inside --data-dir when one is given.
         engine::testing::DriverOptions driverOptions;
+        driverOptions.windowSize = windowSize.value_or(base::Vec2{0, 0});
         if (!options->dataDir.empty() && std::filesystem::exists(options->dataDir)) {
             driverOptions.dataDir = options->dataDir / "shots" / screen.name;
             std::filesystem::remove_all(driverOptions.dataDir);

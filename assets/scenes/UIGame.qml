@@ -88,28 +88,48 @@ Item {
                         wrapMode: Text.NoWrap
                     }
                 }
-                Label {
-                    id: ngCountLookUp
-                    text: ""
-                    fontSize: Theme.small + 2
-                    color: Theme.inkSoft
-                    wrapMode: Text.NoWrap
+                // The run and the realm share a line.
+                Row {
+                    spacing: 14
+                    Label {
+                        id: ngCountLookUp
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: ""
+                        fontSize: Theme.small + 2
+                        color: Theme.inkSoft
+                        wrapMode: Text.NoWrap
+                    }
+                    Label {
+                        id: cultivationStep
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: ""
+                        fontSize: Theme.small + 2
+                        color: Theme.jadeDeep
+                        wrapMode: Text.NoWrap
+                    }
                 }
-                Label {
-                    id: cultivationStep
-                    text: ""
-                    fontSize: Theme.small
-                    color: Theme.jadeDeep
-                    wrapMode: Text.NoWrap
+                // The player's id, as the settings show it.
+                Row {
+                    spacing: 8
+                    Text {
+                        property string textKey: "setting_player_id"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "玩家ID"
+                        color: Theme.inkFaint
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.small
+                    }
+                    Label {
+                        id: idMark
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, 180)
+                        text: ""
+                        fontSize: Theme.small
+                        color: Theme.inkSoft
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
+                    }
                 }
-            }
-            Label {
-                id: idMark
-                x: 24; y: 4
-                text: ""
-                fontSize: 16
-                color: Theme.inkFaint
-                wrapMode: Text.NoWrap
             }
 
             // The coin balance with its add button.
@@ -165,9 +185,9 @@ Item {
             // Points at the coin widget on the early levels.
             Item {
                 id: coinTips
-                anchors.right: coins.right
-                anchors.top: coins.bottom
-                anchors.topMargin: 8
+                anchors.right: btnSetting.left
+                anchors.rightMargin: 12
+                anchors.verticalCenter: btnSetting.verticalCenter
                 width: tipText.implicitWidth + 32; height: 44
                 visible: false
                 Rectangle {

@@ -23,7 +23,7 @@ Item {
     // The sheet is as tall as what it holds, and sits a little above the middle.
     Item {
         id: panelRoot
-        x: 40
+        anchors.horizontalCenter: parent.horizontalCenter
         y: Math.round((setting.height - height) / 2) - 40
         width: 620
         height: body.y + body.height + 150

@@ -24,7 +24,7 @@ Item {
 
     Item {
         id: panelRoot
-        x: 24
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 110
         width: 652
         height: 1280

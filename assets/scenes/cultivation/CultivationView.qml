@@ -212,10 +212,11 @@ PointerArea {
         x: 0; y: 150
         width: parent.width
         height: 210
+        // The band fades while a strike floods the screen, so it leaves no grey stripe.
         Rectangle {
             anchors.fill: parent
             color: Theme.night
-            opacity: 0.35
+            opacity: strikeAnim.visible ? 0 : 0.35
         }
         LoopList {
             id: stepScroller
@@ -346,6 +347,7 @@ PointerArea {
 
     CultivationUpgradeBanner {
         id: upgradeBanner
+        anchors.horizontalCenter: parent.horizontalCenter
         y: 330
     }
 
@@ -491,5 +493,6 @@ PointerArea {
 
     CultivationOverviewBoard {
         id: overviewBoard
+        anchors.fill: parent
     }
 }

@@ -135,7 +135,7 @@ Item {
                 width: gridScroll.width
                 Grid {
                     id: gridContent
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    x: Math.max(0, (content.width - width) / 2)
                     columns: 5
                     spacing: 4
                 }

@@ -65,7 +65,8 @@ Item {
             id: playerName
             x: 232
             anchors.verticalCenter: parent.verticalCenter
-            width: 180
+            // Ends where the score begins, whatever the row's width.
+            width: Math.max(0, score.x - x - 12)
             text: ""
             color: Theme.ink
             fontSize: Theme.body
@@ -78,7 +79,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 18
             anchors.verticalCenter: parent.verticalCenter
-            width: 156
+            width: Math.min(implicitWidth, 190)
             horizontalAlignment: Text.AlignRight
             text: "0"
             color: Theme.jadeDeep

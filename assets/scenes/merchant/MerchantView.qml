@@ -21,7 +21,8 @@ Item {
 
         Panel {
             id: sheet
-            x: 20; y: 64
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 64
             width: 660; height: 1392
             padding: 20
 

@@ -21,7 +21,11 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 600
-        height: 760
+        // As tall as the lines shown need, with room for a button when one shows.
+        height: Math.min(1100, Math.max(420, details.y + details.height
+                                              + (btnGotoMerchant.visible || btnDailyCoin.visible
+                                                 ? 40 + btnGotoMerchant.height : 24)
+                                              + 2 * padding))
         padding: 32
 
         Sprite {
@@ -73,6 +77,7 @@ Item {
         }
         Rectangle { y: 172; width: parent.width; height: 2; color: Theme.gold; opacity: 0.6 }
         Column {
+            id: details
             y: 196
             width: parent.width
             spacing: 14

@@ -30,7 +30,7 @@ Item {
     }
     Sprite {
         id: baguaBg
-        x: 350 - 230; y: 530 - 230
+        x: parent.width / 2 - 230; y: 530 - 230
         width: 460; height: 460
         aspect: Sprite.Fit
         opacity: 0.9
@@ -65,7 +65,7 @@ Item {
     }
     Item {
         id: ngTokenItem
-        x: 510; y: 44
+        x: parent.width - 190; y: 44
         width: 170; height: 64
         Rectangle {
             anchors.fill: parent
@@ -97,7 +97,7 @@ Item {
     }
     Button {
         id: btnEffectList
-        x: 490; y: 128
+        x: parent.width - 210; y: 128
         width: 190
         style: "ink"
         fontSize: Theme.small + 2
@@ -126,7 +126,9 @@ Item {
     // The twelve places of the board, in table order from the top, clockwise.
     Item {
         id: nodeRoot
-        anchors.fill: parent
+        // The ring keeps its design column, centred on a wider canvas.
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 700; height: parent.height
         Item { id: node0; x: 292; y: 175; width: 116; height: 140 }
         Item { id: node1; x: 427; y: 213; width: 116; height: 140 }
         Item { id: node2; x: 526; y: 318; width: 116; height: 140 }
@@ -144,7 +146,8 @@ Item {
     // The chosen relic.
     Panel {
         id: detailRoot
-        x: 24; y: 900
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 900
         width: 652; height: 430
         padding: 26
 
@@ -268,8 +271,11 @@ Item {
             Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.6 }
         }
         Panel {
+            id: effectPanel
             anchors.centerIn: parent
-            width: 620; height: 1200
+            width: 620
+            // As long as the list, up to the whole board.
+            height: Math.max(420, Math.min(1200, effectListRoot.y + effectListRoot.height + 40 + 2 * padding))
             padding: 30
             Text {
                 property string textKey: "relic_effect_title"
@@ -289,7 +295,8 @@ Item {
         }
         CloseSeal {
             id: btnEffectBack
-            x: 610; y: 126
+            x: effectPanel.x + effectPanel.width - 50
+            y: effectPanel.y - 24
         }
     }
 

@@ -6,8 +6,8 @@ import Moxian.Kit
 // a plate with the code field, the error line, and the redeem and close buttons.
 Item {
     id: root
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
     property string cdkList: '[{"cdk": "XIANYUAN888", "rewardId": 1001}, {"cdk": "MOXIAN2027", "rewardId": 1002}, {"cdk": "LINGSHI666", "rewardId": 1003}]'
 
     PointerArea {

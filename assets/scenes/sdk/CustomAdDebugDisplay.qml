@@ -12,11 +12,38 @@ Rectangle {
     border.color: Theme.gold
     border.width: 2
 
+    // A small ink landscape, scaled to whatever place the code gives the ad, over its caption.
+    Item {
+        id: picture
+        anchors.fill: parent
+        anchors.margins: 4
+        anchors.bottomMargin: Math.min(48, parent.height * 0.3)
+        clip: true
+        Rectangle { anchors.fill: parent; radius: 6; color: Theme.mist }
+        Rectangle {
+            x: parent.width * 0.62; y: parent.height * 0.12
+            width: Math.min(parent.width, parent.height) * 0.22; height: width; radius: width / 2
+            color: Theme.cinnabarLight; opacity: 0.8
+        }
+        Rectangle {
+            x: parent.width * 0.02; y: parent.height * 0.55
+            width: Math.min(parent.width, parent.height) * 0.9; height: width; rotation: 45
+            color: Theme.inkSoft; opacity: 0.5
+        }
+        Rectangle {
+            x: parent.width * 0.45; y: parent.height * 0.62
+            width: Math.min(parent.width, parent.height) * 0.75; height: width; rotation: 45
+            color: Theme.ink; opacity: 0.65
+        }
+    }
     Label {
-        anchors.centerIn: parent
-        width: parent.width - 8
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: picture.bottom
+        anchors.bottom: parent.bottom
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.NoWrap
         text: "推荐"
         fontSize: Theme.small
     }

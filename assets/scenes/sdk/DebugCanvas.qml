@@ -7,8 +7,8 @@ import Moxian.Kit
 // over the whole game; outside a shown display every touch goes through.
 Item {
     id: root
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
 
     Item { id: bannerAdLayer; anchors.fill: parent }
     Item { id: customAdLayer; anchors.fill: parent }

@@ -5,8 +5,8 @@ import Moxian.Kit
 // the developer's operations. Everything outside the seal and the open panel lets touches through.
 Item {
     id: root
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
 
     Button {
         id: btnToggle

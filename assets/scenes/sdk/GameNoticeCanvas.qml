@@ -6,8 +6,8 @@ import Moxian.Kit
 // fills the column and sizes the scroll view; the board's frame follows its height.
 Item {
     id: root
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
 
     Panel {
         id: frame

@@ -5,8 +5,8 @@ import Moxian.Kit
 // A simulated interstitial: a full-screen card with one way out.
 Item {
     id: root
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
 
     PointerArea {
         anchors.fill: parent

@@ -6,8 +6,8 @@ import Moxian.Kit
 // turning ink ring and a line of text, while the player waits for something the SDK prepares.
 Item {
     id: root
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
 
     Rectangle {
         anchors.fill: parent

@@ -6,8 +6,8 @@ import Moxian.Kit
 // the redeem and close buttons.
 Item {
     id: root
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
 
     PointerArea {
         anchors.fill: parent

@@ -6,8 +6,8 @@ import Moxian.Kit
 // below it, and a turning wait indicator.
 Item {
     id: root
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
 
     Item {
         id: safePanel

@@ -7,8 +7,8 @@ import Moxian.Kit
 // chosen. A category's "typeName" is what the service receives.
 Item {
     id: root
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
 
     PointerArea {
         anchors.fill: parent

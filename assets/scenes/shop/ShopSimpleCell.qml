@@ -4,8 +4,8 @@ import Moxian.Kit
 
 // One item of the upgrade preview: its picture on a wash of its colour and its name below.
 Item {
-    width: 150
-    height: 170
+    width: 170
+    height: 172
     PointerArea { id: btn; anchors.fill: parent }
     Sprite {
         id: iconBg
@@ -29,8 +29,10 @@ Item {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: ""
-        fontSize: 20
-        wrapMode: Text.NoWrap
-        elide: Text.ElideRight
+        // Coloured names are rich text, which cannot elide: a long one takes a second line.
+        fontSize: 18
+        lineHeight: 0.9
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
     }
 }

@@ -18,7 +18,8 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 600
-        height: 700
+        // Grows with the rows of goods so the last row stays clear of the cost and the button.
+        height: Math.max(700, itemRoot.y + itemRoot.height + 24 + 56 + 16 + btnConfirm.height + 2 * padding)
         padding: 32
 
         Text {

@@ -19,7 +19,8 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 600
-        height: 820
+        // As tall as the listed goods need, up to a scrolling list.
+        height: Math.max(440, Math.min(820, 110 + rowRoot.height + 110 + 2 * padding))
         padding: 32
 
         Text {

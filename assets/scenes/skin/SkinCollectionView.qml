@@ -35,7 +35,7 @@ Item {
         }
         Sprite {
             x: -100; y: 300
-            width: 900; height: 520
+            width: parent.width + 200; height: 520
             aspect: Sprite.Crop
             opacity: 0.55
             source: "qrc:/art/bg/mountains.svg"
@@ -92,7 +92,8 @@ Item {
         // The carousel; the places are pooled copies of the template below.
         Item {
             id: displayScrollerRoot
-            x: 0; y: 250
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 250
             width: 700; height: 460
             Component {
                 id: skinItemTemplate
@@ -128,7 +129,7 @@ Item {
 
         PointerArea {
             id: btnArrowLeft
-            x: 6; y: 430
+            x: displayScrollerRoot.x + 6; y: 430
             width: 92; height: 110
             Rectangle {
                 anchors.centerIn: parent
@@ -147,7 +148,7 @@ Item {
         }
         PointerArea {
             id: btnArrowRight
-            x: parent.width - width - 6; y: 430
+            x: displayScrollerRoot.x + displayScrollerRoot.width - width - 6; y: 430
             width: 92; height: 110
             Rectangle {
                 anchors.centerIn: parent
@@ -169,7 +170,8 @@ Item {
         // The chosen skin.
         Panel {
             id: sheet
-            x: 30; y: 770
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 770
             width: 640; height: 600
             padding: 28
 

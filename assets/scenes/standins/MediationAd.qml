@@ -7,8 +7,8 @@ import Moxian.Kit
 // loading view and the game's block mask included, until it is closed.
 Item {
     id: root
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
 
     PointerArea {
         anchors.fill: parent

@@ -5,8 +5,8 @@ import Moxian.Kit
 // The mediation stand-in's debugger: what the SDK was told and what it holds.
 Item {
     id: root
-    width: 700
-    height: 1500
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
 
     PointerArea {
         anchors.fill: parent

@@ -235,6 +235,6 @@ Item {
         }
     }
 
-    TreasureDetailPanel { id: detailView }
-    TreasureScratchPanel { id: scratchView }
+    TreasureDetailPanel { id: detailView; anchors.fill: parent }
+    TreasureScratchPanel { id: scratchView; anchors.fill: parent }
 }

@@ -18,7 +18,8 @@ Item {
 
     Row {
         id: costRoot
-        x: 40; y: 220
+        // The cost and the value keep to the design column over a wider canvas.
+        x: parent.width / 2 - 310; y: 220
         spacing: 8
         Text {
             property string textKey: "treasure_cost"
@@ -42,7 +43,7 @@ Item {
     Row {
         id: valueRoot
         anchors.right: parent.right
-        anchors.rightMargin: 40
+        anchors.rightMargin: parent.width / 2 - 310
         y: 220
         spacing: 8
         Text {
@@ -132,7 +133,7 @@ Item {
 
     Item {
         id: scraperOriginalPivot
-        x: 560; y: 700
+        x: parent.width / 2 + 210; y: 700
         width: 1; height: 1
     }
     Item {

@@ -62,6 +62,11 @@ Driver::Driver(DriverOptions options) : mClock(options.start) {
     sceneOptions.seed = options.seed;
     sceneOptions.dataDir = mDataDir;
     mScene = std::make_unique<Scene>(sceneOptions);
+    if (options.windowSize.x > 0 && options.windowSize.y > 0) {
+        // The canvas refits to the new window before anything is built on it.
+        mScene->Window().resize(static_cast<int>(options.windowSize.x),
+                                static_cast<int>(options.windowSize.y));
+    }
 }
 
 Driver::~Driver() {

@@ -19,6 +19,7 @@ struct DriverOptions {
     std::uint64_t seed = 1;
     base::Ticks start = base::kUnixEpochTicks + 1'767'225'600LL * base::kTicksPerSecond;
     std::filesystem::path dataDir;  // a fresh temporary folder when empty
+    base::Vec2 windowSize{0, 0};    // the design size when zero
 };
 
 class Driver {

@@ -22,6 +22,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/save/save_manager.h"
+#include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -29,6 +30,9 @@
 namespace Tolvo {
 
 namespace {
+
+// Long enough for every toast a set-up raised to rise, stay and fade.
+constexpr double kToastsPlayOut = 2.5;
 
 UIGame* BootGame(engine::testing::Driver& driver) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
@@ -86,17 +90,17 @@ void RegisterActivityScreens() {
         for (const auto& [suffix, language] :
              {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
             const Language lang = language;
-            engine::testing::RegisterScreen(
-                std::string(name) + suffix, [prepare, lang](engine::testing::Driver& driver) {
-                    UIGame* ui = BootGame(driver);
-                    if (!ui) {
-                        return false;
-                    }
-                    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
-                    prepare(*ui, driver);
-                    driver.Run(0.5);
-                    return true;
-                });
+            engine::testing::RegisterScreen(std::string(name) + suffix,
+                                            [prepare, lang](engine::testing::Driver& driver) {
+                                                UIGame* ui = BootGame(driver);
+                                                if (!ui) {
+                                                    return false;
+                                                }
+                                                UseScreenLanguage(lang);
+                                                prepare(*ui, driver);
+                                                driver.Run(0.5);
+                                                return true;
+                                            });
         }
     };
     // Two days taken, the third open.
@@ -107,11 +111,14 @@ void RegisterActivityScreens() {
             driver.Clock().Advance(base::kTicksPerDay);
             driver.Step();
         }
+        // The claims' reward toasts play out before the pop-up opens.
+        driver.Run(kToastsPlayOut);
         ui.dailyCheckinPop->Show();
     });
     // Today taken: the marker in place of the button.
-    screen("daily_checkin_done", [](UIGame& ui, engine::testing::Driver&) {
+    screen("daily_checkin_done", [](UIGame& ui, engine::testing::Driver& driver) {
         ActivityManager::Instance()->TryClaimCheckin();
+        driver.Run(kToastsPlayOut);
         ui.dailyCheckinPop->Show();
     });
     // Three letters waiting.

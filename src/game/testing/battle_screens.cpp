@@ -16,6 +16,7 @@
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
+#include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -47,18 +48,19 @@ void RegisterBattleScreens() {
         for (const auto& [suffix, language] :
              {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
             const Language lang = language;
-            engine::testing::RegisterScreen(
-                std::string(name) + suffix, [prepare, lang](engine::testing::Driver& driver) {
-                    UIGame* ui = BootGame(driver);
-                    if (!ui || !ui->battle) {
-                        return false;
-                    }
-                    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
-                    // The game changes language through a restart; the screen is redrawn here.
-                    ui->RefreshData();
-                    prepare(*ui, driver);
-                    return true;
-                });
+            engine::testing::RegisterScreen(std::string(name) + suffix,
+                                            [prepare, lang](engine::testing::Driver& driver) {
+                                                UIGame* ui = BootGame(driver);
+                                                if (!ui || !ui->battle) {
+                                                    return false;
+                                                }
+                                                UseScreenLanguage(lang);
+                                                // The game changes language through a restart; the
+                                                // screen is redrawn here.
+                                                ui->RefreshData();
+                                                prepare(*ui, driver);
+                                                return true;
+                                            });
         }
     };
     screen("battle_attributes", [](UIGame& ui, engine::testing::Driver& driver) {
@@ -106,7 +108,8 @@ void RegisterBattleScreens() {
     });
     screen("battle_speed_pop", [](UIGame& ui, engine::testing::Driver& driver) {
         BattleManager::Instance()->DebugSetLevel(3);
-        driver.Run(0.5);
+        // The quest toast of the level jump plays out before the pop-up opens.
+        driver.Run(2.5);
         ui.battleExpPop->Show();
         driver.Run(0.5);
     });

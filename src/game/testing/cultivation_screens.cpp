@@ -15,6 +15,7 @@
 #include "game/progression/cultivation/view/cultivation_main_view.h"
 #include "game/progression/cultivation/view/cultivation_overview_board.h"
 #include "game/progression/guide/guide_manager.h"
+#include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -46,7 +47,7 @@ bool OpenCultivation(engine::testing::Driver& driver, Language lang, int level, 
     if (game.CurrentGameState() != GameState::Playing || !battle || !cultivation) {
         return false;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    UseScreenLanguage(lang);
     battle->DebugSetLevel(level);
     cultivation->SetAccumulatedExp(exp);
     driver.Run(3.0);  // the toasts of the quests that the level completes go by first
@@ -76,7 +77,8 @@ void RegisterCultivationScreens() {
             }
             CultivationManager::Instance()->ExecuteMilestoneUnlock(1, true);
             CultivationManager::Instance()->ExecuteMilestoneUnlock(1, false);
-            d.Run(0.1);
+            // The unlocks' toasts play out before the board opens.
+            d.Run(2.5);
             Screen()->OnClickOverview();
             d.Run(0.4);
             return true;

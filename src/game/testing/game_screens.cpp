@@ -9,6 +9,7 @@
 #include "game/testing/platform_screens.h"
 #include "game/testing/progression_screens.h"
 #include "game/testing/relic_screens.h"
+#include "game/testing/screen_language.h"
 #include "game/testing/skill_screens.h"
 #include "game/testing/skin_screens.h"
 #include "game/testing/talent_screens.h"
@@ -124,7 +125,7 @@ bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args,
     if (game.CurrentGameState() != GameState::Playing) {
         return false;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    UseScreenLanguage(lang);
     // The game changes language through a restart; here the screen below is redrawn instead.
     if (UIGame* main = UIManager::Instance()->GameUI()) {
         main->RefreshData();
@@ -143,7 +144,7 @@ bool ShowSaveConflict(engine::testing::Driver& driver, Language lang, bool overL
     if (game.CurrentGameState() != GameState::Playing || !cloud) {
         return false;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    UseScreenLanguage(lang);
     cloud->Init();
     GameSave other;
     other.last_save_time = NetworkManager::ServerTime() - 3 * base::kTicksPerHour;
@@ -209,7 +210,7 @@ bool ShowBag(engine::testing::Driver& driver, Language lang) {
     if (game.CurrentGameState() != GameState::Playing || !inventory) {
         return false;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    UseScreenLanguage(lang);
     // A player past the new-player guide, every tab open.
     if (auto* guide = GuideManager::Instance()) {
         guide->CompleteAllGuides();

@@ -18,6 +18,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/save/save_manager.h"
+#include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -64,7 +65,7 @@ bool ShowStreet(engine::testing::Driver& driver, Language lang) {
         !save->Data() || !save->Data()->merchant || !Street()) {
         return false;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    UseScreenLanguage(lang);
     for (int i = 0; i < 3; ++i) {
         inventory->AddItem(kWood, 0, true);
     }
@@ -105,7 +106,8 @@ void RegisterMerchantScreens() {
                     MerchantFullFillRsp::Success) {
                     return false;
                 }
-                driver.Run(1.5);
+                // The trade's reward toast plays out, leaving the emptied stall.
+                driver.Run(2.5);
                 return true;
             });
     }

@@ -16,6 +16,7 @@
 #include "game/progression/guide/guide_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
+#include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -32,7 +33,7 @@ UIGame* BootGame(engine::testing::Driver& driver, Language language) {
     if (game.CurrentGameState() != GameState::Playing || !manager) {
         return nullptr;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(language);
+    UseScreenLanguage(language);
     // A player past the new-player guide, every tab open.
     if (auto* guide = GuideManager::Instance()) {
         guide->CompleteAllGuides();

@@ -19,6 +19,7 @@
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/relic/view/relic_item_view.h"
 #include "game/progression/relic/view/relic_view.h"
+#include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -46,7 +47,7 @@ bool ClearedFirstRun(engine::testing::Driver& driver, Language language) {
     if (game.CurrentGameState() != GameState::Playing || !levels || !MainScreen()) {
         return false;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(language);
+    UseScreenLanguage(language);
     levels->SetLevel(levels->Table()->maxLevel);
     levels->AdvanceLevel();
     MainScreen()->HandleLevelHooks(false);

@@ -15,6 +15,7 @@
 #include "game/progression/guide/guide_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skill/view/skill_view.h"
+#include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -33,7 +34,7 @@ bool ShowSkills(engine::testing::Driver& driver, Language lang, int category) {
     if (game.CurrentGameState() != GameState::Playing || !skills || !inventory) {
         return false;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    UseScreenLanguage(lang);
     // A player past the new-player guide, every tab open.
     if (auto* guide = GuideManager::Instance()) {
         guide->CompleteAllGuides();

@@ -13,6 +13,7 @@
 #include "game/progression/guide/guide_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/skin/view/skin_collection_view.h"
+#include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -56,16 +57,16 @@ void RegisterSkinScreens() {
         for (const auto& [suffix, language] :
              {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
             const Language lang = language;
-            engine::testing::RegisterScreen(
-                std::string(name) + suffix, [prepare, lang](engine::testing::Driver& driver) {
-                    UIGame* ui = BootGame(driver);
-                    if (!ui) {
-                        return false;
-                    }
-                    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
-                    prepare(*ui, driver);
-                    return true;
-                });
+            engine::testing::RegisterScreen(std::string(name) + suffix,
+                                            [prepare, lang](engine::testing::Driver& driver) {
+                                                UIGame* ui = BootGame(driver);
+                                                if (!ui) {
+                                                    return false;
+                                                }
+                                                UseScreenLanguage(lang);
+                                                prepare(*ui, driver);
+                                                return true;
+                                            });
         }
     };
     // The worn skin in the middle, with the locked ones around it as silhouettes.

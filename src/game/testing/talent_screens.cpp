@@ -15,6 +15,7 @@
 #include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/progression/talent/view/talent_view.h"
+#include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -37,7 +38,7 @@ UIGame* RebornGame(engine::testing::Driver& driver, Language lang) {
     if (game.CurrentGameState() != GameState::Playing || !levels || !ui || !ui->GameUI()) {
         return nullptr;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    UseScreenLanguage(lang);
     levels->DebugSetNGCount(2);
     return ui->GameUI();
 }
@@ -81,7 +82,7 @@ bool ShowOffline(engine::testing::Driver& driver, Language lang, bool twoWay) {
     if (game.CurrentGameState() != GameState::Playing || !ui || !ui->offlineRewardPop) {
         return false;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    UseScreenLanguage(lang);
     game.OfflineTimeSeconds = 95 * 60;
     if (!twoWay) {
         ui->offlineRewardPop->platformUsingTwoWayMode.clear();

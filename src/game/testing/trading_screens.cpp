@@ -21,6 +21,7 @@
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
+#include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -42,7 +43,7 @@ bool ShowStore(engine::testing::Driver& driver, Language lang) {
     if (game.CurrentGameState() != GameState::Playing || !wallet || !MainScreen()) {
         return false;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    UseScreenLanguage(lang);
     // A player past the new-player guide, every tab open.
     if (auto* guide = GuideManager::Instance()) {
         guide->CompleteAllGuides();
@@ -72,7 +73,7 @@ bool ShowTreasures(engine::testing::Driver& driver, Language lang) {
     if (game.CurrentGameState() != GameState::Playing || !treasures || !wallet) {
         return false;
     }
-    LocalizationSystem::LocalizationManager::Instance()->SetLanguage(lang);
+    UseScreenLanguage(lang);
     // The entrance sits in the left row, which opens at the second level.
     if (auto* levels = LevelManager::Instance(); levels && levels->CurrentLevel() < 2) {
         levels->SetLevel(2);
@@ -96,7 +97,8 @@ bool ShowTreasures(engine::testing::Driver& driver, Language lang) {
         ResourceEntry stone(ResourceType::Treasure, 1, 1);
         treasures->CollectionTreasureRaw(stone);
     }
-    driver.Run(0.1);
+    // The sales' toasts play out before the screen opens.
+    driver.Run(2.5);
     if (!driver.Tap("btnTreasures")) {
         return false;
     }
@@ -182,7 +184,11 @@ void RegisterTradingScreens() {
     });
     popup("store_wishlist_search", [](UIGame& ui) {
         ui.shopWishlistPop->Show();
-        ui.shopWishlistSearchPop->Show("剑", ui.shopWishlistPop);
+        // The player types in the script the names are shown in.
+        const bool traditional =
+            LocalizationSystem::LocalizationManager::Instance()->CurrentLanguage() ==
+            Language::ZhHant;
+        ui.shopWishlistSearchPop->Show(traditional ? "劍" : "剑", ui.shopWishlistPop);
     });
     popup("store_wishlist_warn", [](UIGame& ui) {
         auto* shop = ShopManager::Instance();

@@ -38,6 +38,14 @@ void UIPanel::SetSortingOrder(int order) {
     }
 }
 
+void FitToHost(engine::Node& screen, const engine::Node& host) {
+    const base::Vec2 design = screen.GetScene().Options().designSize;
+    const base::Vec2 size = screen.Size();
+    if (size.x == design.x && size.y == design.y) {
+        screen.SetSize(host.Size());
+    }
+}
+
 void UIManager::RegisterPanelClass(PanelID id, PanelFactory factory) {
     Factories()[id] = std::move(factory);
 }
@@ -54,6 +62,7 @@ UIPanel* UIManager::CreatePanel(PanelID id) {
         return nullptr;
     }
     node->SetName(name);
+    FitToHost(*node, GetNode());
     LocalizationSystem::TextLocalizationAdapter::AttachAll(*node);
     const auto factory = Factories().find(id);
     UIPanel* panel = factory == Factories().end() ? nullptr : &factory->second(*node);

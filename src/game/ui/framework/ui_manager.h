@@ -17,6 +17,10 @@ class UIOverlay;
 class UIGame;
 class UIEntry;
 
+// A screen's template is drawn at the design size; on a wider canvas it spans its host instead,
+// and what it centres stays centred. Templates of any other size keep theirs.
+void FitToHost(engine::Node& screen, const engine::Node& host);
+
 class UIManager : public SceneSingleton<UIManager> {
 public:
     using PanelFactory = std::function<UIPanel&(engine::Node&)>;

@@ -44,6 +44,10 @@ public:
     void SetProfile(LocalizationProfile profile) { m_profile = std::move(profile); }
     const LocalizationProfile* Profile() const { return m_profile ? &*m_profile : nullptr; }
     void SetDefaultLanguage(Language lang) { m_defaultLanguage = lang; }
+    // What every manager made from now on in this process starts in and falls back to: the
+    // language of a fresh install.
+    static void SetInstallLanguage(Language lang) { s_installLanguage = lang; }
+    static Language InstallLanguage() { return s_installLanguage; }
     Language CurrentLanguage() const { return m_currentLanguage; }
     // A profile is loaded and holds at least one keyed entry.
     bool IsReady() const { return m_profile && !m_entryCache.empty(); }
@@ -52,10 +56,11 @@ protected:
     void OnCreate() override;
 
 private:
+    static inline Language s_installLanguage = Language::ZhCN;
     std::optional<LocalizationProfile> m_profile;
-    Language m_defaultLanguage = Language::ZhCN;
+    Language m_defaultLanguage = s_installLanguage;
     std::map<std::string, LocalizedEntry, std::less<>> m_entryCache;
-    Language m_currentLanguage = Language::ZhCN;
+    Language m_currentLanguage = s_installLanguage;
 };
 
 }  // namespace Tolvo::LocalizationSystem

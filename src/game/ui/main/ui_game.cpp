@@ -321,6 +321,7 @@ T* UIGame::Host(engine::Binder& b, std::string_view templateName, std::string_vi
         return nullptr;
     }
     node->SetName(std::string(name));
+    FitToHost(*node, *root);
     LocalizationSystem::TextLocalizationAdapter::AttachAll(*node);
     return &node->GetOrAddComponent<T>();
 }

@@ -7,6 +7,7 @@
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "engine/scene/scene.h"
+#include "game/ui/framework/ui_manager.h"
 
 namespace Tolvo {
 
@@ -94,6 +95,7 @@ SubUIBase* SubUIController::GetSubUIBase(SUID id, const std::type_info& type,
         return nullptr;
     }
     node->SetAsLastSibling();
+    FitToHost(*node, GetRoot(row->rootTier));
     node->SetLocalPosition({0, 0});
     node->SetLocalScale(1.f);
     SubUIBase* base = nullptr;
