@@ -30,13 +30,14 @@ public:
     std::string GetPersistentDataPath() override { return {}; }
     bool Exists(const ArtifactAddress&) override { return true; }
     void Delete(const ArtifactAddress&) override {}
-    std::optional<std::string> ReadText(const ArtifactAddress& artifact) override {
+    TextRead ReadText(const ArtifactAddress& artifact) override {
         if (artifact.logicalPath != "catalog.json") {
-            return std::nullopt;
+            return std::optional<std::string>();
         }
-        return R"({"bundles":[{"bundleID":"Views","fileName":"views.bundle","remotePath":"",)"
-               R"("hash":"","crc":0,"sizeBytes":0}],)"
-               R"("assets":[{"assetKey":"gp_game_view","bundleID":"Views"}]})";
+        return std::optional<std::string>(
+            R"({"bundles":[{"bundleID":"Views","fileName":"views.bundle","remotePath":"",)"
+            R"("hash":"","crc":0,"sizeBytes":0}],)"
+            R"("assets":[{"assetKey":"gp_game_view","bundleID":"Views"}]})");
     }
     BundleOperationResult WriteText(const ArtifactAddress&, const std::string&) override {
         return BundleOperationResult::Success();
