@@ -10,6 +10,8 @@
 
 #include "base/json_codec.h"
 #include "base/json_document.h"
+#include "game/platform/android/platform_native_android.h"
+#include "game/ui/localization/localization_manager.h"
 #include "sdk/core/vlt.h"
 #include "sdk/notifications/local_notification_manager.h"
 #include "sdk/support/sdk_world.h"
@@ -270,6 +272,44 @@ TEST(LocalNotifications, CancellingFailsTheHeldRequestAndStillAsksTheBridge) {
     // The open dialog's late answer finds nothing to release.
     w.android->AnswerDialog(true);
     EXPECT_TRUE(w.android->Notifications().empty());
+}
+
+// The phone adapter's reminders: each kind posts under its own key with its own texts, and a
+// schedule that fails answers false.
+TEST(LocalNotifications, TheAdaptersRemindersPostUnderTheirKeyAndAFailedOneAnswersFalse) {
+    using Tolvo::PushNotificationID;
+    NotificationWorld w;
+    w.world.Scene()
+        .CreateNode("localization")
+        .AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
+    const struct {
+        PushNotificationID id;
+        base::Ticks at;
+        bool bridgeMissing;
+        bool success;
+        std::string key;
+        std::string title;
+    } cases[] = {
+        {PushNotificationID::OfflineRewardFull, w.LocalNow() + kHour, false, true,
+         "push_notification_key_1", "洞府宝箱已满"},
+        {PushNotificationID::ReturnReminder, w.LocalNow() - kMinute, false, false,
+         "push_notification_key_2", ""},
+        {PushNotificationID::ReturnReminder, w.LocalNow() + kHour, true, false,
+         "push_notification_key_2", ""},
+    };
+    Tolvo::PlatformNativeAndroid adapter;
+    for (const auto& c : cases) {
+        w.android->SetBridgeMissing(c.bridgeMissing);
+        std::vector<bool> answers;
+        adapter.SchedulePushNotification({c.id, c.at}, [&](bool ok) { answers.push_back(ok); });
+        w.world.Step();
+        EXPECT_EQ(answers, std::vector<bool>{c.success}) << c.key;
+        const auto& posted = w.android->Notifications();
+        ASSERT_EQ(posted.contains(c.key), c.success) << c.key;
+        if (c.success) {
+            EXPECT_EQ(posted.at(c.key).title, c.title);
+        }
+    }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "game/core/events.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/core/tables/table_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
@@ -33,7 +34,9 @@
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
+#include "game/ui/main/ui_game.h"
 #include "game/ui/panels.h"
+#include "game/ui/popups/add_coin_panel.h"
 #include "sdk/core/vlt.h"
 #include "sdk/iaa/iaa.h"
 #include "sdk/iaa/max_revenue_reporter.h"
@@ -48,6 +51,10 @@
 #include "support/log_capture.h"
 #include "support/qt_pump.h"
 #include "support/temp_dir.h"
+
+// Qt last: its keyword macros must not reach the save records.
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 
@@ -230,8 +237,8 @@ TEST_F(PhoneGame, AnalyticsReachTheProductAnalyticsWithTheGamesParameters) {
 
 struct AdJourney : PhoneGame {
     void Enter(const std::function<void(moxian::PhoneServices&)>& script = {},
-               bool asProgram = false) {
-        Open(script, {}, asProgram);
+               bool asProgram = false, std::filesystem::path dataDir = {}) {
+        Open(script, std::move(dataDir), asProgram);
         ASSERT_TRUE(Until([&] { return Playing(); }));
         Tolvo::GuideManager::Instance()->CompleteAllGuides();
         driver->Run(0.5);
@@ -239,6 +246,7 @@ struct AdJourney : PhoneGame {
     std::string Coins() const {
         return base::FormatFixed(Tolvo::WalletManager::Instance()->GetBalance(1), 0);
     }
+    static double Balance() { return Tolvo::WalletManager::Instance()->GetBalance(1).ToDouble(); }
     int Watched() const {
         return Tolvo::SaveManager::Instance()->Data()->platform->total_watch_rv_ad;
     }
@@ -258,18 +266,28 @@ struct AdJourney : PhoneGame {
 TEST_F(AdJourney, TheAddCoinAdvertisementPaysOnceAndTheRewardIsSavedAndPushed) {
     using Veltra::IAA::Impl::Ios::MaxRevenueReporter;
     testsupport::LogCapture log;
-    Enter();
-    const std::string before = Coins();
+    testsupport::TempDir folder;
+    Enter({}, false, folder.Path());
     const int watched = Watched();
     ASSERT_TRUE(Watch());
     ASSERT_TRUE(Until([&] { return driver->Find("btnGet") != nullptr; }));
     EXPECT_FALSE(game->IsGamePaused());
     EXPECT_EQ(Watched(), watched + 1);
+    Tolvo::AddCoinPanel& panel = *Tolvo::UIManager::Instance()->GameUI()->addCoinPop;
+    const double reward = panel.PendingAmount().ToDouble();
+    EXPECT_EQ(reward, game->Tables()->table_params.defaultAdCoinAmount);
+    const double before = Balance();
     ASSERT_TRUE(driver->Tap("btnGet"));
-    driver->Run(0.5);
-    const std::string after = Coins();
-    EXPECT_NE(after, before);
+    const double paid = Balance();
+    EXPECT_EQ(paid - before, reward);
     EXPECT_EQ(driver->Find("btnGet"), nullptr);
+    // Nothing more is paid: not by a second close, nor in the frames after. The battle's own
+    // coins in that time are far below one reward.
+    panel.Close();
+    driver->Run(2.0);
+    EXPECT_GE(Balance(), paid);
+    EXPECT_LT(Balance() - paid, reward);
+    EXPECT_EQ(Watched(), watched + 1);
 
     // The back end heard the begin and the completion, and the paid impression reached every
     // revenue destination before the cache emptied.
@@ -305,6 +323,13 @@ TEST_F(AdJourney, TheAddCoinAdvertisementPaysOnceAndTheRewardIsSavedAndPushed) {
         Until([&] { return backend.Service().SaveRevision(network->OpenID()) > revision; }));
     EXPECT_NE(backend.Service().SavedText(network->OpenID()).find("total_watch_rv_ad"),
               std::string::npos);
+
+    // Nor by the next start: the reward is kept once.
+    Open({}, folder.Path());
+    ASSERT_TRUE(Until([&] { return Playing(); }));
+    EXPECT_GE(Balance(), paid);
+    EXPECT_LT(Balance() - paid, reward);
+    EXPECT_EQ(Watched(), watched + 1);
 }
 
 // The program's own services: the stand-in's advertisement is a screen over the game, pressed by
@@ -316,9 +341,19 @@ TEST_F(AdJourney, TheProgramsOwnAdvertisementScreenIsWatchedOrClosedByPointer) {
         driver->GetScene().Root().GetComponentsInChildren(views, false);
         return views.empty() ? nullptr : views.front()->GetNode().FindRecursive(name);
     };
+    // A press counts only when the button itself (or something inside it) takes the touch.
     const auto press = [&](engine::Node& node) {
-        driver->GetScene().Layout();
-        return driver->TapAt(node.LocalToScene({0, 0}));
+        engine::Scene& scene = driver->GetScene();
+        scene.Layout();
+        const base::Vec2 centre = node.LocalToScene({0, 0});
+        driver->Press(centre);
+        engine::Node* grabber = nullptr;
+        for (QQuickItem* item = scene.Window().mouseGrabberItem(); item && !grabber;
+             item = item->parentItem()) {
+            grabber = scene.NodeOf(item);
+        }
+        driver->Release(centre);
+        return grabber != nullptr && (grabber == &node || grabber->IsChildOf(node));
     };
     const std::string before = Coins();
     // Closed early: nothing is paid, the game plays on and the pop-up still offers the
@@ -375,8 +410,9 @@ TEST_F(AdJourney, WithoutAFillTheRequestGivesNothingAndTheGameResumes) {
     EXPECT_EQ(Coins(), before);
 }
 
-// A paid impression whose attribution event got no answer yet stays in the revenue cache; the
-// next run on the same data folder finishes it and empties the cache.
+// A paid impression whose attribution event got no answer yet stays in the revenue cache. The
+// process is killed: the next run starts from the data folder as it was at that moment (no
+// orderly shutdown wrote it), finishes the event and empties the cache.
 TEST_F(AdJourney, ARevenueEventLeftByOneRunIsFinishedByTheNext) {
     using Veltra::IAA::Impl::Ios::MaxRevenueReporter;
     testsupport::TempDir folder;
@@ -392,11 +428,17 @@ TEST_F(AdJourney, ARevenueEventLeftByOneRunIsFinishedByTheNext) {
     ASSERT_TRUE(Until([&] { return driver->Find("btnGet") != nullptr; }));
     driver->Run(1.0);
     ASSERT_FALSE(MaxRevenueReporter::PendingEvents().empty());
-    const auto cache = folder.Path() / std::string(MaxRevenueReporter::CacheFileName);
+    ASSERT_TRUE(
+        std::filesystem::exists(folder.Path() / std::string(MaxRevenueReporter::CacheFileName)));
+    testsupport::TempDir killed;
+    std::filesystem::copy(folder.Path(), killed.Path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    const auto cache = killed.Path() / std::string(MaxRevenueReporter::CacheFileName);
     ASSERT_TRUE(std::filesystem::exists(cache));
 
-    // The process ends with the event unfinished; the next start works it off.
-    Open({}, folder.Path());
+    // The next start on the copy works the unfinished event off.
+    Open({}, killed.Path());
     ASSERT_TRUE(Until([&] { return Playing() && MaxRevenueReporter::PendingEvents().empty(); }));
     std::ifstream in(cache);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -512,6 +554,27 @@ TEST(AndroidAdapter, WithoutScreensYetTheAccountBoxWaitsForThemAndNobodyIsAGuest
         std::chrono::seconds(10)));
     EXPECT_TRUE(*loggedIn);
     EXPECT_TRUE(Tolvo::NetworkManager::Instance()->IsConnected());
+}
+
+// Without the back-end client nothing could run the sign-in wait: the login fails at once, and
+// the store's answer that follows is dropped.
+TEST(AndroidAdapter, WithoutTheBackEndClientTheLoginFailsAtOnce) {
+    testsupport::LogCapture log;
+    engine::testing::Driver driver;
+    auto services = moxian::MakePhoneServices(driver.GetScene(), driver.DataDir());
+    driver.Step();
+    Tolvo::PlatformNativeAndroid adapter;
+    std::vector<bool> answers;
+    adapter.StartGoogleLogin([&](bool ok) { answers.push_back(ok); }, 30);
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(log.Contains(base::LogLevel::Error, "No NetworkManager to run the sign-in wait"));
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            driver.Step(1.0 / 30);
+            return log.Contains("Ignore late Google login callback.");
+        },
+        std::chrono::seconds(10)));
+    EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
 TEST(AndroidAdapter, TheLoginBodySendsTheStoreIdOnlyWhenThereIsOne) {

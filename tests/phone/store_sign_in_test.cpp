@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/routine.h"
+#include "game/platform/android/platform_native_android.h"
 #include "sdk/core/vlt.h"
 #include "sdk/store_services/game_center_manager.h"
 #include "sdk/store_services/google_login_manager.h"
@@ -249,6 +250,48 @@ TEST(GameCenter, EveryRequestFailsAndTheSlotNameIsTrimmed) {
     ASSERT_TRUE(login);
     EXPECT_EQ(login->Message, "Game Center is only available in an iOS player.");
     EXPECT_EQ(Veltra::GameCenterManager::PlayerProfile(), nullptr);
+}
+
+// The adapter's profile: the store's name and avatar once signed in; a store that throws while
+// giving the avatar leaves it empty and says so in the log.
+TEST(StoreSignIn, TheAdaptersProfileHasTheNameAndAvatarOnlyOfASignedInPlayer) {
+    const StoreServicesStandin::Player player;
+    const struct {
+        const char* name;
+        bool signIn;
+        bool throws;
+        bool success;
+        std::string nickname;
+        std::string avatar;
+    } cases[] = {
+        {"signed in", true, false, true, player.displayName, player.iconImageUrl},
+        {"signed out", false, false, false, "", ""},
+        {"the store throws", true, true, true, player.displayName, ""},
+    };
+    for (const auto& c : cases) {
+        testsupport::LogCapture log;
+        StoreWorld w;
+        if (c.signIn) {
+            const auto result = w.SignIn();
+            ASSERT_TRUE(result && result->Success) << c.name;
+        }
+        if (c.throws) {
+            w.store->FailRead("getSignInAccount");
+        }
+        Tolvo::PlatformNativeAndroid adapter;
+        int answers = 0;
+        adapter.GetUserProfile(
+            [&](bool success, const std::string& nickname, const std::string& avatar) {
+                ++answers;
+                EXPECT_EQ(success, c.success) << c.name;
+                EXPECT_EQ(nickname, c.nickname) << c.name;
+                EXPECT_EQ(avatar, c.avatar) << c.name;
+            });
+        EXPECT_EQ(answers, 1) << c.name;
+        EXPECT_EQ(log.Contains(base::LogLevel::Warning, "Failed to get Google avatar url: "),
+                  c.throws)
+            << c.name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "sdk/iaa/banner_ad.h"
 
+#include "base/log.h"
 #include "base/routine.h"
 #include "sdk/config/native_config.h"
 #include "sdk/config/remote_config.h"
@@ -132,6 +133,10 @@ void MaxBannerAd::LoadAd() {
     OndrixReporter::ConfigureBanner(state.adUnitId);
     MediationBackend* sdk = MaxManager::Sdk();
     if (sdk == nullptr) {
+        // Without a mediation SDK no view can load: a later show must try again.
+        banner->isLoading = false;
+        base::LogWarning("[MaxBannerAd] no mediation SDK: the banner {} was not loaded",
+                         state.adUnitId);
         return;
     }
     sdk->CreateBanner(state.adUnitId, MediationBackend::BannerPosition::BottomCenter);

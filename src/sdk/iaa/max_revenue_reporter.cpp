@@ -88,7 +88,7 @@ void SaveLocked(ReporterState& state) {
     }
 }
 
-// The newest whole file wins; equal times keep the order cache, temporary, backup.
+// The newest whole file wins; equal times keep the order temporary, cache, backup.
 void LoadLocked(ReporterState& state) {
     state.PendingEvents.clear();
     struct Candidate {

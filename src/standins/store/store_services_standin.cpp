@@ -132,6 +132,9 @@ bool StoreServicesStandin::AnswerHeldSignIn(bool success) {
 }
 
 Veltra::StoreSignInData StoreServicesStandin::SignInData() {
+    if (mFailingReads.contains("getSignInAccount")) {
+        throw std::runtime_error("java.lang.IllegalStateException: getSignInAccount");
+    }
     if (!mSignedIn) {
         return {};
     }

@@ -41,7 +41,7 @@ public:
     void SetPlayer(Player player) { mPlayer = std::move(player); }
     // The current-player task fails (the sign-in data still carries the player).
     void SetPlayerTaskFails(bool fails) { mPlayerTaskFails = fails; }
-    // Player reads that throw, by method name.
+    // Player reads that throw, by method name; "getSignInAccount" makes the sign-in data throw.
     void FailRead(std::string method) { mFailingReads.insert(std::move(method)); }
     // The next calls of a saved-game operation ("open", "commit", "find", "read") fail with the
     // status name; an empty name lets them succeed again.

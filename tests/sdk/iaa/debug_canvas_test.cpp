@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "engine/http/http_client.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/testing/driver.h"
+#include "sdk/core/runtime.h"
+#include "sdk/core/vlt.h"
 #include "sdk/iaa/ads_world.h"
 #include "sdk/iaa/debug_canvas.h"
 #include "sdk/iaa/debugging_ads.h"
 #include "sdk/iaa/iaa.h"
+#include "support/qt_pump.h"
 
 namespace {
 
@@ -151,6 +156,62 @@ TEST(DebugAdsWithoutCanvas, ARewardedOrInterstitialShowWithoutACanvasStillCloses
     EXPECT_EQ(closed, 1);
     IAA::ShowBannerAd(BannerAdSize::MinSizeBanner);
     EXPECT_EQ(IAA::FakeBannerAd()->Y(), 0) << "no display, so the coordinates read 0";
+}
+
+// A tester presses the displays' buttons: each ends its request once, and its display goes away.
+TEST(DebugCanvasByPointer, EveryDisplayButtonEndsItsRequestOnce) {
+    engine::testing::Driver driver;
+    // The start-up's analytics go to a closed loopback port rather than out of the machine.
+    ASSERT_TRUE(
+        driver.GetScene().Http().Hosts().Add("veltra.log.example.org", "http://127.0.0.1:9"));
+    Veltra::Environment env;
+    env.scene = &driver.GetScene();
+    Veltra::Runtime runtime(env);
+    const base::Task<> start = Veltra::Vlt::InitAsync();
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            driver.Step();
+            return start.IsCompleted();
+        },
+        std::chrono::seconds(15)));
+    ASSERT_TRUE(Veltra::Vlt::IsInitialized());
+    DebugCanvas* canvas = DebugCanvas::Build(driver.GetScene());
+    ASSERT_NE(canvas, nullptr);
+    driver.Step();
+    IAA::EnableDebugging();
+    std::vector<std::string> outcomes;
+    const auto record = [&](std::string what) { return [&, what] { outcomes.push_back(what); }; };
+    const auto rewarded = [&] {
+        IAA::ShowRewardedVideoAd(
+            [&](bool ended) { outcomes.push_back(ended ? "reward" : "no reward"); }, "debug",
+            std::nullopt, false);
+    };
+    const auto pay = [&] { canvas->ShowMidasPayment(record("paid"), record("not paid")); };
+    const struct {
+        std::function<void()> show;
+        const char* button;
+        const char* outcome;
+    } cases[] = {
+        {rewarded, "btnComplete", "reward"},
+        {rewarded, "btnCancel", "no reward"},
+        {[&] { IAA::ShowInterstitialAd(record("closed"), nullptr, "debug"); }, "btnClose",
+         "closed"},
+        {pay, "btnPay", "paid"},
+        {pay, "btnPayCancel", "not paid"},
+    };
+    for (const auto& c : cases) {
+        outcomes.clear();
+        c.show();
+        driver.Run(0.1);
+        ASSERT_TRUE(driver.Tap(c.button)) << c.button;
+        driver.Run(0.1);
+        EXPECT_EQ(outcomes, std::vector<std::string>{c.outcome}) << c.button;
+        EXPECT_EQ(driver.Find(c.button), nullptr) << c.button << " still shows";
+        EXPECT_FALSE(driver.Tap(c.button)) << c.button;
+        driver.Run(0.1);
+        EXPECT_EQ(outcomes.size(), 1u) << c.button;
+    }
+    IAA::DisableDebugging();
 }
 
 }  // namespace

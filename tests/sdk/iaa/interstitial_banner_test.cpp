@@ -6,6 +6,7 @@
 #include "sdk/iaa/banner_ad.h"
 #include "sdk/iaa/iaa.h"
 #include "sdk/iaa/interstitial_ad.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -131,6 +132,20 @@ TEST_F(BannerTest, AWantedBannerRetriesAboutOnceASecondUntilHidden) {
     IAA::HideBannerAd();
     ads.world->Run(3.0);
     EXPECT_LE(ads.Mediation().Count(create), retries + 1) << "hiding ends the reload loop";
+}
+
+TEST(BannerWithoutMediation, ALoadWithoutAMediationSdkIsLoggedAndEveryShowTriesAgain) {
+    adstest::AdsWorld ads({.mediation = false});
+    testsupport::LogCapture log;
+    auto banner = Veltra::IAA::Impl::Ios::BannerAd::Create(kBanner, BannerAdSize::MaxSizeBanner);
+    EXPECT_FALSE(banner->isLoading) << "a load that could not start is not left running";
+    EXPECT_TRUE(log.Contains(base::LogLevel::Warning, "no mediation SDK"));
+    log.Clear();
+    banner->Show();
+    EXPECT_FALSE(banner->isLoading);
+    EXPECT_TRUE(banner->isWaitForShow);
+    EXPECT_TRUE(log.Contains(base::LogLevel::Warning, "no mediation SDK"))
+        << "the show loaded again instead of waiting on a load that never runs";
 }
 
 TEST_F(BannerTest, AnEventForAnotherUnitIsIgnored) {

@@ -40,11 +40,18 @@ constexpr double kDefaultPixelRatio = 2.0;
 constexpr int kFastFrameRate = 60;
 constexpr int kSlowFrameRate = 45;
 
-// Starts a routine on the back-end client's scene object; nothing without one.
-void RunOnNetwork(base::Routine routine) {
+// The back-end client's scene object, which runs the adapter's waits. Without one a wait could
+// never run, so the caller hears false at once.
+NetworkManager* NetworkOrFail(const BoolCallback& callback, std::string_view wait) {
     if (NetworkManager* network = NetworkManager::Instance()) {
-        network->StartRoutine(std::move(routine));
+        return network;
     }
+    base::LogError("[PlatformNativeAndroid] No NetworkManager to run the {}; the login fails.",
+                   wait);
+    if (callback) {
+        callback(false);
+    }
+    return nullptr;
 }
 
 double RealNow() {
@@ -206,7 +213,13 @@ void PlatformNativeAndroid::StartGoogleLogin(BoolCallback callback, float timeou
         mGoogleLoginResult = result;
         mHasGoogleLoginCompleted = true;
     });
-    RunOnNetwork(WaitGoogleLogin(std::move(callback), timeoutSeconds));
+    NetworkManager* network = NetworkOrFail(callback, "sign-in wait");
+    if (network == nullptr) {
+        // A sign-in answer after this is late.
+        mHasGoogleLoginCompleted = true;
+        return;
+    }
+    network->StartRoutine(WaitGoogleLogin(std::move(callback), timeoutSeconds));
 }
 
 base::Routine PlatformNativeAndroid::WaitGoogleLogin(BoolCallback callback, float timeoutSeconds) {
@@ -252,7 +265,9 @@ void PlatformNativeAndroid::ShowGuestBox(BoolCallback callback) {
         base::LogWarning(
             "[PlatformNativeAndroid] No overlay for the account box yet; it shows once there is "
             "one.");
-        RunOnNetwork(WaitForAccountBox(std::move(callback)));
+        if (NetworkManager* network = NetworkOrFail(callback, "account box wait")) {
+            network->StartRoutine(WaitForAccountBox(std::move(callback)));
+        }
         return;
     }
     overlay->ShowMessageBox(Localization::Get("login_account_title"),
