@@ -19,6 +19,7 @@
 
 #include "apps/moxian/phone_services.h"
 #include "base/clock.h"
+#include "engine/app/restart.h"
 #include "engine/http/http_client.h"
 #include "engine/scene/node.h"
 #include "engine/testing/driver.h"
@@ -70,6 +71,7 @@ struct PhoneMonkey : testing::Test {
     int backgrounds = 0;
     int jumps = 0;
     int failedStarts = 0;
+    int endedByGame = 0;
     std::set<std::string> tapped;
 
     PhoneMonkey() { backend.Start(); }
@@ -282,6 +284,14 @@ struct PhoneMonkey : testing::Test {
         std::string last = "start";
         for (int i = 0; i < actions; ++i) {
             last = Act();
+            // The program ends when the game asks for a restart or a quit (a deleted account,
+            // a declined box); the player then starts it again.
+            if (engine::RestartRequested() || driver->GetScene().QuitRequested()) {
+                engine::CancelRestart();
+                ++endedByGame;
+                Open();
+                driver->Run(1.0, 1.0 / 30);
+            }
             CheckBalances(last);
             if (HasFatalFailure()) {
                 return;
@@ -292,9 +302,9 @@ struct PhoneMonkey : testing::Test {
         }
         CheckSettles(last);
         std::printf(
-            "%d actions: %d restarts (%d more after a failed login), %d backgrounds, %d clock "
-            "jumps, %zu buttons tapped\n",
-            actions, restarts, failedStarts, backgrounds, jumps, tapped.size());
+            "%d actions: %d restarts (%d more after a failed login, %d asked by the game), %d "
+            "backgrounds, %d clock jumps, %zu buttons tapped\n",
+            actions, restarts, failedStarts, endedByGame, backgrounds, jumps, tapped.size());
     }
 };
 
