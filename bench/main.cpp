@@ -10,6 +10,10 @@ std::vector<Figure>& Figures() {
     static std::vector<Figure> figures;
     return figures;
 }
+std::string& PaceCsvPath() {
+    static std::string path;
+    return path;
+}
 }  // namespace bench
 
 int main(int argc, char** argv) {
@@ -18,6 +22,8 @@ int main(int argc, char** argv) {
     std::string dataDir;
     cli.add_option("--only", only, "just the figure of this name");
     cli.add_option("--data-dir", dataDir, "accepted for symmetry; the figures write no files");
+    cli.add_option("--pace-csv", bench::PaceCsvPath(),
+                   "also write the game minutes of each level of both runs to this file");
     CLI11_PARSE(cli, argc, argv);
     auto figures = bench::Figures();
     std::stable_sort(figures.begin(), figures.end(),

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "apps/shots/harness_screens.h"
 #include "engine/app/app.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     Tolvo::RegisterGameScreens();
     Veltra::RegisterSdkScreens();
     standins::RegisterMediationScreens();
+    shots::RegisterHarnessScreens();
     std::filesystem::create_directories(out);
     int failures = 0;
     for (const auto& screen : engine::testing::Screens()) {

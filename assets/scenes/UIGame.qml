@@ -351,8 +351,8 @@ Item {
                             text: "邀友"
                             iconSource: "qrc:/art/buttons/record.svg"
                         }
-                        // The entry-point gifts and the club: shown only where a host
-                        // offers them.
+                        // The entry-point gifts and the club: placed hidden; no host of
+                        // this build shows them.
                         RoundButton {
                             id: btnDailyEntrance
                             visible: false

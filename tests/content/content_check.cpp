@@ -90,6 +90,7 @@ public:
         Skills();
         Buildings();
         Others();
+        Activities();
         return problems;
     }
 
@@ -537,6 +538,84 @@ private:
                 Lines(fmt::format("{} threshold {} costs", where, requirement.levelThreshold),
                       requirement.costs, true);
             }
+        }
+    }
+
+    // What the activity and leaderboard rules demand of their tables: day rows numbered 1..N
+    // (an empty check-in row would start a new round on every query), stages that grow, a row
+    // for every club task and for the two entry points of the entrance page, and a
+    // presentation for each of the three boards.
+    void Activities() {
+        const ActivityTable& activity = t.table_activity;
+        if (activity.dailyCheckinRewards.empty()) {
+            Fail("ActivityTable.json check-in: no day");
+        }
+        for (std::size_t i = 0; i < activity.dailyCheckinRewards.size(); ++i) {
+            const auto& row = activity.dailyCheckinRewards[i];
+            if (row.id != static_cast<int>(i) + 1) {
+                Fail("ActivityTable.json check-in: row {} should be day {} (1..N without gaps)",
+                     i + 1, i + 1);
+            }
+            if (!row.firstRoundReward || !row.firstRoundReward->reward || !row.generalReward ||
+                !row.generalReward->reward) {
+                Fail("ActivityTable.json check-in day {}: both rewards must be set", row.id);
+            }
+        }
+        for (std::size_t i = 0; i < activity.dailyShareRewards.size(); ++i) {
+            if (activity.dailyShareRewards[i].id != static_cast<int>(i) + 1) {
+                Fail("ActivityTable.json share: row {} should be share {} (1..N without gaps)",
+                     i + 1, i + 1);
+            }
+        }
+        int previous = 0;
+        for (const auto& row : activity.inviterRewards) {
+            if (row.requireAmount < 1 || row.requireAmount <= previous) {
+                Fail(
+                    "ActivityTable.json invitation stage {}: requireAmount {} must be at least 1 "
+                    "and above the stage before",
+                    row.stageID, row.requireAmount);
+            }
+            previous = row.requireAmount;
+        }
+        for (const UserClubInteractType type :
+             {UserClubInteractType::Join, UserClubInteractType::Like, UserClubInteractType::Comment,
+              UserClubInteractType::Post}) {
+            if (std::none_of(activity.dailyInteractRewards.begin(),
+                             activity.dailyInteractRewards.end(),
+                             [type](const auto& row) { return row.id == type; })) {
+                Fail("ActivityTable.json club: no row for task {}", static_cast<int>(type));
+            }
+        }
+        for (const EntrySource source : {EntrySource::QuickAccess, EntrySource::Desktop}) {
+            if (std::none_of(activity.dailyEntranceRewards.begin(),
+                             activity.dailyEntranceRewards.end(),
+                             [source](const auto& row) { return row.source == source; })) {
+                Fail("ActivityTable.json entrance: no row for entry point {}",
+                     static_cast<int>(source));
+            }
+        }
+        const auto& coin = activity.dailyCoinReward;
+        if (!coin || coin->type != ResourceType::Currency ||
+            coin->id != static_cast<int>(CurrencyID::Coin) || !coin->unitAmount) {
+            Fail("ActivityTable.json dailyCoinReward: must be coin counted in hours of income");
+        }
+
+        const RankingTable& ranking = t.table_ranking;
+        Key("RankingTable.json", "defaultPlayerName", ranking.defaultPlayerName);
+        Picture("RankingTable.json", "defaultPlayerAvatar", ranking.defaultPlayerAvatar);
+        for (const RankingType type :
+             {RankingType::TotalLevels, RankingType::HighestPower, RankingType::BestClearTime}) {
+            const std::string where =
+                fmt::format("RankingTable.json board {}", static_cast<int>(type));
+            const RankingTypeMetaData* meta = ranking.GetMeta(type);
+            if (!meta) {
+                Fail("{}: no presentation", where);
+                continue;
+            }
+            Picture(where, "badge", meta->badge);
+            Key(where, "leaderBoardTitle", meta->leaderBoardTitle);
+            Key(where, "rankingTitle", meta->rankingTitle);
+            Key(where, "rankingExplain", meta->rankingExplain);
         }
     }
 

@@ -78,6 +78,41 @@ TEST_F(Content, TheCampaignIsAWholeGame) {
     EXPECT_GE(tables->table_merchant.merchantPrototypes.size(), 6u);
 }
 
+TEST_F(Content, EveryRelicTalentSkinAndRealmIsThere) {
+    // 12 relics, each with its own picture.
+    const auto& relics = tables->table_item.relics;
+    EXPECT_GE(relics.size(), 12u);
+    std::set<std::string> relicIcons;
+    for (const auto& relic : relics) {
+        relicIcons.insert(relic.icon);
+    }
+    EXPECT_EQ(relicIcons.size(), relics.size()) << "two relics share a picture";
+    // A row for every talent the game knows.
+    std::set<int> talents;
+    for (const auto& talent : tables->table_talent.talentPool) {
+        talents.insert(static_cast<int>(talent.id));
+    }
+    for (int id = static_cast<int>(Tolvo::TalentID::MoreOfflineRewardingTime);
+         id <= static_cast<int>(Tolvo::TalentID::ShopRefreshBonus); ++id) {
+        EXPECT_TRUE(talents.count(id)) << "talent " << id << " has no row";
+    }
+    // Four skins to wear, each with a portrait of its own (the card no player can claim aside).
+    std::set<std::string> portraits;
+    for (const auto& skin : tables->table_skin.skins) {
+        if (skin.unlockType != Tolvo::SkinUnlockType::SystemGrant && skin.asset) {
+            portraits.insert(skin.asset->portraitTemplate);
+        }
+    }
+    EXPECT_GE(portraits.size(), 4u);
+    // A ladder of six realms or more, with milestones that open level by level.
+    const auto& cultivation = tables->table_cultivation;
+    EXPECT_GE(cultivation.cultivationDesign.size(), 6u);
+    ASSERT_GE(cultivation.milestones.size(), 2u);
+    for (std::size_t i = 1; i < cultivation.milestones.size(); ++i) {
+        EXPECT_GT(cultivation.milestones[i].unlockLevel, cultivation.milestones[i - 1].unlockLevel);
+    }
+}
+
 TEST_F(Content, EachFaultIsReportedWithItsRow) {
     const Tolvo::ItemData* singleCopy = nullptr;
     for (const auto* item : tables->table_item.AllItems()) {
@@ -175,15 +210,36 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
              c.templatePictures.push_back({"art/ui/none.svg", "scenes/X.qml"});
          },
          "scenes/X.qml: a picture names the picture 'art/ui/none.svg'"},
+        {"a gap in the check-in days",
+         [](auto& t, auto&) {
+             auto& days = t.table_activity.dailyCheckinRewards;
+             days.erase(days.begin() + 1);
+         },
+         "ActivityTable.json check-in: row 2 should be day 2"},
+        {"no check-in day", [](auto& t, auto&) { t.table_activity.dailyCheckinRewards.clear(); },
+         "ActivityTable.json check-in: no day"},
+        {"invitation stages out of order",
+         [](auto& t, auto&) { t.table_activity.inviterRewards[1].requireAmount = 1; },
+         "ActivityTable.json invitation stage 2: requireAmount 1"},
+        {"a club task without a row",
+         [](auto& t, auto&) { t.table_activity.dailyInteractRewards.pop_back(); },
+         "ActivityTable.json club: no row for task 4"},
+        {"a board without its presentation",
+         [](auto& t, auto&) { t.table_ranking.rankingMetas.pop_back(); },
+         "RankingTable.json board 2: no presentation"},
     };
     // The cases break only these tables; each starts from the shipped rows.
     const Tolvo::LevelTable levels = tables->table_level;
     const Tolvo::QuestTable quests = tables->table_quest;
     const Tolvo::SimulationTable buildings = tables->table_simulation;
+    const Tolvo::ActivityTable activities = tables->table_activity;
+    const Tolvo::RankingTable ranking = tables->table_ranking;
     for (const auto& c : cases) {
         tables->table_level = levels;
         tables->table_quest = quests;
         tables->table_simulation = buildings;
+        tables->table_activity = activities;
+        tables->table_ranking = ranking;
         content::Content broken = data;
         c.breakIt(*tables, broken);
         const auto problems = content::CheckContent(broken);

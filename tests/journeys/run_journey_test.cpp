@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
@@ -85,6 +86,12 @@ TEST_F(RunJourney, TheLastBossFallsToTapsAndTheSecondRunStartsWithATalentAndTheQ
     levels = LevelManager::Instance();
     ASSERT_EQ(levels->CurrentLevel(), levels->Table()->maxLevel);
     ASSERT_FALSE(levels->CanRebirth());
+    // And the attack of a hero who climbed the ladder: the last boss falls in some fifty hits.
+    const base::BigDouble attack = levels->GetCurrentBossHP() / base::BigDouble(50);
+    AttributeManager::Instance()->AuthorizedMods([&](StatCollection& stats) {
+        stats.AddModifier(StatID::Attack, attack, StatModType::Flat, "GM");
+    });
+    driver->Run(0.1);
 
     BeatTheBossByTaps();
     ASSERT_TRUE(levels->CanRebirth());

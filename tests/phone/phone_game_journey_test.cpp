@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "base/enum_names.h"
 #include "base/text_format.h"
 #include "engine/device/device_info.h"
+#include "engine/device/vibration.h"
 #include "engine/http/http_client.h"
 #include "engine/testing/driver.h"
 #include "game/core/event_manager.h"
@@ -29,11 +31,16 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/save/save_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/panels.h"
 #include "sdk/core/vlt.h"
 #include "sdk/iaa/iaa.h"
 #include "sdk/iaa/max_revenue_reporter.h"
+#include "standins/app_services_standin.h"
 #include "standins/attribution_standin.h"
 #include "standins/game_backend/game_backend_standin.h"
+#include "standins/mediation/mediation_screens.h"
 #include "standins/mediation/mediation_standin.h"
 #include "standins/product_analytics_standin.h"
 #include "standins/store/android_notifications_standin.h"
@@ -62,14 +69,18 @@ struct PhoneGame : testing::Test {
         driver.reset();
     }
     // Starts the phone build; the script runs on the stand-ins before the first frame.
+    // With asProgram the services are the program's own, whose advertisement is a screen.
     void Open(const std::function<void(moxian::PhoneServices&)>& script = {},
-              std::filesystem::path dataDir = {}) {
+              std::filesystem::path dataDir = {}, bool asProgram = false) {
         Close();
         engine::testing::DriverOptions options;
         options.dataDir = std::move(dataDir);
         driver = std::make_unique<engine::testing::Driver>(options);
         backend.MapInto(driver->GetScene().Http().Hosts());
-        services = moxian::MakePhoneServices(driver->GetScene(), driver->DataDir());
+        services = asProgram
+                       ? std::static_pointer_cast<moxian::PhoneServices>(
+                             moxian::StartPhoneServices(driver->GetScene(), driver->DataDir()))
+                       : moxian::MakePhoneServices(driver->GetScene(), driver->DataDir());
         if (script) {
             script(*services);
         }
@@ -218,8 +229,9 @@ TEST_F(PhoneGame, AnalyticsReachTheProductAnalyticsWithTheGamesParameters) {
 }
 
 struct AdJourney : PhoneGame {
-    void Enter(const std::function<void(moxian::PhoneServices&)>& script = {}) {
-        Open(script);
+    void Enter(const std::function<void(moxian::PhoneServices&)>& script = {},
+               bool asProgram = false) {
+        Open(script, {}, asProgram);
         ASSERT_TRUE(Until([&] { return Playing(); }));
         Tolvo::GuideManager::Instance()->CompleteAllGuides();
         driver->Run(0.5);
@@ -244,6 +256,8 @@ struct AdJourney : PhoneGame {
 };
 
 TEST_F(AdJourney, TheAddCoinAdvertisementPaysOnceAndTheRewardIsSavedAndPushed) {
+    using Veltra::IAA::Impl::Ios::MaxRevenueReporter;
+    testsupport::LogCapture log;
     Enter();
     const std::string before = Coins();
     const int watched = Watched();
@@ -257,6 +271,31 @@ TEST_F(AdJourney, TheAddCoinAdvertisementPaysOnceAndTheRewardIsSavedAndPushed) {
     EXPECT_NE(after, before);
     EXPECT_EQ(driver->Find("btnGet"), nullptr);
 
+    // The back end heard the begin and the completion, and the paid impression reached every
+    // revenue destination before the cache emptied.
+    ASSERT_TRUE(Until([&] {
+        return log.Contains("[Network] Ad report (begin) response: {\"code\":0") &&
+               log.Contains("[Network] Ad report (complete) response: {\"code\":0") &&
+               MaxRevenueReporter::PendingEvents().empty();
+    }));
+    EXPECT_EQ(services->attribution->AdRevenues().size(), 1u);
+    std::vector<std::string> appEvents;
+    for (const auto& event : services->appServices->Events()) {
+        appEvents.push_back(event.name);
+    }
+    EXPECT_EQ(std::count(appEvents.begin(), appEvents.end(), "ad_impression"), 1);
+    EXPECT_EQ(std::count(appEvents.begin(), appEvents.end(), "Ad_Impression_Revenue"), 1);
+    int biEvents = 0;
+    for (const auto& event : services->attribution->Events()) {
+        biEvents += event.name == "bi_ad_revenue" ? 1 : 0;
+    }
+    EXPECT_EQ(biEvents, 1);
+    int paired = 0;
+    for (const auto& call : services->productAnalytics->Calls("track")) {
+        paired += call.name == "ad_revenue" ? 1 : 0;
+    }
+    EXPECT_EQ(paired, 1) << "the driver's own continuation ran once";
+
     // Going away writes the save and pushes it: the cloud holds the paid coin.
     auto* network = Tolvo::NetworkManager::Instance();
     const int revision = backend.Service().SaveRevision(network->OpenID());
@@ -266,6 +305,47 @@ TEST_F(AdJourney, TheAddCoinAdvertisementPaysOnceAndTheRewardIsSavedAndPushed) {
         Until([&] { return backend.Service().SaveRevision(network->OpenID()) > revision; }));
     EXPECT_NE(backend.Service().SavedText(network->OpenID()).find("total_watch_rv_ad"),
               std::string::npos);
+}
+
+// The program's own services: the stand-in's advertisement is a screen over the game, pressed by
+// pointer. Its reward button shows after five real seconds; its close button ends it early.
+TEST_F(AdJourney, TheProgramsOwnAdvertisementScreenIsWatchedOrClosedByPointer) {
+    Enter({}, true);
+    const auto adButton = [&](std::string_view name) -> engine::Node* {
+        std::vector<standins::MediationAdView*> views;
+        driver->GetScene().Root().GetComponentsInChildren(views, false);
+        return views.empty() ? nullptr : views.front()->GetNode().FindRecursive(name);
+    };
+    const auto press = [&](engine::Node& node) {
+        driver->GetScene().Layout();
+        return driver->TapAt(node.LocalToScene({0, 0}));
+    };
+    const std::string before = Coins();
+    // Closed early: nothing is paid, the game plays on and the pop-up still offers the
+    // advertisement.
+    ASSERT_TRUE(Watch());
+    ASSERT_TRUE(Until([&] { return adButton("btnClose") != nullptr; }));
+    ASSERT_TRUE(press(*adButton("btnClose")));
+    ASSERT_TRUE(Until([&] { return !game->IsGamePaused(); }));
+    driver->Run(0.5);
+    EXPECT_EQ(adButton("btnClose"), nullptr);
+    EXPECT_EQ(driver->Find("btnGet"), nullptr);
+    EXPECT_EQ(Coins(), before);
+
+    // Watched to the end this time.
+    ASSERT_TRUE(driver->Tap("btnWatch"));
+    ASSERT_TRUE(Until([&] { return adButton("btnReward") != nullptr; }));
+    EXPECT_TRUE(game->IsGamePaused());
+    EXPECT_FALSE(adButton("btnReward")->ActiveInHierarchy());
+    const double shown = driver->GetScene().RealTime();
+    ASSERT_TRUE(Until([&] { return adButton("btnReward")->ActiveInHierarchy(); }, 0.25));
+    EXPECT_GE(driver->GetScene().RealTime() - shown, 4.5);
+    ASSERT_TRUE(press(*adButton("btnReward")));
+    ASSERT_TRUE(Until([&] { return driver->Find("btnGet") != nullptr; }));
+    EXPECT_FALSE(game->IsGamePaused());
+    ASSERT_TRUE(driver->Tap("btnGet"));
+    driver->Run(0.5);
+    EXPECT_NE(Coins(), before);
 }
 
 TEST_F(AdJourney, ClosingEarlyOrNoFillGivesNothingAndTheGameResumes) {
@@ -362,6 +442,76 @@ TEST(AndroidAdapter, TheDeviceTierSetsTheFrameRate) {
     EXPECT_EQ(record.platform, "android_native");
     EXPECT_EQ(record.os_type, Tolvo::DeviceSystemType::Android);
     EXPECT_DOUBLE_EQ(A::DeviceRecord("Pixel", "", 4096, 8, 0).pixel_ratio, 2.0);
+}
+
+// The phone build reads its runtime profile by the runtime profile's name and finds the Android
+// profile there, with the tracker configuration and the phone's channel.
+TEST(AndroidAdapter, ThePhoneBuildsRuntimeProfileIsTheAndroidProfile) {
+    engine::testing::Driver driver;
+    const Tolvo::PlatformBuild build = Tolvo::AndroidPlatformBuild();
+    EXPECT_EQ(build.profileResource, Tolvo::kRuntimeProfileResource);
+    Tolvo::PlatformSDK::SetBuild(build);
+    const auto profile = Tolvo::PlatformSDK::GetCurrentBuildProfile();
+    Tolvo::PlatformSDK::Shutdown();
+    const auto* android = dynamic_cast<const Tolvo::AndroidBuildProfile*>(profile.get());
+    ASSERT_NE(android, nullptr);
+    EXPECT_EQ(android->channel_id, "android");
+    EXPECT_TRUE(android->trackerConfig);
+}
+
+// One default vibration reaches the device's motor, whatever strength and length were asked.
+TEST(AndroidAdapter, AVibrationReachesTheDevicesMotorOnce) {
+    int buzzes = 0;
+    engine::SetVibrationDriver([&] { ++buzzes; });
+    Tolvo::PlatformNativeAndroid adapter;
+    adapter.Vibrate("heavy", false);
+    adapter.Vibrate("light", true);
+    engine::SetVibrationDriver({});
+    EXPECT_EQ(buzzes, 2);
+    testsupport::LogCapture log;
+    adapter.Vibrate("heavy", true);
+    EXPECT_TRUE(log.Contains("has no vibration motor"));
+}
+
+// Only the player makes themselves a guest: a failed sign-in before the screens exist waits for
+// them and then asks.
+TEST(AndroidAdapter, WithoutScreensYetTheAccountBoxWaitsForThemAndNobodyIsAGuestUnasked) {
+    testsupport::LogCapture log;
+    standins::GameBackendStandin backend;
+    backend.Start();
+    engine::testing::Driver driver;
+    backend.MapInto(driver.GetScene().Http().Hosts());
+    auto services = moxian::MakePhoneServices(driver.GetScene(), driver.DataDir());
+    services->store->SetSignIn(StoreServicesStandin::SignIn::Cancel);
+    driver.GetScene().CreateNode("NetworkManager").AddComponent<Tolvo::NetworkManager>();
+    driver.Step();
+    Tolvo::PlatformNativeAndroid adapter;
+    std::optional<bool> loggedIn;
+    adapter.StartGoogleLogin([&](bool ok) { loggedIn = ok; }, 30);
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            driver.Step(1.0 / 30);
+            return log.Contains("No overlay for the account box yet");
+        },
+        std::chrono::seconds(10)));
+    driver.Run(2.0, 1.0 / 30);
+    EXPECT_FALSE(loggedIn.has_value()) << "no guest login without the player's word";
+
+    Tolvo::RegisterGamePanels();
+    driver.GetScene()
+        .CreateNode("localization")
+        .AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
+    driver.GetScene().CreateNode("ui").AddComponent<Tolvo::UIManager>();
+    driver.Run(0.5, 1.0 / 30);
+    ASSERT_TRUE(driver.Tap("msgBoxBtnOK"));
+    ASSERT_TRUE(testsupport::PumpUntil(
+        [&] {
+            driver.Step(1.0 / 30);
+            return loggedIn.has_value();
+        },
+        std::chrono::seconds(10)));
+    EXPECT_TRUE(*loggedIn);
+    EXPECT_TRUE(Tolvo::NetworkManager::Instance()->IsConnected());
 }
 
 TEST(AndroidAdapter, TheLoginBodySendsTheStoreIdOnlyWhenThereIsOne) {

@@ -174,9 +174,10 @@ Item {
                 font.pixelSize: Theme.small
             }
 
+            // The combo stays while it lasts; the two parry labels fade on their own.
             GpInfoPop { id: combo; anchors.horizontalCenter: parent.horizontalCenter; y: 330; tone: Theme.gold }
-            GpInfoPop { id: prefectParry; anchors.horizontalCenter: parent.horizontalCenter; y: 410 }
-            GpInfoPop { id: multiParry; anchors.horizontalCenter: parent.horizontalCenter; y: 490; tone: Theme.jadeDeep }
+            GpInfoPop { id: prefectParry; anchors.horizontalCenter: parent.horizontalCenter; y: 410; autoHideTime: 1.2 }
+            GpInfoPop { id: multiParry; anchors.horizontalCenter: parent.horizontalCenter; y: 490; tone: Theme.jadeDeep; autoHideTime: 1.2 }
 
             Item {
                 id: scorePopRoot
@@ -394,5 +395,11 @@ Item {
             }
         }
     }
-    Item { id: board }
+    // The drawing board's settings: the least distance between recorded points, in screen units,
+    // and the most hearts shown.
+    Item {
+        id: board
+        property real minPointDistance: 10
+        property int maxHpDisplay: 5
+    }
 }

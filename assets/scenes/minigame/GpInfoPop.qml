@@ -8,6 +8,8 @@ Item {
     height: 80
     opacity: 0
     property color tone: Theme.cinnabar
+    // Seconds until the label hides by itself; not above 0: it stays until hidden.
+    property real autoHideTime: -1
     Text {
         id: info
         anchors.centerIn: parent

@@ -3,8 +3,8 @@ import Moxian.Engine
 import Moxian.Kit
 
 // One card of the mini-game collection: the game's picture and title, the challenge of the day,
-// its rewards, the play button and the claim button; a card of a game still to come shows a
-// rolled scroll instead.
+// its rewards, and below them the play button and the claim button (or the claimed seal). A card
+// of a game still to come keeps the same size and shows a writing desk under misty peaks.
 Item {
     id: card
     width: 640
@@ -27,18 +27,8 @@ Item {
     }
     Sprite {
         id: titleIcon
-        x: 20; y: 20; width: 210; height: 140
+        x: 20; y: 20; width: 200; height: 134
         aspect: Sprite.Fit
-    }
-    Label {
-        id: titleName
-        x: 250; y: 22
-        width: 300
-        color: Theme.ink
-        fontSize: Theme.heading
-        font.bold: true
-        wrapMode: Text.NoWrap
-        elide: Text.ElideRight
     }
     // The tournament mark: this game's scores can be sent as challenges.
     Rectangle {
@@ -63,38 +53,51 @@ Item {
         id: activeRoot
         anchors.fill: parent
         Label {
+            id: titleName
+            x: 240; y: 18
+            width: 290
+            color: Theme.ink
+            fontSize: Theme.heading
+            font.bold: true
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
+        }
+        Label {
             id: conditionDesc
-            x: 250; y: 76
-            width: 370
+            x: 240; y: 66
+            width: 380
             color: Theme.inkSoft
             fontSize: Theme.small
             wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
         }
+        // The rewards end above the buttons, so nothing of them hides under a button or the seal.
         Row {
             id: rewardItems
-            x: 250; y: 130
+            x: 240; y: 128
             spacing: 6
         }
         Button {
             id: btnEnter
-            x: 20; y: card.height - height - 20
-            width: 210
+            x: 20; y: card.height - height - 18
+            width: 200
             textKey: "minigame_play"
             text: "入局"
         }
         Button {
             id: btnCliam
-            x: card.width - width - 20; y: card.height - height - 20
+            x: card.width - width - 20; y: card.height - height - 18
             width: 260
             style: "cinnabar"
             text: "领取"
             iconSource: "qrc:/art/icons/ad_scroll.svg"
         }
-        // Today's rewards are all taken.
+        // Today's rewards are all taken: a seal where the claim button was.
         Rectangle {
             id: claimedMask
-            x: card.width - 200; y: card.height - 104
-            width: 170; height: 76
+            x: card.width - 210; y: card.height - 94
+            width: 170; height: 72
             radius: 8
             rotation: -8
             color: "transparent"
@@ -112,7 +115,7 @@ Item {
         }
         Rectangle {
             id: alertDot
-            x: 222; y: card.height - 104
+            x: 204; y: card.height - 106
             width: 26; height: 26
             radius: 13
             color: Theme.cinnabar
@@ -124,19 +127,55 @@ Item {
         id: inDevelopmentRoot
         anchors.fill: parent
         Sprite {
-            x: 20; y: 20; width: 210; height: 140
+            x: 20; y: 20; width: 200; height: 134
             aspect: Sprite.Fit
             source: "qrc:/art/minigame/coming_soon.svg"
         }
         Text {
+            property string textKey: "minigame_coming_soon_title"
+            x: 240; y: 22
+            width: 380
+            text: "新局筹备中"
+            color: Theme.inkSoft
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.heading
+            font.bold: true
+        }
+        Text {
             property string textKey: "minigame_coming_soon"
-            x: 250; y: 90
-            width: 370
+            x: 240; y: 76
+            width: 380
             wrapMode: Text.Wrap
             text: "新局尚在书写，敬请期待"
             color: Theme.inkFaint
             font.family: Theme.fontFamily
             font.pixelSize: Theme.body
+        }
+        Sprite {
+            x: 20; y: 150; width: 600; height: 170
+            aspect: Sprite.Stretch
+            opacity: 0.9
+            source: "qrc:/art/minigame/coming_soon_scene.svg"
+        }
+        // A brushed seal: the game is on its way.
+        Rectangle {
+            x: card.width - 150; y: 150
+            width: 112; height: 48
+            radius: 6
+            rotation: 6
+            color: "transparent"
+            border.color: Theme.cinnabar
+            border.width: 3
+            opacity: 0.85
+            Text {
+                property string textKey: "minigame_coming_soon_seal"
+                anchors.centerIn: parent
+                text: "敬请期待"
+                color: Theme.cinnabar
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.small
+                font.bold: true
+            }
         }
     }
 }

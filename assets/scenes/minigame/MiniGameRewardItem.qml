@@ -3,29 +3,30 @@ import Moxian.Engine
 import Moxian.Kit
 
 // One daily reward of a card: its picture on an ink wash of its colour and its name; touching it
-// opens the reward's detail.
+// opens the reward's detail. Short enough to end above the card's buttons.
 PointerArea {
-    width: 118
-    height: 150
+    width: 120
+    height: 92
     Sprite {
         id: itemBg
-        x: 9; y: 0; width: 100; height: 100
+        x: 28; y: 0; width: 64; height: 64
         source: "qrc:/art/vfx/ink_dot.svg"
         opacity: 0.85
     }
     Sprite {
         id: itemIcon
-        x: 21; y: 12; width: 76; height: 76
+        x: 35; y: 7; width: 50; height: 50
         aspect: Sprite.Fit
     }
     Label {
         id: itemName
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 104
+        y: 64
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         color: Theme.ink
-        fontSize: 20
+        fontSize: 19
         wrapMode: Text.NoWrap
+        elide: Text.ElideRight
     }
 }

@@ -24,8 +24,9 @@ public:
     static constexpr int kChannels = 2;
 
     // Decodes a WAV (any PCM or float layout SDL reads) or an Ogg Vorbis file of one or two
-    // channels, converting it to the mixer's layout. Null, with a warning naming the clip, when
-    // the bytes are neither or are damaged.
+    // channels, converting it to the mixer's layout; MPEG audio (MP3) too while the sound device
+    // is open, through the mixer's decoders. Null, with a warning naming the clip, when the bytes
+    // are none of these or are damaged.
     static AudioClipPtr Decode(std::string name, std::span<const std::byte> bytes);
     // Wraps samples already in the mixer's layout; a trailing partial frame is dropped.
     static AudioClipPtr FromSamples(std::string name, std::vector<float> interleavedStereo);

@@ -30,12 +30,11 @@ BiquadCoefficients BiquadCoefficients::LowPass(float cutoffHz, float resonanceQ,
 }
 
 void BiquadLowPass::Process(std::span<float> interleaved, int channels) {
-    if (channels <= 0 || channels > kMaxChannels) {
+    if (channels <= 0) {
         return;
     }
-    if (channels != mChannels) {
-        Reset();
-        mChannels = channels;
+    if (static_cast<std::size_t>(channels) != mHistory.size()) {
+        mHistory.assign(static_cast<std::size_t>(channels), History{});
     }
     const BiquadCoefficients& c = mCoefficients;
     const std::size_t frames = interleaved.size() / static_cast<std::size_t>(channels);
@@ -55,7 +54,7 @@ void BiquadLowPass::Process(std::span<float> interleaved, int channels) {
 }
 
 void BiquadLowPass::Reset() {
-    mHistory.fill(History{});
+    std::fill(mHistory.begin(), mHistory.end(), History{});
 }
 
 }  // namespace engine

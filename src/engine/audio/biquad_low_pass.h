@@ -1,8 +1,8 @@
 #pragma once
 // A second-order low-pass filter over blocks of interleaved float samples.
 
-#include <array>
 #include <span>
+#include <vector>
 
 namespace engine {
 
@@ -22,13 +22,11 @@ struct BiquadCoefficients {
 // Direct form I with one history per channel. Not thread-safe: one thread processes at a time.
 class BiquadLowPass {
 public:
-    static constexpr int kMaxChannels = 8;
-
     void SetCoefficients(const BiquadCoefficients& coefficients) { mCoefficients = coefficients; }
     const BiquadCoefficients& Coefficients() const { return mCoefficients; }
 
-    // Filters a whole number of frames in place. A change of channel count clears the history,
-    // as does Reset(); more than kMaxChannels channels leaves the block untouched.
+    // Filters a whole number of frames in place, every channel of it. A change of channel count
+    // clears the history (the only time a block allocates), as does Reset().
     void Process(std::span<float> interleaved, int channels);
     void Reset();
 
@@ -41,8 +39,7 @@ private:
     };
 
     BiquadCoefficients mCoefficients;
-    std::array<History, kMaxChannels> mHistory{};
-    int mChannels = 0;
+    std::vector<History> mHistory;
 };
 
 }  // namespace engine

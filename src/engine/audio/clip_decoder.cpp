@@ -1,6 +1,7 @@
 #include "engine/audio/clip_decoder.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
@@ -169,6 +170,45 @@ DecodeResult DecodeVorbis(std::span<const std::byte> bytes) {
                    interleaved.size() * sizeof(float));
 }
 
+// MPEG audio goes through the mixer's own decoders, which need the sound device open: the mixer
+// then hands back samples already in its layout.
+DecodeResult DecodeMp3(std::span<const std::byte> bytes) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0) {
+        return std::string("MPEG audio is decoded only while the sound device is open");
+    }
+    if (rate != AudioClip::kSampleRate || format != AUDIO_F32SYS ||
+        channels != AudioClip::kChannels) {
+        return std::string("the sound device runs in another layout");
+    }
+    if (bytes.size() > INT_MAX) {
+        return std::string("file too large");
+    }
+    SDL_RWops* io = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(io, 1);
+    if (chunk == nullptr) {
+        return std::string("damaged MPEG audio: ") + Mix_GetError();
+    }
+    const auto* first = reinterpret_cast<const float*>(chunk->abuf);
+    std::vector<float> samples(first, first + chunk->alen / sizeof(float));
+    Mix_FreeChunk(chunk);
+    if (samples.empty()) {
+        return std::string("damaged MPEG audio: no samples");
+    }
+    return samples;
+}
+
+bool LooksLikeMpegAudio(std::span<const std::byte> bytes) {
+    if (StartsWith(bytes, 0, "ID3")) {
+        return true;
+    }
+    // A frame header: eleven set sync bits.
+    return bytes.size() >= 4 && std::to_integer<unsigned>(bytes[0]) == 0xFF &&
+           (std::to_integer<unsigned>(bytes[1]) & 0xE0) == 0xE0;
+}
+
 }  // namespace
 
 DecodeResult DecodeToMixerLayout(std::span<const std::byte> bytes) {
@@ -178,7 +218,10 @@ DecodeResult DecodeToMixerLayout(std::span<const std::byte> bytes) {
     if (StartsWith(bytes, 0, "OggS")) {
         return DecodeVorbis(bytes);
     }
-    return std::string("neither WAV nor Ogg Vorbis");
+    if (LooksLikeMpegAudio(bytes)) {
+        return DecodeMp3(bytes);
+    }
+    return std::string("neither WAV, Ogg Vorbis nor MPEG audio");
 }
 
 }  // namespace engine::audio_detail

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -199,6 +200,21 @@ bool Driver::Type(std::string_view text, std::string_view composing) {
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     QCoreApplication::sendEvent(focus, &commit);
+    return true;
+}
+
+bool Driver::PressKey(Key key) {
+    QQuickItem* focus = mScene->Window().activeFocusItem();
+    if (!focus) {
+        return false;
+    }
+    const int code = key == Key::Return ? Qt::Key_Return : Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers =
+        key == Key::KeypadEnter ? Qt::KeypadModifier : Qt::NoModifier;
+    QKeyEvent press(QEvent::KeyPress, code, modifiers, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, code, modifiers, QStringLiteral("\r"));
+    QCoreApplication::sendEvent(focus, &release);
     return true;
 }
 

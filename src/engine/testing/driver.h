@@ -51,6 +51,9 @@ public:
     void Release(base::Vec2 scenePoint);
     // Commits text into the focused field as the input method does, after a composing phase.
     bool Type(std::string_view text, std::string_view composing = {});
+    // Presses and releases a key on the focused item; false when nothing has focus.
+    enum class Key { Return, KeypadEnter };
+    bool PressKey(Key key);
     // What a label shows, tags removed; empty when there is no such label.
     std::string Read(std::string_view name) const;
     bool Picture(const std::filesystem::path& file);

@@ -1,5 +1,6 @@
 #include "engine/ui/controls.h"
 
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -15,6 +16,27 @@
 namespace engine {
 
 namespace {
+
+// Notes Return and keypad Enter pressed in a text input, and lets the key through.
+class SubmitKeyWatch : public QObject {
+public:
+    SubmitKeyWatch(QObject* input, std::shared_ptr<bool> pressed)
+        : QObject(input), mPressed(std::move(pressed)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                *mPressed = true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::shared_ptr<bool> mPressed;
+};
 
 // A part of a kit control, found by its id inside the control's own file.
 QQuickItem* Part(Node& node, const char* id) {
@@ -202,7 +224,9 @@ void Dropdown::Show() {
 }
 
 void InputField::OnCreate() {
-    if (!Part(GetNode(), "input")) {
+    if (auto* input = Part(GetNode(), "input")) {
+        input->installEventFilter(new SubmitKeyWatch(input, mSubmitPressed));
+    } else {
         base::LogError("[UI] input field '{}' has no text input", GetNode().Name());
     }
     mLast = Text();
@@ -254,6 +278,10 @@ void InputField::OnFrame(double) {
         onEndEdit.Emit(text);
     }
     mWasFocused = focused;
+    if (*mSubmitPressed) {
+        *mSubmitPressed = false;
+        onSubmit.Emit(text);
+    }
 }
 
 void ScrollView::OnCreate() {

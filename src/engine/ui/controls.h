@@ -3,6 +3,7 @@
 // and the canvas group that fades and locks a subtree. Each drives the look of its kit template
 // through the template's properties; the rules stay here.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ class InputField : public Component {
 public:
     base::Signal<const std::string&> onValueChanged;
     base::Signal<const std::string&> onEndEdit;
+    // Return or keypad Enter pressed in the field; told in the frame that follows, with the text.
+    base::Signal<const std::string&> onSubmit;
 
     std::string Text() const;
     void SetText(const std::string& text);
@@ -92,6 +95,8 @@ protected:
 private:
     std::string mLast;
     bool mWasFocused = false;
+    // Set by the text input's key watch; shared with it, since the input may outlive the field.
+    std::shared_ptr<bool> mSubmitPressed = std::make_shared<bool>(false);
 };
 
 class ScrollView : public Component {

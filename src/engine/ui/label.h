@@ -9,6 +9,7 @@
 
 #include "base/math.h"
 #include "engine/scene/component.h"
+#include "engine/ui/rich_text.h"
 
 namespace engine {
 
@@ -30,12 +31,5 @@ private:
     std::string mText;
     bool mRich = false;
 };
-
-// The markup the text item draws, with every character outside the two tags escaped.
-std::string RichTextToMarkup(std::string_view richText);
-std::string StripRichText(std::string_view richText);
-std::string EscapeMarkup(std::string_view text);
-// Plain text made safe to embed in rich text: it shows exactly as given.
-std::string EscapeRichText(std::string_view text);
 
 }  // namespace engine

@@ -34,20 +34,20 @@ QObject* FindInTemplate(Node& node, std::string_view id) {
         return nullptr;
     }
     const QString name = QString::fromUtf8(id.data(), static_cast<qsizetype>(id.size()));
-    if (auto* context = qmlContext(item)) {
-        if (QObject* found = context->objectForName(name)) {
-            return found;
-        }
-    }
-    // A control's own parts live in the context of the control's file, which its children share.
+    // A control placed in another file answers to that file's context, while its own parts live
+    // in the context of the control's file, which its children share. Its own parts come first:
+    // the placing file may use the same id for something else (a page and its rows may both
+    // name their content "contentRoot").
+    auto* outer = qmlContext(item);
     for (auto* child : item->childItems()) {
-        if (auto* context = qmlContext(child)) {
+        auto* context = qmlContext(child);
+        if (context && context != outer) {
             if (QObject* found = context->objectForName(name)) {
                 return found;
             }
         }
     }
-    return nullptr;
+    return outer ? outer->objectForName(name) : nullptr;
 }
 
 Binder::Binder(Node& root) : mRoot(root) {}

@@ -126,17 +126,18 @@ void DefaultBundleBackend::Delete(const ArtifactAddress& artifact) {
     }
 }
 
-std::optional<std::string> DefaultBundleBackend::ReadText(const ArtifactAddress& artifact) {
+IBundleBackend::TextRead DefaultBundleBackend::ReadText(const ArtifactAddress& artifact) {
     if (!Exists(artifact)) {
-        return std::nullopt;
+        return std::optional<std::string>();
     }
     std::ifstream in(artifact.platformPath, std::ios::binary);
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in && !in.eof()) {
-        base::LogError("[DefaultBundleBackend] ReadText failed: {}", std::strerror(errno));
-        return std::nullopt;
+        const std::string error = std::strerror(errno);
+        base::LogError("[DefaultBundleBackend] ReadText failed: {}", error);
+        return base::Unexpected(error);
     }
-    return text;
+    return std::optional<std::string>(std::move(text));
 }
 
 BundleOperationResult DefaultBundleBackend::WriteText(const ArtifactAddress& artifact,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "base/expected.h"
 #include "base/routine.h"
 #include "game/bundles/bundle_types.h"
 
@@ -20,6 +21,8 @@ class IBundleBackend {
 public:
     using DownloadCallback = std::function<void(const BundleDownloadResult&)>;
     using LoadCallback = std::function<void(const BundleLoadResult&)>;
+    // A cached text: none for an invalid address or a missing file, or the read error's message.
+    using TextRead = base::Expected<std::optional<std::string>, std::string>;
 
     virtual ~IBundleBackend() = default;
 
@@ -29,7 +32,7 @@ public:
     virtual std::string GetPersistentDataPath() = 0;
     virtual bool Exists(const ArtifactAddress& artifact) = 0;
     virtual void Delete(const ArtifactAddress& artifact) = 0;
-    virtual std::optional<std::string> ReadText(const ArtifactAddress& artifact) = 0;
+    virtual TextRead ReadText(const ArtifactAddress& artifact) = 0;
     virtual BundleOperationResult WriteText(const ArtifactAddress& artifact,
                                             const std::string& content) = 0;
     virtual base::Routine Download(BundleDownloadRequest request, DownloadCallback callback) = 0;
@@ -50,8 +53,9 @@ public:
     std::string GetPersistentDataPath() override;
     bool Exists(const ArtifactAddress& artifact) override;
     void Delete(const ArtifactAddress& artifact) override;
-    // None for an invalid address or a missing file; a read error is logged.
-    std::optional<std::string> ReadText(const ArtifactAddress& artifact) override;
+    // None for an invalid address or a missing file; a read error is logged and answered with
+    // its message.
+    TextRead ReadText(const ArtifactAddress& artifact) override;
     // A write error is logged and answered with its message; an invalid address writes nothing.
     BundleOperationResult WriteText(const ArtifactAddress& artifact,
                                     const std::string& content) override;

@@ -59,7 +59,9 @@ void BundleManager::Initialize() {
 base::Routine BundleManager::Prepare() {
     base::LogInfo("[BundleManager] Starting async preparations");
     const ArtifactAddress catalogAddress = mBackend->BuildArtifactAddress(*runtimeProfile, nullptr);
-    if (auto error = ParseCatalog(mBackend->ReadText(catalogAddress))) {
+    const IBundleBackend::TextRead cachedText = mBackend->ReadText(catalogAddress);
+    if (auto error = cachedText ? ParseCatalog(*cachedText)
+                                : std::optional<std::string>(cachedText.error())) {
         base::LogWarning("[BundleManager] local catalog is invalid. errMsg:{}", *error);
     } else {
         base::LogInfo("[BundleManager] local catalog loaded");
@@ -117,7 +119,13 @@ base::Routine BundleManager::UpdateRemoteCatalog(std::shared_ptr<UpdateReport> r
         report->error = (*result)->errorMessage;
         co_return;
     }
-    const std::optional<std::string> text = backend.ReadText(temporary);
+    const IBundleBackend::TextRead read = backend.ReadText(temporary);
+    if (!read) {
+        backend.Delete(temporary);
+        report->error = "catalog downloaded but read failed: " + read.error();
+        co_return;
+    }
+    const std::optional<std::string>& text = *read;
     if (!text || text->empty()) {
         backend.Delete(temporary);
         report->error = "catalog downloaded but read failed";

@@ -36,7 +36,6 @@
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
-#include "game/ui/localization/localization.h"
 
 namespace Tolvo {
 
@@ -111,17 +110,9 @@ void AddOrSpend(CurrencyID id, std::string_view value, const char* currency,
     }
 }
 
-std::string SkillName(const SkillData& skill) {
-    return skill.name;
-}
-
+// A skill is named by its table name (the text key), which equals or contains the input.
 bool NameMatches(const SkillData& skill, std::string_view input) {
-    if (input.empty()) {
-        return false;
-    }
-    const std::string key = SkillName(skill);
-    const std::string shown = Localization::Get(key);
-    return key.find(input) != std::string::npos || shown.find(input) != std::string::npos;
+    return !input.empty() && skill.name.find(input) != std::string::npos;
 }
 
 }  // namespace
@@ -329,10 +320,8 @@ void GMConsole::HandleAddCmd(const std::vector<std::string>& words) {
         if (!GMParse::Double(value, seconds) || !data) {
             return;
         }
+        // The save alone: the next entry caps it and hands it to the offline rewards.
         data->pending_offline_seconds = std::max(0.0, data->pending_offline_seconds + seconds);
-        if (Game* game = Game::Instance()) {
-            game->OfflineTimeSeconds = data->pending_offline_seconds;
-        }
         MarkDirty();
         Say(fmt::format("Offline Time: {:.1f}s", data->pending_offline_seconds));
     } else if (target == "crittime") {
@@ -426,9 +415,6 @@ void GMConsole::HandleClearCmd(const std::vector<std::string>& words) {
     if (target == "offlinetime") {
         if (GameSave* data = Data()) {
             data->pending_offline_seconds = 0;
-            if (Game* game = Game::Instance()) {
-                game->OfflineTimeSeconds = 0;
-            }
             MarkDirty();
         }
         Say("Offline Time Cleared");

@@ -133,6 +133,14 @@ void UIGMPanel::OnStart() {
     bind(gmClearAllCurrency, &UIGMPanel::OnClearAllCurrency);
     bind(gmClearVIP, &UIGMPanel::OnClearVIP);
     bind(gmClearAppReview, &UIGMPanel::OnClearAppReview);
+    // Return or keypad Enter in the console's field runs the command as its button does.
+    if (cmdInput) {
+        mCmdEnd = cmdInput->onSubmit.Connect([weak](const std::string&) {
+            if (auto self = weak.lock()) {
+                self->OnExecuteCmd();
+            }
+        });
+    }
     RefreshSkipAdLook();
 }
 
@@ -221,9 +229,11 @@ void UIGMPanel::OnSetQuest() {
     if (game && game->Tables() && !game->Tables()->table_quest.MainQuests.empty()) {
         id = std::clamp(id, 1, static_cast<int>(game->Tables()->table_quest.MainQuests.size()));
     }
-    if (quests) {
-        quests->DebugSetQuest(id);
+    // Without a quest manager nothing was set, so nothing is announced.
+    if (!quests) {
+        return;
     }
+    quests->DebugSetQuest(id);
     GMConsole::Say(fmt::format("[GM] 任务已设为 {}", id));
 }
 

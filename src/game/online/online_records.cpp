@@ -4,7 +4,11 @@
 #include <boost/mp11/algorithm.hpp>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <type_traits>
+#include <utility>
 
 #include "base/json_codec.h"
 #include "base/json_document.h"
@@ -128,6 +132,15 @@ base::Expected<T, std::string> ReadWhole(std::string_view text) {
     return record;
 }
 
+// A whole number that T holds exactly: the range is checked before the conversion.
+template <class T>
+bool IsWhole(double number) {
+    // 2 to the power of the value bits: the first whole number above the range of T.
+    const double bound = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    const double lowest = std::is_signed_v<T> ? -bound : 0.0;
+    return number >= lowest && number < bound && std::trunc(number) == number;
+}
+
 // Member-by-member reading: absent or null keeps the default; a wrong type is an error.
 class MemberReader {
 public:
@@ -141,13 +154,24 @@ public:
         }
         Json copy = *json;
         NumberFromText<T>(copy);
-        if (copy.is_number_integer() || copy.is_number_unsigned()) {
-            value = copy.get<T>();
-        } else if (copy.is_number_float() &&
-                   copy.get<double>() == static_cast<T>(copy.get<double>())) {
+        // A number the field cannot hold is an error, not a wrapped or undefined value.
+        if (copy.is_number_unsigned()) {
+            Whole(key, copy.get<std::uint64_t>(), value);
+        } else if (copy.is_number_integer()) {
+            Whole(key, copy.get<std::int64_t>(), value);
+        } else if (copy.is_number_float() && IsWhole<T>(copy.get<double>())) {
             value = static_cast<T>(copy.get<double>());
         } else {
             Fail(key, "an integer");
+        }
+    }
+
+    template <class N, class T>
+    void Whole(std::string_view key, N number, T& value) {
+        if (std::in_range<T>(number)) {
+            value = static_cast<T>(number);
+        } else {
+            Fail(key, "an integer in range");
         }
     }
 

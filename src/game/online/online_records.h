@@ -80,7 +80,8 @@ struct RankingBoardRsp {
 BOOST_DESCRIBE_STRUCT(RankingBoardRsp, (), (board_type, top_list, self_info))
 
 struct PullRankingBoardData {
-    std::vector<std::optional<RankingBoardRsp>> boards;
+    // Absent when the reply has no "boards": a refused pull, not an empty one.
+    std::optional<std::vector<std::optional<RankingBoardRsp>>> boards;
 };
 BOOST_DESCRIBE_STRUCT(PullRankingBoardData, (), (boards))
 

@@ -118,7 +118,11 @@ PlatformID PlatformSDK::ID() {
 }
 
 BuildProfileRef PlatformSDK::GetCurrentBuildProfile() {
-    return LoadBuildProfile(State().build.profileResource);
+    const PlatformBuild& build = State().build;
+    if (!build.shippedProfile.empty() && build.profileResource == kRuntimeProfileResource) {
+        return LoadBuildProfile(build.shippedProfile);
+    }
+    return LoadBuildProfile(build.profileResource);
 }
 
 void PlatformSDK::NotifyAppSwitchEnd(bool isFocus, std::string_view msg) {

@@ -24,7 +24,11 @@ namespace Tolvo {
 struct PlatformBuild {
     PlatformID id = PlatformID::None;
     std::function<std::unique_ptr<IPlatformSDK>()> makeAdapter;
+    // Every build loads its runtime profile by this resource name. A packaged build copies its
+    // host's profile there; as every program carries the same asset tree, a build names the host
+    // profile it ships under that name instead (empty: the runtime profile asset itself).
     std::string profileResource = std::string(kRuntimeProfileResource);
+    std::string shippedProfile;
 };
 
 // The saved count of rewarded-advertisement requests that unlocks RVAD_Count_100.

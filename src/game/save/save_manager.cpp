@@ -95,6 +95,7 @@ void SaveManager::Load() {
         if (read) {
             ValidateSaveData(&*read);
             mData = std::move(*read);
+            base::LogInfo("[SaveManager] loaded save {}", mData->save_guid);
             if (DEBUG) {
                 base::LogInfo("Game Save Loaded Successfully.");
             }
@@ -150,6 +151,8 @@ void SaveManager::InternalSave() {
         return;
     }
     mIsDirty = false;
+    // Names the write that is now on disk, so a later load can be matched against it.
+    base::LogInfo("[SaveManager] wrote save {}", mData->save_guid);
     if (DEBUG) {
         base::LogInfo("Game Saved! Size: {} bytes", size);
     }

@@ -2,9 +2,9 @@
 // A send queue: messages of type T go to a server one at a time, in order, through the owner's
 // send function, with a pause after each delivery and a back-off after each failure. A persisted
 // queue keeps its messages in the preference store ("MQ.<id>.<n>", "MQ.<id>.Idx",
-// "MQ.<id>.StartIdx"), so that what was not delivered goes out on a later run. After more than
-// MaxAllowedErrorCount failures in a row the queue stops sending for the rest of the runtime and
-// only stores. Pauses count game time. Main thread only.
+// "MQ.<id>.StartIdx"), each written to disk as it is enqueued, so that what was not delivered goes
+// out on a later run. After more than MaxAllowedErrorCount failures in a row the queue stops
+// sending for the rest of the runtime and only stores. Pauses count game time. Main thread only.
 //
 // Includes the JSON codec: include it from .cpp files only.
 
@@ -67,6 +67,11 @@ public:
             Prefs().SetString(Key(mIdx), base::SerializeJson(message));
             ++mIdx;
             Prefs().SetInt(KeyIdx(), mIdx);
+            // An accepted message is on disk before Enqueue returns: the process may be ended at
+            // any moment after. A failed write keeps it pending for the next flush.
+            if (const auto flushed = Prefs().Flush(); !flushed) {
+                base::LogWarning("{} {}: storing a message failed: {}", Tag, mId, flushed.message);
+            }
         } else {
             mMessages.push_back(message);
         }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ enum class MultipleCustomAdDirection { Horizontal = 0, Vertical = 1 };
 BOOST_DESCRIBE_ENUM(MultipleCustomAdDirection, Horizontal, Vertical)
 
 struct RewardedVideoAdConfig {
-    std::string label;  // what the unit is for, a reward scene say
+    // What the unit is for, a reward scene say; a unit may carry none, which a request without a
+    // unit label then picks.
+    std::optional<std::string> label;
     std::string adUnitId;
 };
 BOOST_DESCRIBE_STRUCT(RewardedVideoAdConfig, (), (label, adUnitId))

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 
 #include "base/enum_names.h"
@@ -268,31 +267,6 @@ void RemoteConfig::Copy(const RemoteConfig& src) {
         shareImageUrls = src.shareImageUrls;
     }
     customData = src.customData;
-}
-
-std::optional<RemoteConfig> RemoteConfig::ReadRemoteFile(std::string_view body) {
-    const auto json = base::ParseJson(body);
-    if (!json || !json->is_object()) {
-        return std::nullopt;
-    }
-    const auto isObject = [&](const char* key) {
-        const auto found = json->find(key);
-        return found != json->end() && found->is_object();
-    };
-    if (!isObject("adIdConfig") || !isObject("gravity")) {
-        return std::nullopt;
-    }
-    RemoteConfig loaded;
-    if (!base::FromJson(*json, loaded)) {
-        return std::nullopt;
-    }
-    std::set<std::string> keys;
-    for (const auto& entry : loaded.customData) {
-        if (!keys.insert(entry.key).second) {
-            return std::nullopt;
-        }
-    }
-    return loaded;
 }
 
 }  // namespace Veltra

@@ -1,7 +1,9 @@
 #include "sdk/iaa/debug_canvas.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "sdk/config/remote_config.h"
@@ -90,7 +92,9 @@ void InterstitialAdDebugDisplay::Close() {
 }
 
 void BannerAdDebugDisplay::SetWidth(std::int32_t value) {
-    width = std::clamp(value, MinWidth, IAA::IAA::ScreenWidth());
+    // A nominal screen narrower than the smallest banner caps it at the screen's width.
+    const std::int32_t widest = IAA::IAA::ScreenWidth();
+    width = std::clamp(value, std::min(MinWidth, widest), widest);
     height = static_cast<std::int32_t>(static_cast<float>(width) * Aspect);
     UpdateSizeAndPosition();
 }
@@ -331,13 +335,24 @@ const CustomAdIdConfig* CustomAdPlaceholder::GetConfig() const {
     return &config->adIdConfig->customAdIds[static_cast<std::size_t>(configIdx)];
 }
 
+namespace {
+
+// Scene coordinates (design canvas, y up) to screen pixels from the canvas's bottom left.
+base::Vec2 ScenePointToScreen(const engine::Scene& scene, base::Vec2 point) {
+    const float pixels = (scene.SceneToWindow({1, 0}) - scene.SceneToWindow({0, 0})).x;
+    return point * (pixels > 0 ? pixels : 1.0f);
+}
+
+}  // namespace
+
 bool CustomAdPlaceholder::GetTopLeftCorner(base::Vec2& topLeft) const {
     const engine::Node& node = GetNode();
+    const std::optional<ContainingCanvas> canvas = Utils::GetContainingCanvas(node);
+    if (!canvas || canvas->mode == ContainingCanvas::Mode::WorldSpace) {
+        return false;
+    }
     const engine::Rect rect = node.LocalRect();
-    const base::Vec2 corner = node.LocalToScene({rect.xMin, rect.yMax()});
-    const engine::Scene& scene = node.GetScene();
-    const float pixels = (scene.SceneToWindow({1, 0}) - scene.SceneToWindow({0, 0})).x;
-    topLeft = corner * (pixels > 0 ? pixels : 1.0f);
+    topLeft = ScenePointToScreen(node.GetScene(), node.LocalToScene({rect.xMin, rect.yMax()}));
     return true;
 }
 
@@ -358,6 +373,33 @@ void CustomAdPlaceholder::Hide() {
 void CustomAdPlaceholder::Test() {
     base::Vec2 corner;
     static_cast<void>(GetTopLeftCorner(corner));
+}
+
+std::optional<ContainingCanvas> Utils::GetContainingCanvas(const engine::Node& node) {
+    engine::Scene& scene = node.GetScene();
+    std::vector<engine::Camera*> cameras;
+    scene.Root().GetComponentsInChildren(cameras);
+    for (const engine::Node* at = &node; at != nullptr; at = at->Parent()) {
+        for (engine::Camera* camera : cameras) {
+            if (camera->World() == at) {
+                return ContainingCanvas{camera->World(), camera,
+                                        ContainingCanvas::Mode::WorldSpace};
+            }
+        }
+        if (at == &scene.Root()) {
+            return ContainingCanvas{&scene.Root(), nullptr, ContainingCanvas::Mode::ScreenOverlay};
+        }
+    }
+    return std::nullopt;
+}
+
+bool Utils::GetScreenPos(const engine::Node& node, base::Vec2& p) {
+    const std::optional<ContainingCanvas> canvas = GetContainingCanvas(node);
+    if (!canvas || canvas->mode == ContainingCanvas::Mode::WorldSpace) {
+        return false;
+    }
+    p = ScenePointToScreen(node.GetScene(), node.WorldPosition());
+    return true;
 }
 
 base::Vec2 Utils::GetCustomAdSize(const CustomAdIdConfig& config) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,7 @@
 
 namespace engine {
 class Button;
+class Camera;
 class Label;
 class Node;
 class Scene;
@@ -183,9 +185,24 @@ protected:
     void OnCreate() override;
 };
 
-// Custom-ad sizes by type, in nominal units.
+// The canvas a node is drawn on: the scene's screen canvas, which lies over the window, or the
+// world layer of a camera, which moves with the camera and so has no fixed screen place.
+struct ContainingCanvas {
+    enum class Mode { ScreenOverlay, WorldSpace };
+    engine::Node* node = nullptr;      // the scene's root, or the camera's world node
+    engine::Camera* camera = nullptr;  // none for the screen canvas
+    Mode mode = Mode::ScreenOverlay;
+};
+
 struct Utils {
+    // Custom-ad sizes by type, in nominal units.
     static base::Vec2 GetCustomAdSize(const CustomAdIdConfig& config);
+    // The nearest canvas at or above the node: a camera's world layer when the node is inside
+    // one, else the screen canvas; none for a node outside its scene's tree.
+    static std::optional<ContainingCanvas> GetContainingCanvas(const engine::Node& node);
+    // The screen position of the node's pivot in window pixels (y up, from the canvas's bottom
+    // left); false without a containing canvas or on a world layer.
+    static bool GetScreenPos(const engine::Node& node, base::Vec2& p);
 };
 
 }  // namespace Veltra::DebugCanvas

@@ -51,10 +51,18 @@ InterstitialAd::InterstitialAd(std::string adUnitId) {
     }
 }
 
+// As the rewarded one: without a display the interstitial closes in the next frame, so the
+// caller's close callback still runs.
 void InterstitialAd::Show() {
     if (ad != nullptr) {
         ad->Show(onClose);
+        return;
     }
+    auto self = shared_from_this();
+    MainThreadQueue::QueueOnMainThread([self] {
+        const Action<> close = self->onClose;
+        close();
+    });
 }
 
 void InterstitialAd::Load() {

@@ -141,9 +141,10 @@ void IAA::CreateRewardedVideoAd(bool errorCreate) {
         state.rvIdx = 0;
     }
     std::string unitId = units[state.rvIdx].adUnitId;
-    if (!errorCreate && state.rewardedVideoUnitIdLabel) {
+    // None and "" are different labels; none matches a unit that carries none.
+    if (!errorCreate) {
         for (const RewardedVideoAdConfig& unit : units) {
-            if (unit.label == *state.rewardedVideoUnitIdLabel) {
+            if (unit.label == state.rewardedVideoUnitIdLabel) {
                 unitId = unit.adUnitId;
                 break;
             }

@@ -97,8 +97,10 @@ void LoadLocked(ReporterState& state) {
         int rank;
     };
     std::vector<Candidate> candidates;
+    // On tied times the rank decides: a ".tmp" file is only ever newer than the cache when it was
+    // written whole and not yet moved, so it goes first; ".bak" holds the oldest data.
     int rank = 0;
-    for (const fs::path& path : {state.cachePath, state.temporaryPath, state.backupPath}) {
+    for (const fs::path& path : {state.temporaryPath, state.cachePath, state.backupPath}) {
         std::error_code error;
         if (!path.empty() && fs::exists(path, error)) {
             const auto time = fs::last_write_time(path, error);

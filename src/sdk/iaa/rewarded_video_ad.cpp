@@ -121,7 +121,12 @@ std::shared_ptr<RewardedVideoAd> RewardedVideoAd::Create(std::string adUnitId) {
     return ad;
 }
 
+// Another advertisement may have taken the driver over (or this one been destroyed); the show
+// must still end in an outcome for this one, so it takes the driver back first.
 void RewardedVideoAd::Show() {
+    if (MaxRewardAd::Current().get() != this) {
+        MaxRewardAd::Init(std::static_pointer_cast<RewardedVideoAd>(shared_from_this()));
+    }
     MaxRewardAd::ShowReward();
 }
 

@@ -21,6 +21,7 @@
 #include "sdk/core/runtime.h"
 #include "sdk/core/service_hosts.h"
 #include "sdk/http/http.h"
+#include "sdk/widgets/spinner.h"
 
 namespace Veltra {
 
@@ -172,6 +173,10 @@ void GameNoticeCanvas::Bind(engine::Binder& b) {
     b.Required(spinner, "spinner");
     b.Required(noNotice, "noNotice");
     b.Required(picture, "noticePicture");
+    // The wait indicator turns while the notice is on its way.
+    if (spinner != nullptr) {
+        spinner->GetOrAddComponent<Spinner>();
+    }
 }
 
 void GameNoticeCanvas::OnStart() {

@@ -41,6 +41,27 @@ TEST(BiquadLowPassTest, ImpulseStartsWithB0AndHistoryFollowsChannelCount) {
     EXPECT_FLOAT_EQ(mono[0], c.b0);
 }
 
+// Blocks wider than a stereo pair (surround layouts and beyond) are filtered on every channel,
+// each with its own history.
+TEST(BiquadLowPassTest, EveryChannelOfAWideBlockIsFilteredOnItsOwn) {
+    const auto c = BiquadCoefficients::LowPass(1000.f, 0.7071f, kRate);
+    BiquadLowPass filter;
+    filter.SetCoefficients(c);
+    constexpr int kChannels = 12;
+    std::vector<float> block(kChannels * 2, 0.f);
+    for (int channel = 0; channel < kChannels; ++channel) {
+        block[static_cast<std::size_t>(channel)] = static_cast<float>(channel + 1);
+    }
+    filter.Process(block, kChannels);
+    for (int channel = 0; channel < kChannels; ++channel) {
+        const float x = static_cast<float>(channel + 1);
+        EXPECT_FLOAT_EQ(block[static_cast<std::size_t>(channel)], c.b0 * x) << channel;
+        EXPECT_FLOAT_EQ(block[static_cast<std::size_t>(kChannels + channel)],
+                        c.b1 * x - c.a1 * (c.b0 * x))
+            << channel;
+    }
+}
+
 TEST(BiquadLowPassTest, SettingsOutsideTheStableRangeAreHeldAtItsEdges) {
     const auto low = BiquadCoefficients::LowPass(5.f, 1.f, kRate);
     const auto floor = BiquadCoefficients::LowPass(10.f, 1.f, kRate);

@@ -270,6 +270,39 @@ TEST_F(BundleSystem, ARemoteCatalogThatDoesNotParseLeavesTheCachedOneAsItWas) {
     EXPECT_FALSE(fs::exists(device.Cached("catalog/catalog.json.download")));
 }
 
+// A cache that cannot read what it holds, for the read error's message.
+class UnreadableCache : public DefaultBundleBackend {
+public:
+    using DefaultBundleBackend::DefaultBundleBackend;
+    TextRead ReadText(const ArtifactAddress& artifact) override {
+        if (!Exists(artifact)) {
+            return std::optional<std::string>();
+        }
+        return base::Unexpected(std::string("Input/output error"));
+    }
+};
+
+TEST_F(BundleSystem, ACatalogThatCannotBeReadKeepsTheReadErrorInTheReport) {
+    {
+        Device device(data.Path(), server.Root());
+        ASSERT_TRUE(device.Start());
+    }
+    Device device(data.Path(), server.Root(), false);
+    device.manager->buildBackend = [](engine::Scene& s) {
+        return std::make_unique<UnreadableCache>(s);
+    };
+    ASSERT_TRUE(device.Start());
+    EXPECT_FALSE(device.manager->IsInitialized());
+    EXPECT_TRUE(device.logs.Contains(
+        base::LogLevel::Warning,
+        "[BundleManager] local catalog is invalid. errMsg:Input/output error"));
+    EXPECT_TRUE(device.logs.Contains(base::LogLevel::Error,
+                                     "[BundleManager] remote catalog update failed: catalog "
+                                     "downloaded but read failed: Input/output error. No local "
+                                     "catalog available."));
+    EXPECT_FALSE(fs::exists(device.Cached("catalog/catalog.json.download")));
+}
+
 TEST_F(BundleSystem, WithoutACatalogAnywhereTheSystemStaysOff) {
     server.Put("catalog.json", "");
     Device device(data.Path(), server.Root());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/minigame/minigame_fixture.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -10,15 +11,6 @@ using minigametest::MiniGameTest;
 
 class GestureParryResultTest : public MiniGameTest {
 protected:
-    // A play of `score` points that ends by time after `seconds`, its result shown.
-    void PlayTo(int score, float seconds = 0.5f) {
-        EnterByTaps();
-        Config().gameTime = seconds;
-        StartByTap();
-        runtime->Score = score;
-        driver->Run(seconds + 1.2);
-        ASSERT_TRUE(Shown(Board().resultPanel->root));
-    }
     MiniGameAdapter& Adapter() { return *dynamic_cast<MiniGameAdapter*>(PlatformSDK::Current()); }
     bool ChallengeEnabled() { return Board().resultPanel->btnChallenge->GetNode().Interactable(); }
 };
@@ -55,15 +47,37 @@ TEST_F(GestureParryResultTest, AChallengeNeedsEnoughPointsAndSurvivesARefusal) {
     EXPECT_TRUE(manager->IsMiniGameRunning());
 }
 
-// A play opened from an invitation reports itself 1.5 s after the result shows, unless the player
-// has left before.
+// A reported score opens a challenge; whether the platform makes it or not, the panel hides and
+// the mini game finishes, a refused one with the unavailable tip.
+TEST_F(GestureParryResultTest, AReportedScoreCreatesAChallengeAndLeaves) {
+    MiniGameAdapter::tournamentAnswer = true;
+    for (const bool created : {true, false}) {
+        MiniGameAdapter::challengeAnswer = created;
+        PlayTo(4200);
+        testsupport::LogCapture logs;
+        ASSERT_TRUE(Tap(*Board().resultPanel->btnChallenge));
+        EXPECT_TRUE(logs.Contains("[Result] Score Reported. Ready for Tournament."));
+        EXPECT_FALSE(manager->IsMiniGameRunning()) << created;
+        EXPECT_TRUE(ui->GetNode().ActiveSelf());
+        EXPECT_EQ(LatestToast() == "擂台暂未开放", !created);
+        driver->Run(3);  // the tip has gone
+    }
+    EXPECT_EQ(MiniGameAdapter::scoreReports, 2);
+    EXPECT_EQ(MiniGameAdapter::challenges, (std::vector<int>{4200, 4200}));
+}
+
+// A play opened from an invitation reports itself 1.5 s after the result shows, and a refused
+// report shows the unavailable tip; a player who leaves first sends nothing.
 TEST_F(GestureParryResultTest, AnInvitedPlayReportsItselfUnlessThePlayerLeavesFirst) {
     Adapter().SetFromTournamentInvitation(true);
+    MiniGameAdapter::tournamentAnswer = false;
     PlayTo(500);
     EXPECT_TRUE(Board().resultPanel->HasPendingReport());
     driver->Run(1.6);
     EXPECT_EQ(MiniGameAdapter::scoreReports, 1);
     EXPECT_FALSE(ChallengeEnabled());
+    EXPECT_EQ(LatestToast(), "擂台暂未开放");
+    EXPECT_TRUE(MiniGameAdapter::challenges.empty());
     ASSERT_TRUE(Tap(*Board().resultPanel->btnContinue));
 
     PlayTo(600);

@@ -1,16 +1,69 @@
 #include <gtest/gtest.h>
 
+#include "engine/resources/asset_bundle.h"
+#include "game/bundles/bundle_backend.h"
+#include "game/bundles/bundle_manager.h"
 #include "game/minigame/gesture/gesture_parry_runtime.h"
 #include "game/minigame/mini_game_manager.h"
 #include "game/minigame/minigame_fixture.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
+#include "support/log_capture.h"
 
 namespace {
 
 using namespace Tolvo;
 using minigametest::Heard;
 using minigametest::MiniGameTest;
+
+// A cache that already holds one catalog and one bundle, with no network behind it.
+class CachedBundles : public IBundleBackend {
+public:
+    explicit CachedBundles(std::shared_ptr<const std::string> bundle)
+        : mBundle(std::move(bundle)) {}
+
+    ArtifactAddress BuildArtifactAddress(const BundleRuntimeProfile&,
+                                         const BundleCatalogBundleEntry* entry) override {
+        const std::string name = entry ? entry->fileName : "catalog.json";
+        return ArtifactAddress::Create(name, name, "");
+    }
+    std::string GetPersistentDataPath() override { return {}; }
+    bool Exists(const ArtifactAddress&) override { return true; }
+    void Delete(const ArtifactAddress&) override {}
+    std::optional<std::string> ReadText(const ArtifactAddress& artifact) override {
+        if (artifact.logicalPath != "catalog.json") {
+            return std::nullopt;
+        }
+        return R"({"bundles":[{"bundleID":"Views","fileName":"views.bundle","remotePath":"",)"
+               R"("hash":"","crc":0,"sizeBytes":0}],)"
+               R"("assets":[{"assetKey":"gp_game_view","bundleID":"Views"}]})";
+    }
+    BundleOperationResult WriteText(const ArtifactAddress&, const std::string&) override {
+        return BundleOperationResult::Success();
+    }
+    base::Routine Download(BundleDownloadRequest, DownloadCallback callback) override {
+        callback(BundleDownloadResult::FromError("offline"));
+        co_return;
+    }
+    base::Routine DownloadAssetBundle(BundleDownloadRequest request,
+                                      LoadCallback callback) override {
+        callback(BundleLoadResult::FromError(request.artifact.logicalPath, "offline"));
+        co_return;
+    }
+    base::Routine LoadAssetBundle(BundleLoadRequest request, LoadCallback callback) override {
+        auto bundle = engine::AssetBundle::Parse(*mBundle, 0);
+        callback(bundle ? BundleLoadResult::FromSuccess(request.bundleID, *bundle)
+                        : BundleLoadResult::FromError(request.bundleID, bundle.error()));
+        co_return;
+    }
+    void UnloadAssetBundle(const std::shared_ptr<engine::AssetBundle>& bundle,
+                           bool unloadAllLoadedObjects) override {
+        bundle->Unload(unloadAllLoadedObjects);
+    }
+
+private:
+    std::shared_ptr<const std::string> mBundle;
+};
 
 // A view from the table's template starts in the same frame; a second start is refused while one
 // runs; finishing shows the main screen again, once.
@@ -73,6 +126,59 @@ TEST_F(MiniGameTest, DaysAreCalendarDatesAndZeroIsNoDay) {
     const base::Ticks midnight = now - now % base::kTicksPerDay;
     EXPECT_FALSE(MiniGameManager::IsSameDay(midnight - 1, midnight));
     EXPECT_TRUE(MiniGameManager::IsSameDay(midnight, midnight + base::kTicksPerDay - 1));
+}
+
+// A row without a view template loads its view by key from the asset system: the handle is kept
+// with the view and released when the view goes; an asset that is no scene object, a template that
+// is no mini-game view and one that cannot be made each release the handle and say why.
+TEST_F(MiniGameTest, AViewWithoutTemplateComesFromItsBundleAndGoesWithIt) {
+    struct Row {
+        const char* type;
+        const char* data;
+        const char* error;  // none: the view is made
+    };
+    const Row rows[] = {
+        {"SceneObject", R"({"sceneTemplate":"minigame/GestureParryView"})", nullptr},
+        {"Text", "plain", "[MiniGame] asset gp_game_view is not a scene object"},
+        {"SceneObject", R"({"sceneTemplate":"minigame/GpHeart"})",
+         "[MiniGame] asset gp_game_view carries no mini-game view"},
+        {"SceneObject", R"({"sceneTemplate":"minigame/NoSuchView"})",
+         "[MiniGame] failed to instantiate view: GestureParry"},
+    };
+    auto* bundles = BundleManager::Instance();
+    ASSERT_NE(bundles, nullptr);
+    auto file = std::make_shared<std::string>();
+    bundles->runtimeProfile = BundleRuntimeProfile{};
+    bundles->buildBackend = [file](engine::Scene&) {
+        return std::make_unique<CachedBundles>(file);
+    };
+    bundles->Initialize();
+    driver->Run(0.2);
+    ASSERT_TRUE(bundles->IsInitialized());
+    for (const Row& row : rows) {
+        *file = engine::AssetBundle::Encode({{"gp_game_view", row.type, row.data}});
+        GestureParryRuntime bare;
+        bare.InternalInit(manager, "");
+        testsupport::LogCapture logs;
+        manager->StartRoutine(bare.LoadView());
+        driver->Run(0.2);
+        if (!row.error) {
+            ASSERT_TRUE(bare.IsViewLoaded());
+            ASSERT_NE(bare.ViewHandle(), nullptr);
+            EXPECT_TRUE(bundles->IsBundleOpen("Views"));
+            EXPECT_EQ(bare.View()->GetNode().Name(), "GestureParryView");
+            EXPECT_FALSE(bare.TrainingSet().empty());
+            bare.UnloadView();
+            driver->Step();
+            EXPECT_FALSE(bare.IsViewLoaded());
+        } else {
+            EXPECT_FALSE(bare.IsViewLoaded()) << row.data;
+            EXPECT_TRUE(logs.Contains(base::LogLevel::Error, row.error)) << row.data;
+        }
+        EXPECT_EQ(bare.ViewHandle(), nullptr);
+        EXPECT_FALSE(bundles->IsBundleOpen("Views")) << row.data;
+        bare.InternalUnInit();
+    }
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "game/minigame/gesture/view/gesture_parry_view.h"
 #include "game/minigame/mini_game_manager.h"
 #include "game/minigame/view/mini_game_collection_view.h"
+#include "game/platform/analytics/analytics_param_bag.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/game_screen_fixture.h"
 #include "game/progression/guide/guide_manager.h"
@@ -31,11 +34,30 @@
 
 namespace minigametest {
 
-// The shared game's adapter, whose tournament answers are also counted and chosen.
+// The shared game's adapter, whose tournament answers are also counted and chosen, and which
+// keeps the mini games' analytics and the achievements it is told of.
 class MiniGameAdapter : public progressiontest::AdAdapter {
 public:
+    struct MiniGameEvent {
+        std::string name;
+        std::string action;
+        int score = 0;
+    };
     static inline bool tournamentAnswer = false;
+    static inline bool challengeAnswer = false;
     static inline int scoreReports = 0;
+    static inline std::vector<int> challenges;
+    static inline std::vector<MiniGameEvent> events;
+    static inline std::vector<Tolvo::AchievementID> achievements;
+
+    static void Reset() {
+        tournamentAnswer = false;
+        challengeAnswer = false;
+        scoreReports = 0;
+        challenges.clear();
+        events.clear();
+        achievements.clear();
+    }
 
     void Tournament_ReportScore(int, Tolvo::BoolCallback callback) override {
         ++scoreReports;
@@ -43,13 +65,38 @@ public:
             callback(tournamentAnswer);
         }
     }
+    void Tournament_CreateChallenge(int score, Tolvo::BoolCallback callback) override {
+        challenges.push_back(score);
+        if (callback) {
+            callback(challengeAnswer);
+        }
+    }
+    void AnalyticsEventReport(Tolvo::Analytics::AnalyticsEventKey evt,
+                              const Tolvo::Analytics::AnalyticsParamBag* bag) override {
+        using Key = Tolvo::Analytics::AnalyticsParamKey;
+        if (evt == Tolvo::Analytics::AnalyticsEventKey::Minigame && bag) {
+            std::optional<std::string> name;
+            std::optional<std::string> action;
+            MiniGameEvent event;
+            bag->TryGetString(Key::Minigame_Name, name);
+            bag->TryGetString(Key::Minigame_Action, action);
+            bag->TryGetInt(Key::Minigame_Score, event.score);
+            event.name = name.value_or("");
+            event.action = action.value_or("");
+            events.push_back(event);
+        }
+        AdAdapter::AnalyticsEventReport(evt, bag);
+    }
+    void ReportAchievement(Tolvo::AchievementID id) override {
+        achievements.push_back(id);
+        AdAdapter::ReportAchievement(id);
+    }
 };
 
 class MiniGameTest : public progressiontest::GameScreenTest {
 protected:
     void SetUp() override {
-        MiniGameAdapter::tournamentAnswer = false;
-        MiniGameAdapter::scoreReports = 0;
+        MiniGameAdapter::Reset();
         GameScreenTest::SetUp();
     }
 
@@ -78,6 +125,55 @@ protected:
     Tolvo::GestureParryVeiw* View() { return runtime->View(); }
     Tolvo::GesturePlayBoard& Board() { return *View()->board; }
 
+    // Runs until the state is reached or the time is up; true when it was reached.
+    bool RunUntil(Tolvo::GestureParryRuntime::State state, double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) {
+            if (runtime->CurrentState() == state) {
+                return true;
+            }
+            driver->Step();
+        }
+        return runtime->CurrentState() == state;
+    }
+    // Only the one gesture is spawned, as still bullets half a unit above the player: close
+    // enough for a perfect deflection, out of reach of a hit.
+    void StillBulletsOf(const std::string& name) {
+        StillBullets();
+        OnlyGestures({name});
+    }
+    // Bullets stand half a unit above the player, one every half second.
+    void StillBullets() {
+        Tolvo::GestureParryConfig& config = Config();
+        config.bulletSpeed = 0;
+        config.bulletAcceleration = 0;
+        config.maxBulletAcceleration = 0;
+        config.spawnAngleRange = {90, 90};
+        config.spawnBoundary = {0, 1};
+        config.boundaryOffet = {0, 0};
+        config.colliderRadius = 0.3f;
+        config.burstPossibility = 0;
+        config.maxAmountForSameGesture = 10;
+        config.spawnInterval = 0.5f;
+        config.minSpawnInterval = 0.5f;
+    }
+    // The database keeps the templates of these names.
+    void OnlyGestures(const std::vector<std::string>& names) {
+        std::erase_if(View()->gestures->gestures, [&names](const Tolvo::GestureEntry& entry) {
+            return std::find(names.begin(), names.end(), entry.name) == names.end();
+        });
+        runtime->LoadTrainingSet();
+    }
+    // The flying bullets, oldest first.
+    std::vector<Tolvo::GestureParryBullet*> Flying() {
+        std::vector<Tolvo::GestureParryBullet*> flying;
+        for (Tolvo::GestureParryBullet* bullet : runtime->ActiveBullets()) {
+            if (bullet->State == Tolvo::GestureParryBullet::BulletState::Flying) {
+                flying.push_back(bullet);
+            }
+        }
+        return flying;
+    }
+
     static bool Shown(const engine::Node* node) { return node && node->ActiveInHierarchy(); }
     static bool Shown(const engine::Component* c) { return c && c->GetNode().ActiveInHierarchy(); }
 
@@ -97,6 +193,47 @@ protected:
         ASSERT_TRUE(Tap(*Board().btnStart));
         driver->Step();
         ASSERT_EQ(runtime->CurrentState(), Tolvo::GestureParryRuntime::State::Playing);
+    }
+
+    // From the main screen, a play of `score` points that ends by time after `seconds`, its
+    // result shown.
+    void PlayTo(int score, float seconds = 0.5f) {
+        EnterByTaps();
+        Config().gameTime = seconds;
+        StartByTap();
+        runtime->Score = score;
+        driver->Run(seconds + 1.2);
+        ASSERT_TRUE(Shown(Board().resultPanel->root));
+    }
+
+    // A quick hand plays until the game is over: it draws the rune of the bullet that will arrive
+    // first, released when the bullet is just inside the close guard, and takes the revive.
+    void PlayByHand() {
+        for (int frame = 0; frame < 60 * 140 &&
+                            runtime->CurrentState() != Tolvo::GestureParryRuntime::State::GameOver;
+             ++frame) {
+            if (Shown(Board().revivePopRoot)) {
+                ASSERT_TRUE(Tap(*Board().btnReviveConfirm));
+            }
+            const Tolvo::GestureParryBullet* next = nullptr;
+            for (const Tolvo::GestureParryBullet* bullet : Flying()) {
+                if (!next || Distance(bullet) < Distance(next)) {
+                    next = bullet;
+                }
+            }
+            const double strokeTime = 14.0 / 60 * driver->GetScene().TimeScale();
+            if (runtime->CurrentState() == Tolvo::GestureParryRuntime::State::Playing && next &&
+                Distance(next) - next->Speed() * strokeTime < 0.9f) {
+                DrawGesture(next->BindingData.name);
+            } else {
+                driver->Step();
+            }
+        }
+        ASSERT_EQ(runtime->CurrentState(), Tolvo::GestureParryRuntime::State::GameOver);
+    }
+    static float Distance(const Tolvo::GestureParryBullet* bullet) {
+        const base::Vec2 p = bullet->Position();
+        return std::sqrt(p.x * p.x + p.y * p.y);
     }
 
     // Draws the first recorded template of the gesture on the board with the mouse, through

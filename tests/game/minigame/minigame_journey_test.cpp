@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <map>
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "engine/ui/label.h"
 #include "game/minigame/minigame_fixture.h"
+#include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/alerts/alert_node.h"
@@ -23,9 +25,20 @@ int Badge() {
     return node ? node->TotalCount() : -1;
 }
 
-float Distance(const GestureParryBullet* bullet) {
-    const base::Vec2 p = bullet->Position();
-    return std::sqrt(p.x * p.x + p.y * p.y);
+// The lowest and highest scene height a node covers.
+std::pair<float, float> HeightSpan(const engine::Node& node) {
+    const engine::Rect rect = node.LocalRect();
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (const base::Vec2 corner : {base::Vec2{rect.xMin, rect.yMin},
+                                    {rect.xMax(), rect.yMin},
+                                    {rect.xMin, rect.yMax()},
+                                    {rect.xMax(), rect.yMax()}}) {
+        const float y = node.LocalToScene(corner).y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    return {low, high};
 }
 
 // At level 2: open the collection, play the duel with the mouse until the incense burns out,
@@ -54,28 +67,7 @@ TEST_F(MiniGameTest, APlayerDuelsWithTheMouseFromTheCollectionToTheResult) {
     Heard combos(GameEvent::GP_OnCombo);
     Heard perfects(GameEvent::GP_OnPerfectParry);
     Heard multis(GameEvent::GP_OnMultiParry);
-    Heard revives(GameEvent::GP_OnRevive);
-    // A quick hand: the rune of the bullet that will arrive first, drawn so that it is released
-    // when the bullet is just inside the close guard.
-    for (int frame = 0; frame < 60 * 140 && runtime->CurrentState() != State::GameOver; ++frame) {
-        if (Shown(Board().revivePopRoot)) {
-            ASSERT_TRUE(Tap(*Board().btnReviveConfirm));
-        }
-        const GestureParryBullet* next = nullptr;
-        for (const GestureParryBullet* bullet : runtime->ActiveBullets()) {
-            if (bullet->State == GestureParryBullet::BulletState::Flying &&
-                (!next || Distance(bullet) < Distance(next))) {
-                next = bullet;
-            }
-        }
-        const double strokeTime = 14.0 / 60 * driver->GetScene().TimeScale();
-        if (runtime->CurrentState() == State::Playing && next &&
-            Distance(next) - next->Speed() * strokeTime < 0.9f) {
-            DrawGesture(next->BindingData.name);
-        } else {
-            driver->Step();
-        }
-    }
+    PlayByHand();
     ASSERT_EQ(runtime->CurrentState(), State::GameOver);
     driver->Run(1.3);
     EXPECT_GT(runtime->TotalParries, 20);
@@ -95,32 +87,55 @@ TEST_F(MiniGameTest, APlayerDuelsWithTheMouseFromTheCollectionToTheResult) {
     EXPECT_TRUE(Shown(ui->btnMinigames));
 }
 
-// A play of 8000 opens the day's reward: claimed free, then again after an advertisement; the
-// badge clears; the next day it is back and the claim is closed again.
+// A play of 8000 or more, drawn by hand, opens the day's reward: claimed free, then again after
+// an advertisement (one closed early changes nothing); the badge clears. The next day the badge is
+// back and the card shows the challenge open again.
 TEST_F(MiniGameTest, TheDailyRewardIsClaimedTwiceAndReturnsTheNextDay) {
     EnterByTaps();
-    Config().gameTime = 1;
     StartByTap();
-    runtime->Score = 8000;
-    driver->Run(2.5);
+    PlayByHand();
+    ASSERT_GE(runtime->Score, Config().highScoreChallenge);
+    driver->Run(1.3);
+    ASSERT_TRUE(Shown(Board().resultPanel->root));
     ASSERT_TRUE(Tap(*Board().resultPanel->btnContinue));
-    driver->Run(0.3);
-
-    driver->Run(1.2);
+    driver->Run(1.5);
     EXPECT_EQ(Badge(), 1);
+
     ASSERT_TRUE(Tap(*ui->btnMinigames));
     driver->Run(0.4);
     MiniGameEntryView* card = ui->minigameCollectionsPop->mMinigameViews.front();
+    EXPECT_EQ(driver->Read("conditionDesc"),
+              "今日最高：" + std::to_string(runtime->Score) + " / 目标：8000");
     ASSERT_TRUE(Shown(card->btnCliam));
+    // Every reward's name ends above the claim button and the seal that takes its place.
+    driver->GetScene().Layout();
+    ASSERT_EQ(card->mRewardItems.size(), 3u);
+    for (const MiniGameRewardItemView* item : card->mRewardItems) {
+        const float nameBottom = HeightSpan(item->itemName->GetNode()).first;
+        EXPECT_GT(nameBottom, HeightSpan(card->btnCliam->GetNode()).second);
+        EXPECT_GT(nameBottom, HeightSpan(*card->claimedMask).second);
+        EXPECT_FALSE(item->itemName->Text().empty());
+    }
     Heard grants(GameEvent::GrantResource);
     ASSERT_TRUE(Tap(*card->btnCliam));
     EXPECT_EQ(grants.count, 3);
     EXPECT_EQ(manager->GetDailyRewardState(MiniGameID::GestureParry),
               MiniGameRewardState::ClaimableSecond);
     ASSERT_TRUE(Shown(card->btnCliam));
+
     const int adsBefore = minigametest::MiniGameAdapter::requests;
+    minigametest::MiniGameAdapter::cancel = true;
     ASSERT_TRUE(Tap(*card->btnCliam));
     EXPECT_EQ(minigametest::MiniGameAdapter::requests, adsBefore + 1);
+    EXPECT_EQ(grants.count, 3);
+    EXPECT_EQ(manager->GetDailyRewardState(MiniGameID::GestureParry),
+              MiniGameRewardState::ClaimableSecond);
+    EXPECT_TRUE(Shown(card->btnCliam));
+    EXPECT_FALSE(Shown(card->claimedMask));
+
+    minigametest::MiniGameAdapter::cancel = false;
+    ASSERT_TRUE(Tap(*card->btnCliam));
+    EXPECT_EQ(minigametest::MiniGameAdapter::requests, adsBefore + 2);
     EXPECT_EQ(grants.count, 6);
     EXPECT_FALSE(Shown(card->btnCliam));
     EXPECT_TRUE(Shown(card->claimedMask));
@@ -129,10 +144,21 @@ TEST_F(MiniGameTest, TheDailyRewardIsClaimedTwiceAndReturnsTheNextDay) {
     EXPECT_EQ(Badge(), 0);
 
     Start(24 * 3600);
-    EXPECT_EQ(manager->GetDailyRewardState(MiniGameID::GestureParry),
-              MiniGameRewardState::NotComplete);
     driver->Run(1.2);
     EXPECT_EQ(Badge(), 1);
+    // The player takes the night's earnings first.
+    if (Shown(ui->offlineRewardPop)) {
+        ASSERT_TRUE(driver->Tap("btnFreeCollect"));
+        driver->Run(0.4);
+    }
+    ASSERT_TRUE(Tap(*ui->btnMinigames));
+    driver->Run(0.4);
+    ASSERT_FALSE(ui->minigameCollectionsPop->mMinigameViews.empty());
+    card = ui->minigameCollectionsPop->mMinigameViews.front();
+    EXPECT_TRUE(Shown(card->alertDot));
+    EXPECT_FALSE(Shown(card->btnCliam));
+    EXPECT_FALSE(Shown(card->claimedMask));
+    EXPECT_EQ(driver->Read("conditionDesc"), "今日最高：0 / 目标：8000");
 }
 
 }  // namespace

@@ -81,16 +81,22 @@ TEST(OnlineRecords, BoardsTakeTheTypeByNumberOrNameAndMayLackTheOwnRow) {
         R"({"BOARD_TYPE":"HighestPower","self_info":{"rank":0,"player_id":"me","score":3}}]}})");
     ASSERT_TRUE(boards);
     ASSERT_TRUE(boards->data);
-    ASSERT_EQ(boards->data->boards.size(), 2u);
-    const auto& first = *boards->data->boards[0];
+    ASSERT_TRUE(boards->data->boards);
+    const auto& list = *boards->data->boards;
+    ASSERT_EQ(list.size(), 2u);
+    const auto& first = *list[0];
     EXPECT_EQ(first.board_type, RankingType::BestClearTime);
     EXPECT_FALSE(first.self_info);
     ASSERT_EQ(first.top_list.size(), 1u);
     EXPECT_DOUBLE_EQ(first.top_list[0]->score, 12.5);
     EXPECT_EQ(first.top_list[0]->nickname, "<b>n</b>");
-    EXPECT_EQ(boards->data->boards[1]->board_type, RankingType::HighestPower);
-    EXPECT_EQ(boards->data->boards[1]->self_info->player_id, "me");
+    EXPECT_EQ(list[1]->board_type, RankingType::HighestPower);
+    EXPECT_EQ(list[1]->self_info->player_id, "me");
     EXPECT_FALSE(ParsePullRankingBoardRsp(R"({"data":{"boards":[{"board_type":"Fastest"}]}})"));
+    // A reply without the list is told apart from an empty one.
+    const auto missing = ParsePullRankingBoardRsp(R"({"code":0,"data":{}})");
+    ASSERT_TRUE(missing && missing->data);
+    EXPECT_FALSE(missing->data->boards);
 }
 
 }  // namespace

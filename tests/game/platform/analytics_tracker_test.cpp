@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "base/enum_names.h"
 #include "engine/resources/assets.h"
 #include "game/platform/analytics/analytics_data_service.h"
+#include "game/platform/analytics/analytics_game.h"
 #include "game/platform/analytics/analytics_param_bag.h"
 #include "game/platform/analytics/editor_debug_tracker.h"
+#include "game/platform/platform_build_profile.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -169,6 +173,44 @@ TEST(TrackerConfigAsset, EveryCommittedConfigurationReads) {
         EXPECT_EQ(config->assetName, name);
         EXPECT_FALSE(config->EventMappings.empty()) << file;
     }
+}
+
+// The phone's and the desktop's trackers pass on every event the game fires, and their public and
+// user parameters come only from keys the game has a provider for, so no event is refused.
+TEST(TrackerConfigAsset, TheShippedProfilesPassOnEveryFiredEventWithProvidedParameters) {
+    AnalyticsDataService::Clear();
+    AnalyticsGame::Initialize();
+    const auto android = std::dynamic_pointer_cast<const Tolvo::AndroidBuildProfile>(
+        Tolvo::LoadBuildProfile("PlatformProfile/AndroidBuildProfile"));
+    const auto editor = std::dynamic_pointer_cast<const Tolvo::EditorBuildProfile>(
+        Tolvo::LoadBuildProfile("PlatformProfile/EditorBuildProfile"));
+    ASSERT_TRUE(android && editor);
+    const std::set<AnalyticsEventKey> fired{
+        AnalyticsEventKey::Level,           AnalyticsEventKey::GuideStep,
+        AnalyticsEventKey::Ad_RV,           AnalyticsEventKey::Ad_RV_First,
+        AnalyticsEventKey::Quest,           AnalyticsEventKey::Sim_Bd_Upgrade,
+        AnalyticsEventKey::Shop_Upgrade,    AnalyticsEventKey::Inventory_Upgrade,
+        AnalyticsEventKey::Minigame,        AnalyticsEventKey::Skill_Upgrade,
+        AnalyticsEventKey::Currency_Change, AnalyticsEventKey::Cultivation,
+    };
+    for (const TrackerConfigRef& config : {android->trackerConfig, editor->exampleTracker}) {
+        ASSERT_TRUE(config);
+        std::set<AnalyticsEventKey> mapped;
+        for (const auto& mapping : config->EventMappings) {
+            mapped.insert(mapping.sourceEvent);
+            EXPECT_FALSE(mapping.eventName.empty()) << config->assetName;
+        }
+        EXPECT_EQ(mapped, fired) << config->assetName;
+        EXPECT_FALSE(config->PublicParams.empty()) << config->assetName;
+        EXPECT_FALSE(config->UserParams.empty()) << config->assetName;
+        for (const auto* list : {&config->PublicParams, &config->UserParams}) {
+            for (const Mapping& param : *list) {
+                EXPECT_NE(AnalyticsDataService::GetParamType(param.key), ParamType::None)
+                    << config->assetName << " " << base::EnumName(param.key);
+            }
+        }
+    }
+    AnalyticsDataService::Clear();
 }
 
 TEST(TrackerConfigAsset, AMisspeltFieldIsAnError) {

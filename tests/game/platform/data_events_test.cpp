@@ -1,5 +1,6 @@
 // The data-event packs and their translation for the two host data services: which actions and
-// payloads leave, which inputs are refused, and that a failing entry point is swallowed.
+// payloads leave, which inputs are refused, and that a failing entry point is swallowed; and the
+// level-result pack over the running game.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,13 @@
 
 #include "base/enum_names.h"
 #include "base/log.h"
+#include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_manager.h"
 #include "game/platform/data_events/data_event_helper.h"
 #include "game/platform/data_events/dnsdk_handler.h"
 #include "game/platform/data_events/umeng_handler.h"
+#include "game/progression/game_screen_fixture.h"
+#include "game/progression/guide/guide_manager.h"
 
 namespace {
 
@@ -174,6 +179,30 @@ TEST_F(HostBridgeTest, TheSecondServiceTracksOnlyOnceInitialised) {
     EXPECT_EQ(umeng[1].first, "_um.stage.end.complete");
     EXPECT_EQ(umeng[2].first, "_um.stage.start");
     EXPECT_TRUE(Logged("[UMeng] event id not registered: None"));
+}
+
+}  // namespace
+
+namespace {
+
+// The level-result pack over the running game: the attack speed is the battle's rate of the
+// moment, which the speed buff raises above the stat.
+class LevelResultPack : public progressiontest::GameScreenTest {};
+
+TEST_F(LevelResultPack, CarriesTheBattlesCurrentAttacksPerSecond) {
+    Tolvo::GuideManager::Instance()->CompleteAllGuides();
+    auto* battle = Tolvo::BattleManager::Instance();
+    battle->SetForceAutoAtk(true);
+    battle->MaxAttackSpeedBuff();
+    driver->Run(0.5);
+    const float stat =
+        Tolvo::AttributeManager::Instance()->GetStatValue(Tolvo::StatID::AttackSpeed).ToFloat();
+    ASSERT_GT(battle->CurrentAPS(), stat) << "the buff's rate is above the stat";
+    const DataEventPropertyPack pack =
+        Tolvo::DataEventHelper::CreateArgs_LevelResult(1, Tolvo::LevelResult::Win, 10.f);
+    float speed = 0;
+    ASSERT_TRUE(pack.TryGetFloat("atk_speed", speed));
+    EXPECT_EQ(speed, battle->CurrentAPS());
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ TEST(BuildProfile, EveryCommittedProfileReadsAndCarriesNoSecret) {
         const auto profile = Tolvo::LoadBuildProfile(ResourceOf(file));
         ASSERT_TRUE(profile) << file;
         EXPECT_TRUE(Tolvo::SecretsCarried(*profile).empty()) << file;
+        // The entrance page's pictures are the game's own art.
+        for (const auto& intro : profile->entrance_intros) {
+            const std::string_view scheme = "qrc:/";
+            ASSERT_TRUE(intro.introImg.starts_with(scheme)) << file;
+            EXPECT_TRUE(engine::AssetExists(intro.introImg.substr(scheme.size()))) << file;
+        }
         ++profiles;
     }
     EXPECT_GE(profiles, 3);
@@ -36,6 +42,9 @@ TEST(BuildProfile, TheRuntimeProfileIsTheDesktopOneWithItsTracker) {
     EXPECT_EQ(editor->pid, PlatformID::Editor);
     ASSERT_TRUE(editor->exampleTracker);
     EXPECT_TRUE(engine::AssetExists(editor->cover_img));
+    ASSERT_EQ(editor->entrance_intros.size(), 2u);
+    EXPECT_EQ(editor->entrance_intros[0].source, Tolvo::EntrySource::QuickAccess);
+    EXPECT_EQ(editor->entrance_intros[1].source, Tolvo::EntrySource::Desktop);
 }
 
 TEST(BuildProfile, ABrokenProfileIsRefusedWithItsReason) {

@@ -14,6 +14,9 @@
 #include "game/save/save_manager.h"
 #include "game/ui/popups/ranking_star.h"
 #include "game/ui/setting/ui_setting.h"
+#include "sdk/core/runtime.h"
+#include "sdk/store_services/google_manager.h"
+#include "standins/store/store_services_standin.h"
 
 namespace {
 
@@ -119,6 +122,32 @@ TEST_F(ReviewPrompt, AHighRatingEndsThePromptsForGoodAcrossARestart) {
     AtLevel(6);
     Confirm(true);
     EXPECT_FALSE(Prompted());
+}
+
+// The phone build's store: its review flow answers each step in the frame after the request.
+TEST_F(ReviewPrompt, AHighRatingRunsTheStoresReviewFlowAndClosesWhenItEnds) {
+    auto store = std::make_shared<standins::StoreServicesStandin>();
+    Veltra::Environment env;
+    env.scene = &driver->GetScene();
+    env.storeServices = store;
+    Veltra::Runtime runtime(std::move(env));
+    Veltra::GoogleManager::Init();
+    AtLevel(5);
+    Confirm(true);
+    ASSERT_TRUE(Prompted());
+    ASSERT_TRUE(Tap(*Panel()->stars[4]));
+    driver->Run(0.1);
+    ASSERT_TRUE(Tap(*Panel()->btnGo));
+    for (int i = 0; i < 30 && store->ReviewLaunches() == 0; ++i) {
+        driver->Step();
+    }
+    ASSERT_EQ(store->ReviewLaunches(), 1);
+    EXPECT_TRUE(Record().has_recommended);
+    EXPECT_TRUE(Prompted()) << "the pop-up waits under its loading mask for the flow";
+    EXPECT_TRUE(Panel()->loadingMask->ActiveSelf());
+    driver->Run(0.4);
+    EXPECT_FALSE(Prompted());
+    EXPECT_FALSE(Veltra::GoogleManager::HasReviewInfo());
 }
 
 TEST_F(ReviewPrompt, ALowRatingOpensTheFeedbackForm) {

@@ -72,6 +72,19 @@ TEST_F(InterstitialTest, WithoutAnInterstitialUnitTheCloseCallbackRunsAtOnce) {
     EXPECT_EQ(outcomes, std::vector<std::string>{"close"});
 }
 
+// A close callback that asks for the next interstitial keeps that request's callback.
+TEST_F(InterstitialTest, ARequestMadeInsideTheCloseCallbackGetsItsOwnClose) {
+    std::vector<std::string> seen;
+    IAA::ShowInterstitialAd(
+        [&] {
+            seen.push_back("first");
+            IAA::ShowInterstitialAd([&] { seen.push_back("second"); }, nullptr, "again");
+        },
+        nullptr, "level-end");
+    ads.Step(16);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(InterstitialTest, TheFirstRevenueFlagIsSharedWithRewardedAdvertisements) {
     IAA::ShowRewardedVideoAd(ads.OnClose(), "reward", std::nullopt, true);
     ads.Step(8);

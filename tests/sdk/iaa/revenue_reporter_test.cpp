@@ -166,22 +166,45 @@ TEST_F(RevenueReporterTest, TheNewestWholeFileWinsAtLoad) {
         const char* name;
         std::string cache;
         std::string temporary;
+        std::string backup;
+        bool tied;             // all files carry one time, as on a coarse file clock
         std::string expected;  // the id loaded, or "" for none
     };
+    const std::string cut = CacheWith("new").substr(0, 20);
     const std::vector<Row> rows{
-        {"a temporary file written whole but not moved", CacheWith("old"), CacheWith("new"), "new"},
-        {"a temporary file cut short", CacheWith("old"), CacheWith("new").substr(0, 20), "old"},
-        {"nothing readable", "{", "", ""},
+        {"a temporary file written whole but not moved", CacheWith("old"), CacheWith("new"), "",
+         false, "new"},
+        {"a temporary file cut short", CacheWith("old"), cut, "", false, "old"},
+        {"nothing readable", "{", "", "", false, ""},
+        {"tied: a whole temporary file before the cache", CacheWith("old"), CacheWith("new"),
+         CacheWith("older"), true, "new"},
+        {"tied: the cache before the backup", CacheWith("old"), cut, CacheWith("older"), true,
+         "old"},
+        {"tied: the backup when nothing else reads", "{", cut, CacheWith("older"), true, "older"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         testsupport::TempDir dir;
         const fs::path cache = dir.Path() / "Veltra.MaxRevenueCache.json";
+        const fs::path temporary = cache.string() + ".tmp";
+        const fs::path backup = cache.string() + ".bak";
         Write(cache, row.cache);
+        if (!row.backup.empty()) {
+            Write(backup, row.backup);
+        }
         if (!row.temporary.empty()) {
-            // Strictly newer than the cache file.
-            fs::last_write_time(cache, fs::file_time_type::clock::now() - std::chrono::hours(1));
-            Write(cache.string() + ".tmp", row.temporary);
+            Write(temporary, row.temporary);
+        }
+        const auto now = fs::file_time_type::clock::now();
+        if (row.tied) {
+            for (const fs::path& file : {cache, temporary, backup}) {
+                if (fs::exists(file)) {
+                    fs::last_write_time(file, now);
+                }
+            }
+        } else {
+            // The temporary file strictly newer than the cache file.
+            fs::last_write_time(cache, now - std::chrono::hours(1));
         }
         // The start-up loads the cache; the first frames hand the loaded event on.
         adstest::AdsWorld ads({.mediation = false, .dataDir = dir.Path()});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 
 #include "engine/scene/scene.h"
@@ -182,6 +183,27 @@ TEST_F(RewardedTest, ARequestStartedInsideTheCloseCallbackGetsItsOwnOutcome) {
     EXPECT_FALSE(IAA::IsShowingRewardedVideo());
 }
 
+// With advertisements removed the grant runs inside the request. A request made from the grant
+// (here after the removal has ended, so it shows an advertisement) keeps its own callback.
+TEST_F(RewardedTest, ARequestMadeInsideAGrantWithAdvertisementsRemovedGetsItsOwnOutcome) {
+    Veltra::Vlt::impl()->shouldRemoveAds = true;
+    IAA::ClearRewardedVideoCount("first");
+    std::vector<std::string> seen;
+    IAA::ShowRewardedVideoAdWithCount(
+        [&](std::int32_t count) {
+            seen.push_back("first:" + std::to_string(count));
+            Veltra::Vlt::impl()->shouldRemoveAds = false;
+            IAA::ShowRewardedVideoAd(
+                [&](bool r) { seen.push_back(r ? "second:true" : "second:false"); }, "second",
+                std::nullopt, true);
+        },
+        "first", std::nullopt, true);
+    EXPECT_TRUE(IAA::IsShowingRewardedVideo()) << "the second request is under way";
+    ads.Step(8);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first:1", "second:true"}));
+    EXPECT_FALSE(IAA::IsShowingRewardedVideo());
+}
+
 // A counting request that failed must not route the next plain request's reward to itself.
 TEST_F(RewardedTest, APlainRequestAfterAFailedCountingRequestGetsItsOwnReward) {
     Veltra::RemoteConfig::Instance()->adIdConfig->rewardedVideoAdConfigs.clear();
@@ -207,6 +229,26 @@ TEST_F(RewardedTest, AUnitLabelPicksItsUnitAndAChangedLabelRemakesTheAdvertiseme
     EXPECT_NE(IAA::DeviceRewardedVideoAd(), before);
     EXPECT_EQ(MaxRewardAd::Current()->AdUnitId, kUnit1) << "no match keeps the rotation's unit";
     EXPECT_EQ(ads.outcomes, (std::vector<std::string>{"close:true", "close:true"}));
+}
+
+// No unit label is not the empty label: it picks a configured unit that carries no label.
+TEST_F(RewardedTest, NoUnitLabelPicksAUnitWithoutOneAndAnEmptyLabelDoesNot) {
+    Veltra::RemoteConfig::Instance()->adIdConfig->rewardedVideoAdConfigs.push_back(
+        {std::nullopt, "standin-rewarded-3"});
+    struct Row {
+        std::optional<std::string> unitLabel;
+        const char* unit;
+    };
+    for (const Row& row : std::vector<Row>{{"daily-gift", "standin-rewarded-2"},
+                                           {std::nullopt, "standin-rewarded-3"},
+                                           {"", kUnit1}}) {
+        SCOPED_TRACE(row.unitLabel.value_or("(none)"));
+        ads.outcomes.clear();
+        IAA::ShowRewardedVideoAd(ads.OnClose(), ads.OnError(), "x", row.unitLabel, true);
+        ads.Step(8);
+        EXPECT_EQ(MaxRewardAd::Current()->AdUnitId, row.unit);
+        EXPECT_EQ(ads.outcomes, std::vector<std::string>{"close:true"});
+    }
 }
 
 TEST_F(RewardedTest, NoLoadWithinSixtyRealSecondsFailsEvenWithTheGamePaused) {
@@ -236,6 +278,31 @@ TEST_F(RewardedTest, ADestroyedAdvertisementsPendingWaitDoesNothing) {
     IAA::DeviceRewardedVideoAd()->Destroy();
     ads.world->Run(61.0);
     EXPECT_TRUE(ads.outcomes.empty());
+}
+
+// The facade's advertisement ends its request even when the driver has left it.
+TEST_F(RewardedTest, AShowOnAnAdvertisementTheDriverLeftTakesTheDriverBackAndEnds) {
+    struct Row {
+        const char* name;
+        std::function<void()> leave;
+    };
+    std::shared_ptr<Veltra::IAA::Impl::Ios::RewardedVideoAd> other;
+    const std::vector<Row> rows{
+        {"another advertisement took the driver",
+         [&] { other = Veltra::IAA::Impl::Ios::RewardedVideoAd::Create("standin-rewarded-2"); }},
+        {"the driver dropped it", [] { MaxRewardAd::Destroy(*IAA::DeviceRewardedVideoAd()); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ads.outcomes.clear();
+        row.leave();
+        ads.Step(4);
+        ASSERT_NE(MaxRewardAd::Current(), IAA::DeviceRewardedVideoAd());
+        ShowAndSettle();
+        EXPECT_EQ(MaxRewardAd::Current(), IAA::DeviceRewardedVideoAd());
+        EXPECT_EQ(ads.outcomes, std::vector<std::string>{"close:true"});
+        EXPECT_FALSE(IAA::IsShowingRewardedVideo());
+    }
 }
 
 TEST_F(RewardedTest, SwitchingTheDebuggingSwitchKeepsEachVariantsObjects) {

@@ -12,6 +12,7 @@
 #include "sdk/panels/game_notice_canvas.h"
 #include "sdk/panels/panel_world.h"
 #include "standins/publisher/game_panel_service.h"
+#include "standins/standin_server.h"
 
 namespace {
 
@@ -132,6 +133,21 @@ TEST_F(NoticeFixture, ABoardDestroyedWhileItDownloadsStopsQuietly) {
     GameNoticeCanvas* next = OpenBoard();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(Pictures(*next).size(), 3u);
+}
+
+TEST_F(NoticeFixture, TheWaitIndicatorTurnsClockwiseWhileTheNoticeIsOnItsWay) {
+    world.Publisher().Server().SetFault("", kNoticePath, {standins::Fault::Kind::Silent});
+    GameNoticeCanvas* board = GameNoticeCanvas::Build(world.Scene());
+    ASSERT_NE(board, nullptr);
+    engine::Node* spinner = Find(*board, "spinner");
+    world.Driver().Step(0.1);
+    const float before = spinner->LocalRotation();
+    world.Driver().Step(0.1);
+    world.Driver().Step(0.1);
+    EXPECT_TRUE(spinner->ActiveSelf());
+    EXPECT_FALSE(board->Ready());
+    EXPECT_LT(spinner->LocalRotation(), before);
+    world.Publisher().Server().ClearFaults();
 }
 
 TEST(NoticeReply, AMissingOrUnreadablePictureListReadsAsEmpty) {

@@ -12,6 +12,8 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
 #include "game/audio/sfx_manager.h"
+#include "game/bundles/bundle_asset_json.h"
+#include "game/bundles/bundle_manager.h"
 #include "game/combat/stage/battle_scene.h"
 #include "game/combat/stage/stage_units.h"
 #include "game/core/event_manager.h"
@@ -54,6 +56,14 @@ float Length(base::Vec2 v) {
 RequesterKey RuntimeKey(const GestureParryRuntime* runtime) {
     return RequesterKey(runtime);
 }
+
+// What a bundle carries for the view: the name of the screen template to build. Bundles hold
+// data only, so the template is always one the program was built with.
+struct MiniGameViewAsset {
+    static constexpr std::string_view kBundleAssetType = "SceneObject";
+    std::string sceneTemplate;
+};
+BOOST_DESCRIBE_STRUCT(MiniGameViewAsset, (), (sceneTemplate))
 
 }  // namespace
 
@@ -166,26 +176,64 @@ base::Routine GestureParryRuntime::LoadView() {
     if (!Configs()) {
         co_return;
     }
-    if (LocalViewTemplate().empty()) {
-        // The asset system is switched off in every build of the game: the key answers nothing.
+    if (!LocalViewTemplate().empty()) {
+        CreateView(LocalViewTemplate(), nullptr);
         co_return;
     }
+    auto* bundles = BundleManager::Instance();
+    if (!bundles) {
+        co_return;
+    }
+    auto answer = std::make_shared<std::shared_ptr<BundleAssetHandle>>();
+    base::Routine load =
+        bundles->LoadAsync(std::string(ViewAssetKey), [answer](auto handle) { *answer = handle; });
+    co_await std::move(load);
+    std::shared_ptr<BundleAssetHandle> handle = std::move(*answer);
+    if (!handle) {
+        co_return;
+    }
+    const auto asset = handle->GetAsset<MiniGameViewAsset>();
+    if (!asset || asset->sceneTemplate.empty()) {
+        handle->Dispose();
+        base::LogError("[MiniGame] asset {} is not a scene object", ViewAssetKey);
+        co_return;
+    }
+    CreateView(asset->sceneTemplate, std::move(handle));
+}
+
+// A copy of the template under the owner's root, named like the template. A view loaded by key
+// keeps its handle until it is unloaded; any failure releases it.
+void GestureParryRuntime::CreateView(const std::string& templateName,
+                                     std::shared_ptr<BundleAssetHandle> handle) {
+    const auto release = [&handle] {
+        if (handle) {
+            handle->Dispose();
+        }
+    };
     MiniGameManager* owner = Owner();
-    engine::Scene* scene = owner ? &owner->GetScene() : nullptr;
+    engine::Scene* scene = owner ? &owner->GetScene() : engine::Scene::Current();
     engine::Node* parent = owner ? owner->RuntimeParent() : nullptr;
-    engine::Node* copy = scene ? scene->Instantiate(LocalViewTemplate(), parent) : nullptr;
+    engine::Node* copy = scene ? scene->Instantiate(templateName, parent) : nullptr;
     if (!copy) {
+        release();
         base::LogError("[MiniGame] failed to instantiate view: {}", MiniGameName(MGID()));
-        co_return;
+        return;
     }
-    copy->SetName(LocalViewTemplate());
+    // The template's own name, without the folder: a '/' in a node's name would read as a path.
+    copy->SetName(templateName.substr(templateName.rfind('/') + 1));
     LocalizationSystem::TextLocalizationAdapter::AttachAll(*copy);
     auto& view = copy->AddComponent<GestureParryVeiw>();
     if (!view.Bound()) {
-        base::LogError("[MiniGame] failed to instantiate view: {}", MiniGameName(MGID()));
         copy->Destroy();
-        co_return;
+        release();
+        if (handle) {
+            base::LogError("[MiniGame] asset {} carries no mini-game view", ViewAssetKey);
+        } else {
+            base::LogError("[MiniGame] failed to instantiate view: {}", MiniGameName(MGID()));
+        }
+        return;
     }
+    mViewHandle = std::move(handle);
     BindView(view);
 }
 
@@ -222,6 +270,9 @@ void GestureParryRuntime::DestroyView() {
 
 void GestureParryRuntime::UnloadView() {
     DestroyView();
+    if (const auto handle = std::move(mViewHandle)) {
+        handle->Dispose();
+    }
 }
 
 void GestureParryRuntime::ToggleView(bool active) {
@@ -622,11 +673,8 @@ void GestureParryRuntime::OnGestureMatch(const std::vector<base::Vec2>& stroke) 
         base::LogWarning("Gesture Match Ignored: Data empty or stroke too short.");
         return;
     }
-    // A stroke without extent cannot be normalised; it is no better than a tap.
-    if (!HasExtent(stroke)) {
-        OnMatchFail("No match", 0, false);
-        return;
-    }
+    // A stroke without extent cannot be normalised: it scores 0 against every template and is
+    // reported under the first of them, a low score.
     const auto ranks =
         GestureRecognition::PointCloudRecognizer::ClassifyRanks(MakeCandidate(stroke), trainingSet);
     if (ranks.empty()) {
@@ -836,7 +884,7 @@ std::string GestureParryRuntime::GetDailyChallengeDesc() const {
     }
     const std::array<base::FormatArg, 2> args{base::FormatArg(best), base::FormatArg(target)};
     const auto once = base::FormatComposite(text, args);
-    const std::string r = once ? *once : text;
+    std::string r = once ? *once : text;
     if (r.find("{0}") == std::string::npos && r.find("{1}") == std::string::npos) {
         return r;
     }

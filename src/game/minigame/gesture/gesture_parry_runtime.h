@@ -21,6 +21,11 @@ namespace Tolvo {
 
 class GestureParryVeiw;
 struct MiniGameSave_GestureParry;
+}  // namespace Tolvo
+
+class BundleAssetHandle;
+
+namespace Tolvo {
 
 class GestureParryRuntime : public MiniGameRuntimeBase {
 public:
@@ -33,6 +38,8 @@ public:
     ~GestureParryRuntime() override;
 
     GestureParryVeiw* View() const;
+    // The asset handle of a view loaded by key; none for a view made from the table's template.
+    const BundleAssetHandle* ViewHandle() const { return mViewHandle.get(); }
     const std::vector<GestureRecognition::Gesture>& TrainingSet() const { return trainingSet; }
     State CurrentState() const { return mCurrentState; }
     int Score = 0;
@@ -98,6 +105,7 @@ protected:
     void OnMiniGameUpdate(float dt) override;
 
 private:
+    void CreateView(const std::string& templateName, std::shared_ptr<BundleAssetHandle> handle);
     void PrepareGame();
     void ClearGame();
     void ApplyDifficultyControl();
@@ -116,6 +124,8 @@ private:
     MiniGameSave_GestureParry* Record() const;
 
     std::weak_ptr<GestureParryVeiw> mView;
+    // The handle of a view loaded by key, released with the view.
+    std::shared_ptr<BundleAssetHandle> mViewHandle;
     std::vector<GestureRecognition::Gesture> trainingSet;
     State mCurrentState = State::WaitStart;
     std::vector<std::weak_ptr<GestureParryBullet>> activeBullets;

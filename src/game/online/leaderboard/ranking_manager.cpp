@@ -124,7 +124,7 @@ void RankingManager::FetchRankData(RankingType /*type*/, std::string myNick, std
             if (!self) {
                 return;
             }
-            if (!rsp || rsp->code != 0 || !rsp->data) {
+            if (!rsp || rsp->code != 0 || !rsp->data || !rsp->data->boards) {
                 Finish(onComplete, false);
                 return;
             }
@@ -135,12 +135,12 @@ void RankingManager::FetchRankData(RankingType /*type*/, std::string myNick, std
 
 void RankingManager::ParseAndDispatch(const std::optional<PullRankingBoardRsp>& rsp,
                                       const std::string& myNick, const std::string& myAvatar) {
-    if (!rsp || !rsp->data) {
+    if (!rsp || !rsp->data || !rsp->data->boards) {
         return;
     }
     const std::int64_t now = UtcSeconds();
     try {
-        for (const auto& reply : rsp->data->boards) {
+        for (const auto& reply : *rsp->data->boards) {
             if (!reply) {
                 throw std::runtime_error("a board of the reply is null");
             }

@@ -11,6 +11,7 @@
 #include "base/scheduler.h"
 #include "engine/device/clipboard.h"
 #include "engine/device/device_info.h"
+#include "engine/device/vibration.h"
 #include "engine/scene/scene.h"
 #include "game/core/event_manager.h"
 #include "game/core/events.h"
@@ -49,6 +50,19 @@ void RunOnNetwork(base::Routine routine) {
 double RealNow() {
     const engine::Scene* scene = engine::Scene::Current();
     return scene != nullptr ? scene->RealTime() : 0.0;
+}
+
+// The overlay that carries the account box, made when the screens exist without one yet.
+UIOverlay* AccountBoxOverlay() {
+    UIManager* ui = UIManager::Instance();
+    if (ui == nullptr) {
+        return nullptr;
+    }
+    if (UIOverlay* overlay = ui->Overlay()) {
+        return overlay;
+    }
+    ui->PreloadPanel(PanelID::UIOverlay);
+    return ui->Overlay();
 }
 
 }  // namespace
@@ -230,14 +244,15 @@ base::Routine PlatformNativeAndroid::WaitGoogleLogin(BoolCallback callback, floa
     ShowGuestBox(std::move(callback));
 }
 
+// Only the player decides to play as a guest: without screens to ask on yet, the box waits for
+// them.
 void PlatformNativeAndroid::ShowGuestBox(BoolCallback callback) {
-    UIManager* ui = UIManager::Instance();
-    UIOverlay* overlay = ui != nullptr ? ui->Overlay() : nullptr;
+    UIOverlay* overlay = AccountBoxOverlay();
     if (overlay == nullptr) {
-        base::LogError(
-            "[PlatformNativeAndroid] No overlay for the account box; logging in as "
-            "a guest.");
-        LoginToGameServer({}, std::move(callback));
+        base::LogWarning(
+            "[PlatformNativeAndroid] No overlay for the account box yet; it shows once there is "
+            "one.");
+        RunOnNetwork(WaitForAccountBox(std::move(callback)));
         return;
     }
     overlay->ShowMessageBox(Localization::Get("login_account_title"),
@@ -252,6 +267,15 @@ void PlatformNativeAndroid::ShowGuestBox(BoolCallback callback) {
                                     Exit();
                                 }
                             });
+}
+
+base::Routine PlatformNativeAndroid::WaitForAccountBox(BoolCallback callback) {
+    auto alive = mAlive;
+    base::WaitUntil screens([alive] { return !*alive || AccountBoxOverlay() != nullptr; });
+    co_await screens;
+    if (*alive) {
+        ShowGuestBox(std::move(callback));
+    }
 }
 
 std::string PlatformNativeAndroid::GetLocalGuestId() {
@@ -379,9 +403,9 @@ void PlatformNativeAndroid::NavigateToScene(EntrySource, BoolCallback callback) 
     }
 }
 
-// This build's handset has no vibration motor to drive; the request is only logged.
+// One default vibration of the device; strength and length are not the phone's to choose.
 void PlatformNativeAndroid::Vibrate(std::string_view, bool) {
-    base::LogInfo("[PlatformNativeAndroid] Vibrate");
+    engine::Vibrate();
 }
 
 void PlatformNativeAndroid::CopyClipboard(std::string_view text) {
@@ -463,7 +487,8 @@ PlatformBuild AndroidPlatformBuild() {
     PlatformBuild build;
     build.id = PlatformID::AndroidNative;
     build.makeAdapter = [] { return std::make_unique<PlatformNativeAndroid>(); };
-    build.profileResource = "PlatformProfile/AndroidBuildProfile";
+    // The phone build ships the Android profile as its runtime profile.
+    build.shippedProfile = "PlatformProfile/AndroidBuildProfile";
     return build;
 }
 

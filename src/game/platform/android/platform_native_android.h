@@ -115,6 +115,7 @@ private:
     void CollectDeviceInfo();
     void ApplyPerformanceParams();
     void ShowGuestBox(BoolCallback callback);
+    base::Routine WaitForAccountBox(BoolCallback callback);
 
     std::optional<DeviceData> mDevice;
     std::unique_ptr<Analytics::AnalyticsTracker> mTracker;

@@ -56,15 +56,13 @@ DataEventPropertyPack DataEventHelper::CreateArgs_LevelResult(int level_id, Leve
     DataEventPropertyPack pack;
     const LevelManager* levels = LevelManager::Instance();
     const AttributeManager* attributes = AttributeManager::Instance();
+    const BattleManager* battle = BattleManager::Instance();
     pack.AddInt("level_id", level_id)
         .AddString("result", std::string(base::EnumName(result)))
         .AddDouble("level_stay_time", levels ? levels->CurrentLevelDuration() : 0.0)
         .AddDouble("power", Power())
         .AddDouble("atk_crit", attributes ? attributes->CurrentCrit() : 0.0)
-        .AddFloat("atk_speed",
-                  attributes
-                      ? static_cast<float>(attributes->GetStatValue(StatID::AttackSpeed).ToDouble())
-                      : 0.f)
+        .AddFloat("atk_speed", battle ? battle->CurrentAPS() : 0.f)
         .AddFloat("time_remain", std::max(time_remain, 0.f))
         .AddInt("ng", NgCount())
         .AddString("level_name", LevelName(level_id));

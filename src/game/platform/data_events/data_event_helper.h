@@ -4,13 +4,11 @@
 
 #include <boost/describe/enum.hpp>
 
+#include "game/combat/battle/battle_manager.h"  // LevelResult, shared with the battle's events
 #include "game/platform/data_event_property_pack.h"
 #include "game/platform/platform_types.h"
 
 namespace Tolvo {
-
-enum class LevelResult { Win = 0, Fail = 1, Cancel = 2, Begin = 3 };
-BOOST_DESCRIBE_ENUM(LevelResult, Win, Fail, Cancel, Begin)
 
 enum class GuideStage { None = 0, New = 1, Start = 2, Complete = 3 };
 BOOST_DESCRIBE_ENUM(GuideStage, None, New, Start, Complete)

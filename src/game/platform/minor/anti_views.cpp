@@ -14,6 +14,7 @@
 #include "game/platform/minor/anti_controller.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_button.h"
+#include "sdk/notifications/unicode_text.h"
 
 namespace Tolvo::Anti {
 
@@ -60,13 +61,10 @@ T* Part(engine::Node& node, std::string_view path) {
     return found ? &found->GetOrAddComponent<T>() : nullptr;
 }
 
+// Blanks by their Unicode meaning (the ideographic space a Chinese keyboard types too), taken
+// whole code point by code point at either end.
 std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n\u3000");
-    if (first == std::string::npos) {
-        return {};
-    }
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
+    return Veltra::TrimUnicodeWhite(text);
 }
 
 engine::PreferenceStore& Prefs(const engine::Component& component) {

@@ -9,6 +9,7 @@
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
+#include "sdk/store_services/google_manager.h"
 
 namespace Tolvo {
 
@@ -125,7 +126,13 @@ void AppReviewTrigger::OnPlayerClickedRate(std::function<void()> onComplete) {
         record->has_recommended = true;
         MarkDirty();
     }
-    // No store review flow exists under this build's adapter: the flow ends at once.
+    StartRoutine(RunReviewFlow(std::move(onComplete)));
+}
+
+// The store's review flow ends whatever its outcome; without a review service (the desktop
+// build) it ends at once, so onComplete runs before this returns.
+base::Routine AppReviewTrigger::RunReviewFlow(std::function<void()> onComplete) {
+    co_await Veltra::GoogleManager::RequestReview();
     if (onComplete) {
         onComplete();
     }

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "base/routine.h"
 #include "engine/scene/component.h"
 #include "game/core/event_arg.h"
 
@@ -44,6 +45,7 @@ protected:
 
 private:
     void OnConfirmBossResult(EventArg arg);
+    base::Routine RunReviewFlow(std::function<void()> onComplete);
     void TryShow();
     void ShowPrompt();
     double RealNow() const;

@@ -405,7 +405,18 @@ void GuideManager::RefreshGuideState() {
         const bool on = mIsComplete || (current >= 0 && i < current);
         ApplyUnlocks(mSortedSteps[static_cast<std::size_t>(i)], on);
     }
+    mEnteringOnRefresh = true;
     EnterStep(CurrentStepID, false, 0);
+    mEnteringOnRefresh = false;
+}
+
+bool GuideManager::IsScreenStateAlreadyMet(const GuideStep& step) const {
+    const GuideTrigger& trigger = step.trigger;
+    if (trigger.evt != GameEvent::OnUIChange || !trigger.objData.IsSet()) {
+        return false;
+    }
+    const engine::Node* node = Find(trigger.objData);
+    return node && node->ActiveSelf() == trigger.boolData;
 }
 
 void GuideManager::ResetRoot() {
@@ -431,7 +442,10 @@ bool GuideManager::HasCompletedStep(int stepId) const {
 // ---------------------------------------------------------------- steps
 
 bool GuideManager::CanAutoResolve(const GuideStep& step) const {
-    if (step.id != kAutoResolveStep || step.trigger.intData <= 0) {
+    const bool special = step.id == kAutoResolveStep;
+    // Any other step that waits for a quest the player has already completed or claimed (the
+    // quest line does not wait for the guide) would wait for ever: it is passed in the same way.
+    if (step.trigger.intData <= 0 || (!special && step.trigger.evt != GameEvent::OnQuestChange)) {
         return false;
     }
     const auto* quests = QuestManager::Instance();
@@ -439,8 +453,12 @@ bool GuideManager::CanAutoResolve(const GuideStep& step) const {
         return false;
     }
     const int quest = step.trigger.intData;
-    return quest < quests->CurrentQuestID ||
-           (quest == quests->CurrentQuestID && quests->IsQuestClaimable);
+    if (quest < quests->CurrentQuestID) {
+        return true;
+    }
+    // A claim still to come is the event a claim step waits for.
+    const bool waitsForClaim = !special && !step.trigger.boolData;
+    return !waitsForClaim && quest == quests->CurrentQuestID && quests->IsQuestClaimable;
 }
 
 void GuideManager::EnterStep(int stepId, bool reportDataAnalysis, int autoResolveDepth) {
@@ -456,7 +474,8 @@ void GuideManager::EnterStep(int stepId, bool reportDataAnalysis, int autoResolv
     mCurrentConfig = &mSortedSteps[static_cast<std::size_t>(index)];
     if (autoResolveDepth >= MAX_AUTO_RESOLVE_ON_ENTER_DEPTH) {
         base::LogError("[Guide] auto resolve exceeded max depth at step {}", stepId);
-    } else if (CanAutoResolve(*mCurrentConfig)) {
+    } else if (CanAutoResolve(*mCurrentConfig) ||
+               (mEnteringOnRefresh && IsScreenStateAlreadyMet(*mCurrentConfig))) {
         const GuideStep& step = *mCurrentConfig;
         if (reportDataAnalysis) {
             Report(step);
@@ -485,12 +504,42 @@ void GuideManager::EvaluateDynamicTarget() {
 }
 
 engine::Node* GuideManager::EffectiveTarget() const {
-    if (!mCurrentConfig) {
+    return mCurrentConfig ? Find(ResolvedTarget(*mCurrentConfig)) : nullptr;
+}
+
+const GuideStep* GuideManager::WayIn(const GuideStep& step) const {
+    if (!step.requiredUI.IsSet()) {
         return nullptr;
     }
-    const GuideObject& target =
-        mDynamicTargetOverride ? *mDynamicTargetOverride : mCurrentConfig->target;
-    return Find(target);
+    const int index = IndexOf(step.id);
+    for (int i = index - 1; i >= 0; --i) {
+        const GuideStep& earlier = mSortedSteps[static_cast<std::size_t>(i)];
+        if (earlier.trigger.evt == GameEvent::OnUIChange && earlier.trigger.boolData &&
+            earlier.trigger.objData.name == step.requiredUI.name && earlier.target.IsSet()) {
+            return &earlier;
+        }
+    }
+    return nullptr;
+}
+
+bool GuideManager::RequiredUIShown(const GuideStep& step) const {
+    if (!step.requiredUI.IsSet()) {
+        return true;
+    }
+    const engine::Node* required = Find(step.requiredUI);
+    return required && required->ActiveInHierarchy();
+}
+
+const GuideObject& GuideManager::ResolvedTarget(const GuideStep& step) const {
+    if (mDynamicTargetOverride) {
+        return *mDynamicTargetOverride;
+    }
+    if (!RequiredUIShown(step)) {
+        if (const GuideStep* way = WayIn(step)) {
+            return way->target;
+        }
+    }
+    return step.target;
 }
 
 void GuideManager::Report(const GuideStep& step) const {
@@ -605,13 +654,11 @@ bool GuideManager::CanShowCommonViews(const GuideStep* step) const {
     if (!step || IsScreenTipShowing()) {
         return false;
     }
-    if (step->requiredUI.IsSet()) {
-        const engine::Node* required = Find(step->requiredUI);
-        if (!required || !required->ActiveInHierarchy()) {
-            return false;
-        }
+    // With its screen closed, a step points at the way in when an earlier step opens it.
+    if (!RequiredUIShown(*step) && !WayIn(*step)) {
+        return false;
     }
-    const GuideObject& target = mDynamicTargetOverride ? *mDynamicTargetOverride : step->target;
+    const GuideObject& target = ResolvedTarget(*step);
     if (!target.IsSet()) {
         return true;
     }

@@ -205,6 +205,15 @@ private:
     void FinalizeStep(const GuideStep& step);
     void AdvanceToNextStep(bool immediate);
     bool CanShowCommonViews(const GuideStep* step) const;
+    // The earlier step that opens this step's required screen (its trigger shows that screen),
+    // or null: while the screen is closed the hand points at that step's target instead, so a
+    // player who left the screen, or restarted on this step, is shown the way back in.
+    const GuideStep* WayIn(const GuideStep& step) const;
+    bool RequiredUIShown(const GuideStep& step) const;
+    const GuideObject& ResolvedTarget(const GuideStep& step) const;
+    // A step that waits for a screen to show or hide while it already does: entered on a start
+    // (or a refresh) it would wait for an event that cannot come, so it is passed at once.
+    bool IsScreenStateAlreadyMet(const GuideStep& step) const;
     void ShowCommonViews(const GuideStep* step);
     void HideCommonViews();
     void ShowScreenTip(const GuideStep& step);
@@ -235,6 +244,7 @@ private:
     const GuideObject* mDynamicTargetOverride = nullptr;
     engine::NodeRef mScope;
     std::vector<GuideStep> mSortedSteps;
+    bool mEnteringOnRefresh = false;
     std::map<int, int> mStepIndexById;
     bool mListening = false;
     bool mWorking = false;

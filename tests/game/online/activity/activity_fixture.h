@@ -62,6 +62,7 @@ protected:
         driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
+        build.id = Host();
         build.makeAdapter = [this] { return std::make_unique<TestHostAdapter>(host); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
         auto& game = Tolvo::BuildGameScene(driver->GetScene());
@@ -71,6 +72,8 @@ protected:
         ASSERT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
         driver->Run(1.0);
     }
+    // The host the build names; the adapter stays the test one.
+    virtual Tolvo::PlatformID Host() const { return Tolvo::EditorPlatformBuild().id; }
     void NextDay() {
         driver->Clock().Advance(base::kTicksPerDay);
         driver->Step();

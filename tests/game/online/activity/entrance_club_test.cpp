@@ -5,6 +5,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/label.h"
 #include "game/online/activity/view/daily_entrance_view.h"
@@ -156,6 +157,61 @@ TEST_F(ActivityGame, AFailedClubRefreshExplainsItsCode) {
     EXPECT_FALSE(pop.tipsPanel->ActiveSelf());
     ASSERT_TRUE(driver->Tap("btnEnterClub"));
     EXPECT_FALSE(pop.GetNode().ActiveSelf());
+}
+
+// On the phone none of the host branches apply: the entrance opens on the side-bar page with
+// both tabs, and the club lists the post task too.
+class ActivityOnPhone : public ActivityGame {
+protected:
+    Tolvo::PlatformID Host() const override { return Tolvo::PlatformID::AndroidNative; }
+};
+
+TEST_F(ActivityOnPhone, TheSideBarPageComesFirstAndThePostTaskIsListed) {
+    ASSERT_EQ(Tolvo::PlatformSDK::ID(), Tolvo::PlatformID::AndroidNative);
+    Tolvo::DailyEntranceView& entrance = *Ui().dailyEntrancePop;
+    ASSERT_TRUE(OpenBy(*driver, Ui().btnDailyEntrance, "btnDailyEntrance"));
+    EXPECT_EQ(entrance.CurrentPage(), EntrySource::QuickAccess);
+    const auto& sidebar = entrance.pageEntries[0];
+    const auto& desktop = entrance.pageEntries[1];
+    EXPECT_TRUE(Shown(sidebar.tabBtn));
+    EXPECT_TRUE(Shown(desktop.tabBtn));
+    EXPECT_TRUE(sidebar.pageRoot->ActiveSelf());
+    EXPECT_FALSE(desktop.pageRoot->ActiveSelf());
+    EXPECT_TRUE(sidebar.rewardView->notCompleteLabel->ActiveSelf());
+    EXPECT_FALSE(Shown(sidebar.rewardView->btnClaim));
+    EXPECT_EQ(driver->Read("btnAutoNavigate"), "前往侧边栏");
+    ASSERT_TRUE(driver->Tap("btnAutoNavigate"));
+    driver->Run(0.3);
+    EXPECT_EQ(driver->Read("msg"), "暂时无法添加此入口");
+
+    ASSERT_TRUE(driver->TapAt(desktop.tabBtn->GetNode().WorldPosition()));
+    driver->Step();
+    EXPECT_EQ(entrance.CurrentPage(), EntrySource::Desktop);
+    EXPECT_TRUE(desktop.pageRoot->ActiveSelf());
+    EXPECT_FALSE(sidebar.pageRoot->ActiveSelf());
+    EXPECT_EQ(driver->Read("btnAutoNavigate"), "添加到桌面");
+    entrance.Close();
+    driver->Step(0.3);
+
+    host.answerClub = false;  // the host answers once the pop-up is up
+    Tolvo::DailyInteractView& club = *Ui().dailyInteractPop;
+    ASSERT_TRUE(OpenBy(*driver, Ui().btnClub, "btnClub"));
+    ASSERT_TRUE(host.pendingClub);
+    Tolvo::UserClubDataRsp counts;
+    counts.dataList = std::vector<Tolvo::UserClubInteractData>{{UserClubInteractType::Post, 1}};
+    std::exchange(host.pendingClub, {})(counts);
+    driver->Step();
+    ASSERT_EQ(club.entries.size(), 4u);
+    auto& post = *club.entries[3];
+    ASSERT_TRUE(post.GetNode().ActiveSelf());
+    EXPECT_EQ(post.desc->ShownText(), "在仙友会发帖1次 (1/1)");
+    EXPECT_FALSE(Shown(club.entries[0]->btnClaim)) << "no join reported";
+    EXPECT_TRUE(Shown(club.entries[0]->btnGo));
+    const double tokens = Balance(CurrencyID::ShopVipToken);
+    ASSERT_TRUE(driver->TapAt(post.btnClaim->GetNode().WorldPosition()));
+    driver->Step();
+    EXPECT_EQ(Balance(CurrencyID::ShopVipToken), tokens + 5);
+    EXPECT_TRUE(post.claimedMask->ActiveSelf());
 }
 
 }  // namespace

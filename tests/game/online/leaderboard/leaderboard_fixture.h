@@ -64,6 +64,7 @@ protected:
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         backend.MapInto(driver->GetScene().Http().Hosts());
         Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
+        build.id = Host();
         build.makeAdapter = [this] {
             auto made = std::make_unique<BackendLoginAdapter>();
             adapter = made.get();
@@ -76,6 +77,8 @@ protected:
         Tolvo::GuideManager::Instance()->CompleteAllGuides();
         driver->Run(0.5);
     }
+    // The host the build names; the adapter stays the desktop one.
+    virtual Tolvo::PlatformID Host() const { return Tolvo::EditorPlatformBuild().id; }
     void TearDown() override {
         driver.reset();
         Tolvo::PlatformSDK::Shutdown();

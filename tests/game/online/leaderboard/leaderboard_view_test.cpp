@@ -13,6 +13,8 @@
 #include "game/core/game.h"
 #include "game/core/jump_id.h"
 #include "game/online/leaderboard/view/leaderboard_view.h"
+#include "game/ui/framework/ui_button.h"
+#include "game/ui/framework/ui_overlay.h"
 #include "game/ui/widgets/ui_loop_scroller.h"
 
 namespace {
@@ -139,6 +141,28 @@ TEST_F(LeaderboardPage, TabsShowACachedBoardWithoutAskingHoweverOld) {
     EXPECT_EQ(Shown(Page().top3s[0]->score), "0小时0分钟");
 }
 
+TEST_F(LeaderboardPage, OnlyTheOpacityMarksTheSelectedTabAndTheTintStays) {
+    Page().Show();
+    driver->Step();
+    const base::Color jade{0.2f, 0.6f, 0.4f, 1};
+    Tolvo::UIButton* tabs[] = {Page().btnTabLevels, Page().btnTabHighPower, Page().btnTabBestTime};
+    for (auto* tab : tabs) {
+        tab->icon.SetColor(jade);
+    }
+    Cache(RankingType::HighestPower, 1);
+    Page().OnClickTab(RankingType::HighestPower);
+    const float alphas[] = {LeaderboardView::UNSELECTED_TAB_ALPHA,
+                            LeaderboardView::SELECTED_TAB_ALPHA,
+                            LeaderboardView::UNSELECTED_TAB_ALPHA};
+    for (int i = 0; i < 3; ++i) {
+        const base::Color color = tabs[i]->icon.Color();
+        EXPECT_NEAR(color.r, jade.r, 1e-3) << i;
+        EXPECT_NEAR(color.g, jade.g, 1e-3) << i;
+        EXPECT_NEAR(color.b, jade.b, 1e-3) << i;
+        EXPECT_NEAR(color.a, alphas[i], 1e-3) << i;
+    }
+}
+
 TEST_F(LeaderboardPage, ALateAvatarIsNotSetOnARowThatMovedOn) {
     Page().Show();
     driver->Step();
@@ -158,6 +182,11 @@ TEST_F(LeaderboardPage, ALateAvatarIsNotSetOnARowThatMovedOn) {
     row.Setup(1, "first", slow, 1, "1");
     EXPECT_EQ(row.playerAvatar.Source(), Ranking().AvatarCache.at(slow));
     EXPECT_EQ(backend.Server().CountRequests("/avatar/slow.png"), downloads);
+
+    // A row without an address shows the default picture, not the last player's.
+    row.Setup(3, "third", "", 1, "3");
+    EXPECT_NE(row.playerAvatar.Source(), Ranking().AvatarCache.at(slow));
+    EXPECT_FALSE(row.playerAvatar.Source().empty());
 }
 
 TEST_F(LeaderboardPage, AFailedPullOnOpeningEmptiesTheBoard) {
@@ -194,6 +223,7 @@ TEST_F(LeaderboardPage, TheAuthoriseButtonPullsAgainOrClosesThePageWhenRefused) 
 // from the back end; another board by its tab.
 TEST_F(LeaderboardGame, ThePlayerOpensTheBoardsPastLevelFourAndSwitchesBoards) {
     SeedBoards();
+    backend.Service().AddRankedPlayer("90000077", "mighty", 1, 9.8e6);
     SetLevel(3);
     EXPECT_FALSE(driver->Tap("btnLeaderboard"));
     EXPECT_FALSE(Tolvo::Game::Instance()->TransferTo(Tolvo::JumpID::RankingView));
@@ -213,6 +243,16 @@ TEST_F(LeaderboardGame, ThePlayerOpensTheBoardsPastLevelFourAndSwitchesBoards) {
     EXPECT_EQ(Shown(page.localPlayerEntry->playerName), "云游道友") << "the uploaded profile";
     EXPECT_EQ(Shown(page.localPlayerEntry->ranking), "未上榜");
 
+    // One pull brought every board: each tab shows its own without asking again.
+    const std::size_t pulls = Pulls();
+    ASSERT_TRUE(driver->Tap("btnTabHighPower"));
+    driver->Step();
+    EXPECT_EQ(page.CurrentRankingType(), RankingType::HighestPower);
+    EXPECT_EQ(Shown(page.leaderboardTitle), "神通榜");
+    EXPECT_EQ(Shown(page.top3s[0]->playerName), "mighty");
+    EXPECT_EQ(Shown(page.top3s[0]->score), "9800000");
+    EXPECT_FALSE(page.top3s[1]->GetNode().ActiveSelf());
+
     ASSERT_TRUE(driver->Tap("btnTabBestTime"));
     driver->Step();
     EXPECT_EQ(page.CurrentRankingType(), RankingType::BestClearTime);
@@ -221,11 +261,46 @@ TEST_F(LeaderboardGame, ThePlayerOpensTheBoardsPastLevelFourAndSwitchesBoards) {
     EXPECT_EQ(Shown(page.top3s[0]->score), "1小时15分钟");
     EXPECT_FALSE(page.top3s[1]->GetNode().ActiveSelf());
 
+    ASSERT_TRUE(driver->Tap("btnTabLevels"));
+    driver->Step();
+    EXPECT_EQ(Shown(page.top3s[0]->playerName), "player1");
+    EXPECT_EQ(Pulls(), pulls);
+
     ASSERT_TRUE(driver->Tap("btnX"));
     EXPECT_FALSE(page.GetNode().ActiveSelf());
     EXPECT_TRUE(Tolvo::Game::Instance()->TransferTo(Tolvo::JumpID::RankingView));
     EXPECT_TRUE(page.GetNode().ActiveSelf());
     EXPECT_EQ(page.CurrentRankingType(), RankingType::TotalLevels) << "each opening starts here";
+}
+
+// By touch: a pull that fails when the page opens is told in a toast; one that fails on a tab
+// switch only empties the board.
+TEST_F(LeaderboardGame, AFailedPullIsToldOnOpeningAndQuietOnATabSwitch) {
+    SetLevel(4);
+    driver->Step();
+    backend.Server().SetFault(standins::GameBackendStandin::kHost, "/ranking/pull_board",
+                              {standins::Fault::Kind::Status, {}, 500});
+    ASSERT_TRUE(driver->Tap("btnLeaderboard"));
+    LeaderboardView& page = *Ui().leaderboardPop;
+    ASSERT_TRUE(Until([&] { return Pulls() == 1 && !page.blockMask->ActiveSelf(); }));
+    driver->Run(0.3);
+    EXPECT_EQ(driver->Read("msg"), "天榜云雾缭绕，暂时无法查看，请稍后再试");
+    EXPECT_FALSE(page.localPlayerEntry->GetNode().ActiveSelf());
+    // Each row hides its own content only: the page's frame and tabs stay.
+    EXPECT_NE(page.top3s[0]->contentRoot, page.localPlayerEntry->contentRoot);
+    EXPECT_NE(driver->Find("btnTabHighPower"), nullptr);
+
+    auto* overlay = Tolvo::UIManager::Instance()->Overlay();
+    driver->Run(6);
+    ASSERT_EQ(overlay->PlayingTips() + overlay->QueuedTips(), 0u);
+    ASSERT_TRUE(driver->Tap("btnTabHighPower"));
+    EXPECT_TRUE(page.blockMask->ActiveSelf());
+    ASSERT_TRUE(Until([&] { return Pulls() == 2 && !page.blockMask->ActiveSelf(); }));
+    driver->Run(0.3);
+    EXPECT_EQ(overlay->PlayingTips() + overlay->QueuedTips(), 0u) << "no toast on a switch";
+    EXPECT_FALSE(page.localPlayerEntry->GetNode().ActiveSelf());
+    EXPECT_FALSE(page.top3s[0]->contentRoot->ActiveSelf());
+    EXPECT_EQ(page.scroller->DataCount(), 0);
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 
 #include "leaderboard_fixture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "base/clock.h"
 #include "game/core/event_manager.h"
 #include "game/online/leaderboard/ranking_table.h"
 #include "game/online/online_records.h"
+#include "game/online/online_world.h"
 
 namespace {
 
@@ -108,6 +112,111 @@ TEST_F(LeaderboardGame, AFailedPullReportsFalseAndKeepsTheCache) {
     EXPECT_EQ(done, false);
     EXPECT_EQ(Ranking().GetBoardData(RankingType::TotalLevels)->LastSyncTime, before);
     EXPECT_EQ(Ranking().GetBoardData(RankingType::TotalLevels)->TopList.size(), 10u);
+}
+
+TEST_F(LeaderboardGame, ARefusedProfileUpdateStillPulls) {
+    backend.Server().SetFault(standins::GameBackendStandin::kHost, "/user/update_profile",
+                              {standins::Fault::Kind::Status, {}, 500});
+    std::optional<bool> done;
+    Ranking().RefreshRank(RankingType::TotalLevels, [&](bool ok) { done = ok; });
+    ASSERT_TRUE(Until([&] { return done.has_value(); }));
+    EXPECT_EQ(done, true);
+    EXPECT_EQ(backend.Server().CountRequests("/user/update_profile"), 1u);
+    EXPECT_EQ(Pulls(), 1u);
+    // The own row still carries the name the platform gave.
+    EXPECT_EQ(Ranking().GetBoardData(RankingType::TotalLevels)->SelfInfo.Nickname,
+              std::string(Tolvo::PlatformEditorAdapter::kPlaceholderNickname));
+}
+
+TEST_F(LeaderboardGame, ARefusedAuthorisationReportsFalseAndKeepsTheBoardsFresh) {
+    std::optional<bool> done;
+    Ranking().RefreshRank(RankingType::TotalLevels, [&](bool ok) { done = ok; });
+    ASSERT_TRUE(Until([&] { return done.has_value(); }));
+    adapter->grant = false;
+    done.reset();
+    Ranking().RequestAuthorizationAndRefresh(RankingType::TotalLevels, [&](bool ok) { done = ok; });
+    EXPECT_EQ(done, false);
+    EXPECT_TRUE(Ranking().IsCacheFresh(RankingType::TotalLevels));
+    Settle();
+    EXPECT_EQ(Pulls(), 1u);
+}
+
+TEST_F(LeaderboardGame, AnOwnRowTakesWhatTheReplyLeavesEmptyFromTheClient) {
+    Tolvo::PullRankingBoardRsp reply;
+    reply.data.emplace();
+    Tolvo::RankingBoardRsp levels;
+    levels.board_type = RankingType::TotalLevels;
+    levels.self_info = Tolvo::RankingEntryRsp{12, "", 30, "", ""};
+    Tolvo::RankingBoardRsp power;
+    power.board_type = RankingType::HighestPower;
+    power.self_info = Tolvo::RankingEntryRsp{3, "other", 9, "told", "http://x.test/told.png"};
+    reply.data->boards = {levels, power};
+    Ranking().ParseAndDispatch(reply, "me", "http://me.test/a.png");
+    const auto& filled = Ranking().GetBoardData(RankingType::TotalLevels)->SelfInfo;
+    EXPECT_EQ(filled.Rank, 12);
+    EXPECT_EQ(filled.Score, 30);
+    EXPECT_EQ(filled.Nickname, "me");
+    EXPECT_EQ(filled.AvatarUrl, "https://me.test/a.png");
+    EXPECT_EQ(filled.PlayerId, MyId());
+    const auto& told = Ranking().GetBoardData(RankingType::HighestPower)->SelfInfo;
+    EXPECT_EQ(told.Nickname, "told");
+    EXPECT_EQ(told.AvatarUrl, "https://x.test/told.png");
+    EXPECT_EQ(told.PlayerId, "other");
+}
+
+// A host that keeps the avatar to itself: the profile goes up without it, while the own row
+// still shows the platform's picture.
+class LeaderboardOnIos : public LeaderboardGame {
+protected:
+    Tolvo::PlatformID Host() const override { return Tolvo::PlatformID::IOSNative; }
+};
+
+TEST_F(LeaderboardOnIos, TheProfileGoesUpWithAnEmptyAvatar) {
+    ASSERT_EQ(Tolvo::PlatformSDK::ID(), Tolvo::PlatformID::IOSNative);
+    std::optional<bool> done;
+    Ranking().RefreshRank(RankingType::TotalLevels, [&](bool ok) { done = ok; });
+    ASSERT_TRUE(Until([&] { return done.has_value(); }));
+    std::optional<nlohmann::ordered_json> sent;
+    for (const auto& request : backend.Server().Requests()) {
+        if (request.path == "/user/update_profile") {
+            sent = nlohmann::ordered_json::parse(request.body);
+        }
+    }
+    ASSERT_TRUE(sent);
+    EXPECT_EQ((*sent)["nickname"], std::string(Tolvo::PlatformEditorAdapter::kPlaceholderNickname));
+    EXPECT_EQ((*sent)["avatar_url"], "");
+    EXPECT_EQ(Ranking().GetBoardData(RankingType::TotalLevels)->SelfInfo.AvatarUrl,
+              RankingManager::FixAvatarUrlHttps(
+                  std::string(Tolvo::PlatformEditorAdapter::kPlaceholderAvatar)));
+}
+
+// A pull counts only when its reply carries the boards with code 0; anything less leaves the
+// cache as it was.
+TEST(RankingPull, OnlyAReplyWithBoardsAndCodeZeroFillsTheCache) {
+    onlinetest::ScriptedBackend backend;
+    onlinetest::OnlineWorld world{backend.Server()};
+    auto& ranking =
+        world.driver.GetScene().CreateNode("RankingManager").AddComponent<RankingManager>();
+    backend.Answer(R"({"openid":"o","player_id":"p"})");
+    ASSERT_TRUE(world.Login("guest"));
+    const struct {
+        const char* reply;
+        bool ok;
+    } cases[] = {{R"({"code":0,"data":{}})", false},
+                 {R"({"code":0,"data":{"boards":null}})", false},
+                 {R"({"code":0})", false},
+                 {R"({"code":2,"data":{"boards":[{"board_type":0}]}})", false},
+                 {R"({"code":0,"data":{"boards":[]}})", true},
+                 {R"({"code":0,"data":{"boards":[{"board_type":"HighestPower"}]}})", true}};
+    for (const auto& c : cases) {
+        backend.Answer(c.reply);
+        std::optional<bool> done;
+        ranking.FetchRankData(RankingType::TotalLevels, "me", "", [&](bool ok) { done = ok; });
+        ASSERT_TRUE(world.Pump([&] { return done.has_value(); })) << c.reply;
+        EXPECT_EQ(done, c.ok) << c.reply;
+        EXPECT_FALSE(ranking.GetBoardData(RankingType::TotalLevels)) << c.reply;
+    }
+    EXPECT_TRUE(ranking.GetBoardData(RankingType::HighestPower));
 }
 
 TEST_F(LeaderboardGame, ParsingSkipsUnknownBoardsAndFillsAMissingOwnRow) {

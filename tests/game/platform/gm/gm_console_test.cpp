@@ -1,6 +1,6 @@
 // The GM console over the running game: parsing that refuses anything but whole, finite numbers,
 // the commands' effects and answers, the panel's pages and buttons, and the journey from the
-// settings to "add coin 100" by taps.
+// settings to "add coin 100" by taps; every button tapped, and commands typed and sent with Return.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "engine/ui/controls.h"
 #include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/level/level_manager.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
@@ -17,8 +18,12 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/game_screen_fixture.h"
 #include "game/progression/guide/guide_manager.h"
+#include "game/progression/quest/quest_manager.h"
+#include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
+#include "game/ui/localization/localization.h"
 #include "game/ui/setting/ui_setting.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -164,6 +169,67 @@ TEST_F(GMConsoleTest, SaveRecordsAreEditedAndAnnounced) {
     EXPECT_EQ(data->mini_game->gesture_parry->today_high_score, 0);
 }
 
+TEST_F(GMConsoleTest, SkillsAreFoundByIdOrTableNameNotByTheirShownName) {
+    auto* skills = Tolvo::SkillManager::Instance();
+    const auto& table = skills->Table()->skills;
+    const auto owned = [&](const Tolvo::SkillData& data) {
+        for (const auto& skill : skills->SkillList()) {
+            if (skill && skill->Prototype == &data) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // A skill not held whose table name no earlier row contains, and whose shown name differs.
+    const Tolvo::SkillData* pick = nullptr;
+    for (std::size_t i = 0; i < table.size() && !pick; ++i) {
+        bool shadowed = false;
+        for (std::size_t j = 0; j < i; ++j) {
+            shadowed = shadowed || table[j].name.find(table[i].name) != std::string::npos;
+        }
+        const std::string shown = Tolvo::Localization::Get(table[i].name);
+        if (!shadowed && !owned(table[i]) && shown != table[i].name &&
+            shown.find(' ') == std::string::npos) {
+            pick = &table[i];
+        }
+    }
+    ASSERT_NE(pick, nullptr);
+    const std::string shown = Tolvo::Localization::Get(pick->name);
+    EXPECT_EQ(Run("add skill " + shown), "skill not exist: " + shown);
+    EXPECT_FALSE(owned(*pick));
+    Run("add skill " + pick->name);
+    EXPECT_TRUE(owned(*pick));
+    EXPECT_EQ(Run("remove skill " + shown), "remove skill failed: " + shown);
+    EXPECT_TRUE(owned(*pick));
+    Run("remove skill " + std::to_string(pick->ID));
+    EXPECT_FALSE(owned(*pick));
+}
+
+TEST_F(GMConsoleTest, OfflineTimeGoesToTheSaveAloneForTheNextEntry) {
+    auto* data = Tolvo::SaveManager::Instance()->Data();
+    const double running = game->OfflineTimeSeconds;
+    EXPECT_EQ(Run("add offlinetime 600"), "Offline Time: 600.0s");
+    EXPECT_EQ(data->pending_offline_seconds, 600);
+    EXPECT_EQ(game->OfflineTimeSeconds, running);
+    EXPECT_EQ(Run("clear offlinetime"), "Offline Time Cleared");
+    EXPECT_EQ(data->pending_offline_seconds, 0);
+}
+
+TEST_F(GMConsoleTest, TheQuestBoxAnnouncesNothingWithoutAQuestManager) {
+    auto* panel = dynamic_cast<Tolvo::UIGMPanel*>(
+        Tolvo::UIManager::Instance()->Show(Tolvo::PanelID::UIGM, {}));
+    ASSERT_NE(panel, nullptr);
+    driver->Run(0.3);
+    Tolvo::QuestManager::Instance()->GetNode().Destroy();
+    driver->Run(0.1);
+    ASSERT_EQ(Tolvo::QuestManager::Instance(), nullptr);
+    toasts.clear();
+    panel->gmSetQuest.input->SetText("2");
+    ASSERT_TRUE(Tap(*panel->gmSetQuest.btn));
+    driver->Run(0.3);
+    EXPECT_TRUE(toasts.empty()) << toasts.front();
+}
+
 TEST_F(GMConsoleTest, ThePanelsPagesAndButtons) {
     auto* panel = dynamic_cast<Tolvo::UIGMPanel*>(
         Tolvo::UIManager::Instance()->Show(Tolvo::PanelID::UIGM, {}));
@@ -246,6 +312,193 @@ TEST_F(GMConsoleTest, FromTheSettingsToAddCoinByTaps) {
     ASSERT_TRUE(Tap(*panel->btnExecuteCmd));
     driver->Run(0.4);
     EXPECT_EQ(Balance(CurrencyID::Coin), coin + 100);
+    ASSERT_TRUE(Tap(*panel->btnClose));
+    driver->Run(0.2);
+    EXPECT_FALSE(panel->IsShowing());
+}
+
+// The panel as a tester meets it: reached from the settings, every control tapped, inputs and
+// commands typed. Its answers still go to the screen's toasts; the test also keeps their texts,
+// since the screen stacks a few at once.
+class GMPanelJourney : public progressiontest::GameScreenTest {
+protected:
+    void SetUp() override {
+        GameScreenTest::SetUp();
+        Tolvo::GuideManager::Instance()->CompleteAllGuides();
+        GMConsole::SetToast([this](const std::string& msg) {
+            toasts.push_back(msg);
+            Tolvo::UIManager::Instance()->Overlay()->ShowPopupTips(msg);
+        });
+        driver->Run(0.2);
+        Tolvo::UIManager::Instance()->Show(Tolvo::PanelID::UISetting, {});
+        driver->Run(0.4);
+        ASSERT_TRUE(driver->Tap("btnGM"));
+        driver->Run(0.4);
+        panel = dynamic_cast<Tolvo::UIGMPanel*>(
+            Tolvo::UIManager::Instance()->Get(Tolvo::PanelID::UIGM));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->IsShowing());
+    }
+    void TearDown() override {
+        GMConsole::SetToast({});
+        Tolvo::PlatformSDK::SKIP_REWARD_AD = false;
+        GameScreenTest::TearDown();
+    }
+    // The newest answer, once the screen shows a toast.
+    std::string Answer() {
+        driver->Run(0.3);
+        EXPECT_NE(driver->Find("msg"), nullptr);
+        return toasts.empty() ? std::string() : toasts.back();
+    }
+    void ToDeveloperPage() {
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(Tap(*panel->btnSwitcher));
+            driver->Run(0.1);
+        }
+        ASSERT_TRUE(panel->devRoot->ActiveInHierarchy());
+    }
+    // Empties the field, then taps it and types as the input method does.
+    void TypeInto(engine::InputField& field, const std::string& text) {
+        field.SetText("");
+        ASSERT_TRUE(Tap(field));
+        driver->Step();
+        ASSERT_TRUE(driver->Type(text));
+        driver->Step();
+    }
+    // Taps a control and gives the answer it left.
+    std::string TapAndRead(engine::Component& control) {
+        EXPECT_TRUE(Tap(control)) << control.GetNode().Name();
+        return Answer();
+    }
+    void Confirm() {
+        driver->Run(0.4);
+        ASSERT_TRUE(driver->Tap("msgBoxBtnOK"));
+        driver->Run(0.4);
+    }
+    double Balance(CurrencyID id) const {
+        return Tolvo::WalletManager::Instance()->GetBalance(id).ToDouble();
+    }
+
+    Tolvo::UIGMPanel* panel = nullptr;
+    std::vector<std::string> toasts;
+};
+
+TEST_F(GMPanelJourney, ReturnOrKeypadEnterRunsTheCommandAndMalformedOnesOnlyAnswer) {
+    ToDeveloperPage();
+    TypeInto(*panel->cmdInput, "add coin 100");
+    const double coin = Balance(CurrencyID::Coin);
+    ASSERT_TRUE(driver->PressKey(engine::testing::Driver::Key::Return));
+    driver->Run(0.4);
+    EXPECT_EQ(Balance(CurrencyID::Coin), coin + 100);
+    ASSERT_TRUE(driver->PressKey(engine::testing::Driver::Key::KeypadEnter));
+    driver->Run(0.4);
+    EXPECT_EQ(Balance(CurrencyID::Coin), coin + 200);
+
+    const struct {
+        const char* command;
+        const char* answer;
+    } cases[] = {
+        {"fly", "unknown command: fly"},
+        {"do", "usage: do [target]"},
+        {"add coin", "usage: add [target] [value] (opt: amount)"},
+        {"set coin 12x", "Invalid Coin amount: 12x"},
+        {"set coin inf", "Invalid Coin amount: inf"},
+        {"set level 1.5", "Invalid level ID: 1.5"},
+        {"add relic many", "Invalid relic ID: many"},
+        {"set skilllv 1 high", "usage: set skilllv [id] [level]"},
+        {"clear", "usage: clear [target]"},
+    };
+    for (const auto& c : cases) {
+        TypeInto(*panel->cmdInput, c.command);
+        ASSERT_TRUE(driver->PressKey(engine::testing::Driver::Key::Return));
+        EXPECT_EQ(Answer(), c.answer) << c.command;
+    }
+    // Blanks alone run nothing: the last answer stays.
+    TypeInto(*panel->cmdInput, "   ");
+    const std::size_t answers = toasts.size();
+    ASSERT_TRUE(Tap(*panel->btnExecuteCmd));
+    driver->Run(0.3);
+    EXPECT_EQ(toasts.size(), answers);
+    EXPECT_EQ(Balance(CurrencyID::Coin), coin + 200);
+}
+
+TEST_F(GMPanelJourney, EveryButtonOfBothPagesDoesItsWork) {
+    auto* levels = Tolvo::LevelManager::Instance();
+    TypeInto(*panel->gmSetLevel.input, "3");
+    EXPECT_EQ(TapAndRead(*panel->gmSetLevel.btn), "[GM] 关卡已设为 3");
+    EXPECT_EQ(levels->CurrentLevel(), 3);
+    TypeInto(*panel->gmSetLevel.input, "three");
+    EXPECT_EQ(TapAndRead(*panel->gmSetLevel.btn), "[GM] 关卡数无效");
+
+    TypeInto(*panel->gmSetQuest.input, "2");
+    EXPECT_EQ(TapAndRead(*panel->gmSetQuest.btn), "[GM] 任务已设为 2");
+    EXPECT_EQ(Tolvo::QuestManager::Instance()->CurrentQuest()->ID, 2);
+    TypeInto(*panel->gmSetQuest.input, "x2");
+    EXPECT_EQ(TapAndRead(*panel->gmSetQuest.btn), "[GM] 任务ID无效");
+    panel->gmSetQuest.input->SetText("");
+    EXPECT_EQ(TapAndRead(*panel->gmSetQuest.btn), "[GM] 当前任务已标记为完成");
+
+    panel->gmAddItem.input->SetText("");
+    EXPECT_EQ(TapAndRead(*panel->gmAddItem.btn), "[GM] 请输入物品ID");
+    const auto& material = game->Tables()->table_item.materials.front();
+    const int items = Tolvo::Inventory::Instance()->GetItemCount(material.ID);
+    TypeInto(*panel->gmAddItem.input, std::to_string(material.ID));
+    ASSERT_TRUE(Tap(*panel->gmAddItem.btn));
+    driver->Run(0.4);
+    EXPECT_EQ(Tolvo::Inventory::Instance()->GetItemCount(material.ID), items + 1);
+
+    TypeInto(*panel->gmSetCrit.input, "12.5");
+    EXPECT_EQ(TapAndRead(*panel->gmSetCrit.btn), "[GM] 暴击基础值设为 12.5%");
+    TypeInto(*panel->gmSetCrit.input, "lots");
+    EXPECT_EQ(TapAndRead(*panel->gmSetCrit.btn), "[GM] 暴击率输入无效");
+
+    EXPECT_EQ(TapAndRead(*panel->gmSkipAD), "[GM] 免广切换: ON");
+    EXPECT_EQ(TapAndRead(*panel->gmSkipAD), "[GM] 免广切换: OFF");
+    EXPECT_FALSE(Tolvo::PlatformSDK::SKIP_REWARD_AD);
+    EXPECT_EQ(TapAndRead(*panel->gmFinishGuide), "[GM] 新手引导已跳过并完成");
+    EXPECT_EQ(TapAndRead(*panel->gmAddCultivationExp), "[GM] 获得修为x100万");
+
+    const double coin = Balance(CurrencyID::Coin);
+    const double tokens = Balance(CurrencyID::NgToken);
+    const double vip = Balance(CurrencyID::ShopVipToken);
+    for (auto* grant : {panel->gmAddCoin, panel->gmAddNgToken, panel->gmAddVipToken}) {
+        ASSERT_TRUE(Tap(*grant)) << grant->GetNode().Name();
+        driver->Run(0.4);
+    }
+    EXPECT_EQ(Balance(CurrencyID::Coin), coin + 1e7);
+    EXPECT_EQ(Balance(CurrencyID::NgToken), tokens + 10);
+    EXPECT_EQ(Balance(CurrencyID::ShopVipToken), vip + 3000);
+
+    ASSERT_TRUE(Tap(*panel->gmClearVIP));
+    Confirm();
+    EXPECT_EQ(Answer(), "[GM] 奇货居声望已重置");
+    EXPECT_EQ(Balance(CurrencyID::ShopVipToken), 0);
+    EXPECT_GT(Balance(CurrencyID::Coin), 0);
+    ASSERT_TRUE(Tap(*panel->gmClearAllCurrency));
+    Confirm();
+    EXPECT_EQ(Answer(), "[GM] 所有货币数值已清零");
+    // The battle goes on earning underneath: the wipe shows as balances far below the grants.
+    EXPECT_LT(Balance(CurrencyID::Coin), 1e6);
+    EXPECT_LT(Balance(CurrencyID::NgToken), 10);
+
+    auto& review = *Tolvo::SaveManager::Instance()->Data()->platform->ask_review;
+    review.has_recommended = true;
+    review.recommend_show_count = 3;
+    EXPECT_EQ(TapAndRead(*panel->gmClearAppReview), "[GM] App Review data cleared!");
+    const auto& fresh = *Tolvo::SaveManager::Instance()->Data()->platform->ask_review;
+    EXPECT_FALSE(fresh.has_recommended);
+    EXPECT_EQ(fresh.recommend_show_count, 0);
+
+    // The developer page.
+    ToDeveloperPage();
+    testsupport::LogCapture log;
+    EXPECT_EQ(TapAndRead(*panel->btnDeleteSkills), "Skills Cleared");
+    EXPECT_EQ(TapAndRead(*panel->btnDeleteItems), "Inventory Cleared");
+    EXPECT_TRUE(Tolvo::SaveManager::Instance()->Data()->inventory->items->empty());
+    ASSERT_TRUE(Tap(*panel->btnLogDevice));
+    ASSERT_TRUE(Tap(*panel->btnLogLocalRev));
+    EXPECT_TRUE(log.Contains("[Device] sdk:"));
+    EXPECT_TRUE(log.Contains("Debug Save Key Info:\nrevision: "));
     ASSERT_TRUE(Tap(*panel->btnClose));
     driver->Run(0.2);
     EXPECT_FALSE(panel->IsShowing());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/json_codec.h"
 #include "base/log.h"
 #include "base/text_format.h"
 #include "engine/anim/animator.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/item_properties.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "game/core/event_manager.h"
@@ -49,6 +51,22 @@ constexpr float kIntroGrowTime = 0.25f;
 constexpr float kReviveGrowTime = 0.5f;
 constexpr double kReportDelay = 1.5;
 constexpr engine::PunchOptions kSwing{.vibrato = 20, .elasticity = 1};
+
+// A colour step of the score pops as the template writes it.
+struct BonusFactorRow {
+    float threshold = 0;
+    base::Color color;
+    float size = 32;
+};
+BOOST_DESCRIBE_STRUCT(BonusFactorRow, (), (threshold, color, size))
+
+// A number the template sets on the node, when it sets one.
+template <class T>
+void ReadNumber(const engine::Node& node, std::string_view name, T& field) {
+    if (const auto value = engine::NumberProperty(node, name)) {
+        field = static_cast<T>(*value);
+    }
+}
 
 GestureParryRuntime* FindRuntime() {
     auto* manager = MiniGameManager::Instance();
@@ -142,6 +160,7 @@ void GestureInfoPop::Setup() {
         anim->SetController(std::move(*controller));
     }
     anim->SetUnscaledTime(true);
+    ReadNumber(GetNode(), "autoHideTime", autoHideTime);
 }
 
 void GestureInfoPop::OnStart() {
@@ -202,10 +221,20 @@ void GestureScoreItem::Setup() {
         txt = &node->GetOrAddComponent<engine::Label>();
     }
     group = GetNode().FindRecursive("group");
-    // The factor colours: pale gold, then jade, then cinnabar as the factor climbs.
-    bonusFactorConfigs = {{1.2f, {0.93f, 0.78f, 0.36f, 1}, 34},
-                          {1.75f, {0.36f, 0.78f, 0.6f, 1}, 38},
-                          {2.5f, {0.86f, 0.24f, 0.16f, 1}, 44}};
+    bonusFactorConfigs.clear();
+    const auto text = engine::JsonProperty(GetNode(), "bonusFactorConfigs");
+    if (!text) {
+        return;
+    }
+    auto rows = base::DeserializeJson<std::vector<BonusFactorRow>>(*text);
+    if (!rows) {
+        base::LogError("[MiniGame] score pop colour steps cannot be read: {}",
+                       rows.error().ToString());
+        return;
+    }
+    for (const BonusFactorRow& row : *rows) {
+        bonusFactorConfigs.push_back({row.threshold, row.color, row.size});
+    }
 }
 
 std::string GestureScoreItem::GetBonusFactorString(float factor) const {
@@ -443,6 +472,8 @@ GestureParryRuntime* GesturePlayBoard::Runtime() {
 }
 
 void GesturePlayBoard::Setup() {
+    ReadNumber(GetNode(), "minPointDistance", minPointDistance);
+    ReadNumber(GetNode(), "maxHpDisplay", maxHpDisplay);
     mLine = engine::Polyline::Of(*lineRenderer);
     for (GestureInfoPop* label : {combo, prefectParry, multiParry}) {
         if (label) {
@@ -889,6 +920,9 @@ void GestureParryVeiw::RestoreAssetReferences() {
     if (sceneBackground.IsValid() && sceneBackground.Source().empty() && tables &&
         !tables->table_params.battleBG.empty()) {
         sceneBackground.SetSource(tables->table_params.battleBG);
+    }
+    if (tables && !tables->table_params.mainFont.empty()) {
+        engine::SetFontFamilyUnder(*uiRoot, tables->table_params.mainFont);
     }
 }
 

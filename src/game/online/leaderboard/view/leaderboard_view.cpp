@@ -296,8 +296,10 @@ void LeaderboardView::UpdateTabVisuals() {
         if (!tab || !tab->icon.IsValid()) {
             continue;
         }
-        const float alpha = type == mCurrentRankingType ? SELECTED_TAB_ALPHA : UNSELECTED_TAB_ALPHA;
-        tab->icon.SetColor({1, 1, 1, alpha});
+        // Only the opacity marks the selection: the icon keeps its tint.
+        base::Color color = tab->icon.Color();
+        color.a = type == mCurrentRankingType ? SELECTED_TAB_ALPHA : UNSELECTED_TAB_ALPHA;
+        tab->icon.SetColor(color);
     }
     const RankingTable* table = RankingManager::Table();
     const RankingTypeMetaData* meta = table ? table->GetMeta(mCurrentRankingType) : nullptr;

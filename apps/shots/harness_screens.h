@@ -1,0 +1,9 @@
+#pragma once
+// The SDK test bench's screens for the picture program, over the phone build's stand-ins: the
+// menu, one panel of each kind, a modal, and the legacy screen with a downloaded picture.
+
+namespace shots {
+
+void RegisterHarnessScreens();
+
+}  // namespace shots

@@ -1,0 +1,90 @@
+// The pace of the game, in game time, as the seeded player plays it: minutes to the first boss,
+// hours of active play to the first rebirth, the largest share of run one that a single level
+// takes, and run two's length against run one's. One play of both runs serves every figure; with
+// --pace-csv it also writes the minutes of each level of both runs.
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <numeric>
+
+#include "campaign/player_bot.h"
+#include "figure.h"
+
+namespace bench {
+std::string& PaceCsvPath();
+}
+
+namespace {
+
+const campaign::PlayReport& Play() {
+    static const campaign::PlayReport report = [] {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        setenv("QT_QUICK_BACKEND", "software", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        setenv("QSG_RENDER_LOOP", "basic", 0);
+        static int argc = 1;
+        static char name[] = "moxian-bench";
+        static char* argv[] = {name, nullptr};
+        // The application lives to the end of the program: Qt's own statics go before a static
+        // object's destructor would run.
+        if (!QGuiApplication::instance()) {
+            new QGuiApplication(argc, argv);
+        }
+        campaign::PlayOptions options;
+        options.seed = 1;
+        options.wholeSecondRun = true;
+        campaign::PlayReport played = campaign::PlayCampaign(options);
+        if (!played.stuck.empty()) {
+            std::fprintf(stderr, "the player stopped: %s\n", played.stuck.c_str());
+        }
+        for (const auto& fault : played.faults) {
+            std::fprintf(stderr, "fault: %s\n", fault.c_str());
+        }
+        if (const std::string& path = bench::PaceCsvPath(); !path.empty()) {
+            std::ofstream out(path);
+            out << "level,run_one_minutes,run_two_minutes\n";
+            const std::size_t rows =
+                std::max(played.levelSeconds.size(), played.secondLevelSeconds.size());
+            for (std::size_t i = 0; i < rows; ++i) {
+                out << i + 1 << ',';
+                if (i < played.levelSeconds.size()) {
+                    out << played.levelSeconds[i] / 60;
+                }
+                out << ',';
+                if (i < played.secondLevelSeconds.size()) {
+                    out << played.secondLevelSeconds[i] / 60;
+                }
+                out << '\n';
+            }
+        }
+        return played;
+    }();
+    return report;
+}
+
+double FirstBossMinutes() {
+    return Play().firstBossSeconds / 60;
+}
+double FirstRebirthHours() {
+    return Play().firstRebirthSeconds / 3600;
+}
+double LargestLevelShare() {
+    const auto& levels = Play().levelSeconds;
+    const double run = std::accumulate(levels.begin(), levels.end(), 0.0);
+    return run > 0 ? *std::max_element(levels.begin(), levels.end()) / run : 1;
+}
+double SecondRunRatio() {
+    const auto& report = Play();
+    return report.firstRebirthSeconds > 0 ? report.secondRunSeconds / report.firstRebirthSeconds
+                                          : 1;
+}
+
+const bench::Register kFirstBoss(10, "first_boss_minutes", FirstBossMinutes);
+const bench::Register kFirstRebirth(11, "first_rebirth_hours", FirstRebirthHours);
+const bench::Register kLevelShare(12, "largest_level_share", LargestLevelShare);
+const bench::Register kSecondRun(13, "second_run_ratio", SecondRunRatio);
+
+}  // namespace

@@ -1,0 +1,284 @@
+#include "harness/harness_scene.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <utility>
+
+#include "base/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "harness/ab_tests.h"
+#include "harness/cloud_storage_test.h"
+#include "harness/iaa_test.h"
+#include "harness/iap_test.h"
+#include "harness/native_sdk_test_panel.h"
+#include "harness/platform_tests.h"
+#include "harness/sdk_test.h"
+#include "harness/test_frame.h"
+#include "harness/tracking_tests.h"
+#include "sdk/cloud/game_data_manager.h"
+#include "sdk/core/vlt.h"
+#include "sdk/iaa/debug_canvas.h"
+#include "sdk/iap/brenmo_payment.h"
+#include "sdk/panels/cdk_exchange.h"
+#include "sdk/panels/feedback.h"
+#include "sdk/panels/game_notice_canvas.h"
+#include "sdk/panels/redeem.h"
+#include "sdk/ui/loading_utils.h"
+#include "sdk/widgets/mini_game_safe_area.h"
+#include "sdk/widgets/sidebar_guide.h"
+#include "sdk/widgets/spinner.h"
+#include "sdk/widgets/wx_buttons.h"
+
+namespace Veltra::Demo {
+
+namespace {
+
+constexpr std::string_view kTemplate = "harness/TestScene";
+constexpr double kProgressSeconds = 3;
+
+// Opens the SDK's own screens from the menu's buttons, one at a time, with a close button above
+// them; and the legacy screen from the top bar.
+class ScreenOpener final : public engine::View {
+public:
+    HarnessOptions options;
+    std::weak_ptr<SdkTest> legacy;
+
+    void Open(const std::string& which);
+    void CloseScreen();
+    SdkTest* OpenLegacy();
+
+protected:
+    void Bind(engine::Binder& b) override {
+        b.Required(screenLayer, "screenLayer");
+        b.Required(closeButton, "btnCloseScreen");
+        b.Required(legacyButton, "btnLegacy");
+        b.Required(loadingText, "loadingText");
+        b.Required(menu, "menu");
+    }
+    void OnBound() override;
+
+private:
+    base::Routine Payment();
+    base::Routine Progress();
+
+    engine::Node* screenLayer = nullptr;
+    engine::Node* closeButton = nullptr;
+    engine::Node* legacyButton = nullptr;
+    engine::Label* loadingText = nullptr;
+    engine::Node* menu = nullptr;
+};
+
+void ScreenOpener::OnBound() {
+    closeButton->SetActive(false);
+    Listen(closeButton->GetOrAddComponent<engine::Button>().onClick, [this] { CloseScreen(); });
+    Listen(legacyButton->GetOrAddComponent<engine::Button>().onClick,
+           [this] { static_cast<void>(OpenLegacy()); });
+    const char* screens[] = {"Notice",  "Redeem",  "Codes",   "Feedback",
+                             "Sidebar", "Widgets", "Payment", "Progress"};
+    for (const char* name : screens) {
+        engine::Node* button = GetNode().FindRecursive(fmt::format("btn{}", name));
+        if (button == nullptr) {
+            continue;
+        }
+        Listen(button->GetOrAddComponent<engine::Button>().onClick,
+               [this, which = std::string(name)] { Open(which); });
+    }
+}
+
+void ScreenOpener::CloseScreen() {
+    screenLayer->DestroyChildren();
+    closeButton->SetActive(false);
+}
+
+void ScreenOpener::Open(const std::string& which) {
+    CloseScreen();
+    menu->SetActive(false);
+    engine::Scene& scene = GetScene();
+    bool opened = true;
+    if (which == "Notice") {
+        opened = GameNoticeCanvas::Build(scene, screenLayer) != nullptr;
+    } else if (which == "Redeem") {
+        opened = Redeem::RedeemCanvas::Build(scene, screenLayer) != nullptr;
+    } else if (which == "Codes") {
+        opened = CDKExchange::Build(scene, screenLayer) != nullptr;
+    } else if (which == "Feedback") {
+        Feedback::Feedback* panel = Feedback::Feedback::Build(scene, screenLayer);
+        if (panel != nullptr) {
+            panel->Init();
+        }
+        opened = panel != nullptr;
+    } else if (which == "Sidebar") {
+        SidebarGuide* guide = SidebarGuide::Build(scene, screenLayer);
+        if (guide != nullptr) {
+            guide->gameIcon = "qrc:/art/sdk/redeem_seal.svg";
+            guide->gotoSidebar = true;
+            guide->UpdateUI();
+        }
+        opened = guide != nullptr;
+    } else if (which == "Widgets") {
+        engine::Node* page = scene.Instantiate("sdk/SdkWidgets", screenLayer);
+        engine::Node* safe = page != nullptr ? page->FindRecursive("safePanel") : nullptr;
+        engine::Node* spinner = page != nullptr ? page->FindRecursive("spinner") : nullptr;
+        if (safe != nullptr && spinner != nullptr) {
+            spinner->AddComponent<Veltra::Spinner>();
+            safe->AddComponent<Feedback::MiniGameSafeArea>();
+        }
+        opened = page != nullptr;
+    } else if (which == "Payment") {
+        StartRoutine(Payment());
+        return;
+    } else if (which == "Progress") {
+        StartRoutine(Progress());
+        return;
+    }
+    closeButton->SetActive(opened);
+}
+
+// The server-game payment flow against the development payment server, behind the loading
+// overlay as its wait view.
+base::Routine ScreenOpener::Payment() {
+    IAP::BrenmoPayment::BrenmoPayment::Init();
+    IAP::BrenmoPayment::BrenmoPayment::SetShowWaitView(Action<>([] {
+        if (LoadingModal* loading = LoadingModal::Instance()) {
+            loading->Show();
+        }
+    }));
+    IAP::BrenmoPayment::BrenmoPayment::SetHideWaitView(Action<>([] {
+        if (LoadingModal* loading = LoadingModal::Instance()) {
+            loading->Hide();
+        }
+    }));
+    loadingText->SetPlainText("Paying on the development server…");
+    base::Routine pay = IAP::BrenmoPayment::BrenmoPayment::PurchaseProductPayment(
+        "moxian.jade.60", 600, "harness-token", "1", Vlt::OpenId(), "android", Vlt::AppId(),
+        "develop");
+    co_await std::move(pay);
+    loadingText->SetPlainText("");
+}
+
+// The made-up loading progress, shown on the loading overlay.
+base::Routine ScreenOpener::Progress() {
+    LoadingModal* loading = LoadingModal::Instance();
+    if (loading == nullptr) {
+        co_return;
+    }
+    loading->Show();
+    std::weak_ptr<ScreenOpener> weak = WeakAs<ScreenOpener>();
+    auto show = [weak](float progress) {
+        if (auto self = weak.lock(); self && !self->Deaf()) {
+            self->loadingText->SetPlainText(
+                fmt::format("Loading {}%", static_cast<int>(progress * 100)));
+        }
+    };
+    LoadingUtils::StartLoading(show);
+    co_await base::WaitSeconds{kProgressSeconds};
+    bool finished = false;
+    LoadingUtils::FinishLoading([show, &finished](float progress) {
+        show(progress);
+        if (progress >= 1) {
+            finished = true;
+        }
+    });
+    base::WaitUntil done([&finished] { return finished; });
+    co_await done;
+    loadingText->SetPlainText("");
+    if (LoadingModal* still = LoadingModal::Instance()) {
+        still->Hide();
+    }
+}
+
+SdkTest* ScreenOpener::OpenLegacy() {
+    if (auto screen = legacy.lock(); screen && !screen->IsDestroyed()) {
+        screen->GetNode().SetActive(true);
+        screen->GetNode().SetAsLastSibling();
+        return screen.get();
+    }
+    SdkTest* screen = SdkTest::Build(GetScene());
+    if (screen == nullptr) {
+        return nullptr;
+    }
+    screen->baseUrl = options.localServerUrl;
+    screen->buttonNormalColor = {0.95f, 0.92f, 0.85f, 1};
+    screen->buttonActiveColor = {0.44f, 0.71f, 0.61f, 1};
+    screen->SwitchTab(0);
+    legacy = screen->WeakAs<SdkTest>();
+    return screen;
+}
+
+template <class T>
+T& AddTestNode(engine::Scene& scene, engine::Node& parent, const char* name) {
+    engine::Node& node = scene.CreateNode(name, &parent);
+    return node.AddComponent<T>();
+}
+
+}  // namespace
+
+TestManager* BuildHarnessScene(engine::Scene& scene, const HarnessOptions& options) {
+    engine::Node* root = scene.Instantiate(kTemplate);
+    if (root == nullptr) {
+        return nullptr;
+    }
+    auto& manager = root->AddComponent<TestManager>();
+    auto& modal = root->AddComponent<Modal>();
+    auto& image = root->AddComponent<ImageModal>();
+    auto& loading = root->AddComponent<LoadingModal>();
+    auto& opener = root->AddComponent<ScreenOpener>();
+    if (!manager.Bound() || !modal.Bound() || !image.Bound() || !loading.Bound() ||
+        !opener.Bound()) {
+        root->Destroy();
+        return nullptr;
+    }
+    opener.options = options;
+    if (engine::Node* spinner = root->FindRecursive("loadingSpinner")) {
+        spinner->AddComponent<Spinner>();
+    }
+    if (engine::Node* icon = root->FindRecursive("gameClubIcon")) {
+        icon->AddComponent<WxGameClubButton>();
+    }
+
+    scene.CreateNode("GameDataManager", root).AddComponent<GameDataManager>();
+    DebugCanvas::DebugCanvas::Build(scene);
+
+    engine::Node& tests = scene.CreateNode("Tests", root);
+    AddTestNode<NativeSdkTestPanel>(scene, tests, "NativeSdkTestPanel");
+    AddTestNode<AnalyticsTest>(scene, tests, "AnalyticsTest");
+    AddTestNode<GravityEngineTest>(scene, tests, "GravityEngineTest");
+    AddTestNode<IaaTrackingTest>(scene, tests, "IaaTrackingTest");
+    AddTestNode<IapTrackingTest>(scene, tests, "IapTrackingTest");
+    auto& iaa = AddTestNode<IaaTest>(scene, tests, "IaaTest");
+    if (engine::Node* ads = root->FindRecursive("customAds")) {
+        for (std::size_t i = 0; i < ads->ChildCount(); ++i) {
+            engine::Node* child = ads->Child(i);
+            auto& placeholder = child->AddComponent<DebugCanvas::CustomAdPlaceholder>();
+            placeholder.configIdx = static_cast<std::int32_t>(i);
+            iaa.customAds.push_back(child->Ref());
+        }
+    }
+    AddTestNode<IapTest>(scene, tests, "IapTest");
+    AddTestNode<CloudStorageTest>(scene, tests, "CloudStorageTest");
+    AddTestNode<MiscTest>(scene, tests, "MiscTest");
+    AddTestNode<NetworkDateTimeTest>(scene, tests, "NetworkDateTimeTest");
+    AddTestNode<SystemInfoTest>(scene, tests, "SystemInfoTest");
+    AddTestNode<SubscribeMessageTest>(scene, tests, "SubscribeMessageTest");
+    AddTestNode<ABTest>(scene, tests, "ABTest");
+    AddTestNode<ExperimentClientTest>(scene, tests, "ExperimentClientTest");
+    AddTestNode<AddressableAssetTest>(scene, tests, "AddressableAssetTest");
+    auto& ranking = AddTestNode<RankingTest>(scene, tests, "RankingTest");
+    ranking.RankBody = root->FindRecursive("testContainer");
+    return &manager;
+}
+
+SdkTest* OpenLegacyScreen(engine::Scene& scene) {
+    for (const auto& child : scene.Root().Children()) {
+        if (auto* opener = child->GetComponent<ScreenOpener>()) {
+            return opener->OpenLegacy();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace Veltra::Demo

@@ -1,0 +1,41 @@
+// The whole game played by a seeded player from a fresh install: the guide by taps, the run to
+// its last boss, the free relic, the rebirth, a talent and run two's first boss. Each seed plays
+// a different game (drops, crits, the relic and the talent it picks); none may get stuck, show a
+// text key raw, log an error or raise a template warning.
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "campaign/player_bot.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+struct Campaign : testing::TestWithParam<int> {};
+
+TEST_P(Campaign, ASeededPlayerGoesFromTheGuideToTheFirstBossOfRunTwo) {
+    testsupport::TempDir folder;
+    campaign::PlayOptions options;
+    options.seed = static_cast<std::uint64_t>(GetParam());
+    options.dataDir = folder.Path();
+    const campaign::PlayReport report = campaign::PlayCampaign(options);
+    EXPECT_TRUE(report.stuck.empty()) << report.stuck;
+    for (const std::string& fault : report.faults) {
+        ADD_FAILURE() << fault;
+    }
+    EXPECT_TRUE(report.finished);
+    EXPECT_GT(report.firstBossSeconds, 0);
+    EXPECT_GT(report.talent, 0) << "run two began with a talent";
+    EXPECT_FALSE(report.secondLevelSeconds.empty()) << "run two's first boss fell";
+    const double run = std::accumulate(report.levelSeconds.begin(), report.levelSeconds.end(), 0.0);
+    RecordProperty("first_run_game_seconds", static_cast<int>(run));
+}
+
+// The seeds this program plays (one program plays seed 1, another the rest).
+INSTANTIATE_TEST_SUITE_P(Seeds, Campaign, testing::Values(CAMPAIGN_SEEDS),
+                         [](const testing::TestParamInfo<int>& seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
+
+}  // namespace

@@ -1,0 +1,844 @@
+#include "campaign/player_bot.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <set>
+
+#include "base/log.h"
+#include "campaign/screen_watch.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/testing/driver.h"
+#include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/combat/level/level_manager.h"
+#include "game/combat/level/level_table.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/core/tables/table_manager.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/inventory/view/inventory_slot.h"
+#include "game/economy/inventory/view/inventory_view.h"
+#include "game/economy/item/item_data.h"
+#include "game/economy/item/view/item_detail_view.h"
+#include "game/economy/wallet/wallet_manager.h"
+#include "game/platform/platform_editor_adapter.h"
+#include "game/platform/platform_sdk.h"
+#include "game/progression/cultivation/cultivation_manager.h"
+#include "game/progression/guide/guide_manager.h"
+#include "game/progression/quest/quest_manager.h"
+#include "game/progression/rebirth/rebirth_confirm_panel.h"
+#include "game/progression/relic/relic_manager.h"
+#include "game/progression/relic/view/relic_view.h"
+#include "game/progression/skill/skill.h"
+#include "game/progression/skill/skill_database.h"
+#include "game/progression/skill/skill_manager.h"
+#include "game/progression/skill/view/skill_view.h"
+#include "game/progression/skill/view/skill_widgets.h"
+#include "game/progression/talent/talent_manager.h"
+#include "game/progression/talent/view/talent_entry_view.h"
+#include "game/progression/talent/view/talent_view.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/main/ui_game.h"
+#include "game/ui/subui/navigation.h"
+
+namespace campaign {
+namespace {
+
+using namespace Tolvo;
+
+bool Shown(const engine::Component* view) {
+    return view && view->GetNode().ActiveInHierarchy();
+}
+
+class Bot {
+public:
+    explicit Bot(const PlayOptions& options)
+        : mOptions(options), mRandom(static_cast<std::mt19937::result_type>(options.seed)) {
+        mPreviousSink = base::SetLogSink([this](base::LogLevel level, std::string_view line) {
+            if (level == base::LogLevel::Error) {
+                std::lock_guard lock(mLogMutex);
+                mErrors.emplace_back(line);
+            }
+            if (mPreviousSink) {
+                mPreviousSink(level, line);
+            } else if (level != base::LogLevel::Info && std::getenv("MOXIAN_BOT_TRACE")) {
+                std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+            }
+        });
+    }
+    ~Bot() {
+        mDriver.reset();
+        PlatformSDK::Shutdown();
+        base::SetLogSink(mPreviousSink);
+    }
+
+    PlayReport Play() {
+        if (!Boot(0)) {
+            return Finish("the game did not start");
+        }
+        mRunStart = Now();
+        mLevelStart = Now();
+        mLevel = Levels().CurrentLevel();
+        mLevels = &mReport.levelSeconds;  // the guide's levels count to run one
+        if (!FollowGuide()) {
+            return Finish(mStuck.empty() ? "the guide stopped" : mStuck);
+        }
+        mReport.guideSeconds = Now();
+        if (mOptions.guideOnly) {
+            mReport.finished = mReport.faults.empty();
+            return Finish("");
+        }
+        if (!PlayRun(mReport.levelSeconds)) {
+            return Finish(mStuck);
+        }
+        mReport.firstRebirthSeconds = Now() - mRunStart;
+        if (!Rebirth()) {
+            return Finish(mStuck);
+        }
+        mRunStart = Now();
+        mLevelStart = Now();
+        mLevel = Levels().CurrentLevel();
+        if (!mOptions.wholeSecondRun) {
+            if (!PlayUntilLevel(2, mReport.secondLevelSeconds)) {
+                return Finish(mStuck);
+            }
+        } else {
+            if (!PlayRun(mReport.secondLevelSeconds)) {
+                return Finish(mStuck);
+            }
+            mReport.secondRunSeconds = Now() - mRunStart;
+        }
+        mReport.finished = mReport.faults.empty();
+        return Finish("");
+    }
+
+private:
+    // ---- the game and its clock ----
+
+    bool Boot(double later) {
+        engine::testing::DriverOptions options{.seed = mOptions.seed, .dataDir = mOptions.dataDir};
+        if (mDriver) {
+            options.start =
+                mDriver->Clock().UtcNow() + static_cast<base::Ticks>(later * base::kTicksPerSecond);
+            mPlayed += later;
+            mDriver.reset();
+            PlatformSDK::Shutdown();
+        }
+        mDriver = std::make_unique<engine::testing::Driver>(options);
+        PlatformSDK::SetBuild(EditorPlatformBuild());
+        mGame = &BuildGameScene(mDriver->GetScene());
+        for (int i = 0; i < 600 && mGame->CurrentGameState() != GameState::Playing; ++i) {
+            mDriver->Step();
+        }
+        if (mGame->CurrentGameState() != GameState::Playing) {
+            return false;
+        }
+        Wait(1.0);
+        mUi = UIManager::Instance()->GameUI();
+        return mUi != nullptr;
+    }
+
+    // Game time played since the first start.
+    double Now() const { return mPlayed; }
+    // Screens step at a phone's pace; a stretch of fighting at a coarser one (still finer than
+    // the quickest attack and the respawn wait), which keeps a long run quick to play.
+    void Wait(double seconds, double frame = kFrame) {
+        mDriver->Run(seconds, frame);
+        mPlayed += seconds;
+        mSinceScan += seconds;
+        if (mSinceScan >= kScanEvery) {
+            mSinceScan = 0;
+            ScanScreen();
+        }
+    }
+    bool Press(std::string_view name, double after = 0.3) {
+        const bool reached = mDriver->Tap(name);
+        Wait(after);
+        return reached;
+    }
+    // A node that the driver finds by its name is pressed by name, so a press that something
+    // else takes counts as missed.
+    bool Press(engine::Node& node, double after = 0.3) {
+        bool reached = false;
+        if (!node.Name().empty() && mDriver->Find(node.Name()) == &node) {
+            reached = mDriver->Tap(node.Name());
+        } else {
+            mDriver->GetScene().Layout();
+            reached = mDriver->TapAt(node.LocalToScene({0, 0}));
+        }
+        Wait(after);
+        return reached;
+    }
+    bool Press(engine::Component& control, double after = 0.3) {
+        return Press(control.GetNode(), after);
+    }
+    bool Visible(std::string_view name) const { return mDriver->Find(name) != nullptr; }
+
+    // ---- what the bot watches ----
+
+    void ScanScreen() {
+        for (const std::string& key : RawKeysOnScreen(mDriver->GetScene())) {
+            Fault(fmt::format("the text key '{}' is shown raw", key));
+        }
+        std::vector<std::string> errors;
+        {
+            std::lock_guard lock(mLogMutex);
+            errors.swap(mErrors);
+        }
+        for (const std::string& line : errors) {
+            Fault("an error was logged: " + line);
+        }
+        for (const std::string& line : mWarnings.Take()) {
+            Fault("a template warning: " + line);
+        }
+    }
+    void Fault(const std::string& text) {
+        if (mSeenFaults.insert(text).second && mReport.faults.size() < 40) {
+            mReport.faults.push_back(
+                fmt::format("{} (at {:.0f} s, level {})", text, Now(), Levels().CurrentLevel()));
+        }
+    }
+    PlayReport Finish(const std::string& stuck) {
+        ScanScreen();
+        mReport.stuck = stuck;
+        if (!stuck.empty() || !mReport.faults.empty()) {
+            mReport.finished = false;
+        }
+        return mReport;
+    }
+    bool Stuck(const std::string& why) {
+        mStuck = fmt::format("{} (at {:.0f} s of game time, level {}, run {}, quest {}{})", why,
+                             Now(), Levels().CurrentLevel(), Levels().NGCount(),
+                             Quests().CurrentQuestID, Quests().IsQuestClaimable ? " to claim" : "");
+        return false;
+    }
+
+    static LevelManager& Levels() { return *LevelManager::Instance(); }
+    static GuideManager& Guide() { return *GuideManager::Instance(); }
+    static QuestManager& Quests() { return *QuestManager::Instance(); }
+    static double Coin() {
+        return WalletManager::Instance()->GetBalance(CurrencyID::Coin).ToDouble();
+    }
+    bool OnBattlePage() const {
+        const engine::Node* battle = mDriver->Find("battle");
+        return battle && battle->ActiveInHierarchy() && Visible("battleTouch");
+    }
+
+    // ---- small habits of a player ----
+
+    // Closes what stands over the battle: a guide tip, a pop-up's cross, the time-away reward.
+    void ClearTheScreen() {
+        for (int i = 0; i < 6; ++i) {
+            if (Guide().IsScreenTipShowing()) {
+                Wait(0.6);
+                Press("btnScreenClose");
+                continue;
+            }
+            if (Visible("btnFreeCollect")) {
+                Press("btnFreeCollect");
+                continue;
+            }
+            if (Visible("btnX")) {
+                Press("btnX");
+                continue;
+            }
+            if (Visible("btnTouch")) {
+                // A pop-up that closes with a touch beside it.
+                Press("btnTouch");
+                continue;
+            }
+            break;
+        }
+    }
+    void BackToBattle() {
+        if (!OnBattlePage() && Visible("btnBack")) {
+            Press("btnBack");
+        }
+        if (!OnBattlePage() && Visible("tabBattle")) {
+            Press("tabBattle", 0.5);
+        }
+    }
+    // Taps the battle for a while, a few taps a second as a player does.
+    void Fight(double seconds) {
+        const double step = 1.0 / kTapsPerSecond;
+        for (double t = 0; t < seconds; t += step) {
+            if (!mDriver->Tap("battleTouch")) {
+                Wait(step, kFightFrame);
+                ClearTheScreen();
+                BackToBattle();
+                continue;
+            }
+            Wait(step, kFightFrame);
+        }
+        NoteLevel();
+    }
+    void NoteLevel() {
+        const int level = Levels().CurrentLevel();
+        if (level == mLevel) {
+            return;
+        }
+        if (mLevels) {
+            mLevels->push_back(Now() - mLevelStart);
+        }
+        if (mReport.firstBossSeconds == 0 && Levels().NGCount() == 1) {
+            mReport.firstBossSeconds = Now();
+        }
+        if (std::getenv("MOXIAN_BOT_TRACE")) {
+            std::fprintf(stderr, "[bot] level %d after %.0f s (run %d, power %.4g, coin %.4g)\n",
+                         level, Now(), Levels().NGCount(),
+                         AttributeManager::Instance()->TotalPower().ToDouble(), Coin());
+        }
+        mLevel = level;
+        mLevelStart = Now();
+    }
+    bool ClaimQuest() {
+        if (!Quests().IsQuestClaimable || !Visible("btnQuestDetail")) {
+            return false;
+        }
+        const int before = Quests().CurrentQuestID;
+        Press("btnQuestDetail", 0.4);
+        if (Visible("btnConfirm")) {
+            Press("btnConfirm", 0.4);
+        }
+        ClearTheScreen();
+        return Quests().CurrentQuestID != before;
+    }
+
+    // ---- the guide ----
+
+    bool FollowGuide() {
+        double started = Now();
+        double handless = 0;
+        double lastLook = Now();
+        int presses = 0;
+        int lastStep = -1;
+        for (int round = 0; round < 4000 && !Guide().IsComplete(); ++round) {
+            int step = Guide().CurrentStepID;
+            if (step != lastStep && mOptions.restartAtEveryGuideStep &&
+                mRestartedOn.insert(step).second) {
+                mDriver->GetScene().NotifyQuit();
+                if (!Boot(5)) {
+                    return Stuck(fmt::format("no start after a quit on step {}", step));
+                }
+                mReport.guideRestarts.push_back({step, Guide().CurrentStepID});
+                if (std::getenv("MOXIAN_BOT_TRACE")) {
+                    std::fprintf(stderr, "[bot] quit on step %d, resumed on %d\n", step,
+                                 Guide().CurrentStepID);
+                }
+                lastStep = step;
+                continue;
+            }
+            if (step != lastStep) {
+                lastStep = step;
+                started = Now();
+                presses = 0;
+                handless = 0;
+                lastLook = Now();
+            }
+            // A player goes by the hand: a step that shows none for long strands them.
+            if (Guide().hand && !Guide().hand->IsShowing && !Guide().IsScreenTipShowing() &&
+                !Quests().IsQuestClaimable) {
+                handless += Now() - lastLook;
+                if (handless > 120) {
+                    Fault(fmt::format("the guide shows no hand on step {}", step));
+                }
+            } else {
+                handless = 0;
+            }
+            lastLook = Now();
+            if (presses > 40) {
+                return Stuck(
+                    fmt::format("tapping where the hand points does not end step {}", step));
+            }
+            if (Now() - started > 1800) {
+                return Stuck(fmt::format("the guide stayed on step {}", step));
+            }
+            if (Guide().IsScreenTipShowing()) {
+                Wait(0.6);
+                Press("btnScreenClose");
+                continue;
+            }
+            // The guide's claim and the quest line's other asks.
+            if (Quests().IsQuestClaimable) {
+                if (!ClaimQuest()) {
+                    // The claim sits on the battle page.
+                    BackToBattle();
+                    Wait(0.2);
+                }
+                continue;
+            }
+            engine::Node* target = Guide().EffectiveTarget();
+            const std::string name = target ? target->Name() : std::string();
+            if (step == 17000 || (name == "btnQuestDetail" && Quests().CurrentQuest() &&
+                                  !Quests().IsQuestClaimable)) {
+                // The guide waits on what the quest asks: the bag's finds, skills, a fight.
+                if (!OnBattlePage()) {
+                    BackToBattle();
+                }
+                if (UseTheBag() || UpgradeSkills()) {
+                    continue;
+                }
+                BackToBattle();
+                Fight(3);
+                TryBoss();
+                continue;
+            }
+            if (name == "battleTouch") {
+                Fight(1);
+                continue;
+            }
+            if (name == "btnUpgrade") {
+                // The skill page is open on the fist: upgrade it once it is affordable.
+                const auto skill = SkillManager::Instance()->GetSkill(8);
+                if (skill && Coin() >= skill->UpgradeCost().ToDouble()) {
+                    Press(*target);
+                } else {
+                    Press("tabBattle", 0.5);
+                    Fight(5);
+                    Press("tabSkill", 0.5);
+                }
+                continue;
+            }
+            if (name == "btnBoss") {
+                if (!Press(*target, 0.4)) {
+                    ClearTheScreen();
+                }
+                continue;
+            }
+            if (target && target->ActiveInHierarchy()) {
+                ++presses;
+                if (!Press(*target, 0.5)) {
+                    ClearTheScreen();
+                    Fight(0.5);
+                }
+                continue;
+            }
+            // A boss preview the guide opened: fight it.
+            if (Visible("btnConfirm") && Visible("bossDetailPop")) {
+                BossFight();
+                continue;
+            }
+            ClearTheScreen();
+            BackToBattle();
+            Fight(1);
+        }
+        if (!Guide().IsComplete()) {
+            return Stuck(fmt::format("the guide never ended (step {})", Guide().CurrentStepID));
+        }
+        ClearTheScreen();
+        BackToBattle();
+        return true;
+    }
+
+    // ---- a run ----
+
+    bool PlayRun(std::vector<double>& levels) {
+        mLevels = &levels;
+        const double limit = mOptions.maxRunHours * 3600;
+        const double runStart = mRunStart;
+        double nextSpend = Now();
+        while (!Levels().CanRebirth()) {
+            if (Now() - runStart > limit) {
+                return Stuck("the run took too long");
+            }
+            if (!PlayAWhile(nextSpend)) {
+                return false;
+            }
+        }
+        levels.push_back(Now() - mLevelStart);  // the last level, cleared
+        mLevels = nullptr;
+        return true;
+    }
+    bool PlayUntilLevel(int level, std::vector<double>& levels) {
+        mLevels = &levels;
+        double nextSpend = Now();
+        while (Levels().CurrentLevel() < level) {
+            if (Now() - mRunStart > 3600) {
+                return Stuck("run two's first boss held out for an hour");
+            }
+            if (!PlayAWhile(nextSpend)) {
+                return false;
+            }
+        }
+        mLevels = nullptr;
+        return true;
+    }
+    bool PlayAWhile(double& nextSpend) {
+        ClearTheScreen();
+        BackToBattle();
+        if (!OnBattlePage()) {
+            Wait(1);
+            if (!OnBattlePage()) {
+                ++mOffPage;
+                if (mOffPage > 30) {
+                    return Stuck("the battle page never came back");
+                }
+                return true;
+            }
+        }
+        mOffPage = 0;
+        ClaimQuest();
+        if (Now() >= nextSpend) {
+            UseTheBag();
+            UpgradeSkills();
+            Cultivate();
+            BackToBattle();
+            nextSpend = Now() + kSpendEvery;
+        }
+        TryBoss();
+        // Mostly an idle game: auto-attack fights while the player taps now and then.
+        Fight(kTapBurst);
+        Wait(kIdleBetweenBursts, kFightFrame);
+        NoteLevel();
+        return true;
+    }
+
+    // The boss, when the hero looks strong enough: the preview's power estimate when it gives
+    // one, else the kill time of a minion scaled by the boss's health against its time limit. A
+    // lost fight waits for more power.
+    void TryBoss() {
+        auto* battle = BattleManager::Instance();
+        if (!Visible("btnBoss") || battle->CurrentStageState() == BattleStageMode::BossChallenge) {
+            return;
+        }
+        const double power = AttributeManager::Instance()->TotalPower().ToDouble();
+        if (power < mPowerAfterLoss * 1.15) {
+            return;
+        }
+        const double needed = Levels().GetEstimatePowerNeededForBoss().ToDouble();
+        if (needed > 0) {
+            if (power < needed * kBossCourage) {
+                return;
+            }
+        } else {
+            const double hits = battle->GetHitsPerKill();
+            const double minionHp = Levels().GetCurrentMinionHP().ToDouble();
+            const double bossHp = Levels().GetCurrentBossHP().ToDouble();
+            const double rate =
+                std::clamp(AttributeManager::Instance()->GetMaxAtkSpeed(), 1.0, kBossTapsPerSecond);
+            const double seconds = minionHp > 0 ? hits * bossHp / minionHp / rate : 1e9;
+            const double limit = battle->BossTimeLimit() > 0 ? battle->BossTimeLimit() : 30.0;
+            if (seconds > limit * 1.2) {
+                return;
+            }
+        }
+        if (!Press("btnBoss", 0.4)) {
+            ClearTheScreen();
+            return;
+        }
+        if (Visible("btnConfirm")) {
+            BossFight();
+        } else {
+            ClearTheScreen();
+        }
+    }
+    // From the boss preview: its challenge button, taps until the result, and the result's way on.
+    void BossFight() {
+        ++mReport.bossAttempts;
+        Press("btnConfirm", 0.2);
+        const double step = 1.0 / kBossTapsPerSecond;
+        for (int i = 0; i < 4000; ++i) {
+            if (Visible("btnWinContinue") || Visible("btnFailContinue")) {
+                break;
+            }
+            mDriver->Tap("battleTouch");
+            Wait(step, kFightFrame);
+        }
+        if (Visible("btnWinContinue")) {
+            ++mReport.bossWins;
+            mPowerAfterLoss = 0;
+            Press("btnWinContinue", 0.6);
+            if (Visible("btnNext")) {
+                Press("btnNext", 0.6);
+            }
+        } else if (Visible("btnFailContinue")) {
+            mPowerAfterLoss = AttributeManager::Instance()->TotalPower().ToDouble();
+            Press("btnFailContinue", 0.6);
+        }
+        ClearTheScreen();
+        NoteLevel();
+    }
+
+    // ---- spending ----
+
+    // The skill page: each style's skills, upgraded while the coin lasts, cheapest first.
+    bool UpgradeSkills() {
+        auto* skills = SkillManager::Instance();
+        if (!Guide().IsSkillUnlocked() || !Visible("tabSkill")) {
+            return false;
+        }
+        bool any = false;
+        for (const auto& skill : skills->SkillList()) {
+            if (skills->CheckSkillUpgradable(skill.get())) {
+                any = true;
+            }
+        }
+        if (!any) {
+            return false;
+        }
+        Press("tabSkill", 0.4);
+        SkillView* page = mUi->skills;
+        if (!page || !mUi->navigation->IsPageActive(page)) {
+            return false;
+        }
+        bool upgraded = false;
+        for (std::size_t c = 0; c < page->categoryBtns.size(); ++c) {
+            SkillCategoryTab* tab = page->categoryBtns[c];
+            if (!tab || !tab->btn || !Shown(tab->btn)) {
+                continue;
+            }
+            if (skills->GetUpgradableSkillCount(tab->category) == 0) {
+                continue;
+            }
+            Press(*tab->btn, 0.2);
+            const std::vector<SkillNameTab*> rows = page->mSkills;
+            for (SkillNameTab* row : rows) {
+                if (!row || !row->BindingSkill ||
+                    !skills->CheckSkillUpgradable(row->BindingSkill.get())) {
+                    continue;
+                }
+                if (row->btn) {
+                    Press(*row->btn, 0.1);
+                }
+                for (int i = 0; i < 200 && skills->CheckSkillUpgradable(row->BindingSkill.get());
+                     ++i) {
+                    if (!Press("btnUpgrade", 0.05)) {
+                        break;
+                    }
+                    upgraded = true;
+                    if (Visible("msgBoxRoot")) {
+                        // The advertisement offer: a player saving coin says no.
+                        if (!Press("msgBoxBtnCancel", 0.2)) {
+                            Press("btnX", 0.2);
+                        }
+                        break;
+                    }
+                }
+            }
+        }
+        Press("tabBattle", 0.4);
+        return upgraded;
+    }
+
+    // The bag: what its badge marks as ready (books to learn, parts to merge, goods to exchange)
+    // and equipment of a better quality than what the hero wears.
+    bool UseTheBag() {
+        auto* inventory = Inventory::Instance();
+        if (!Guide().IsInventoryUnlocked() || !Visible("tabInventory")) {
+            return false;
+        }
+        if (inventory->GetAllItems().empty()) {
+            return false;
+        }
+        Press("tabInventory", 0.4);
+        InventoryView* bag = mUi->inventory;
+        if (!bag || !mUi->navigation->IsPageActive(bag)) {
+            return false;
+        }
+        bool used = false;
+        std::set<const Item*> looked;
+        for (int guard = 0; guard < 60; ++guard) {
+            bool acted = false;
+            for (const ItemPtr& item : std::vector<ItemPtr>(inventory->GetAllItems())) {
+                if (!item || item->IsEquiped || looked.count(item.get())) {
+                    continue;
+                }
+                looked.insert(item.get());
+                if (!WorthUsing(item)) {
+                    continue;
+                }
+                InventorySlot* cell = bag->GetSlotByItem(item);
+                if (!cell || !Press(*cell, 0.1)) {
+                    continue;
+                }
+                ItemDetailView* detail = bag->itemDetails;
+                if (!detail || detail->BindingItem != item) {
+                    continue;
+                }
+                if (Visible("btnUse") && Press("btnUse", 0.2)) {
+                    used = true;
+                    acted = true;
+                    ClearTheScreen();
+                    break;  // the bag changed under the loop
+                }
+            }
+            if (!acted) {
+                break;
+            }
+        }
+        Press("tabBattle", 0.4);
+        return used;
+    }
+    // Equipment is compared by its main value at its forge level, within the same part.
+    static bool WorthUsing(const ItemPtr& item) {
+        const ItemData* data = item->Prototype;
+        if (!data) {
+            return false;
+        }
+        auto* inventory = Inventory::Instance();
+        if (const auto* book = dynamic_cast<const BookItem*>(data)) {
+            const SkillData* skill =
+                TableManager::Instance()->table_skill.GetSkillByID(book->skillID);
+            return skill && SkillManager::Instance()->IsSkillReadyToLearn(skill, true) ==
+                                SkillLearnRsp::None;
+        }
+        if (const auto* equipment = dynamic_cast<const EquipmentItem*>(data)) {
+            const ItemPtr worn = inventory->GetEquipmentOfPart(equipment->Part());
+            const auto* wornData =
+                worn ? dynamic_cast<const EquipmentItem*>(worn->Prototype) : nullptr;
+            if (!wornData) {
+                return true;
+            }
+            return equipment->GetMainValue(item->Level).ToDouble() >
+                   wornData->GetMainValue(worn->Level).ToDouble() * 1.05;
+        }
+        if (data->subType == ItemSubType::GoodsPart || data->subType == ItemSubType::BookPart) {
+            return inventory->CheckItemMerge(item);
+        }
+        return data->subType == ItemSubType::Goods || data->subType == ItemSubType::VipToken;
+    }
+
+    // The cultivation screen: a breakthrough whenever the qi is full, and the milestones.
+    void Cultivate() {
+        auto* cultivation = CultivationManager::Instance();
+        if (!cultivation || !cultivation->IsCultivationUnlocked()) {
+            return;
+        }
+        if (!cultivation->CheckCanUpgrade() && !cultivation->CheckMilestoneUnlockable()) {
+            return;
+        }
+        if (!Press("btnCultivation", 0.5)) {
+            return;
+        }
+        for (int i = 0; i < 10 && cultivation->CheckCanUpgrade(); ++i) {
+            if (!Press("btnUpgrade", 0.3)) {
+                break;
+            }
+            if (!Press("btnUCConfirm", 0.2)) {
+                break;
+            }
+            Wait(4.5);
+        }
+        if (cultivation->CheckMilestoneUnlockable() && Press("btnOverview", 0.4)) {
+            for (int i = 0; i < 8 && Visible("btnUnlock"); ++i) {
+                if (!Press("btnUnlock", 0.2)) {
+                    break;
+                }
+                ClearTheScreen();
+            }
+            if (Visible("btnBoardBack")) {
+                Press("btnBoardBack", 0.3);
+            }
+        }
+        if (Visible("btnBack")) {
+            Press("btnBack", 0.3);
+        }
+    }
+
+    // ---- the end of a run ----
+
+    bool Rebirth() {
+        ClearTheScreen();
+        if (!Shown(mUi->rebirthPop)) {
+            if (!Visible("btnRebirth")) {
+                return Stuck("no way to the rebirth");
+            }
+            Press("btnRebirth", 0.5);
+        }
+        // The free relic, from the board the pop-up leads to.
+        if (!Press("btnGotoRelicView", 0.5) || !mUi->relics || !mUi->relics->IsShown()) {
+            return Stuck("the relic board did not open");
+        }
+        std::uniform_int_distribution<int> pick(0, 11);
+        const std::string node = fmt::format("node{}", pick(mRandom));
+        if (!Press(node, 0.2) && !Press("node1", 0.2)) {
+            return Stuck("no relic to pick");
+        }
+        Press("btnCreate", 0.3);
+        if (RelicManager::Instance()->GetOwnedRelics().empty()) {
+            return Stuck("the free relic was not made");
+        }
+        Press("btnBack", 0.3);
+        ClearTheScreen();
+        if (!Shown(mUi->rebirthPop)) {
+            Press("btnRebirth", 0.5);
+        }
+        Press("btnGetReward", 0.3);
+        if (!Levels().HasClaimedNGReward()) {
+            return Stuck("the run's tokens were not claimed");
+        }
+        if (!Press("btnConfirm", 0.1) || !mGame->IsRebirthRunning()) {
+            return Stuck("the rebirth did not start");
+        }
+        for (int i = 0; i < 60 && mGame->IsRebirthRunning(); ++i) {
+            Wait(0.5);
+        }
+        if (Levels().NGCount() != 2) {
+            return Stuck("the rebirth did not end in run two");
+        }
+        TalentView* pop = mUi->talentPop;
+        for (int i = 0; i < 10 && !Shown(pop); ++i) {
+            Wait(0.5);
+        }
+        if (!Shown(pop) || pop->candidates.empty()) {
+            return Stuck("no talent to choose");
+        }
+        std::uniform_int_distribution<std::size_t> card(0, pop->candidates.size() - 1);
+        Press(*pop->candidates[card(mRandom)], 0.3);
+        Press(*pop->btnConfirm, 0.4);
+        if (!TalentManager::Instance()->HasCurrentTalent()) {
+            return Stuck("the talent was not taken");
+        }
+        mReport.talent = static_cast<int>(TalentManager::Instance()->CurrentTalent()->id);
+        ClearTheScreen();
+        return true;
+    }
+
+    static constexpr double kFrame = 0.05;
+    static constexpr double kFightFrame = 0.2;
+    static constexpr double kScanEvery = 60;
+    static constexpr double kTapsPerSecond = 5;
+    static constexpr double kBossTapsPerSecond = 5;
+    static constexpr double kTapBurst = 1;
+    static constexpr double kIdleBetweenBursts = 19;
+    static constexpr double kSpendEvery = 45;
+    // The share of the preview's power estimate at which the player tries the boss.
+    static constexpr double kBossCourage = 0.85;
+
+    PlayOptions mOptions;
+    TemplateWarningWatch mWarnings;
+    std::mt19937 mRandom;
+    std::unique_ptr<engine::testing::Driver> mDriver;
+    Game* mGame = nullptr;
+    UIGame* mUi = nullptr;
+    PlayReport mReport;
+    std::string mStuck;
+    base::LogSink mPreviousSink;
+    std::mutex mLogMutex;
+    std::vector<std::string> mErrors;
+    std::set<std::string> mSeenFaults;
+    std::set<int> mRestartedOn;
+    double mPlayed = 0;
+    double mSinceScan = 0;
+    double mRunStart = 0;
+    double mLevelStart = 0;
+    int mLevel = 1;
+    std::vector<double>* mLevels = nullptr;
+    double mPowerAfterLoss = 0;
+    int mOffPage = 0;
+};
+
+}  // namespace
+
+PlayReport PlayCampaign(const PlayOptions& options) {
+    Bot bot(options);
+    return bot.Play();
+}
+
+}  // namespace campaign

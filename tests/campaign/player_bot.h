@@ -1,0 +1,59 @@
+#pragma once
+// A seeded player who plays the whole game from a fresh install, the way a person would: every
+// action is a press on what the screen shows (through the driver's real hit-testing), and what it
+// reads of the managers only decides where to press next. It follows the new-player guide, fights
+// and challenges each boss, claims the quest line, spends its coin on skills and its finds in the
+// bag, climbs the cultivation ladder, and at the end of the run takes the free relic, claims the
+// run's tokens, is reborn and picks a talent. Meanwhile it watches the screen: a text key shown
+// raw, an error in the log or a warning of the screen templates is a fault of the game.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::testing {
+class Driver;
+}
+
+namespace campaign {
+
+struct PlayOptions {
+    std::uint64_t seed = 1;
+    std::filesystem::path dataDir;  // a fresh folder when empty
+    // How far to play: stop once run two's first boss falls, or play run two to its last boss.
+    bool wholeSecondRun = false;
+    // The longest game time allowed per run, in hours; past it the run counts as stuck.
+    double maxRunHours = 14;
+    // Quit and start again each time the guide moves to a new step, and stop once it ends.
+    bool restartAtEveryGuideStep = false;
+    bool guideOnly = false;
+};
+
+// A quit on a guide step and the step the next start resumed on.
+struct GuideRestart {
+    int quitOn = 0;
+    int resumedOn = 0;
+};
+
+struct PlayReport {
+    bool finished = false;
+    std::string stuck;                 // why the bot stopped, when it did not finish
+    std::vector<std::string> faults;   // raw keys, errors and template warnings seen
+    double firstBossSeconds = 0;       // game time from the first start to the first boss win
+    double firstRebirthSeconds = 0;    // game time of run one, start to rebirth
+    double secondRunSeconds = 0;       // game time of run two, rebirth to its last boss
+    std::vector<double> levelSeconds;  // run one: game time spent on each level
+    std::vector<double> secondLevelSeconds;
+    int bossAttempts = 0;
+    int bossWins = 0;
+    int talent = 0;  // the talent picked for run two
+    std::vector<GuideRestart> guideRestarts;
+    double guideSeconds = 0;  // game time of the guide
+};
+
+PlayReport PlayCampaign(const PlayOptions& options);
+
+}  // namespace campaign

@@ -1,0 +1,321 @@
+// A seeded monkey on the phone build: taps (on buttons and anywhere), drags, backgrounds and
+// restarts, with a back end that turns slow, silent or wrong and a wall clock that jumps both
+// ways. Whatever it does, no balance may turn negative or non-finite, and once the server behaves
+// and the monkey lets go, no touch-swallowing mask and no pause may be left behind.
+// MOXIAN_MONKEY_ACTIONS sets the number of actions per start (default 150), MOXIAN_MONKEY_SEED
+// the seed.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "apps/moxian/phone_services.h"
+#include "base/clock.h"
+#include "engine/http/http_client.h"
+#include "engine/scene/node.h"
+#include "engine/testing/driver.h"
+#include "engine/ui/button.h"
+#include "game/combat/level/level_manager.h"
+#include "game/core/game.h"
+#include "game/core/game_scene.h"
+#include "game/economy/resource_entry.h"
+#include "game/economy/wallet/wallet_manager.h"
+#include "game/online/cloud/cloud_sync_manager.h"
+#include "game/platform/android/platform_native_android.h"
+#include "game/platform/platform_sdk.h"
+#include "game/progression/guide/guide_manager.h"
+#include "game/save/save_manager.h"
+#include "standins/game_backend/game_backend_standin.h"
+#include "support/qt_pump.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Tolvo::GameState;
+
+int EnvInt(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
+}
+
+void CollectButtons(engine::Node& node, std::vector<engine::Node*>& out) {
+    if (!node.ActiveInHierarchy()) {
+        return;
+    }
+    if (node.GetComponent<engine::Button>() != nullptr) {
+        out.push_back(&node);
+    }
+    for (const auto& child : node.Children()) {
+        CollectButtons(*child, out);
+    }
+}
+
+struct PhoneMonkey : testing::Test {
+    standins::GameBackendStandin backend;
+    testsupport::TempDir folder;
+    std::unique_ptr<engine::testing::Driver> driver;
+    std::shared_ptr<moxian::PhoneServices> services;
+    Tolvo::Game* game = nullptr;
+    std::mt19937 random;
+    base::Ticks clockAtClose = 0;
+    int restarts = 0;
+    int backgrounds = 0;
+    int jumps = 0;
+    int failedStarts = 0;
+    std::set<std::string> tapped;
+
+    PhoneMonkey() { backend.Start(); }
+    ~PhoneMonkey() override { Close(); }
+
+    void Close() {
+        if (driver) {
+            clockAtClose = driver->Clock().UtcNow();
+        }
+        Tolvo::PlatformSDK::Shutdown();
+        services.reset();
+        driver.reset();
+    }
+    void Open() {
+        Close();
+        engine::testing::DriverOptions options;
+        options.dataDir = folder.Path();
+        driver = std::make_unique<engine::testing::Driver>(options);
+        if (clockAtClose != 0) {
+            // A restart carries on from the clock the last run ended on.
+            driver->Clock().JumpWallClock(clockAtClose - driver->Clock().UtcNow());
+        }
+        backend.MapInto(driver->GetScene().Http().Hosts());
+        services = moxian::MakePhoneServices(driver->GetScene(), driver->DataDir());
+        Tolvo::PlatformSDK::SetBuild(Tolvo::AndroidPlatformBuild());
+        Tolvo::GameSceneOptions scene;
+        scene.skipCloud = false;
+        game = &Tolvo::BuildGameScene(driver->GetScene(), scene);
+    }
+    bool Until(const std::function<bool()>& done, double dt = 1.0 / 30) {
+        return testsupport::PumpUntil(
+            [&] {
+                driver->Step(dt);
+                return done();
+            },
+            std::chrono::seconds(60));
+    }
+    bool Playing() const {
+        const auto* cloud = Tolvo::CloudSyncManager::Instance();
+        return game->CurrentGameState() == GameState::Playing && cloud && !cloud->IsBootstrapping();
+    }
+    void OpenAndPlay() {
+        Open();
+        ASSERT_TRUE(Until([&] { return Playing(); })) << "the game never came to play";
+    }
+
+    int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+    double Between(double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    }
+    base::Vec2 AnyPoint() {
+        const base::Vec2 size = driver->GetScene().DesignSize();
+        return {static_cast<float>(Between(0, size.x)), static_cast<float>(Between(0, size.y))};
+    }
+
+    void CheckBalances(const std::string& after) {
+        const auto* wallet = Tolvo::WalletManager::Instance();
+        if (!wallet) {
+            return;
+        }
+        for (int id = 1; id <= static_cast<int>(Tolvo::CurrencyID::ShopRefreshPoint); ++id) {
+            const base::BigDouble balance = wallet->GetBalance(id);
+            ASSERT_TRUE(std::isfinite(balance.Mantissa()))
+                << "currency " << id << " after " << after;
+            ASSERT_FALSE(balance < base::BigDouble(0)) << "currency " << id << " after " << after;
+        }
+    }
+
+    // One random action; its name for the failure message.
+    std::string Act() {
+        switch (Pick(10)) {
+            case 0:
+            case 1:
+            case 2: {
+                std::vector<engine::Node*> buttons;
+                driver->GetScene().Layout();
+                CollectButtons(driver->GetScene().Root(), buttons);
+                if (buttons.empty()) {
+                    return "no button";
+                }
+                engine::Node* button =
+                    buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
+                const std::string name = button->Name();
+                tapped.insert(name);
+                driver->TapAt(button->LocalToScene({0, 0}));
+                driver->Step(1.0 / 30);
+                return "tap " + name;
+            }
+            case 3:
+                driver->TapAt(AnyPoint());
+                driver->Step(1.0 / 30);
+                return "tap anywhere";
+            case 4: {
+                std::vector<base::Vec2> path;
+                for (int i = 0, n = 2 + Pick(8); i < n; ++i) {
+                    path.push_back(AnyPoint());
+                }
+                driver->DragPath(path);
+                return "drag";
+            }
+            case 5:
+                driver->Run(Between(0.1, 3.0), 1.0 / 30);
+                return "wait";
+            case 6: {
+                ++backgrounds;
+                auto& scene = driver->GetScene();
+                scene.NotifyFocus(false);
+                scene.NotifyPause(true);
+                driver->Clock().JumpWallClock(
+                    static_cast<base::Ticks>(Between(1, 4 * 3600) * base::kTicksPerSecond));
+                driver->Step(1.0 / 30);
+                scene.NotifyPause(false);
+                scene.NotifyFocus(true);
+                driver->Step(1.0 / 30);
+                return "background";
+            }
+            case 7: {
+                ++jumps;
+                // Both ways: a user setting the device clock back or ahead.
+                const double hours = Between(-48, 48);
+                driver->Clock().JumpWallClock(
+                    static_cast<base::Ticks>(hours * 3600 * base::kTicksPerSecond));
+                driver->Step(1.0 / 30);
+                return "clock jump";
+            }
+            case 8: {
+                using Kind = standins::Fault::Kind;
+                auto& server = backend.Server();
+                switch (Pick(5)) {
+                    case 0:
+                        server.SetFault("", "", {Kind::Slow, std::chrono::milliseconds(300)});
+                        return "server slow";
+                    case 1:
+                        // Silent for longer than the client waits for anything that has a time
+                        // limit; the stand-in's threads are free again afterwards.
+                        server.SetFault("", "", {Kind::Slow, std::chrono::seconds(12)});
+                        return "server silent";
+                    case 2:
+                        server.SetFault("", "", {Kind::Wrong});
+                        return "server wrong";
+                    case 3:
+                        server.SetFault("", "", {Kind::Status, {}, 500});
+                        return "server error";
+                    default:
+                        server.ClearFaults();
+                        return "server fine";
+                }
+            }
+            default:
+                if (Pick(8) != 0) {
+                    driver->Step(1.0 / 30);
+                    return "frame";
+                }
+                ++restarts;
+                Open();
+                driver->Run(Between(0.5, 5.0), 1.0 / 30);
+                return "restart";
+        }
+    }
+
+    // Taps what a player would to get back to the game (a save conflict keeps the phone's
+    // save), letting real time pass for the network; true once the game plays unpaused.
+    bool TrySettle() {
+        const auto settled = [&] { return Playing() && !game->IsGamePaused(); };
+        for (int i = 0; i < 12 && !settled(); ++i) {
+            for (const char* close :
+                 {"localBtnConfirm", "msgBoxBtnOK", "btnClose", "btnX", "btnBack", "btnOK"}) {
+                if (driver->Find(close)) {
+                    driver->Tap(close);
+                    break;
+                }
+            }
+            testsupport::PumpUntil(
+                [&] {
+                    driver->Step(1.0 / 20);
+                    return settled();
+                },
+                std::chrono::seconds(3));
+        }
+        return settled();
+    }
+
+    // With the server well again and nobody touching, the game must come back to play: no
+    // mask left up, no pause left on, and whatever is open closable.
+    void CheckSettles(const std::string& after) {
+        backend.Server().ClearFaults();
+        driver->Run(40.0, 1.0 / 20);
+        if (!TrySettle()) {
+            // A start whose back-end login failed stays on its network error (and one whose
+            // login is still unanswered waits) until the player starts the game again; so does
+            // the monkey.
+            ++failedStarts;
+            Open();
+            TrySettle();
+        }
+        const engine::Node* mask = driver->Find("blockMaskRoot");
+        EXPECT_TRUE(mask == nullptr || !mask->ActiveInHierarchy())
+            << "a mask stuck after " << after;
+        EXPECT_FALSE(game->IsGamePaused()) << "a pause stuck after " << after;
+        const auto* cloud = Tolvo::CloudSyncManager::Instance();
+        EXPECT_TRUE(Playing()) << "the game did not come back to play after " << after << " (state "
+                               << static_cast<int>(game->CurrentGameState()) << ", cloud "
+                               << (cloud ? "" : "missing ")
+                               << (cloud && cloud->IsBootstrapping() ? "bootstrapping" : "") << ")";
+    }
+
+    void RunMonkey(unsigned seed) {
+        random.seed(static_cast<unsigned>(EnvInt("MOXIAN_MONKEY_SEED", 4711)) + seed);
+        const int actions = EnvInt("MOXIAN_MONKEY_ACTIONS", 150);
+        std::string last = "start";
+        for (int i = 0; i < actions; ++i) {
+            last = Act();
+            CheckBalances(last);
+            if (HasFatalFailure()) {
+                return;
+            }
+            if ((i + 1) % 1000 == 0) {
+                CheckSettles(last);
+            }
+        }
+        CheckSettles(last);
+        std::printf(
+            "%d actions: %d restarts (%d more after a failed login), %d backgrounds, %d clock "
+            "jumps, %zu buttons tapped\n",
+            actions, restarts, failedStarts, backgrounds, jumps, tapped.size());
+    }
+};
+
+TEST_F(PhoneMonkey, FromANewSave) {
+    OpenAndPlay();
+    Tolvo::GuideManager::Instance()->CompleteAllGuides();
+    RunMonkey(0);
+}
+
+TEST_F(PhoneMonkey, FromALateSave) {
+    OpenAndPlay();
+    Tolvo::GuideManager::Instance()->CompleteAllGuides();
+    // Far along: a late level and rich balances, written and taken up by a restart.
+    Tolvo::LevelManager::Instance()->SetLevel(40);
+    auto* wallet = Tolvo::WalletManager::Instance();
+    wallet->SetBalance(Tolvo::CurrencyID::Coin, base::BigDouble(3.5e18));
+    wallet->SetBalance(Tolvo::CurrencyID::Gem, base::BigDouble(90000));
+    wallet->SetBalance(Tolvo::CurrencyID::NgToken, base::BigDouble(40));
+    Tolvo::SaveManager::Instance()->ForceSave();
+    OpenAndPlay();
+    RunMonkey(1);
+}
+
+}  // namespace
