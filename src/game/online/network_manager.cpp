@@ -209,8 +209,9 @@ void NetworkManager::Send(const std::string& endpoint, std::string body, bool wi
     if (withPlayerId && !mPlayerID.empty()) {
         request.headers.emplace_back("X-Player-ID", mPlayerID);
     }
-    if (timeoutSeconds > 0) {
-        request.timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
+    const float seconds = timeoutSeconds > 0 ? timeoutSeconds : NetworkDefine::DEFAULT_TIME_OUT;
+    if (seconds > 0) {
+        request.timeout = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
     }
     scene->Http().Send(
         std::move(request),
