@@ -626,6 +626,15 @@ std::string GameBackendService::SavedText(const std::string& openId) {
     return find.Step() ? find.Text(0) : std::string();
 }
 
+void GameBackendService::DamageSave(const std::string& openId) {
+    std::lock_guard guard(mMutex);
+    Statement write(mDb.get(),
+                    "UPDATE saves SET game_save = '{damaged', revision = revision + 1 WHERE "
+                    "openid = ?");
+    write.Bind(1, openId);
+    write.Step();
+}
+
 void GameBackendService::SetDelayCloudSync(bool delay) {
     std::lock_guard guard(mMutex);
     mDelayCloudSync = delay;

@@ -168,4 +168,27 @@ TEST_F(SaveConflictJourney, EachChoiceEndsWithThatSaveOnBothDevices) {
     EXPECT_EQ(Tolvo::SaveManager::Instance()->CloudMetas().revision, 3);
 }
 
+TEST_F(SaveConflictJourney, ACloudSaveThatDoesNotLoadKeepsTheDialogWaitingForTheLocalSide) {
+    Device& a = Open(folderA, "device-c");
+    ASSERT_TRUE(a.Playing());
+    a.Earn(100);
+    a.SwitchAway(backend, 1);
+    a.Earn(30);
+    const std::string kept = a.Coins();
+    const std::string openid = Tolvo::NetworkManager::Instance()->OpenID();
+    backend.Service().DamageSave(openid);
+
+    Device& again = Open(folderA, "device-c");
+    ASSERT_TRUE(again.Asking());
+    ASSERT_TRUE(again.driver->Tap("cloudBtnConfirm"));
+    again.Run(1);
+    // The failed choice is not the end of the start-up: still asking, not playing.
+    EXPECT_TRUE(again.Asking());
+    EXPECT_FALSE(again.Playing());
+    ASSERT_TRUE(again.driver->Tap("localBtnConfirm"));
+    ASSERT_TRUE(again.Until([&] { return again.Playing(); }));
+    EXPECT_EQ(again.driver->Find("conflictQueryView"), nullptr);
+    EXPECT_EQ(again.Coins(), kept);
+}
+
 }  // namespace
