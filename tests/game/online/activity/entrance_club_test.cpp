@@ -28,21 +28,19 @@ bool Shown(Tolvo::UIButton* button) {
     return button && button->GetNode().ActiveInHierarchy();
 }
 
-// Opens a pop-up by its layout button, which only a host shows.
+// Opens a pop-up by tapping its layout button.
 bool OpenBy(engine::testing::Driver& driver, Tolvo::UIButton* button, const char* name) {
     if (!button) {
         return false;
     }
-    button->GetNode().SetActive(true);
-    driver.Step();
     const bool tapped = driver.Tap(name);
     driver.Step(0.3);
     return tapped;
 }
 
-TEST_F(ActivityGame, TheLayoutButtonsOfBothPopupsStartHidden) {
-    EXPECT_FALSE(Ui().btnDailyEntrance->GetNode().ActiveSelf());
-    EXPECT_FALSE(Ui().btnClub->GetNode().ActiveSelf());
+TEST_F(ActivityGame, TheLayoutButtonsOfBothPopupsShowAndThePopupsStartHidden) {
+    EXPECT_TRUE(Shown(Ui().btnDailyEntrance));
+    EXPECT_TRUE(Shown(Ui().btnClub));
     EXPECT_FALSE(Ui().dailyEntrancePop->GetNode().ActiveSelf());
     EXPECT_FALSE(Ui().dailyInteractPop->GetNode().ActiveSelf());
 }
