@@ -18,6 +18,9 @@ struct NetworkDefine {
     // The distribution channel, sent as "X-Channel-ID". The platform facade replaces it with the
     // build profile's channel at start-up, before any request is made.
     static inline std::string CHANNEL_ID = "default";
+    // Would answer the cloud save and leaderboard pulls from a `FakeProtocolCollection` in place
+    // of the back end; off, and read nowhere.
+    static constexpr bool MOCK_TESTING = false;
 };
 
 // The host of the default base address, where the in-process stand-in is mapped.
