@@ -351,9 +351,11 @@ Item {
                             text: "邀友"
                             iconSource: "qrc:/art/buttons/record.svg"
                         }
-                        // The entry-point gifts and the club; their pop-ups start hidden.
+                        // The entry-point gifts and the club: placed hidden; no host of
+                        // this build shows them.
                         RoundButton {
                             id: btnDailyEntrance
+                            visible: false
                             size: 100
                             ring: Theme.gold
                             textKey: "main_daily_entrance"
@@ -362,6 +364,7 @@ Item {
                         }
                         RoundButton {
                             id: btnClub
+                            visible: false
                             size: 100
                             ring: Theme.gold
                             textKey: "main_club"

@@ -28,19 +28,21 @@ bool Shown(Tolvo::UIButton* button) {
     return button && button->GetNode().ActiveInHierarchy();
 }
 
-// Opens a pop-up by tapping its layout button.
+// Opens a pop-up by its layout button, which only a host shows.
 bool OpenBy(engine::testing::Driver& driver, Tolvo::UIButton* button, const char* name) {
     if (!button) {
         return false;
     }
+    button->GetNode().SetActive(true);
+    driver.Step();
     const bool tapped = driver.Tap(name);
     driver.Step(0.3);
     return tapped;
 }
 
-TEST_F(ActivityGame, TheLayoutButtonsOfBothPopupsShowAndThePopupsStartHidden) {
-    EXPECT_TRUE(Shown(Ui().btnDailyEntrance));
-    EXPECT_TRUE(Shown(Ui().btnClub));
+TEST_F(ActivityGame, TheLayoutButtonsOfBothPopupsStartHidden) {
+    EXPECT_FALSE(Ui().btnDailyEntrance->GetNode().ActiveSelf());
+    EXPECT_FALSE(Ui().btnClub->GetNode().ActiveSelf());
     EXPECT_FALSE(Ui().dailyEntrancePop->GetNode().ActiveSelf());
     EXPECT_FALSE(Ui().dailyInteractPop->GetNode().ActiveSelf());
 }
