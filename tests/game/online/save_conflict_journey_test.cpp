@@ -213,6 +213,7 @@ TEST_F(SaveConflictJourney, ANewerCloudSaveFoundInPlayIsOfferedAndTakingItRestar
     backend.Service().StoreOtherDevicePush(openid, other);
 
     // A sync in play, told through the game: the dialog, with the restart warning.
+    ASSERT_TRUE(a.Until([] { return !CloudSyncManager::Instance()->IsRuntimeSyncing(); }));
     CloudSyncManager::Instance()->Sync(Tolvo::CloudSyncSenario::AutoSync, nullptr);
     ASSERT_TRUE(a.Until([&] { return a.Asking(); }));
     EXPECT_TRUE(a.Playing());

@@ -311,8 +311,8 @@ TEST_F(LeaderboardGame, LevelsClearedInPlayGiveThePlayersOwnRowARank) {
         levels->AdvanceLevel();
     }
     Ui().HandleLevelHooks(false);
-    ASSERT_TRUE(backend.Server().WaitForRequests("/ranking/report_total_levels", 1,
-                                                 std::chrono::seconds(10)));
+    ASSERT_TRUE(
+        Until([&] { return backend.Server().CountRequests("/ranking/report_total_levels") > 0; }));
     Settle();
     ASSERT_TRUE(driver->Tap("btnLeaderboard"));
     LeaderboardView& page = *Ui().leaderboardPop;
