@@ -1,5 +1,6 @@
 // The game's back end as a program of its own, on loopback, so that several game processes can
-// share one: start it, then run each game with --backend http://127.0.0.1:PORT.
+// share one: start it, then run each game with --backend http://127.0.0.1:PORT. Its first line
+// of output is that address.
 
 #include <CLI/CLI.hpp>
 
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     CLI::App app{"墨仙录 back end (loopback stand-in)"};
     int port = 8642;
     std::filesystem::path database = "moxian-backend.sqlite";
-    app.add_option("--port", port, "loopback port to listen on")->check(CLI::Range(1, 65535));
+    app.add_option("--port", port, "loopback port to listen on (0: a free one)")
+        ->check(CLI::Range(0, 65535));
     app.add_option("--db", database, "SQLite file of accounts, saves, boards and gifts");
     CLI11_PARSE(app, argc, argv);
     std::signal(SIGINT, OnSignal);

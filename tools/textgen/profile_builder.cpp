@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace textgen {
 
@@ -22,10 +23,36 @@ struct TextFile {
     std::vector<std::pair<std::string, std::string>> texts;  // in the order written
 };
 
-bool IsKeyName(const std::string& key) {
+bool IsLowerSnake(std::string_view key) {
     return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
     });
+}
+
+// A text of a view's own code takes the view's type name: "code_" + the type name (a capital,
+// then letters and digits) + "_" + digits, as in "code_ConflictSummaryView_000".
+bool IsCodeKeyOfAType(std::string_view key) {
+    constexpr std::string_view prefix = "code_";
+    if (!key.starts_with(prefix)) {
+        return false;
+    }
+    const std::string_view rest = key.substr(prefix.size());
+    const auto split = rest.rfind('_');
+    if (split == std::string_view::npos || split == 0 || split + 1 == rest.size()) {
+        return false;
+    }
+    const std::string_view type = rest.substr(0, split);
+    const std::string_view number = rest.substr(split + 1);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isAlnum = [&](char c) {
+        return isDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    };
+    return type[0] >= 'A' && type[0] <= 'Z' && std::all_of(type.begin(), type.end(), isAlnum) &&
+           std::all_of(number.begin(), number.end(), isDigit);
+}
+
+bool IsKeyName(const std::string& key) {
+    return IsLowerSnake(key) || IsCodeKeyOfAType(key);
 }
 
 // One flat object of key -> text. The JSON reader keeps only the last of a doubled key, so

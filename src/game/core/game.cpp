@@ -364,6 +364,14 @@ std::shared_ptr<Game::ConflictAnswer> Game::HandleBootstrapResult(
         auto answer = std::make_shared<ConflictAnswer>();
         if (auto* overlay = Overlay()) {
             overlay->ShowConflictQueryBox(&*result, [answer](const CloudSyncResult* rsp) {
+                // A choice that failed leaves the dialog open with the conflict pending again:
+                // keep waiting for the next choice.
+                const auto* cloud = CloudSyncManager::Instance();
+                if (rsp && rsp->state != CloudSyncResult::State::Success && cloud &&
+                    cloud->ConflictInfo() && cloud->ConflictInfo()->IsPending()) {
+                    base::LogWarning("[Game] conflict choice failed; the dialog waits again");
+                    return;
+                }
                 *answer = rsp ? std::optional<CloudSyncResult>(*rsp) : std::nullopt;
             });
         } else {

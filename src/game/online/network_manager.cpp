@@ -209,8 +209,9 @@ void NetworkManager::Send(const std::string& endpoint, std::string body, bool wi
     if (withPlayerId && !mPlayerID.empty()) {
         request.headers.emplace_back("X-Player-ID", mPlayerID);
     }
-    if (timeoutSeconds > 0) {
-        request.timeout = std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000));
+    const float seconds = timeoutSeconds > 0 ? timeoutSeconds : NetworkDefine::DEFAULT_TIME_OUT;
+    if (seconds > 0) {
+        request.timeout = std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
     }
     scene->Http().Send(
         std::move(request),
@@ -735,9 +736,21 @@ base::Ticks NetworkManager::ParseTimeTokenToTicks(const std::string& tokenJson) 
         if (!(number > 0)) {
             return 0;
         }
+        // The bounds of the whole numbers; the whole part and the fraction apart, so that the
+        // ticks never pass through a double.
+        if (number >= 9.2e18) {
+            return 0;
+        }
         const double whole = std::floor(number);
-        const auto seconds = static_cast<base::Ticks>(whole);
-        return toLocal(base::kUnixEpochTicks + seconds * base::kTicksPerSecond +
+        const auto count = static_cast<std::int64_t>(whole);
+        if (count >= base::kUnixEpochTicks) {
+            return count;
+        }
+        if (count >= 1'000'000'000'000LL) {
+            return toLocal(base::kUnixEpochTicks + count * 10'000 +
+                           static_cast<base::Ticks>(std::llround((number - whole) * 1e4)));
+        }
+        return toLocal(base::kUnixEpochTicks + count * base::kTicksPerSecond +
                        static_cast<base::Ticks>(std::llround((number - whole) * 1e7)));
     }
     if (json->is_string()) {

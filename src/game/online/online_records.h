@@ -102,6 +102,55 @@ struct ChannelConfigData {
 };
 BOOST_DESCRIBE_STRUCT(ChannelConfigData, (), (channel_id))
 
+// A configuration of made-up replies for trying the client without a back end: one for the cloud
+// save pull and one for the leaderboard pull. Nothing selects it while `MOCK_TESTING` is off.
+struct FakeProtocolCollection {
+    // Where the made-up pull takes its save text from.
+    enum class SaveSource { Empty, CurrentLocal, Text };
+    // How its save time is formed: now, or the fixed `save_time`.
+    enum class TimeMode { Now, Fixed };
+    // How its hash is formed: from the save text, or the fixed `hash`.
+    enum class HashMode { FromText, Fixed };
+
+    struct PullReply {
+        float delay = 0.5f;  // seconds before the reply
+        int code = 0;
+        std::string message;
+        int revision = 1;
+        SaveSource save_source = SaveSource::CurrentLocal;
+        std::string save_text;  // with `SaveSource::Text`
+        TimeMode time_mode = TimeMode::Now;
+        std::int64_t save_time = 0;  // ticks, with `TimeMode::Fixed`
+        std::int64_t sync_time = 0;  // ticks; 0 takes the save time
+        HashMode hash_mode = HashMode::FromText;
+        std::string hash;  // with `HashMode::Fixed`
+        std::string device_info = "Fake Device";
+    };
+    // A generated list of fake players on every board: `player_count` rows named `name_prefix`
+    // and their rank, scores from `top_score` down by `score_step`.
+    struct RankingReply {
+        float delay = 0.5f;
+        int code = 0;
+        int player_count = 20;
+        std::string name_prefix = "Player";
+        double top_score = 1000;
+        double score_step = 10;
+        std::string avatar_url;
+    };
+
+    PullReply pull;
+    RankingReply ranking;
+};
+BOOST_DESCRIBE_ENUM(FakeProtocolCollection::SaveSource, Empty, CurrentLocal, Text)
+BOOST_DESCRIBE_ENUM(FakeProtocolCollection::TimeMode, Now, Fixed)
+BOOST_DESCRIBE_ENUM(FakeProtocolCollection::HashMode, FromText, Fixed)
+BOOST_DESCRIBE_STRUCT(FakeProtocolCollection::PullReply, (),
+                      (delay, code, message, revision, save_source, save_text, time_mode, save_time,
+                       sync_time, hash_mode, hash, device_info))
+BOOST_DESCRIBE_STRUCT(FakeProtocolCollection::RankingReply, (),
+                      (delay, code, player_count, name_prefix, top_score, score_step, avatar_url))
+BOOST_DESCRIBE_STRUCT(FakeProtocolCollection, (), (pull, ranking))
+
 // Replies read member by member: "code" and "message" (else "error") at the root, the rest from
 // "data" when present, else from the root. A member of the wrong type fails the whole reply.
 base::Expected<CloudSavePullRsp, std::string> ParseCloudSavePullRsp(std::string_view text);

@@ -626,6 +626,15 @@ std::string GameBackendService::SavedText(const std::string& openId) {
     return find.Step() ? find.Text(0) : std::string();
 }
 
+void GameBackendService::StoreOtherDevicePush(const std::string& openId, const std::string& text) {
+    std::lock_guard guard(mMutex);
+    Statement write(mDb.get(),
+                    "UPDATE saves SET game_save = ?, revision = revision + 1, save_time = "
+                    "save_time + ? WHERE openid = ?");
+    write.Bind(1, text).Bind(2, static_cast<std::int64_t>(base::kTicksPerSecond)).Bind(3, openId);
+    write.Step();
+}
+
 void GameBackendService::SetDelayCloudSync(bool delay) {
     std::lock_guard guard(mMutex);
     mDelayCloudSync = delay;

@@ -47,6 +47,9 @@ public:
                          double score);
     int SaveRevision(const std::string& openId);
     std::string SavedText(const std::string& openId);
+    // Another device's push of `text` over the stored save: the revision moves on by one and the
+    // save time by a second.
+    void StoreOtherDevicePush(const std::string& openId, const std::string& text);
     // Next logins of new accounts answer "delay_init_cloud_sync" with this value.
     void SetDelayCloudSync(bool delay);
     int FeedbackCount();

@@ -185,10 +185,10 @@ struct TwoDevices : testing::Test {
         world->cloud->Init();
         return *world;
     }
-    std::optional<CloudSyncResult> Bootstrap() {
+    std::optional<CloudSyncResult> Bootstrap(bool confirmOverride = false) {
         std::optional<CloudSyncResult> result;
         world->cloud->StartRoutine(
-            world->cloud->Bootstrap([&result](CloudSyncResult r) { result = r; }, false));
+            world->cloud->Bootstrap([&result](CloudSyncResult r) { result = r; }, confirmOverride));
         world->Pump([&] { return result.has_value(); });
         return result;
     }
@@ -269,6 +269,66 @@ TEST_F(TwoDevices, AFailingStallingOrRubbishServerLosesNoSaveAndTheRetrySucceeds
     EXPECT_EQ(backend.Service().SaveRevision(openid), 2);
     EXPECT_EQ(world->save->CloudMetas().revision, 2);
     EXPECT_NE(backend.Service().SavedText(openid).find("\"current_level\":7"), std::string::npos);
+}
+
+TEST_F(TwoDevices, TheDelayedBootstrapAsksBeforeTakingTheCloudSave) {
+    Open(folderA, "guest-3");
+    ASSERT_EQ(Bootstrap()->detail, D::CloudEmptyUseLocal);
+    Play(5);
+    ASSERT_EQ(Sync()->state, CloudSyncResult::State::Success);
+
+    // A new folder entered the game before the pull: the cloud save is offered, not taken.
+    Open(folderB, "guest-3");
+    const auto fresh = Bootstrap(true);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->state, CloudSyncResult::State::Conflict);
+    EXPECT_EQ(world->save->Data()->level->current_level, 1);
+    ASSERT_TRUE(world->cloud->ConflictInfo()->IsPending());
+    EXPECT_EQ(world->cloud->ConflictInfo()->cloud.level, 5);
+    ASSERT_EQ(world->cloud->ResolvePendingConflict(SaveConflict::Source::Cloud).state,
+              CloudSyncResult::State::Success);
+    EXPECT_EQ(world->save->Data()->level->current_level, 5);
+    Play(8);
+    ASSERT_EQ(Sync()->state, CloudSyncResult::State::Success);
+
+    // The first folder is unchanged and the cloud is newer: asked as well.
+    Open(folderA, "guest-3");
+    const auto newer = Bootstrap(true);
+    ASSERT_TRUE(newer);
+    EXPECT_EQ(newer->state, CloudSyncResult::State::Conflict);
+    EXPECT_EQ(world->save->Data()->level->current_level, 5);
+    EXPECT_EQ(world->cloud->ConflictInfo()->cloud.level, 8);
+}
+
+TEST_F(TwoDevices, AFailingPullLosesNoSaveAtStartUpOrInPlay) {
+    using Kind = standins::Fault::Kind;
+    Open(folderA, "guest-4");
+    Play(3);
+    backend.Server().SetFault("", "/save/pull", standins::Fault{Kind::Status});
+    const auto refused = Bootstrap();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->state, CloudSyncResult::State::BlockingError);
+    EXPECT_EQ(world->save->Data()->level->current_level, 3);
+    backend.Server().ClearFaults();
+    ASSERT_EQ(Bootstrap()->detail, D::CloudEmptyUseLocal);
+    ASSERT_EQ(Sync()->state, CloudSyncResult::State::Success);
+    const std::string openid = world->network->OpenID();
+    const std::string stored = backend.Service().SavedText(openid);
+
+    // In play: a refused push, then a pull that fails.
+    Play(6);
+    world->save->UpdateCloudMeta(0, -1, -1);  // a stale base: the push is refused
+    backend.Server().SetFault("", "/save/pull", standins::Fault{Kind::Status, {}, 503});
+    const auto failed = Sync();
+    EXPECT_EQ(failed->state, CloudSyncResult::State::BlockingError);
+    EXPECT_EQ(world->cloud->Scheduler().reason, SyncScheduler::Reason::ErrorRetry);
+    EXPECT_EQ(world->save->Data()->level->current_level, 6);
+    EXPECT_EQ(backend.Service().SavedText(openid), stored);
+    backend.Server().ClearFaults();
+    world->save->UpdateCloudMeta(1, -1, -1);
+    world->Run(16);
+    EXPECT_EQ(backend.Service().SaveRevision(openid), 2);
+    EXPECT_NE(backend.Service().SavedText(openid).find("\"current_level\":6"), std::string::npos);
 }
 
 }  // namespace

@@ -188,4 +188,34 @@ TEST_F(ScriptedClient, TexturesComeFromDataAddressesAndTheWebOnly) {
     EXPECT_EQ(backend.Server().CountRequests(""), 0u);
 }
 
+TEST_F(ScriptedClient, ASilentBackEndEndsEveryRequestWithAFailureAfterTheDefaultTimeOut) {
+    ASSERT_TRUE(LoginWith(R"({"openid":"o","player_id":"p"})"));
+    struct Shorter {
+        float saved = Tolvo::NetworkDefine::DEFAULT_TIME_OUT;
+        Shorter() { Tolvo::NetworkDefine::DEFAULT_TIME_OUT = 0.2f; }
+        ~Shorter() { Tolvo::NetworkDefine::DEFAULT_TIME_OUT = saved; }
+    } shorter;
+    backend.Server().SetFault("", "", standins::Fault{standins::Fault::Kind::Silent});
+    std::optional<bool> login;
+    std::optional<bool> boards;
+    std::optional<bool> gifts;
+    std::optional<int> invites;
+    world.network->Co_Login("/login/gp", R"({"legacy_guest_id":"g"})",
+                            [&](bool ok) { login = ok; });
+    world.network->PullRankingBoards(
+        [&](std::optional<Tolvo::PullRankingBoardRsp> rsp) { boards = rsp.has_value(); });
+    world.network->CheckRewards(
+        [&](std::optional<std::vector<std::optional<Tolvo::ServerGiftItem>>> rsp) {
+            gifts = rsp.has_value();
+        });
+    world.network->RefreshInviteCount([&](int count) { invites = count; });
+    ASSERT_TRUE(world.Pump([&] { return login && boards && gifts && invites; }));
+    EXPECT_EQ(login, false);
+    EXPECT_EQ(world.network->LastLoginFailReason(), Reason::Network);
+    EXPECT_EQ(boards, false);
+    EXPECT_EQ(gifts, false);
+    EXPECT_EQ(invites, -1);
+    EXPECT_EQ(backend.Server().CountRequests(""), 5u);
+}
+
 }  // namespace

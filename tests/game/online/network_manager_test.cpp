@@ -62,4 +62,32 @@ TEST_F(GameClock, TodayIsTheGameClocksLocalDate) {
     EXPECT_FALSE(NetworkManager::IsSameDay(0, 0));
 }
 
+TEST_F(GameClock, TimeTokensReadTicksMillisecondsAndSecondsAlikeAsWholeAndFractionalNumbers) {
+    const base::Ticks eightHours = 8 * kTicksPerHour;
+    // 2026-01-01 00:00:00 UTC: as seconds, as milliseconds, as ticks.
+    const base::Ticks utc = base::kUnixEpochTicks + 1'767'225'600LL * kTicksPerSecond;
+    struct Row {
+        const char* token;
+        base::Ticks expected;
+    };
+    const Row rows[] = {
+        {"1767225600", utc + eightHours},
+        {"1767225600.5", utc + kTicksPerSecond / 2 + eightHours},
+        {"1767225600000", utc + eightHours},
+        {"1767225600000.5", utc + 5'000 + eightHours},
+        {"639000000000000000", 639'000'000'000'000'000},
+        {"639000000000000000.0", 639'000'000'000'000'000},
+        {"\"2026-01-01T00:00:00\"", utc + eightHours},
+        {"0", 0},
+        {"-3.5", 0},
+        {"1e300", 0},
+        {"\"soon\"", 0},
+        {"null", 0},
+        {"true", 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(NetworkManager::ParseTimeTokenToTicks(row.token), row.expected) << row.token;
+    }
+}
+
 }  // namespace

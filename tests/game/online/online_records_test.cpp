@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/json_codec.h"
+
 namespace {
 
 using Tolvo::ParseCloudSavePullRsp;
@@ -97,6 +99,26 @@ TEST(OnlineRecords, BoardsTakeTheTypeByNumberOrNameAndMayLackTheOwnRow) {
     const auto missing = ParsePullRankingBoardRsp(R"({"code":0,"data":{}})");
     ASSERT_TRUE(missing && missing->data);
     EXPECT_FALSE(missing->data->boards);
+}
+
+TEST(OnlineRecords, AFakeReplyConfigurationReadsFromItsAssetAndKeepsItsDefaults) {
+    using Fake = Tolvo::FakeProtocolCollection;
+    auto fake = base::DeserializeJson<Fake>(
+        R"({"pull":{"delay":2,"code":1,"revision":7,"save_source":"Text","save_text":"{}",)"
+        R"("time_mode":"Fixed","save_time":639000000000000001,"hash_mode":"Fixed","hash":"h"},)"
+        R"("ranking":{"player_count":3,"name_prefix":"Tester"}})");
+    ASSERT_TRUE(fake);
+    EXPECT_FLOAT_EQ(fake->pull.delay, 2);
+    EXPECT_EQ(fake->pull.revision, 7);
+    EXPECT_EQ(fake->pull.save_source, Fake::SaveSource::Text);
+    EXPECT_EQ(fake->pull.time_mode, Fake::TimeMode::Fixed);
+    EXPECT_EQ(fake->pull.save_time, 639000000000000001);
+    EXPECT_EQ(fake->pull.hash_mode, Fake::HashMode::Fixed);
+    EXPECT_EQ(fake->pull.device_info, "Fake Device");
+    EXPECT_EQ(fake->ranking.player_count, 3);
+    EXPECT_EQ(fake->ranking.name_prefix, "Tester");
+    EXPECT_DOUBLE_EQ(fake->ranking.score_step, 10);
+    EXPECT_FALSE(base::DeserializeJson<Fake>(R"({"pull":{"save_source":"Disk"}})"));
 }
 
 }  // namespace

@@ -49,8 +49,11 @@ private:
 class OnlineWorld {
 public:
     explicit OnlineWorld(standins::StandinServer& server, std::filesystem::path dataDir = {})
-        : driver(Options(std::move(dataDir))) {
+        : OnlineWorld(std::move(dataDir)) {
         server.MapInto(driver.GetScene().Http().Hosts());
+    }
+    // Talks to the back end at the client's base address.
+    explicit OnlineWorld(std::filesystem::path dataDir) : driver(Options(std::move(dataDir))) {
         auto& scene = driver.GetScene();
         save = &scene.CreateNode("SaveManager").AddComponent<Tolvo::SaveManager>();
         network = &scene.CreateNode("NetworkManager").AddComponent<Tolvo::NetworkManager>();

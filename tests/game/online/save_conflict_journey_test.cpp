@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 
 #include "base/text_format.h"
@@ -21,7 +22,10 @@
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
 #include "standins/game_backend/game_backend_standin.h"
+#include "support/log_capture.h"
 #include "support/qt_pump.h"
 #include "support/temp_dir.h"
 
@@ -39,6 +43,10 @@ public:
             "/login/gp", R"({"legacy_guest_id":")" + mGuest + R"(","google_play_id":"gp-1"})",
             std::move(callback));
     }
+    // Counted rather than carried out: the test plays on in the same process.
+    void Restart() override { ++restarts; }
+
+    static inline int restarts = 0;
 
 private:
     std::string mGuest;
@@ -166,6 +174,71 @@ TEST_F(SaveConflictJourney, EachChoiceEndsWithThatSaveOnBothDevices) {
     ASSERT_TRUE(b2.Until([&] { return b2.Playing(); }));
     EXPECT_EQ(b2.Coins(), keptOnA);
     EXPECT_EQ(Tolvo::SaveManager::Instance()->CloudMetas().revision, 3);
+}
+
+TEST_F(SaveConflictJourney, ACloudSaveThatDoesNotLoadKeepsTheDialogWaitingForTheLocalSide) {
+    Device& a = Open(folderA, "device-c");
+    ASSERT_TRUE(a.Playing());
+    a.Earn(100);
+    a.SwitchAway(backend, 1);
+    a.Earn(30);
+    const std::string kept = a.Coins();
+    const std::string openid = Tolvo::NetworkManager::Instance()->OpenID();
+    backend.Service().StoreOtherDevicePush(openid, "{damaged");
+
+    Device& again = Open(folderA, "device-c");
+    ASSERT_TRUE(again.Asking());
+    ASSERT_TRUE(again.driver->Tap("cloudBtnConfirm"));
+    again.Run(1);
+    // The failed choice is not the end of the start-up: still asking, not playing.
+    EXPECT_TRUE(again.Asking());
+    EXPECT_FALSE(again.Playing());
+    ASSERT_TRUE(again.driver->Tap("localBtnConfirm"));
+    ASSERT_TRUE(again.Until([&] { return again.Playing(); }));
+    EXPECT_EQ(again.driver->Find("conflictQueryView"), nullptr);
+    EXPECT_EQ(again.Coins(), kept);
+}
+
+TEST_F(SaveConflictJourney, ANewerCloudSaveFoundInPlayIsOfferedAndTakingItRestartsTheGame) {
+    BackendLoginAdapter::restarts = 0;
+    Device& a = Open(folderA, "device-e");
+    ASSERT_TRUE(a.Playing());
+    a.Earn(100);
+    a.SwitchAway(backend, 1);
+    const std::string openid = Tolvo::NetworkManager::Instance()->OpenID();
+    // Another device pushed over it, with a write of its own.
+    const std::string other =
+        std::regex_replace(backend.Service().SavedText(openid),
+                           std::regex(R"re("save_guid":"[^"]*")re"), R"("save_guid":"other")");
+    backend.Service().StoreOtherDevicePush(openid, other);
+
+    // A sync in play, told through the game: the dialog, with the restart warning.
+    ASSERT_TRUE(a.Until([] { return !CloudSyncManager::Instance()->IsRuntimeSyncing(); }));
+    CloudSyncManager::Instance()->Sync(Tolvo::CloudSyncSenario::AutoSync, nullptr);
+    ASSERT_TRUE(a.Until([&] { return a.Asking(); }));
+    EXPECT_TRUE(a.Playing());
+    EXPECT_NE(a.driver->Find("restartWarning"), nullptr);
+    ASSERT_TRUE(a.driver->Tap("cloudBtnConfirm"));
+    a.Run(0.5);
+    EXPECT_EQ(BackendLoginAdapter::restarts, 1);
+    EXPECT_EQ(a.driver->Find("conflictQueryView"), nullptr);
+    EXPECT_EQ(Tolvo::SaveManager::Instance()->CloudMetas().revision, 2);
+}
+
+TEST_F(SaveConflictJourney, AFailedSyncInPlayIsToldUnlessItRanOnAFocusLoss) {
+    Device& a = Open(folderA, "device-f");
+    ASSERT_TRUE(a.Playing());
+    auto* overlay = Tolvo::UIManager::Instance()->Overlay();
+    ASSERT_TRUE(a.Until([&] { return overlay->PlayingTips() == 0; }));
+    backend.Server().SetFault("", "/save/push", standins::Fault{standins::Fault::Kind::Status});
+    testsupport::LogCapture log;
+    Tolvo::EvtArg_AppSwitchEnd away(false);
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnAppSwitchEnd, &away);
+    ASSERT_TRUE(a.Until([&] { return log.Contains("Suppress blocking error tip"); }));
+    a.Run(0.2);
+    EXPECT_EQ(overlay->PlayingTips(), 0u);
+    CloudSyncManager::Instance()->Sync(Tolvo::CloudSyncSenario::AutoSync, nullptr);
+    ASSERT_TRUE(a.Until([&] { return overlay->PlayingTips() > 0; }));
 }
 
 }  // namespace

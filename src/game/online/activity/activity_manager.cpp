@@ -418,7 +418,17 @@ const InviteStageReward* ActivityManager::GetInviterConfigByUserCount(int count)
 }
 
 int ActivityManager::GetInviterRewardableCount() const {
-    return GetCurrentInviterState() == InviterRewardState::Claimable ? 1 : 0;
+    const ActivityTable* table = Table();
+    const int first = std::max(GetInviterClaimStage(), 0);
+    if (!table) {
+        return 0;
+    }
+    const int invites = GetInviteCount();
+    int count = 0;
+    for (std::size_t i = static_cast<std::size_t>(first); i < table->inviterRewards.size(); ++i) {
+        count += invites >= table->inviterRewards[i].requireAmount ? 1 : 0;
+    }
+    return count;
 }
 
 bool ActivityManager::TryClaimInviterReward() {

@@ -135,6 +135,10 @@ TEST_F(ActivityGame, InvitationStagesAreClaimedInOrderAsTheCountAllows) {
     EXPECT_EQ(Activities().GetCurrentInviterState(), Inviter::Claimable);
     EXPECT_EQ(Activities().GetInviterConfigByUserCount(5)->requireAmount, 10);
     EXPECT_EQ(Activities().GetInviterConfigByUserCount(25)->requireAmount, 20);
+    EXPECT_EQ(Activities().GetInviterRewardableCount(), 1);
+    Save().platform->inviter_reward_stage = 25;
+    EXPECT_EQ(Activities().GetInviterRewardableCount(), 3) << "every stage the count reaches";
+    Save().platform->inviter_reward_stage = 5;
     const double before = Balance(CurrencyID::ShopVipToken);
     EXPECT_TRUE(Activities().TryClaimInviterReward());
     EXPECT_EQ(Balance(CurrencyID::ShopVipToken), before + 1);
@@ -142,9 +146,11 @@ TEST_F(ActivityGame, InvitationStagesAreClaimedInOrderAsTheCountAllows) {
     EXPECT_EQ(Activities().GetCurrentInviterState(), Inviter::NotReached);
     EXPECT_FALSE(Activities().TryClaimInviterReward());
     Save().platform->inviter_reward_stage = 25;
+    EXPECT_EQ(Activities().GetInviterRewardableCount(), 2) << "from the claimed stage on";
     EXPECT_TRUE(Activities().TryClaimInviterReward());
     EXPECT_TRUE(Activities().TryClaimInviterReward()) << "a stage without a reward still moves on";
     EXPECT_EQ(Activities().GetCurrentInviterState(), Inviter::AllClaimed);
+    EXPECT_EQ(Activities().GetInviterRewardableCount(), 0);
     EXPECT_FALSE(Activities().TryClaimInviterReward());
     EXPECT_EQ(changes.count, 3);
 }

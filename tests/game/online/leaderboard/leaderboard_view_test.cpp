@@ -303,4 +303,24 @@ TEST_F(LeaderboardGame, AFailedPullIsToldOnOpeningAndQuietOnATabSwitch) {
     EXPECT_EQ(page.scroller->DataCount(), 0);
 }
 
+// Levels cleared in play are reported by the level manager; the page then ranks the player.
+TEST_F(LeaderboardGame, LevelsClearedInPlayGiveThePlayersOwnRowARank) {
+    SeedBoards();
+    auto* levels = Tolvo::LevelManager::Instance();
+    for (int i = 0; i < 3; ++i) {
+        levels->AdvanceLevel();
+    }
+    Ui().HandleLevelHooks(false);
+    ASSERT_TRUE(
+        Until([&] { return backend.Server().CountRequests("/ranking/report_total_levels") > 0; }));
+    Settle();
+    ASSERT_TRUE(driver->Tap("btnLeaderboard"));
+    LeaderboardView& page = *Ui().leaderboardPop;
+    ASSERT_TRUE(page.GetNode().ActiveSelf());
+    ASSERT_TRUE(Until([&] { return !page.blockMask->ActiveSelf(); }));
+    EXPECT_EQ(Shown(page.localPlayerEntry->ranking), "11");
+    EXPECT_EQ(Shown(page.localPlayerEntry->score), "3");
+    EXPECT_EQ(page.scroller->DataCount(), 8) << "the player's row joins the list";
+}
+
 }  // namespace

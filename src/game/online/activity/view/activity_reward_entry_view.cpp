@@ -105,7 +105,7 @@ void DailyCheckinEntryView::Init(int dayIndex, const RewardDisplayData& rewardDa
     }
     if (dayText) {
         dayText->SetText(
-            LocalizationSystem::Localization::Get("code_daily_checkin_entry_view_000", dayIndex));
+            LocalizationSystem::Localization::Get("code_DailyCheckinEntryView_000", dayIndex));
     }
     if (availableFrame) {
         const auto* activities = ActivityManager::Instance();

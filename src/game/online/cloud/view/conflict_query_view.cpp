@@ -56,7 +56,7 @@ void ConflictSummaryView::Refresh(const SaveConflict::VersionSummary* summary) {
     }
     // The device text comes from whichever device pushed: shown as plain text.
     infoText->SetPlainText(Localization::Get(
-        "code_conflict_summary_view_000", FormatSaveTime(summary->save_time),
+        "code_ConflictSummaryView_000", FormatSaveTime(summary->save_time),
         summary->device_info.empty() ? std::string("Unknown") : summary->device_info,
         summary->level, summary->ng_count, summary->coins));
 }
