@@ -37,7 +37,8 @@ public:
     GateServices() {
         mServer.AddHosts({standins::IdentityCheckService::kIdCheckHost,
                           standins::IdentityCheckService::kHolidayHost});
-        mServer.RecordPathOnly(standins::IdentityCheckService::kIdCheckPath);
+        // Unlike the programs' stand-in, this server keeps whole requests: the tests read the
+        // check's query to see what the game puts on the wire.
         mServer.Route(
             "GET", standins::IdentityCheckService::kIdCheckPath,
             [this](const standins::StandinRequest& request) {
