@@ -93,6 +93,10 @@ void StandinServer::Route(std::string method, std::string pattern, RouteHandler 
     mRoutes.push_back({std::move(method), std::move(pattern), std::move(handler)});
 }
 
+void StandinServer::RecordPathOnly(std::string path) {
+    mPathOnly.push_back(std::move(path));
+}
+
 // Every request goes through here: recorded, then a fault if one matches, then its route.
 struct Dispatcher {
     StandinServer& server;
@@ -115,9 +119,15 @@ struct Dispatcher {
         }
         request.body = in.body;
         {
+            const bool pathOnly = std::find(server.mPathOnly.begin(), server.mPathOnly.end(),
+                                            in.path) != server.mPathOnly.end();
             std::lock_guard guard(server.mMutex);
-            server.mRequests.push_back(
-                {host, in.method, in.path, QueryOf(in), request.headers, in.body});
+            if (pathOnly) {
+                server.mRequests.push_back({host, in.method, in.path, {}, {}, {}});
+            } else {
+                server.mRequests.push_back(
+                    {host, in.method, in.path, QueryOf(in), request.headers, in.body});
+            }
         }
         server.mChanged.notify_all();
         out.set_header("Date", server.DateHeader());

@@ -3,7 +3,7 @@
 // host with a port of its own on 127.0.0.1 (so a route knows which host was asked), served from
 // its own threads. Services register their routes, the program maps every host into the HTTP
 // client's host map, and nothing leaves the machine. Tests can make a host or a route slow,
-// silent or wrong, and read back every request that arrived.
+// silent or wrong, and read back every request that arrived (of a private route, only its path).
 //
 // Thread rules: AddHost and Route before Start; everything else from any thread. Handlers run on
 // the server's threads.
@@ -90,6 +90,10 @@ public:
     // A route for every host: the pattern is a regular expression for the whole path.
     void Route(std::string method, std::string pattern, RouteHandler handler);
 
+    // Requests of the path are recorded by host, method and path alone: no query, headers or
+    // body, for routes whose requests carry a person's details. Before Start.
+    void RecordPathOnly(std::string path);
+
     // A fixed loopback port for the host, before Start; without one the host takes a free port.
     void SetPort(std::string_view host, int port);
     // Binds every host to its loopback port and starts serving.
@@ -135,6 +139,7 @@ private:
 
     std::vector<std::unique_ptr<Host>> mHosts;
     std::vector<RouteEntry> mRoutes;
+    std::vector<std::string> mPathOnly;
     mutable std::mutex mMutex;
     mutable std::condition_variable mChanged;
     std::vector<FaultEntry> mFaults;

@@ -2,6 +2,7 @@
 // for its own local day.
 
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <nlohmann/json.hpp>
 
@@ -10,6 +11,7 @@
 
 #include "base/clock.h"
 #include "standins/game_backend/identity_check_service.h"
+#include "standins/standin_server.h"
 
 namespace {
 
@@ -82,6 +84,34 @@ TEST(IdentityCheckService, CalendarTellsHolidaysWeekendsAndWorkdays) {
         EXPECT_EQ(reply["type"]["type"], c.type);
         EXPECT_EQ(reply["type"]["week"], c.week);
     }
+}
+
+TEST(IdentityCheckService, TheServerKeepsOnlyThePathOfACheck) {
+    IdentityCheckService service;
+    standins::StandinServer server;
+    server.AddHost(IdentityCheckService::kIdCheckHost);
+    service.AddRoutes(server);
+    server.Start();
+    httplib::Client client("127.0.0.1", server.PortOf(IdentityCheckService::kIdCheckHost));
+    const auto checked =
+        client.Get("/game/id-check?name=%E5%BC%A0%E4%B8%89&idCard=110101199003070011",
+                   httplib::Headers{{"X-Note", "a"}});
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(nlohmann::json::parse(checked->body)["data"]["res"], "adult");
+    const auto calendar = client.Get("/api/holiday/info/?day=1");
+    ASSERT_TRUE(calendar);
+
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].method, "GET");
+    EXPECT_EQ(requests[0].path, "/game/id-check");
+    EXPECT_EQ(requests[0].query, "");
+    EXPECT_EQ(requests[0].body, "");
+    EXPECT_TRUE(requests[0].headers.empty());
+    // Other routes are recorded whole.
+    EXPECT_EQ(requests[1].query, "day=1");
+    EXPECT_FALSE(requests[1].headers.empty());
+    EXPECT_EQ(server.CountRequests("/game/id-check"), 1u);
 }
 
 }  // namespace

@@ -4,12 +4,12 @@ import Moxian.Kit
 
 // One arrangement of the gate: the dimming layer, the identity form, its failure tip, the notice
 // before it and the document viewer. The landscape arrangement keeps the same parts in a shorter
-// frame, the documents inset from the top and the bottom.
+// frame; the viewer's sheet places itself there when it shows.
 Item {
     id: layout
     property bool landscape: false
     readonly property int sheetWidth: Math.min(width - 60, 640)
-    readonly property int docInset: landscape ? 100 : 150
+    readonly property int docInset: 150
 
     // The dimming layer over the game.
     PointerArea {
@@ -445,6 +445,7 @@ Item {
             Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.6 }
         }
         Panel {
+            objectName: "Sheet"
             x: 24
             y: layout.docInset
             width: parent.width - 48

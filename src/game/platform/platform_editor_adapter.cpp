@@ -52,7 +52,7 @@ PlatformEditorAdapter::~PlatformEditorAdapter() = default;
 void PlatformEditorAdapter::Initialize(BuildProfileRef profile, LaunchCallback callback) {
     // The profile may be missing altogether: the adapter then starts without analytics.
     base::LogInfo("[Initialize] platform editor initialzed: {}",
-                  profile ? profile->channel_id : "(no profile)");
+                  profile ? profile->channel_id : std::string());
     mProfile = std::dynamic_pointer_cast<const EditorBuildProfile>(profile);
     InitDataAnalytics();
     if (callback) {

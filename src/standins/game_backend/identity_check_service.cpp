@@ -181,7 +181,9 @@ std::string IdentityCheckService::Holiday() const {
 }
 
 void IdentityCheckService::AddRoutes(StandinServer& server) {
-    server.Route("GET", "/game/id-check", [this](const StandinRequest& request) {
+    // The check's query holds the name and the number: the server keeps neither.
+    server.RecordPathOnly(kIdCheckPath);
+    server.Route("GET", kIdCheckPath, [this](const StandinRequest& request) {
         return StandinReply::Json(
             Check(request.Param("name").value_or(""), request.Param("idCard").value_or("")));
     });

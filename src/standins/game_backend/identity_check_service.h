@@ -20,6 +20,7 @@ class IdentityCheckService {
 public:
     static constexpr const char* kIdCheckHost = "idcheck.moxian.game";
     static constexpr const char* kHolidayHost = "holiday.moxian.game";
+    static constexpr const char* kIdCheckPath = "/game/id-check";
 
     void AddRoutes(StandinServer& server);
     // The service's clock; the system clock unless set. It outlives the server's threads.

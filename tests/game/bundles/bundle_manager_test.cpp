@@ -349,6 +349,41 @@ TEST_F(BundleSystem, DownloadAttemptsFollowTheRetryCount) {
     }
 }
 
+TEST_F(BundleSystem, AMissingCachedTextIsNoneAndLogsNothing) {
+    Device device(data.Path(), server.Root());
+    DefaultBundleBackend backend(device.Driver().GetScene());
+    const auto missing =
+        ArtifactAddress::Create("nothing.json", device.Cached("nothing.json").string(),
+                                server.Root() + "/tolvo/bundles/nothing.json");
+    device.logs.Clear();
+    const IBundleBackend::TextRead read = backend.ReadText(missing);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_FALSE(read->has_value());
+    EXPECT_TRUE(device.logs.Lines().empty());
+}
+
+TEST_F(BundleSystem, ADownloadWaitsAtLeastOneSecondWhateverItsTimeOut) {
+    testsupport::LoopbackServer stalling;
+    stalling.Routes().Get("/stall", [&stalling](const httplib::Request&, httplib::Response&) {
+        stalling.Stall(std::chrono::seconds(10));
+    });
+    stalling.Start();
+    Device device(data.Path(), server.Root());
+    DefaultBundleBackend backend(device.Driver().GetScene());
+    BundleDownloadRequest request;
+    request.artifact =
+        ArtifactAddress::Create("stall", device.Cached("stall").string(), stalling.Url("/stall"));
+    request.retryCount = 0;
+    request.timeoutSeconds = 0;
+    auto result = std::make_shared<std::optional<BundleDownloadResult>>();
+    device.manager->StartRoutine(
+        backend.Download(request, [result](const BundleDownloadResult& r) { *result = r; }));
+    ASSERT_TRUE(device.Until([&] { return result->has_value(); }));
+    EXPECT_FALSE((*result)->success);
+    EXPECT_NE((*result)->errorMessage.find("no answer within 1000 ms"), std::string::npos)
+        << (*result)->errorMessage;
+}
+
 TEST_F(BundleSystem, TheSoundManagerTakesItsTableFromABundleWhenNoneIsPlaced) {
     Device device(data.Path(), server.Root());
     auto& sfx =

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/app/restart.h"
 #include "engine/device/clipboard.h"
 #include "game/core/event_manager.h"
@@ -23,7 +25,16 @@ TEST_F(PlatformTest, TheEditorAnswersStartUpAndPreloadAtOnce) {
         EXPECT_EQ(c.msg, "");
         modes.push_back(c.mode);
     };
-    adapter.Initialize(nullptr, record);
+    {
+        testsupport::LogCapture log;
+        adapter.Initialize(nullptr, record);
+        // A missing profile logs an empty channel id and start-up goes on.
+        const auto lines = log.Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const auto& line) {
+            return line.text.ends_with("platform editor initialzed: ");
+        }));
+        EXPECT_FALSE(log.Contains("(no profile)"));
+    }
     EXPECT_FALSE(adapter.Tracker()) << "no profile, no tracker";
     adapter.OnPreloadComplete(record);
     EXPECT_EQ(modes,

@@ -3,6 +3,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/routine.h"
 #include "base/scheduler.h"
@@ -109,6 +111,7 @@ CanvasAnti* CanvasAnti::Build(engine::Scene& scene, engine::Node* parent) {
         // Above every panel and the overlay.
         item->setZ(10000);
     }
+    root->AddComponent<MyCanvasMono>();
     auto& canvas = root->AddComponent<CanvasAnti>();
     canvas.antiPortrait = Child(*root, "antiPortrait");
     canvas.antiLandscape = Child(*root, "antiLandscape");
@@ -127,6 +130,9 @@ CanvasAnti* CanvasAnti::Build(engine::Scene& scene, engine::Node* parent) {
         }
         if (auto* viewer = layout->FindRecursive("UserProtocol")) {
             viewer->AddComponent<UserProtocol>();
+            if (auto* sheet = viewer->FindRecursive("Sheet")) {
+                sheet->AddComponent<UserProtocolScreen>();
+            }
         }
         if (auto* failed = layout->FindRecursive("FailTip")) {
             failed->AddComponent<AntiaddictionFailed>();
@@ -241,11 +247,9 @@ void AntiDescript::ShowDocument(const char* item) {
         return;
     }
     viewer->SetActive(true);
+    // The viewer and the page only: the backdrop stays as the viewer's last close left it.
     if (engine::Node* page = Seek(*viewer, item)) {
         page->SetActive(true);
-    }
-    if (engine::Node* backdrop = Seek(*viewer, "bg")) {
-        backdrop->SetActive(true);
     }
 }
 
@@ -618,6 +622,29 @@ void AntiaddictionFailed::OnStart() {
             }
         });
     }
+}
+
+// UserProtocolScreen
+
+void UserProtocolScreen::OnEnable() {
+    const QQuickWindow& window = GetScene().Window();
+    engine::Node& node = GetNode();
+    engine::Node* parent = node.Parent();
+    if (window.height() >= window.width() || !parent) {
+        return;
+    }
+    const engine::Rect area = parent->LocalRect();
+    node.SetSize({node.Size().x, std::max(0.f, area.height - 2 * kLandscapeInset)});
+    GetScene().Layout();
+    // Centred up and down in the parent; across it stays where it was.
+    const base::Vec2 now = parent->SceneToLocal(node.WorldPosition());
+    node.SetLocalPosition(node.LocalPosition() + base::Vec2{0, area.Center().y - now.y});
+}
+
+// MyCanvasMono
+
+void MyCanvasMono::OnStart() {
+    GetNode().SetLocalScale(ScaleFactor());
 }
 
 // WaitLoading

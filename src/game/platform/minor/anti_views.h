@@ -190,6 +190,26 @@ private:
     base::ScopedConnection mGuide, mClose, mGuideBack;
 };
 
+// The document viewer's sheet: in landscape (the window lower than wide) it is held at the
+// middle across and kept 100 units from the top and the bottom each time it shows; its place and
+// width across stay. In portrait it keeps the template's place.
+class UserProtocolScreen : public engine::Component {
+public:
+    static constexpr float kLandscapeInset = 100;
+
+protected:
+    void OnEnable() override;
+};
+
+// The gate's canvas draws at the scene's own scale: its scale factor is always 1.
+class MyCanvasMono : public engine::Component {
+public:
+    float ScaleFactor() const { return 1; }
+
+protected:
+    void OnStart() override;
+};
+
 // The wait indicator while a check is in flight.
 class WaitLoading : public engine::Component {
 public:

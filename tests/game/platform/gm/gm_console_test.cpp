@@ -9,13 +9,18 @@
 
 #include "engine/ui/controls.h"
 #include "game/combat/attribute/attribute_manager.h"
+#include "game/combat/battle/battle_events.h"
+#include "game/combat/battle/battle_manager.h"
 #include "game/combat/level/level_manager.h"
+#include "game/core/event_manager.h"
+#include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/gm/gm_console.h"
 #include "game/gm/ui_gm_panel.h"
 #include "game/platform/platform_sdk.h"
+#include "game/platform/review/app_review_trigger.h"
 #include "game/progression/game_screen_fixture.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/progression/quest/quest_manager.h"
@@ -382,6 +387,26 @@ protected:
     Tolvo::UIGMPanel* panel = nullptr;
     std::vector<std::string> toasts;
 };
+
+TEST_F(GMPanelJourney, AClearedReviewRecordBringsThePromptAnewAfterAWonBossPastLevelFour) {
+    const auto wonBoss = [&] {
+        Tolvo::BattleManager::Instance()->DebugSetLevel(5);
+        driver->Run(0.2);
+        Tolvo::EvtArg_BossChallengeResult result{
+            Tolvo::LevelManager::Instance()->CurrentLevel(), true, {}};
+        Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnConfirmBossResult, &result);
+        driver->Run(0.4);
+        return ui->IsSubUIActive(Tolvo::SUID::AppReview);
+    };
+    // Rated once already: a won boss brings nothing.
+    Tolvo::SaveManager::Instance()->Data()->platform->ask_review->has_recommended = true;
+    Tolvo::Game::Instance()->AppReviewer()->Init();
+    EXPECT_FALSE(wonBoss());
+    EXPECT_EQ(TapAndRead(*panel->gmClearAppReview), "[GM] App Review data cleared!");
+    ASSERT_TRUE(Tap(*panel->btnClose));
+    driver->Run(0.2);
+    EXPECT_TRUE(wonBoss());
+}
 
 TEST_F(GMPanelJourney, ReturnOrKeypadEnterRunsTheCommandAndMalformedOnesOnlyAnswer) {
     ToDeveloperPage();

@@ -37,10 +37,14 @@ public:
     GateServices() {
         mServer.AddHosts({standins::IdentityCheckService::kIdCheckHost,
                           standins::IdentityCheckService::kHolidayHost});
-        mServer.Route("GET", "/game/id-check", [this](const standins::StandinRequest& request) {
-            return standins::StandinReply::Json(mService.Check(
-                request.Param("name").value_or(""), request.Param("idCard").value_or("")));
-        });
+        // Unlike the programs' stand-in, this server keeps whole requests: the tests read the
+        // check's query to see what the game puts on the wire.
+        mServer.Route(
+            "GET", standins::IdentityCheckService::kIdCheckPath,
+            [this](const standins::StandinRequest& request) {
+                return standins::StandinReply::Json(mService.Check(
+                    request.Param("name").value_or(""), request.Param("idCard").value_or("")));
+            });
         mServer.Route("GET", "/api/holiday/info/?", [this](const standins::StandinRequest&) {
             std::lock_guard guard(mMutex);
             return mCalendar ? *mCalendar : standins::StandinReply::Json(mService.Holiday());
@@ -63,8 +67,10 @@ private:
 
 class AntiWorld {
 public:
-    AntiWorld(GateServices& services, base::Ticks start, std::filesystem::path dataDir = {})
-        : driver(engine::testing::DriverOptions{.start = start, .dataDir = std::move(dataDir)}) {
+    AntiWorld(GateServices& services, base::Ticks start, std::filesystem::path dataDir = {},
+              base::Vec2 windowSize = {})
+        : driver(engine::testing::DriverOptions{
+              .start = start, .dataDir = std::move(dataDir), .windowSize = windowSize}) {
         services.Server().MapInto(driver.GetScene().Http().Hosts());
         services.SetClock(&driver.Clock());
         driver.Step();
