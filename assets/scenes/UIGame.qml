@@ -261,6 +261,23 @@ Item {
                             iconSource: "qrc:/art/buttons/cultivation.svg"
                             RedDot { id: cultivationAlert; anchors.right: parent.right; anchors.top: parent.top }
                         }
+                        // The entry-point gifts and the club: they come with the left row.
+                        RoundButton {
+                            id: btnDailyEntrance
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_daily_entrance"
+                            text: "入口礼"
+                            iconSource: "qrc:/art/activity/entrance.svg"
+                        }
+                        RoundButton {
+                            id: btnClub
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_club"
+                            text: "仙友会"
+                            iconSource: "qrc:/art/activity/club.svg"
+                        }
                     }
                 }
                 PointerArea {
@@ -350,26 +367,6 @@ Item {
                             textKey: "main_inviter"
                             text: "邀友"
                             iconSource: "qrc:/art/buttons/record.svg"
-                        }
-                        // The entry-point gifts and the club: placed hidden; no host of
-                        // this build shows them.
-                        RoundButton {
-                            id: btnDailyEntrance
-                            visible: false
-                            size: 100
-                            ring: Theme.gold
-                            textKey: "main_daily_entrance"
-                            text: "入口礼"
-                            iconSource: "qrc:/art/activity/entrance.svg"
-                        }
-                        RoundButton {
-                            id: btnClub
-                            visible: false
-                            size: 100
-                            ring: Theme.gold
-                            textKey: "main_club"
-                            text: "仙友会"
-                            iconSource: "qrc:/art/activity/club.svg"
                         }
                         // The leaderboards: shown once they are open.
                         RoundButton {

@@ -32,7 +32,7 @@ Item {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 height: parent.height * 0.55
-                aspect: Sprite.Cover
+                aspect: Sprite.Crop
                 source: "qrc:/art/bg/mountains.svg"
                 opacity: 0.85
             }
@@ -365,7 +365,7 @@ Item {
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 height: parent.height * 0.55
-                aspect: Sprite.Cover
+                aspect: Sprite.Crop
                 source: "qrc:/art/bg/mountains.svg"
                 opacity: 0.85
             }

@@ -143,8 +143,8 @@ public:
     UserInviterView* inviterPop = nullptr;
     UIButton* btnInviter = nullptr;  // optional
     LeaderboardView* leaderboardPop = nullptr;
-    // The entry-point and club pop-ups open from their own buttons, which the layout places
-    // hidden; no host of this build shows them.
+    // The entry-point and club pop-ups open from their own buttons in the left row; the pop-ups
+    // start hidden.
     DailyEntranceView* dailyEntrancePop = nullptr;
     DailyInteractView* dailyInteractPop = nullptr;
     UIButton* btnDailyEntrance = nullptr;  // optional

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/ui/label.h"
+#include "game/combat/level/level_manager.h"
+#include "game/core/event_manager.h"
 #include "game/online/activity/view/daily_entrance_view.h"
 #include "game/online/activity/view/daily_interact_view.h"
 #include "game/ui/framework/ui_manager.h"
@@ -28,21 +30,32 @@ bool Shown(Tolvo::UIButton* button) {
     return button && button->GetNode().ActiveInHierarchy();
 }
 
-// Opens a pop-up by its layout button, which only a host shows.
+// Opens a pop-up by its layout button, which comes with the left row at level 2.
 bool OpenBy(engine::testing::Driver& driver, Tolvo::UIButton* button, const char* name) {
     if (!button) {
         return false;
     }
-    button->GetNode().SetActive(true);
+    auto* levels = Tolvo::LevelManager::Instance();
+    if (levels->CurrentLevel() < 2) {
+        levels->SetLevel(2);
+        Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnLevelChange, nullptr);
+        // Let the quest toast that the new level brings fade before the pop-up's own tips.
+        driver.Step(3.0);
+    }
     driver.Step();
     const bool tapped = driver.Tap(name);
     driver.Step(0.3);
     return tapped;
 }
 
-TEST_F(ActivityGame, TheLayoutButtonsOfBothPopupsStartHidden) {
-    EXPECT_FALSE(Ui().btnDailyEntrance->GetNode().ActiveSelf());
-    EXPECT_FALSE(Ui().btnClub->GetNode().ActiveSelf());
+TEST_F(ActivityGame, BothLayoutButtonsComeWithTheLeftRowAndBothPopupsStartHidden) {
+    EXPECT_FALSE(Shown(Ui().btnDailyEntrance));
+    EXPECT_FALSE(Shown(Ui().btnClub));
+    Tolvo::LevelManager::Instance()->SetLevel(2);
+    Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnLevelChange, nullptr);
+    driver->Step();
+    EXPECT_TRUE(Shown(Ui().btnDailyEntrance));
+    EXPECT_TRUE(Shown(Ui().btnClub));
     EXPECT_FALSE(Ui().dailyEntrancePop->GetNode().ActiveSelf());
     EXPECT_FALSE(Ui().dailyInteractPop->GetNode().ActiveSelf());
 }
