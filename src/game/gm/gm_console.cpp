@@ -101,8 +101,8 @@ void AddOrSpend(CurrencyID id, std::string_view value, const char* currency,
     if (!wallet) {
         return;
     }
-    // 64 bits: the most negative int negates safely.
-    const long long spend = -n;
+    // The magnitude in unsigned arithmetic, which holds the most negative value too.
+    const unsigned long long spend = 0ULL - static_cast<unsigned long long>(n);
     if (wallet->ConsumeCurrency(id, base::BigDouble(static_cast<double>(spend)), "")) {
         GMConsole::Say(fmt::format("Removed {} {}", spend, currency));
     } else {
@@ -227,7 +227,7 @@ void GMConsole::Execute(std::string_view command) {
     }
 }
 
-void GMConsole::TryAddItem(std::string_view input) {
+bool GMConsole::TryAddItem(std::string_view input) {
     const Game* game = Game::Instance();
     int id = 0;
     const ItemData* item = nullptr;
@@ -236,13 +236,14 @@ void GMConsole::TryAddItem(std::string_view input) {
     }
     if (!item) {
         Say("item not exist: " + std::string(input));
-        return;
+        return false;
     }
     const ResourceEntry entry(ResourceType::Item, id, base::BigDouble(1));
     if (game->CheckCanGrantResource(entry, true) != GrantResourceRsp::Success) {
-        return;
+        return false;
     }
     Game::Instance()->GrantResource(entry, ResourceNotification::Single);
+    return true;
 }
 
 void GMConsole::TryAddSkill(std::string_view input) {
@@ -344,8 +345,8 @@ void GMConsole::HandleAddCmd(const std::vector<std::string>& words) {
         if (words.size() >= 4 && (!GMParse::Int(words[3], count) || count <= 0)) {
             return;
         }
-        for (int i = 0; i < count; ++i) {
-            TryAddItem(value);
+        // One at a time, each checked for room; the first refusal ends the run.
+        for (int i = 0; i < count && TryAddItem(value); ++i) {
         }
     } else if (target == "skill") {
         TryAddSkill(value);

@@ -25,7 +25,8 @@ public:
     static void Execute(std::string_view command);
 
     // Shared with the GM page.
-    static void TryAddItem(std::string_view input);
+    // False when the item is unknown or the bag cannot take it.
+    static bool TryAddItem(std::string_view input);
     static void TryAddSkill(std::string_view input);
     static void TryRemoveSkill(std::string_view input);
     static void ClearPendingPlatformGifts();
