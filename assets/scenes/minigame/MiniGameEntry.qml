@@ -49,19 +49,20 @@ Item {
             font.bold: true
         }
     }
+    // The title of every card, a game still to come included.
+    Label {
+        id: titleName
+        x: 240; y: 18
+        width: 290
+        color: Theme.ink
+        fontSize: Theme.heading
+        font.bold: true
+        wrapMode: Text.NoWrap
+        elide: Text.ElideRight
+    }
     Item {
         id: activeRoot
         anchors.fill: parent
-        Label {
-            id: titleName
-            x: 240; y: 18
-            width: 290
-            color: Theme.ink
-            fontSize: Theme.heading
-            font.bold: true
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
-        }
         Label {
             id: conditionDesc
             x: 240; y: 66
@@ -130,16 +131,6 @@ Item {
             x: 20; y: 20; width: 200; height: 134
             aspect: Sprite.Fit
             source: "qrc:/art/minigame/coming_soon.svg"
-        }
-        Text {
-            property string textKey: "minigame_coming_soon_title"
-            x: 240; y: 22
-            width: 380
-            text: "新局筹备中"
-            color: Theme.inkSoft
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.heading
-            font.bold: true
         }
         Text {
             property string textKey: "minigame_coming_soon"

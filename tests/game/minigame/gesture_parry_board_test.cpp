@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/tween/node_tweens.h"
@@ -15,6 +16,9 @@ namespace {
 
 using namespace Tolvo;
 using minigametest::MiniGameTest;
+
+constexpr base::Color kWhiteHeart{1, 1, 1, 1};
+constexpr base::Color kBlackHeart{0, 0, 0, 1};
 
 class GestureParryBoard : public MiniGameTest {
 protected:
@@ -85,10 +89,31 @@ TEST_F(GestureParryBoard, EveryHitPunchesEachLostHeartAgain) {
         driver->Run(0.6);
     }
     EXPECT_EQ(punches, (std::vector<int>{0, 0, 1, 2, 3}));
+    // The two left are white, the three lost black.
+    for (std::size_t i = 0; i < hearts.size(); ++i) {
+        EXPECT_EQ(hearts[i]->icon.Color(), i < 2 ? kWhiteHeart : kBlackHeart) << i;
+    }
     EventManager::TriggerEvent(GameEvent::GP_OnHit, EventArg::Int(5));
     for (GestureHpItem* heart : hearts) {
         EXPECT_FALSE(engine::IsTweening(*heart->animRT));
         EXPECT_EQ(heart->animRT->LocalPosition(), (base::Vec2{0, 0}));
+        EXPECT_EQ(heart->icon.Color(), kWhiteHeart);
+    }
+}
+
+// The play shows as many hearts as it has hit points, but never more than the display holds.
+TEST_F(GestureParryBoard, HeartsShownAreTheHitPointsCappedByTheDisplay) {
+    for (const auto& [maxHP, shown] : {std::pair{3, 3u}, std::pair{8, 5u}}) {
+        Config().maxHP = maxHP;
+        EnterByTaps();
+        ASSERT_EQ(Board().maxHpDisplay, 5);
+        EXPECT_EQ(Board().mHps.size(), shown) << maxHP;
+        for (const GestureHpItem* heart : Board().mHps) {
+            EXPECT_EQ(heart->icon.Color(), kWhiteHeart);
+        }
+        runtime->FinishMiniGame();
+        driver->Run(0.5);
+        ASSERT_FALSE(manager->IsMiniGameRunning());
     }
 }
 

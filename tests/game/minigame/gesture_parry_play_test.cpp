@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/label.h"
+#include "game/core/game_utils.h"
 #include "game/minigame/minigame_fixture.h"
 #include "game/ui/framework/ui_button.h"
 #include "support/log_capture.h"
@@ -97,6 +98,18 @@ TEST_F(GestureParryPlay, OneReviveByAdvertisementThenTheNextFiveHitsEndThePlay) 
     EXPECT_TRUE(runtime->ActiveBullets().empty());
     ASSERT_TRUE(Shown(Board().revivePopRoot));
     EXPECT_NE(driver->Read("reviveQueryMsg").find("s"), std::string::npos);
+    {
+        // Both values of the query, the score and the time left, are written in green.
+        const std::string query = Board().reviveQueryMsg->Text();
+        const std::string greenScore =
+            GameUtils::ColorByTag(std::to_string(runtime->Score), "green");
+        EXPECT_NE(query.find(greenScore), std::string::npos) << query;
+        const std::string greenOpen = GameUtils::ColorByTag("", "green");
+        const std::string open = greenOpen.substr(0, greenOpen.find('>') + 1);
+        const std::size_t second = query.find(open, query.find(greenScore) + greenScore.size());
+        ASSERT_NE(second, std::string::npos) << query;
+        EXPECT_NE(query.find("s</color>", second), std::string::npos) << query;
+    }
 
     MiniGameAdapter::cancel = true;
     ASSERT_TRUE(Tap(*Board().btnReviveConfirm));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/label.h"
 #include "game/minigame/minigame_fixture.h"
 #include "support/log_capture.h"
 
@@ -35,6 +36,13 @@ TEST_F(GestureParryResultTest, AChallengeNeedsEnoughPointsAndSurvivesARefusal) {
     PlayTo(999);
     ASSERT_TRUE(Tap(*Board().resultPanel->btnChallenge));
     EXPECT_NE(LatestToast().find("1000"), std::string::npos);
+    {
+        // The threshold stands out in red in the tip.
+        engine::Node* toast = driver->Find("msg");
+        const auto* text = toast ? toast->GetComponent<engine::Label>() : nullptr;
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->Text(), "至少需<color=red>1000</color>分方可下战书");
+    }
     EXPECT_EQ(MiniGameAdapter::scoreReports, 0);
     EXPECT_TRUE(ChallengeEnabled());
 

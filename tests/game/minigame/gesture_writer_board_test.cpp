@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
+#include "engine/render/polyline.h"
 #include "engine/scene/node.h"
 #include "engine/testing/driver.h"
 #include "engine/ui/controls.h"
@@ -92,6 +94,19 @@ TEST(GestureWriterBoardTest, RecordedShapeIsSavedAndRecognised) {
     ASSERT_EQ(saved->gestures.size(), 1u);
     EXPECT_EQ(saved->gestures[0].name, "hook");
     EXPECT_EQ(saved->gestures[0].points, f.database->gestures[0].points);
+    // The saved file alone is enough for a fresh recognizer to name the shape.
+    {
+        const auto fromFile = BuildTrainingSet(*saved);
+        ASSERT_EQ(fromFile.size(), 1u);
+        std::vector<GestureRecognition::Point> drawn;
+        for (const base::Vec2 p : Hook()) {
+            drawn.push_back({p.x * 0.8f + 40, p.y * 0.8f - 20, 0});
+        }
+        const auto result = GestureRecognition::PointCloudRecognizer::Classify(
+            GestureRecognition::Gesture(drawn), fromFile);
+        EXPECT_EQ(result.GestureClass, "hook");
+        EXPECT_GE(result.Score, 0.9f);
+    }
 
     f.TapToggle();
     EXPECT_EQ(f.board->CurrentMode(), GestureWriterBoard::Mode::Recognizing);
@@ -160,6 +175,33 @@ TEST(GestureWriterBoardTest, RecognizingNeedsTemplatesAndALongEnoughStroke) {
     EXPECT_EQ(f.board->CurrentMode(), GestureWriterBoard::Mode::Recording);
     EXPECT_EQ(f.driver.Read("recordResult"), "");
     EXPECT_TRUE(f.board->CurrentStroke().empty());
+}
+
+// The line shows the raw points up to two and a corner-cut copy beyond; the stroke stays raw, and
+// a point that is not a number never reaches either.
+TEST(GestureWriterBoardTest, TheLineIsCornerCutButTheStrokeKeepsItsRawPoints) {
+    BoardFixture f;
+    ASSERT_NE(f.board, nullptr);
+    const engine::Polyline line = engine::Polyline::Of(*f.board->lineRenderer);
+    ASSERT_TRUE(line.IsValid());
+    const std::vector<base::Vec2> raw{{100, 100}, {200, 100}, {200, 200}, {300, 200}};
+    f.board->Press(f.OnSurface(raw[0]));
+    f.board->Drag(f.OnSurface(raw[1]));
+    EXPECT_EQ(line.PointCount(), 2);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    f.board->Drag({nan, nan});
+    f.board->Drag({inf, 300});
+    EXPECT_EQ(f.board->CurrentStroke().size(), 2u);
+    f.board->Drag(f.OnSurface(raw[2]));
+    EXPECT_EQ(line.PointCount(), 6);  // first, two per pair, last
+    f.board->Drag(f.OnSurface(raw[3]));
+    EXPECT_EQ(line.PointCount(), 8);
+    ASSERT_EQ(f.board->CurrentStroke().size(), raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        EXPECT_NEAR(f.board->CurrentStroke()[i].x, raw[i].x, 1e-3f) << i;
+        EXPECT_NEAR(f.board->CurrentStroke()[i].y, raw[i].y, 1e-3f) << i;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/resources/asset_bundle.h"
+#include "game/audio/sfx_manager.h"
 #include "game/bundles/bundle_backend.h"
 #include "game/bundles/bundle_manager.h"
+#include "game/combat/stage/battle_scene.h"
 #include "game/minigame/gesture/gesture_parry_runtime.h"
 #include "game/minigame/mini_game_manager.h"
 #include "game/minigame/minigame_fixture.h"
@@ -71,7 +76,19 @@ private:
 TEST_F(MiniGameTest, StartsRunsAndFinishesOneGameAtATime) {
     EXPECT_FALSE(manager->StartMiniGame(MiniGameID::None));
     Heard started(GameEvent::MiniGame_OnStart);
+    auto* sfx = SFXManager::Instance();
+    auto* stage = BattleScene::Instance();
+    ASSERT_NE(sfx, nullptr);
+    ASSERT_NE(stage, nullptr);
+    const std::size_t musicBefore = sfx->Requests().size();
+    const std::size_t viewsBefore = stage->ViewRequests().size();
     ASSERT_TRUE(manager->StartMiniGame(MiniGameID::GestureParry));
+    // The duel asks for the boss music and for the idle battle to be neither seen nor heard.
+    ASSERT_EQ(sfx->Requests().size(), musicBefore + 1);
+    EXPECT_EQ(sfx->Requests().back().bgmName, std::optional<std::string>("bgm_boss_battle"));
+    ASSERT_EQ(stage->ViewRequests().size(), viewsBefore + 1);
+    EXPECT_FALSE(stage->ViewRequests().back().visual_toggle);
+    EXPECT_FALSE(stage->ViewRequests().back().audio_toggle);
     EXPECT_FALSE(manager->IsLoadingMiniGame());
     EXPECT_EQ(manager->CurrentMiniGameID(), MiniGameID::GestureParry);
     EXPECT_EQ(started.count, 1);
@@ -83,6 +100,8 @@ TEST_F(MiniGameTest, StartsRunsAndFinishesOneGameAtATime) {
 
     EXPECT_TRUE(manager->FinishCurrentMiniGame());
     EXPECT_FALSE(manager->FinishCurrentMiniGame());
+    EXPECT_EQ(sfx->Requests().size(), musicBefore);
+    EXPECT_EQ(stage->ViewRequests().size(), viewsBefore);
     EXPECT_EQ(manager->CurrentMiniGame(), nullptr);
     EXPECT_TRUE(ui->GetNode().ActiveSelf());
     driver->Step();
@@ -117,6 +136,14 @@ TEST_F(MiniGameTest, WithoutSettingsNoViewIsMadeAndNoPlayStarts) {
     bare.OnGestureMatch({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}});
     EXPECT_EQ(bare.Score, 0);
     bare.InternalUnInit();
+
+    // The error names what is missing.
+    testsupport::LogCapture logs;
+    GestureParryRuntime unset;
+    unset.InternalInit(manager, "minigame/GestureParryView");
+    EXPECT_TRUE(logs.Contains(base::LogLevel::Error,
+                              "[MiniGame] GestureParry config missing in MiniGameTable.configGP"));
+    unset.InternalUnInit();
 }
 
 TEST_F(MiniGameTest, DaysAreCalendarDatesAndZeroIsNoDay) {

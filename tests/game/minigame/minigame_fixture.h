@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -208,7 +209,8 @@ protected:
 
     // A quick hand plays until the game is over: it draws the rune of the bullet that will arrive
     // first, released when the bullet is just inside the close guard, and takes the revive.
-    void PlayByHand() {
+    // `onFrame` looks at the screen after every frame of the play.
+    void PlayByHand(const std::function<void()>& onFrame = {}) {
         for (int frame = 0; frame < 60 * 140 &&
                             runtime->CurrentState() != Tolvo::GestureParryRuntime::State::GameOver;
              ++frame) {
@@ -227,6 +229,9 @@ protected:
                 DrawGesture(next->BindingData.name);
             } else {
                 driver->Step();
+            }
+            if (onFrame) {
+                onFrame();
             }
         }
         ASSERT_EQ(runtime->CurrentState(), Tolvo::GestureParryRuntime::State::GameOver);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <string>
 #include <utility>
 
 #include "engine/ui/label.h"
@@ -25,6 +27,12 @@ int Badge() {
     return node ? node->TotalCount() : -1;
 }
 
+// What a button reads.
+std::string Caption(const UIButton& button) {
+    const auto label = button.label.lock();
+    return label ? label->ShownText() : std::string("(no caption)");
+}
+
 // The lowest and highest scene height a node covers.
 std::pair<float, float> HeightSpan(const engine::Node& node) {
     const engine::Rect rect = node.LocalRect();
@@ -44,6 +52,14 @@ std::pair<float, float> HeightSpan(const engine::Node& node) {
 // At level 2: open the collection, play the duel with the mouse until the incense burns out,
 // seeing combos, perfect and multiple parries, read the result and return to the main screen.
 TEST_F(MiniGameTest, APlayerDuelsWithTheMouseFromTheCollectionToTheResult) {
+    // Below level 2 there is no way in.
+    LevelManager::Instance()->SetLevel(1);
+    ui->HandleLevelHooks(false);
+    driver->Run(0.2);
+    EXPECT_FALSE(Shown(ui->btnMinigames));
+    LevelManager::Instance()->SetLevel(2);
+    ui->HandleLevelHooks(false);
+    driver->Run(0.2);
     ASSERT_TRUE(Shown(ui->btnMinigames));
     ASSERT_TRUE(Tap(*ui->btnMinigames));
     driver->Run(0.4);
@@ -51,6 +67,10 @@ TEST_F(MiniGameTest, APlayerDuelsWithTheMouseFromTheCollectionToTheResult) {
     ASSERT_EQ(cards.size(), 3u);
     EXPECT_EQ(driver->Read("titleName"), "剑意御符");
     for (std::size_t i = 1; i < cards.size(); ++i) {
+        // Placeholders are titled by their place, the name standing for its own text.
+        ASSERT_NE(cards[i]->titleName, nullptr);
+        EXPECT_TRUE(Shown(cards[i]->titleName));
+        EXPECT_EQ(cards[i]->titleName->ShownText(), i == 1 ? "Coming Soon 2" : "Coming Soon 3");
         EXPECT_FALSE(Shown(cards[i]->activeRoot));
         EXPECT_TRUE(Shown(cards[i]->inDevelopmentRoot));
         EXPECT_FALSE(Shown(cards[i]->btnCliam));
@@ -67,7 +87,16 @@ TEST_F(MiniGameTest, APlayerDuelsWithTheMouseFromTheCollectionToTheResult) {
     Heard combos(GameEvent::GP_OnCombo);
     Heard perfects(GameEvent::GP_OnPerfectParry);
     Heard multis(GameEvent::GP_OnMultiParry);
-    PlayByHand();
+    // What the player reads on the board, not only what the game announces.
+    std::set<std::string> seen[3];
+    PlayByHand([&] {
+        GestureInfoPop* labels[] = {Board().combo, Board().prefectParry, Board().multiParry};
+        for (int i = 0; i < 3; ++i) {
+            if (Shown(labels[i]) && labels[i]->info && !labels[i]->info->ShownText().empty()) {
+                seen[i].insert(labels[i]->info->ShownText());
+            }
+        }
+    });
     ASSERT_EQ(runtime->CurrentState(), State::GameOver);
     driver->Run(1.3);
     EXPECT_GT(runtime->TotalParries, 20);
@@ -75,6 +104,9 @@ TEST_F(MiniGameTest, APlayerDuelsWithTheMouseFromTheCollectionToTheResult) {
                             [](const auto& c) { return c.isCombo; }));
     EXPECT_GT(perfects.count, 0);
     EXPECT_GT(multis.count, 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(seen[i].empty()) << "label " << i << " never shown";
+    }
     EXPECT_GT(runtime->Score, 0);
 
     ASSERT_TRUE(Shown(Board().resultPanel->root));
@@ -116,12 +148,20 @@ TEST_F(MiniGameTest, TheDailyRewardIsClaimedTwiceAndReturnsTheNextDay) {
         EXPECT_GT(nameBottom, HeightSpan(*card->claimedMask).second);
         EXPECT_FALSE(item->itemName->Text().empty());
     }
+    const engine::Node* adMark = card->btnCliam->GetNode().FindRecursive("icon");
+    ASSERT_NE(adMark, nullptr);
+    EXPECT_EQ(Caption(*card->btnCliam), "领取");
+    EXPECT_FALSE(Shown(adMark));
     Heard grants(GameEvent::GrantResource);
+    const int adsAtFirst = minigametest::MiniGameAdapter::requests;
     ASSERT_TRUE(Tap(*card->btnCliam));
+    EXPECT_EQ(minigametest::MiniGameAdapter::requests, adsAtFirst);  // the first is free
     EXPECT_EQ(grants.count, 3);
     EXPECT_EQ(manager->GetDailyRewardState(MiniGameID::GestureParry),
               MiniGameRewardState::ClaimableSecond);
     ASSERT_TRUE(Shown(card->btnCliam));
+    EXPECT_EQ(Caption(*card->btnCliam), "再领一份");
+    EXPECT_TRUE(Shown(adMark));
 
     const int adsBefore = minigametest::MiniGameAdapter::requests;
     minigametest::MiniGameAdapter::cancel = true;

@@ -155,6 +155,10 @@ void GestureWriterBoard::Release() {
 // and strokes share one surface.
 void GestureWriterBoard::AddPoint(base::Vec2 scenePoint) {
     const base::Vec2 local = lineRenderer->SceneToLocal(scenePoint) + lineRenderer->Size() / 2;
+    // A point off every scale (a broken pointer reading) would spoil the whole recorded shape.
+    if (!std::isfinite(local.x) || !std::isfinite(local.y)) {
+        return;
+    }
     if (!currentStroke.empty() && Distance(currentStroke.back(), local) < minPointDistance) {
         return;
     }

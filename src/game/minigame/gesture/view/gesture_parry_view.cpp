@@ -34,8 +34,8 @@ using LocalizationSystem::Localization;
 namespace {
 
 constexpr base::Color kWhite{1, 1, 1, 1};
-// A lost heart is a dry ink mark.
-constexpr base::Color kLostHeart{0.2f, 0.18f, 0.16f, 0.45f};
+// A lost heart turns black.
+constexpr base::Color kLostHeart{0, 0, 0, 1};
 constexpr float kHeartPunch = 10;
 constexpr float kHeartPunchTime = 0.5f;
 constexpr float kLabelPunch = 0.4f;
