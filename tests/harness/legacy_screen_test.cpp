@@ -124,6 +124,7 @@ TEST_F(LegacyFixture, TheHttpCallsAndTheTestOrderReachTheLocalServer) {
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"gameAppId", "openId", "productId", "env"}));
     EXPECT_EQ((*json)["productId"], "dummy-product");
+    EXPECT_TRUE((*json)["env"].is_null()) << order.body;
     EXPECT_EQ((*json)["gameAppId"], Veltra::Vlt::AppId());
 
     // A tab past the last hides every page and gives every tab the normal colour.
