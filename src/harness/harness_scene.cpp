@@ -118,8 +118,8 @@ void ScreenOpener::Open(const std::string& which) {
             guide->gameIcon = "qrc:/art/sdk/redeem_seal.svg";
             guide->gotoSidebar = true;
             guide->UpdateUI();
-            // Its start hides the guide off the hosts that have a side bar; the bench shows it
-            // anyway, once that start has run.
+            // Its start hides the guide on a host without a side bar, as the bench's is; the
+            // bench shows it anyway, once that start has run.
             StartRoutine(RevealGuide(guide->weak_from_this()));
         }
         opened = guide != nullptr;
