@@ -64,6 +64,7 @@ protected:
 private:
     base::Routine Payment();
     base::Routine Progress();
+    static base::Routine RevealGuide(std::weak_ptr<engine::Component> guide);
 
     engine::Node* screenLayer = nullptr;
     engine::Node* closeButton = nullptr;
@@ -117,6 +118,9 @@ void ScreenOpener::Open(const std::string& which) {
             guide->gameIcon = "qrc:/art/sdk/redeem_seal.svg";
             guide->gotoSidebar = true;
             guide->UpdateUI();
+            // Its start hides the guide on a host without a side bar, as the bench's is; the
+            // bench shows it anyway, once that start has run.
+            StartRoutine(RevealGuide(guide->weak_from_this()));
         }
         opened = guide != nullptr;
     } else if (which == "Widgets") {
@@ -136,6 +140,18 @@ void ScreenOpener::Open(const std::string& which) {
         return;
     }
     closeButton->SetActive(opened);
+}
+
+base::Routine ScreenOpener::RevealGuide(std::weak_ptr<engine::Component> guide) {
+    // Two frames: the guide's start runs in the first frame after it was built.
+    co_await base::NextFrame{};
+    co_await base::NextFrame{};
+    auto live = guide.lock();
+    auto* sidebar = dynamic_cast<SidebarGuide*>(live.get());
+    if (sidebar != nullptr && !sidebar->IsDestroyed()) {
+        sidebar->Show();
+        sidebar->UpdateUI();
+    }
 }
 
 // The server-game payment flow against the development payment server, behind the loading
@@ -176,14 +192,16 @@ base::Routine ScreenOpener::Progress() {
     };
     LoadingUtils::StartLoading(show);
     co_await base::WaitSeconds{kProgressSeconds};
-    bool finished = false;
-    LoadingUtils::FinishLoading([show, &finished](float progress) {
+    // The finishing tween runs on the loader's own host and may outlive this routine (the
+    // screen closes mid-way), so the flag it sets is shared rather than a local of this frame.
+    auto finished = std::make_shared<bool>(false);
+    LoadingUtils::FinishLoading([show, finished](float progress) {
         show(progress);
         if (progress >= 1) {
-            finished = true;
+            *finished = true;
         }
     });
-    base::WaitUntil done([&finished] { return finished; });
+    base::WaitUntil done([finished] { return *finished; });
     co_await done;
     loadingText->SetPlainText("");
     if (LoadingModal* still = LoadingModal::Instance()) {

@@ -355,11 +355,14 @@ void NativeSdkTestPanel::LoginPlatform(LoginDone callback) {
             return;
         case PlayerPlatform::IPhone:
             Vlt::GameCenterLogin([callback](const GameCenterLoginResult& result) {
-                if (!result.Success || !result.Profile) {
+                if (!result.Success) {
                     callback(false, result.Message);
                     return;
                 }
-                const GameCenterPlayerProfile& p = *result.Profile;
+                // A sign-in that succeeded is reported as such, with empty fields when the host
+                // sent no profile.
+                const GameCenterPlayerProfile p =
+                    result.Profile.value_or(GameCenterPlayerProfile{});
                 callback(true, fmt::format("service=Game Center, playerId={}, teamPlayerId={}, "
                                            "userName={}, avatarDataUri={}, email={}",
                                            p.PlayerId, p.TeamPlayerId, p.UserName,

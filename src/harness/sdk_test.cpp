@@ -255,6 +255,10 @@ void SdkTest::OnSaveDataLoaded(const SaveData& data) {
     messageDropdown->SetValueWithoutNotify(std::clamp(match, 0, std::max(last, 0)));
     const int lastNum = static_cast<int>(numDropdown->Options().size()) - 1;
     numDropdown->SetValueWithoutNotify(std::clamp(data.num, 0, std::max(lastNum, 0)));
+    // The record follows what the drop-downs show, so a loaded value they cannot show is not
+    // saved back unseen.
+    OnMessageChange();
+    OnNumChange();
 }
 
 // Purchases and orders

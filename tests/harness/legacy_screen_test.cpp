@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 #include "base/json_document.h"
 #include "engine/audio/audio_source.h"
@@ -35,6 +36,24 @@ struct LegacyFixture : testing::Test {
         return world.PumpUntil([&] { return !screen->WaitingModal().ActiveSelf(); });
     }
 };
+
+TEST_F(LegacyFixture, ALoadedRecordFollowsWhatTheDropDownsShow) {
+    struct Case {
+        SdkTest::SaveData loaded;
+        std::string message;
+        std::int32_t num;
+    };
+    const std::vector<Case> cases = {
+        {{"道友请留步", 3}, "道友请留步", 3},
+        {{"not an option", 2}, "Hello!", 2},
+        {{"你好！", 99}, "你好！", 5},
+    };
+    for (const Case& c : cases) {
+        screen->OnSaveDataLoaded(c.loaded);
+        EXPECT_EQ(screen->saveData.message, c.message) << c.loaded.message;
+        EXPECT_EQ(screen->saveData.num, c.num) << c.loaded.num;
+    }
+}
 
 TEST_F(LegacyFixture, ThePictureAndTheSoundDownloadInBothFormsAndShowInTheirDialogs) {
     ASSERT_TRUE(world.Driver().Tap("tab2"));
@@ -124,6 +143,7 @@ TEST_F(LegacyFixture, TheHttpCallsAndTheTestOrderReachTheLocalServer) {
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"gameAppId", "openId", "productId", "env"}));
     EXPECT_EQ((*json)["productId"], "dummy-product");
+    EXPECT_TRUE((*json)["env"].is_null()) << order.body;
     EXPECT_EQ((*json)["gameAppId"], Veltra::Vlt::AppId());
 
     // A tab past the last hides every page and gives every tab the normal colour.

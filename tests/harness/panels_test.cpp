@@ -174,8 +174,10 @@ TEST(BenchPanels, TheCloudRecordCountsOnAndAnEmptyOrForeignBlobKeepsIt) {
     auto& storage = world.Services().publisher->Storage();
     const std::string appId = Veltra::Vlt::AppId();
     const std::string openId = Veltra::Vlt::OpenId();
-    auto stored = [&]() -> int {
-        const auto blob = storage.Blob(appId, openId, "Test");
+    // Each save writes the storage service first and then, on its own, the database mirror
+    // that a load of an empty blob falls back to; a mirror write still in flight lands later
+    // than any blob planted here, so every wait covers both copies.
+    auto countIn = [](const std::optional<std::string>& blob) -> int {
         if (!blob) {
             return -1;
         }
@@ -184,6 +186,10 @@ TEST(BenchPanels, TheCloudRecordCountsOnAndAnEmptyOrForeignBlobKeepsIt) {
             return -1;
         }
         return json->at("count").template get<int>();
+    };
+    auto stored = [&]() -> int {
+        const int count = countIn(storage.Blob(appId, openId, "Test"));
+        return countIn(storage.DatabaseBlob(appId, openId, "Test")) == count ? count : -1;
     };
     for (int i = 1; i <= 3; ++i) {
         ASSERT_TRUE(world.Driver().Tap("Save:Test"));

@@ -267,6 +267,12 @@ void InputField::Focus() {
     }
 }
 
+void InputField::Unfocus() {
+    if (auto* input = Part(GetNode(), "input")) {
+        input->setFocus(false);
+    }
+}
+
 void InputField::OnFrame(double) {
     const std::string text = Text();
     if (text != mLast) {

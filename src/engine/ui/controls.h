@@ -87,6 +87,8 @@ public:
     void SetCharacterLimit(int limit);
     bool Focused() const;
     void Focus();
+    // Ends editing: the field gives up the input focus it holds.
+    void Unfocus();
 
 protected:
     void OnCreate() override;

@@ -138,8 +138,10 @@ base::Routine CloudStorage::SaveRoutine(std::string key, std::string data, Actio
         Uri(Address(BaseUrl(), key)), Http::HeadersJson(), data,
         [&mirrored](HttpResponse<std::string> reply) { mirrored = std::move(reply); });
     co_await std::move(post);
-    const auto mirrorCode = ErrCodeOf(mirrored.data.value_or(std::string()));
-    if (mirrored.error || !mirrorCode || *mirrorCode != 0) {
+    // As with the storage write, only a refusal fails: a 200 with an empty or unreadable body,
+    // or one without an errCode, took the copy.
+    const std::int32_t mirrorCode = ErrCodeOf(mirrored.data.value_or(std::string())).value_or(0);
+    if (mirrored.error || mirrored.statusCode >= 400 || mirrorCode != 0) {
         onFail();
     }
 }

@@ -222,9 +222,10 @@ base::Routine BrenmoPayment::PurchaseProductPayment(std::string productId, std::
         base::LogError("{} A payment before BrenmoPayment.Init.", Tag);
         co_return;
     }
-    co_await implementation->PurchaseProductPayment(
+    base::Routine purchase = implementation->PurchaseProductPayment(
         std::move(productId), price, std::move(token), std::move(serverId), std::move(uid),
         std::move(platform), std::move(gameAppId), std::move(env));
+    co_await std::move(purchase);
 }
 
 void BrenmoPayment::CompelteOrder(Order order) {

@@ -31,7 +31,7 @@ struct CreateOrderWire {
     std::string gameAppId;
     std::string openId;
     std::string productId;
-    std::string env;
+    std::optional<std::string> env;
 };
 BOOST_DESCRIBE_STRUCT(CreateOrderWire, (), (gameAppId, openId, productId, env))
 

@@ -44,7 +44,8 @@ struct CreateOrderPayload {
     std::string appId;
     std::string openId;
     std::string productId;
-    std::string env;
+    // Sent as null when not set.
+    std::optional<std::string> env;
 };
 
 struct SubsidyLevel {

@@ -70,6 +70,12 @@ std::optional<Decimal> ParseDecimal(std::string_view text) {
     }
     const auto firstNonZero = number.whole.find_first_not_of('0');
     number.whole.erase(0, firstNonZero == std::string::npos ? number.whole.size() : firstNonZero);
+    // Money is read as a 96-bit decimal: a whole part past its largest value does not read.
+    constexpr std::string_view kLargestWhole = "79228162514264337593543950335";
+    if (number.whole.size() > kLargestWhole.size() ||
+        (number.whole.size() == kLargestWhole.size() && number.whole > kLargestWhole)) {
+        return std::nullopt;
+    }
     return number;
 }
 

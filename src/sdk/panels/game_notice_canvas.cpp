@@ -119,11 +119,13 @@ std::string GameNoticeCanvas::GetAppVersion() {
     return runtime != nullptr ? runtime->Env().appVersion : std::string();
 }
 
-std::vector<std::string> GameNoticeCanvas::FetchableImages(const GameNotice& notice) {
-    std::vector<std::string> kept;
-    for (const auto& address : notice.images) {
+std::vector<std::pair<std::size_t, std::string>> GameNoticeCanvas::FetchableImages(
+    const GameNotice& notice) {
+    std::vector<std::pair<std::size_t, std::string>> kept;
+    for (std::size_t index = 0; index < notice.images.size(); ++index) {
+        const std::string& address = notice.images[index];
         if (IsWebAddress(address)) {
-            kept.push_back(address);
+            kept.emplace_back(index, address);
         } else {
             base::LogWarning("{} Skipped a notice picture that is no web address: {}", Tag,
                              address);
@@ -204,17 +206,17 @@ base::Routine GameNoticeCanvas::Setup() {
     ReleasePictures();
 
     const float width = content->Size().x;
-    const std::vector<std::string> images = FetchableImages(*notice);
-    for (std::size_t index = 0; index < images.size(); ++index) {
+    // Each picture keeps the place it has in the notice's list, skipped entries included.
+    for (const auto& [index, address] : FetchableImages(*notice)) {
         auto texture = std::make_shared<HttpResponse<engine::ImageData>>();
-        base::Routine download = Http::GetTexture2D(
-            images[index], {}, [texture](HttpResponse<engine::ImageData> response) {
+        base::Routine download =
+            Http::GetTexture2D(address, {}, [texture](HttpResponse<engine::ImageData> response) {
                 *texture = std::move(response);
             });
         co_await std::move(download);
         if (texture->error || !texture->data || texture->data->width <= 0 ||
             texture->data->height <= 0) {
-            base::LogWarning("{} A notice picture could not be downloaded: {}", Tag, images[index]);
+            base::LogWarning("{} A notice picture could not be downloaded: {}", Tag, address);
             continue;
         }
         NoticeState* state = State();

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/routine.h"
@@ -52,8 +53,10 @@ public:
     static base::Routine Load();
     static std::string GetAppId();
     static std::string GetAppVersion();
-    // The picture addresses of a notice that may be fetched: http and https only.
-    static std::vector<std::string> FetchableImages(const GameNotice& notice);
+    // The picture addresses of a notice that may be fetched (http and https only), each with its
+    // place in the notice's list.
+    static std::vector<std::pair<std::size_t, std::string>> FetchableImages(
+        const GameNotice& notice);
 
     // A board from its template under `parent` (the scene's root when none).
     static GameNoticeCanvas* Build(engine::Scene& scene, engine::Node* parent = nullptr);

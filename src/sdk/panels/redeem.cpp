@@ -57,12 +57,17 @@ void RedeemCanvas::OnEnable() {
     if (!Bound()) {
         return;
     }
-    panels::OnHostKeyboardComplete(*this, [this](const std::string& text) {
-        RedeemInputField->SetText(text);
-        // The host keyboard has closed: editing ends and nothing stays selected.
-        mWasFocused = false;
-        GetScene().Layout();
-    });
+    panels::OnHostKeyboardComplete(*this,
+                                   [this](const std::string& text) { KeyboardCompleted(text); });
+}
+
+void RedeemCanvas::KeyboardCompleted(const std::string& text) {
+    RedeemInputField->SetText(text);
+    // The host keyboard has closed: editing ends and the field lets go of the focus, so the next
+    // frame does not take it for a fresh tap and open the keyboard again.
+    RedeemInputField->Unfocus();
+    mWasFocused = false;
+    GetScene().Layout();
 }
 
 // Focus comes and goes with the player's taps; the field reports no event for it.

@@ -57,6 +57,8 @@ public:
 
     void SetSubmitCallback(SubmitCallback action) { _submitCallback = std::move(action); }
     void ValueChanged();
+    // The host keyboard closed with the text typed on it.
+    void KeyboardCompleted(const std::string& text);
     void SelectInput();
     void UnSelectInput();
     // Redeems the typed code on a routine of the panel.

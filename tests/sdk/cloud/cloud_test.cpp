@@ -164,21 +164,33 @@ TEST_F(CloudTest, SavesSucceedOnA200WithoutARefusalAndMirrorOnlyWhenAsked) {
         std::string putReply;
         std::string enableDbSave;
         std::optional<int> mirrorStatus;
+        std::string mirrorReply;
         std::vector<std::string> calls;
         std::size_t mirrors;
     };
+    const std::string refused = R"({"errCode":1})";
     const std::vector<Case> cases = {
-        {"an empty 200", {}, "", "", {}, {"ok"}, 0},
-        {"a 201", 201, "", "", {}, {"fail"}, 0},
-        {"a refusal inside a 200", {}, R"({"errCode":9,"errMsg":"full"})", "true", {}, {"fail"}, 0},
-        {"a mirrored save", {}, R"({"errCode":0})", "true", {}, {"ok"}, 1},
-        {"a failing mirror", {}, "", "true", 503, {"ok", "fail"}, 1},
+        {"an empty 200", {}, "", "", {}, "", {"ok"}, 0},
+        {"a 201", 201, "", "", {}, "", {"fail"}, 0},
+        {"a refusal inside a 200",
+         {},
+         R"({"errCode":9,"errMsg":"full"})",
+         "true",
+         {},
+         "",
+         {"fail"},
+         0},
+        {"a mirrored save", {}, R"({"errCode":0})", "true", {}, R"({"errCode":0})", {"ok"}, 1},
+        {"an empty mirror 200", {}, "", "true", {}, "", {"ok"}, 1},
+        {"a mirror 200 without errCode", {}, "", "true", {}, R"({"ok":true})", {"ok"}, 1},
+        {"a mirror refusal inside a 200", {}, "", "true", {}, refused, {"ok", "fail"}, 1},
+        {"a failing mirror", {}, "", "true", 503, refused, {"ok", "fail"}, 1},
     };
     for (const Case& c : cases) {
         server.storageStatus = c.storageStatus;
         server.putReply = c.putReply;
         server.mirrorStatus = c.mirrorStatus;
-        server.mirrorReply = c.mirrorStatus ? R"({"errCode":1})" : R"({"errCode":0})";
+        server.mirrorReply = c.mirrorReply;
         SetSwitch("EnableDBSave", c.enableDbSave.empty() ? "false" : c.enableDbSave);
         const std::size_t before = Count("/newstorage/", engine::HttpMethod::Post);
         std::vector<std::string> calls;

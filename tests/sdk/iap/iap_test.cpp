@@ -312,6 +312,12 @@ TEST(PayAmountTest, MoneyIsReadAsDecimalText) {
         {OrderValue{std::string("1.2.3")}, 0},
         {std::nullopt, 0},
         {OrderValue{std::string("30000000")}, std::numeric_limits<std::int32_t>::max()},
+        {OrderValue{std::string("12345678901234567890")}, std::numeric_limits<std::int32_t>::max()},
+        // Past the largest decimal the text does not read at all.
+        {OrderValue{std::string("79228162514264337593543950335")},
+         std::numeric_limits<std::int32_t>::max()},
+        {OrderValue{std::string("79228162514264337593543950336")}, 0},
+        {OrderValue{std::string("1000000000000000000000000000000")}, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(StorePurchaseBridge::ParsePayAmountCents(c.value), c.cents)

@@ -108,7 +108,8 @@ TEST_F(NoticeFixture, OnlyWebPicturesAreFetchedAndAFailedOneDropsOut) {
     ASSERT_NE(board, nullptr);
     const auto pictures = Pictures(*board);
     ASSERT_EQ(pictures.size(), 1u);
-    EXPECT_EQ(pictures[0]->Name(), "notice-1");
+    // Named by its place in the notice's list, not among the pictures kept.
+    EXPECT_EQ(pictures[0]->Name(), "notice-4");
     EXPECT_EQ(world.RequestsTo("/game/notice/images/missing.png").size(), 1u);
     EXPECT_EQ(world.RequestsTo("/game/notice/images/notice_service.png").size(), 1u);
 }

@@ -102,6 +102,21 @@ TEST_F(RedeemFixture, AnEmptyGrantStillReachesTheCallback) {
     EXPECT_TRUE(granted->empty());
 }
 
+TEST_F(RedeemFixture, TheHostKeyboardClosingEndsEditingAndTheTextStays) {
+    RedeemCanvas* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(world.Driver().Tap("RedeemInputField"));
+    world.Driver().Step();
+    ASSERT_TRUE(panel->RedeemInputField->Focused());
+    panel->KeyboardCompleted("QINGYUN888");
+    world.Driver().Run(0.1);
+    // Still focused, the next frame would take the field for a fresh tap and reopen the keyboard.
+    EXPECT_FALSE(panel->RedeemInputField->Focused());
+    EXPECT_EQ(panel->RedeemInputField->Text(), "QINGYUN888");
+    ASSERT_TRUE(world.Driver().Tap("btnConfirm"));
+    ASSERT_TRUE(world.PumpUntil([&] { return granted.has_value(); }));
+}
+
 TEST_F(RedeemFixture, ClosingThePanelWhileTheServiceThinksDropsTheAnswer) {
     world.Publisher().Server().SetFault(
         "", kRedeemPath,
