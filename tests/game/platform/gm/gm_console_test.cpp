@@ -119,6 +119,7 @@ TEST_F(GMConsoleTest, CurrencyCommandsGrantSpendAndSet) {
     EXPECT_EQ(Balance(CurrencyID::Coin), 1e6);
     Run("set coin 30");
     EXPECT_EQ(Run("add coin -50"), "Not enough coin");
+    EXPECT_EQ(Run("add coin -9223372036854775808"), "Not enough coin");
     EXPECT_EQ(Balance(CurrencyID::Coin), 30);
     Run("add coin 0");
     EXPECT_EQ(Balance(CurrencyID::Coin), 30);
@@ -142,6 +143,8 @@ TEST_F(GMConsoleTest, ItemsComeOneAtATimeAndOnlyForAPositiveCount) {
     EXPECT_EQ(inventory->GetItemCount(materials.front().ID), before);
     Run("add item " + id + " 3");
     EXPECT_EQ(inventory->GetItemCount(materials.front().ID), before + 3);
+    // The first refusal ends a run: a huge count of an unknown item answers once, at once.
+    EXPECT_EQ(Run("add item 424242 2147483647"), "item not exist: 424242");
 }
 
 TEST_F(GMConsoleTest, TheStatBlockAddsEachTime) {
