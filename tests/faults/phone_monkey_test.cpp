@@ -34,6 +34,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/save/save_manager.h"
+#include "phone/phone_game.h"
 #include "standins/game_backend/game_backend_standin.h"
 #include "support/qt_pump.h"
 #include "support/temp_dir.h"
@@ -96,10 +97,7 @@ struct PhoneMonkey : testing::Test {
         }
         backend.MapInto(driver->GetScene().Http().Hosts());
         services = moxian::MakePhoneServices(driver->GetScene(), driver->DataDir());
-        Tolvo::PlatformSDK::SetBuild(Tolvo::AndroidPlatformBuild());
-        Tolvo::GameSceneOptions scene;
-        scene.skipCloud = false;
-        game = &Tolvo::BuildGameScene(driver->GetScene(), scene);
+        game = &phonetest::BuildPhoneGame(*driver);
     }
     bool Until(const std::function<bool()>& done, double dt = 1.0 / 30) {
         return testsupport::PumpUntil(
@@ -109,10 +107,7 @@ struct PhoneMonkey : testing::Test {
             },
             std::chrono::seconds(60));
     }
-    bool Playing() const {
-        const auto* cloud = Tolvo::CloudSyncManager::Instance();
-        return game->CurrentGameState() == GameState::Playing && cloud && !cloud->IsBootstrapping();
-    }
+    bool Playing() const { return phonetest::Playing(*game); }
     void OpenAndPlay() {
         Open();
         ASSERT_TRUE(Until([&] { return Playing(); })) << "the game never came to play";

@@ -37,6 +37,7 @@
 #include "game/ui/main/ui_game.h"
 #include "game/ui/panels.h"
 #include "game/ui/popups/add_coin_panel.h"
+#include "phone/phone_game.h"
 #include "sdk/core/vlt.h"
 #include "sdk/iaa/iaa.h"
 #include "sdk/iaa/max_revenue_reporter.h"
@@ -91,10 +92,7 @@ struct PhoneGame : testing::Test {
         if (script) {
             script(*services);
         }
-        Tolvo::PlatformSDK::SetBuild(Tolvo::AndroidPlatformBuild());
-        Tolvo::GameSceneOptions scene;
-        scene.skipCloud = false;
-        game = &Tolvo::BuildGameScene(driver->GetScene(), scene);
+        game = &phonetest::BuildPhoneGame(*driver);
     }
     bool Until(const std::function<bool()>& done, double dt = 1.0 / 30) {
         return testsupport::PumpUntil(
@@ -104,10 +102,7 @@ struct PhoneGame : testing::Test {
             },
             std::chrono::seconds(30));
     }
-    bool Playing() const {
-        const auto* cloud = Tolvo::CloudSyncManager::Instance();
-        return game->CurrentGameState() == GameState::Playing && cloud && !cloud->IsBootstrapping();
-    }
+    bool Playing() const { return phonetest::Playing(*game); }
     bool AccountBoxShown() const { return driver->Find("msgBoxBtnOK") != nullptr; }
 };
 
