@@ -4,16 +4,15 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/app/app.h"
+#include "engine/app/program.h"
 #include "engine/app/restart.h"
 #include "engine/http/http_client.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
 #include "game/core/game_scene.h"
 #include "game/online/network_define.h"
@@ -53,25 +52,10 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
         sceneSetup.bundleBackend = nullptr;
     }
     sceneSetup.bundleProfile.cdnRoot = bundleRoot;
-    if (!engine::CheckDisplay()) {
-        return 2;
+    auto program = engine::OpenWindowedProgram(argc, argv, *options, "墨仙录", exitCode);
+    if (!program) {
+        return exitCode;
     }
-    // The store owns the data folder: a second copy of the game on it stops here, and a damaged
-    // store is reported and left as it is.
-    auto prefs = engine::PreferenceStore::Open(options->dataDir);
-    if (!prefs) {
-        std::fprintf(stderr, "%s\n", prefs.message.c_str());
-        return 3;
-    }
-    engine::Application app(argc, argv, false);
-    base::SystemClock clock;
-    engine::SceneOptions sceneOptions;
-    sceneOptions.clock = &clock;
-    sceneOptions.seed = base::Random::EntropySeed();
-    sceneOptions.dataDir = options->dataDir;
-    sceneOptions.preferences = prefs.store.get();
-    sceneOptions.showWindow = true;
-    sceneOptions.title = "墨仙录";
     // The back end: the deployment's own, or a stand-in in this process whose accounts and cloud
     // saves live beside the player's data.
     std::unique_ptr<standins::GameBackendStandin> backend;
@@ -87,7 +71,7 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
     }
     int code = 0;
     {
-        engine::Scene scene(sceneOptions);
+        engine::Scene scene(program->sceneOptions);
         if (backend) {
             backend->MapInto(scene.Http().Hosts());
         }
@@ -99,12 +83,12 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
         Tolvo::GameSceneOptions setup = sceneSetup;
         setup.minorGate = true;
         Tolvo::BuildGameScene(scene, setup);
-        code = app.Run(scene);
+        code = program->app->Run(scene);
         Tolvo::PlatformSDK::Shutdown();
     }
     Tolvo::PlatformSDK::Shutdown();
     if (engine::RestartRequested()) {
-        return engine::RestartProgram(prefs.store.get());
+        return engine::RestartProgram(program->prefs.store.get());
     }
     return code;
 }

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
                                         ignored);
 
     engine::Application app(argc, argv, false);
+    app.QuitAfterFrames(options->quitAfterFrames);
     base::SystemClock clock;
     engine::SceneOptions sceneOptions;
     sceneOptions.clock = &clock;

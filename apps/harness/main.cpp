@@ -11,10 +11,9 @@
 
 #include "apps/harness/local_test_server.h"
 #include "apps/moxian/phone_services.h"
-#include "base/random.h"
 #include "engine/app/app.h"
+#include "engine/app/program.h"
 #include "engine/http/http_client.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
 #include "harness/bench_support.h"
 #include "harness/harness_scene.h"
@@ -31,24 +30,11 @@ int main(int argc, char** argv) {
     if (!options) {
         return exitCode;
     }
-    if (!engine::CheckDisplay()) {
-        return 2;
+    auto program = engine::OpenWindowedProgram(argc, argv, *options, "试炼台 SDK Test", exitCode);
+    if (!program) {
+        return exitCode;
     }
-    auto prefs = engine::PreferenceStore::Open(options->dataDir);
-    if (!prefs) {
-        std::fprintf(stderr, "%s\n", prefs.message.c_str());
-        return 3;
-    }
-    engine::Application app(argc, argv, false);
-    base::SystemClock clock;
-    engine::SceneOptions sceneOptions;
-    sceneOptions.clock = &clock;
-    sceneOptions.seed = base::Random::EntropySeed();
-    sceneOptions.dataDir = options->dataDir;
-    sceneOptions.preferences = prefs.store.get();
-    sceneOptions.showWindow = true;
-    sceneOptions.title = "试炼台 SDK Test";
-    engine::Scene scene(sceneOptions);
+    engine::Scene scene(program->sceneOptions);
 
     harness::LocalTestServer localServer;
     localServer.Start();
@@ -65,7 +51,7 @@ int main(int argc, char** argv) {
     if (legacy) {
         Veltra::Demo::OpenLegacyScreen(scene);
     }
-    const int code = app.Run(scene);
+    const int code = program->app->Run(scene);
     services.reset();
     return code;
 }

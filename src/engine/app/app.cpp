@@ -53,6 +53,9 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, const std::stri
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "folder for saves and caches (default: " + DefaultDataDir().string() + ")");
+    cli.add_option("--quit-after-frames", options.quitAfterFrames,
+                   "quit as if the window were closed after this many frames (0: never)")
+        ->check(CLI::NonNegativeNumber);
     if (extra) {
         extra(&cli);
     }
@@ -139,6 +142,7 @@ int Application::Run(Scene& scene) {
         return std::max(1, 1000 / std::max(1, scene.TargetFrameRate()));
     };
     frame.setInterval(interval());
+    int frames = 0;
     QObject::connect(&frame, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
         // A long stall (a debugger, a slow disk) counts as one short frame, not a leap.
@@ -154,6 +158,10 @@ int Application::Run(Scene& scene) {
             frame.stop();
             QGuiApplication::quit();
         } else if (scene.QuitRequested()) {
+            QGuiApplication::quit();
+        } else if (mQuitAfterFrames > 0 && ++frames >= mQuitAfterFrames) {
+            base::LogInfo("[App] quitting after {} frames", frames);
+            scene.NotifyQuit();
             QGuiApplication::quit();
         }
     });

@@ -16,6 +16,9 @@ class Scene;
 struct AppOptions {
     std::filesystem::path dataDir;
     bool headless = false;  // offscreen platform and software renderer
+    // Quit, as a player closing the window would, after this many frames (0: run until asked).
+    // Lets a script start a program, play a few seconds of it and check how it ended.
+    int quitAfterFrames = 0;
 };
 
 // Reads the shared flags; prints help or an error and gives nullopt when the program should end
@@ -43,9 +46,13 @@ public:
     // notice; the program then calls RestartProgram.
     int Run(Scene& scene);
 
+    // Makes Run quit after this many frames (0: never), with the quit notice.
+    void QuitAfterFrames(int frames) { mQuitAfterFrames = frames; }
+
 private:
     struct Impl;
     std::unique_ptr<Impl> mImpl;
+    int mQuitAfterFrames = 0;
 };
 
 }  // namespace engine
