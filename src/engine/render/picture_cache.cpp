@@ -14,7 +14,7 @@
 namespace engine::render {
 namespace {
 
-constexpr qsizetype kBudgetBytes = 96 * 1024 * 1024;
+constexpr qsizetype kBudgetBytes = qsizetype{96} * 1024 * 1024;
 constexpr int kMaxSide = 8192;
 
 struct Key {

@@ -224,7 +224,7 @@ void BattleView::RefreshQuestLine() {
     engine::KillTweens(mainQuestDesc->GetNode());
     mainQuestDesc->GetNode().SetLocalScale(1.f);
     if (quests->IsQuestClaimable) {
-        mainQuestDesc->SetColor(base::Color(0, 1, 0, 1));
+        mainQuestDesc->SetColor(base::Color{0, 1, 0, 1});
         UIFunction::DoBreathLoop(&mainQuestDesc->GetNode(), kQuestBreathScale, kQuestBreathTime);
     } else {
         mainQuestDesc->SetColor(base::Color::White());

@@ -165,8 +165,9 @@ void WalletManager::SyncSave() {
     auto& currencies = wallet->currencies.emplace();
     currencies.reserve(mWallet.size());
     for (const auto& [id, balance] : mWallet) {
-        const auto unreadable = std::find_if(mUnreadable.begin(), mUnreadable.end(),
-                                             [id](const auto& entry) { return entry.first == id; });
+        const auto unreadable =
+            std::find_if(mUnreadable.begin(), mUnreadable.end(),
+                         [id = id](const auto& entry) { return entry.first == id; });
         currencies.push_back(
             {id, unreadable == mUnreadable.end() ? balance.ToString() : unreadable->second});
     }

@@ -141,7 +141,7 @@ void UISetting::Init() {
     };
     for (const auto& [button, action] : actions) {
         if (button) {
-            button->AddCallback([this, action] { (this->*action)(); });
+            button->AddCallback([this, action = action] { (this->*action)(); });
         }
     }
 

@@ -73,7 +73,7 @@ void UISpecBook::Init() {
           std::pair{btnToInventory, JumpID::InventoryView},
           std::pair{btnToCultivation, JumpID::CultivationView}}) {
         if (button) {
-            button->AddCallback([this, id] { TransferTo(id); });
+            button->AddCallback([this, id = id] { TransferTo(id); });
         }
     }
 }
