@@ -137,7 +137,8 @@ double WorstScreenOpenFrames() {
               [](const auto& a, const auto& b) { return a.seconds > b.seconds; });
     std::fprintf(stderr, "slowest screens of %zu:", openings.size());
     for (std::size_t i = 0; i < std::min<std::size_t>(4, openings.size()); ++i) {
-        std::fprintf(stderr, " %s %.1f ms", openings[i].name.c_str(), openings[i].seconds * 1e3);
+        std::fprintf(stderr, " %s %.1f ms (%.1f in the call)", openings[i].name.c_str(),
+                     openings[i].seconds * 1e3, openings[i].callSeconds * 1e3);
     }
     std::fprintf(stderr, "\n");
     return openings.front().seconds / kStep;

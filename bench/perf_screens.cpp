@@ -103,9 +103,10 @@ std::vector<ScreenOpening> OpenEveryScreen(engine::Scene& scene, const std::func
         const auto before = Showing(scene);
         const auto start = std::chrono::steady_clock::now();
         open();
+        const std::chrono::duration<double> opened = std::chrono::steady_clock::now() - start;
         frame();
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        openings.push_back({name, took.count()});
+        openings.push_back({name, took.count(), opened.count()});
         CloseNew(scene, before);
         if (ui->navigation && initialTab >= 0 && ui->navigation->CurrentIndex != initialTab) {
             ui->navigation->SelectTab(initialTab);

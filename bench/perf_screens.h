@@ -14,7 +14,8 @@ namespace perf {
 
 struct ScreenOpening {
     std::string name;
-    double seconds = 0;  // the opening call and the frame after it
+    double seconds = 0;      // the opening call and the frame after it
+    double callSeconds = 0;  // the opening call alone
 };
 
 // `frame` runs one frame; it is timed together with each opening. `settle` runs after each
