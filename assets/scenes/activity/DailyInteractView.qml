@@ -4,7 +4,8 @@ import Moxian.Kit
 import "../popups"
 
 // The club: its pavilion, the day's tasks with their progress and rewards, a refresh and a way
-// into the club, and a folded note on how it works.
+// into the club, and a folded note on how it works. A host lists three or four tasks: the panel
+// grows with the list, and the buttons follow it.
 Item {
     id: pop
     width: 700
@@ -20,7 +21,7 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 640
-        height: 900
+        height: actionRow.y + actionRow.height + 2 * padding
         padding: 28
 
         Sprite {
@@ -49,6 +50,7 @@ Item {
             text: "?"
         }
         Column {
+            id: taskList
             y: 100
             width: parent.width
             spacing: 14
@@ -58,8 +60,9 @@ Item {
             DailyInteractEntry { id: task4; bindingType: 4; width: parent.width }
         }
         Row {
+            id: actionRow
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
+            y: taskList.y + Math.max(taskList.height, 150) + 32
             spacing: 24
             Button {
                 id: btnRefresh
@@ -78,9 +81,9 @@ Item {
         PointerArea {
             id: blockMask
             visible: false
-            y: 100
+            y: taskList.y
             width: parent.width
-            height: 642
+            height: Math.max(taskList.height, 150)
             Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.paper; opacity: 0.5 }
             Sprite {
                 anchors.centerIn: parent

@@ -25,12 +25,14 @@ std::filesystem::path MakeTempDir(std::uint64_t seed) {
     return dir;
 }
 
-// Breadth first, so a screen's own ids win over the same names inside its controls.
+// Breadth first, so a screen's own ids win over the same names inside its controls. A path
+// ("task3/btnClaim") starts at the first active node named by its head that holds the rest, so a
+// control repeated in every cell is named by its cell.
 Node* FindActive(Node& root, std::string_view name) {
-    if (name.find('/') != std::string_view::npos) {
-        Node* found = root.Find(name);
-        return found && found->ActiveInHierarchy() ? found : nullptr;
-    }
+    const auto slash = name.find('/');
+    const std::string_view head = name.substr(0, slash);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : name.substr(slash + 1);
     std::vector<Node*> level{&root};
     while (!level.empty()) {
         std::vector<Node*> next;
@@ -38,8 +40,13 @@ Node* FindActive(Node& root, std::string_view name) {
             if (!node->ActiveInHierarchy() || node->IsDestroyed()) {
                 continue;
             }
-            if (node->Name() == name) {
-                return node;
+            if (node->Name() == head) {
+                if (rest.empty()) {
+                    return node;
+                }
+                if (Node* found = node->Find(rest); found && found->ActiveInHierarchy()) {
+                    return found;
+                }
             }
             for (const auto& child : node->Children()) {
                 next.push_back(child.get());

@@ -255,20 +255,57 @@ TEST_F(TwoDevices, AFailingStallingOrRubbishServerLosesNoSaveAndTheRetrySucceeds
         EXPECT_EQ(world->save->CloudMetas().revision, 1);
         backend.Server().ClearFaults();
     }
-    // A pull that answers rubbish after a refused push keeps both saves too.
-    backend.Server().SetFault("", "/save/pull", standins::Fault{Kind::Wrong});
-    world->save->UpdateCloudMeta(0, -1, -1);  // a stale base: the push is refused
-    const auto refused = Sync();
-    EXPECT_EQ(refused->state, CloudSyncResult::State::BlockingError);
-    EXPECT_EQ(world->save->Data()->level->current_level, 7);
-    EXPECT_EQ(backend.Service().SavedText(openid), stored);
-    backend.Server().ClearFaults();
+    // A pull that answers rubbish or stalls after a refused push keeps both saves too.
+    for (const auto kind : {Kind::Wrong, Kind::Silent}) {
+        backend.Server().SetFault("", "/save/pull", standins::Fault{kind});
+        world->save->UpdateCloudMeta(0, -1, -1);  // a stale base: the push is refused
+        const auto refused = Sync();
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->state, CloudSyncResult::State::BlockingError);
+        EXPECT_EQ(world->cloud->Scheduler().reason, SyncScheduler::Reason::ErrorRetry);
+        EXPECT_EQ(world->save->Data()->level->current_level, 7);
+        EXPECT_EQ(backend.Service().SavedText(openid), stored);
+        backend.Server().ClearFaults();
+    }
     world->save->UpdateCloudMeta(1, -1, -1);
     // The scheduled retry fires by itself 15 s later and lands the newest save.
     world->Run(16);
     EXPECT_EQ(backend.Service().SaveRevision(openid), 2);
     EXPECT_EQ(world->save->CloudMetas().revision, 2);
     EXPECT_NE(backend.Service().SavedText(openid).find("\"current_level\":7"), std::string::npos);
+}
+
+// A fresh folder that plays on before any bootstrap decided: its refused push finds the cloud
+// save, which is offered rather than swapped in under the running game.
+TEST_F(TwoDevices, AFreshDeviceInPlayIsAskedBeforeTakingTheCloudSave) {
+    Open(folderA, "guest-6");
+    ASSERT_EQ(Bootstrap()->detail, D::CloudEmptyUseLocal);
+    Play(5);
+    ASSERT_EQ(Sync()->state, CloudSyncResult::State::Success);
+    const std::string openid = world->network->OpenID();
+    const std::string stored = backend.Service().SavedText(openid);
+
+    Open(folderB, "guest-6");
+    ASSERT_TRUE(world->save->IsBrandNewGameSave());
+    ASSERT_EQ(world->cloud->DetermineSyncResult(
+                  [&] {
+                      CloudSavePullRsp rsp;
+                      rsp.code = 0;
+                      rsp.revision = 1;
+                      rsp.game_save = stored;
+                      return rsp;
+                  }(),
+                  false),
+              D::LocalEmptyUseCloud);
+    const auto asked = Sync();
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->state, CloudSyncResult::State::Conflict);
+    EXPECT_EQ(asked->detail, D::NeedConflict);
+    EXPECT_EQ(world->save->Data()->level->current_level, 1);
+    EXPECT_EQ(world->save->CloudMetas().revision, 0);
+    ASSERT_TRUE(world->cloud->ConflictInfo()->IsPending());
+    EXPECT_EQ(world->cloud->ConflictInfo()->cloud.level, 5);
+    EXPECT_EQ(backend.Service().SavedText(openid), stored);
 }
 
 TEST_F(TwoDevices, TheDelayedBootstrapAsksBeforeTakingTheCloudSave) {
@@ -329,6 +366,52 @@ TEST_F(TwoDevices, AFailingPullLosesNoSaveAtStartUpOrInPlay) {
     world->Run(16);
     EXPECT_EQ(backend.Service().SaveRevision(openid), 2);
     EXPECT_NE(backend.Service().SavedText(openid).find("\"current_level\":6"), std::string::npos);
+}
+
+// The account is removed on the back end while the device keeps its save and its confirmed
+// revision (the reply never reached it); the same device then logs in to a new account whose
+// cloud is empty. Its pushes must name revision 0, at start-up and in play, or every one is
+// refused and the device's play never reaches the cloud.
+TEST_F(TwoDevices, ADeviceAheadOfAnEmptyCloudFillsItAtStartUpAndInPlay) {
+    const auto removeAccountUnheard = [&] {
+        std::optional<bool> removed;
+        world->network->DeleteAccount([&removed](bool ok) { removed = ok; });
+        world->Pump([&] { return removed.has_value(); });
+        ASSERT_TRUE(removed.value_or(false));
+    };
+    Open(folderA, "guest-5");
+    ASSERT_EQ(Bootstrap()->detail, D::CloudEmptyUseLocal);
+    for (int level : {3, 4}) {
+        Play(level);
+        ASSERT_EQ(Sync()->state, CloudSyncResult::State::Success);
+    }
+    ASSERT_EQ(world->save->CloudMetas().revision, 2);
+    removeAccountUnheard();
+
+    // At start-up: the empty cloud is filled by the delayed push.
+    Open(folderA, "guest-5");
+    const std::string second = world->network->OpenID();
+    const auto started = Bootstrap();
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->detail, D::CloudEmptyUseLocal);
+    EXPECT_EQ(world->save->CloudMetas().revision, 0);
+    world->Run(11);
+    EXPECT_EQ(backend.Service().SaveRevision(second), 1);
+    EXPECT_EQ(world->save->CloudMetas().revision, 1);
+    EXPECT_NE(backend.Service().SavedText(second).find("\"current_level\":4"), std::string::npos);
+
+    // In play: the refused push finds the cloud empty, and the next push lands.
+    Play(6);
+    removeAccountUnheard();
+    Open(folderA, "guest-5");
+    const std::string third = world->network->OpenID();
+    const auto refused = Sync();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->detail, D::CloudEmptyUseLocal);
+    EXPECT_EQ(backend.Service().SaveRevision(third), 0);
+    ASSERT_EQ(Sync()->state, CloudSyncResult::State::Success);
+    EXPECT_EQ(backend.Service().SaveRevision(third), 1);
+    EXPECT_NE(backend.Service().SavedText(third).find("\"current_level\":6"), std::string::npos);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "game/online/network_define.h"
 #include "game/online/network_manager.h"
 #include "online_world.h"
 #include "support/log_capture.h"
@@ -95,6 +97,12 @@ TEST_F(ScriptedClient, LockedFeaturesTakeNumbersAndNumberTextsOnly) {
 }
 
 TEST_F(ScriptedClient, PullAndPushEndInARecordOnEveryRoad) {
+    // The channel is a process-wide setting the platform facade writes at start-up: this test
+    // names its own and puts the old one back, whatever ran before it.
+    struct ChannelOfThisTest {
+        std::string saved = std::exchange(Tolvo::NetworkDefine::CHANNEL_ID, "channel-of-test");
+        ~ChannelOfThisTest() { Tolvo::NetworkDefine::CHANNEL_ID = saved; }
+    } channelOfThisTest;
     auto pull = [&] {
         std::optional<CloudSavePullRsp> got;
         world.network->PullCloudSave([&](CloudSavePullRsp rsp) { got = std::move(rsp); });
@@ -128,7 +136,7 @@ TEST_F(ScriptedClient, PullAndPushEndInARecordOnEveryRoad) {
     bool channel = false;
     for (const auto& [name, value] : last.headers) {
         EXPECT_NE(name, "X-Player-ID");
-        channel = channel || (name == "X-Channel-ID" && value == "default");
+        channel = channel || (name == "X-Channel-ID" && value == "channel-of-test");
     }
     EXPECT_TRUE(channel);
 }

@@ -276,6 +276,16 @@ CloudSyncResult CloudSyncManager::ExecuteSyncDecision(
             }
             return Make(State::Success, Source::Cloud, decision, senario);
         case Decision::CloudEmptyUseLocal:
+            // The next push creates the cloud save, but only when it names the revision the back
+            // end holds: a device that confirmed revisions of a cloud save that is gone (the
+            // account was removed on the back end, or another one answers) would be refused on
+            // every push, and its play would never reach the cloud.
+            if (const auto* save = SaveManager::Instance();
+                save && pullRsp && save->CloudMetas().revision != pullRsp->revision) {
+                base::LogWarning("[CloudSync] cloud save is empty at revision {}, local names {}",
+                                 pullRsp->revision, save->CloudMetas().revision);
+                ApplyLocalSave(pullRsp, true);
+            }
             return Make(State::Success, Source::Local, decision, senario);
         case Decision::NeedConflict:
             if (!PrepareConflict(pullRsp, "revision_conflict")) {

@@ -146,8 +146,8 @@ TEST_F(ActivityGame, ClubTasksShowTheirProgressAndAreClaimedByTouch) {
     EXPECT_FALSE(Shown(like.btnClaim));
 
     const double tokens = Balance(CurrencyID::ShopRefreshToken);
-    // Each cell has its own claim button: this one is touched where it stands.
-    ASSERT_TRUE(driver->TapAt(comment.btnClaim->GetNode().WorldPosition()));
+    // Each cell has its own claim button, named by its cell.
+    ASSERT_TRUE(driver->Tap("task3/btnClaim"));
     driver->Step();
     EXPECT_EQ(Balance(CurrencyID::ShopRefreshToken), tokens + 2);
     EXPECT_TRUE(comment.claimedMask->ActiveSelf());
@@ -221,7 +221,7 @@ TEST_F(ActivityOnPhone, TheSideBarPageComesFirstAndThePostTaskIsListed) {
     EXPECT_FALSE(Shown(club.entries[0]->btnClaim)) << "no join reported";
     EXPECT_TRUE(Shown(club.entries[0]->btnGo));
     const double tokens = Balance(CurrencyID::ShopVipToken);
-    ASSERT_TRUE(driver->TapAt(post.btnClaim->GetNode().WorldPosition()));
+    ASSERT_TRUE(driver->Tap("task4/btnClaim"));
     driver->Step();
     EXPECT_EQ(Balance(CurrencyID::ShopVipToken), tokens + 5);
     EXPECT_TRUE(post.claimedMask->ActiveSelf());
