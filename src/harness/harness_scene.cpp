@@ -310,10 +310,15 @@ TestManager* BuildHarnessScene(engine::Scene& scene, const HarnessOptions& optio
     AddTestNode<AddressableAssetTest>(scene, tests, "AddressableAssetTest");
     auto& ranking = AddTestNode<RankingTest>(scene, tests, "RankingTest");
     ranking.RankBody = root->FindRecursive("rankBody");
+    if (ranking.RankBody != nullptr) {
+        // Shown where the leaderboard is placed.
+        ranking.RankBody->SetActive(false);
+    }
     std::weak_ptr<RankingTest> board = ranking.WeakAs<RankingTest>();
     const std::pair<const char*, void (RankingTest::*)()> controls[] = {
         {"btnRankScore", &RankingTest::SetScore},
         {"btnRankShow", &RankingTest::ShowRanking},
+        {"btnRankPlace", &RankingTest::Show},
         {"btnRankHide", &RankingTest::HideRanking}};
     for (const auto& [name, method] : controls) {
         if (engine::Node* button = root->FindRecursive(name)) {

@@ -18,6 +18,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
+#include "harness/bench_http.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/cloud/cloud_storage.h"
 #include "sdk/cloud/cloud_storage_json.h"
@@ -277,22 +278,8 @@ base::Routine SdkTest::OrderRoutine() {
     request.url = Url(kOrderPath);
     request.headers = {{"Content-Type", "application/json"}};
     request.body = base::SerializeJson(order);
-    auto done = std::make_shared<bool>(false);
-    engine::HttpClient& http = GetScene().Http();
-    const auto id = http.Send(std::move(request), [done](engine::HttpResponse) { *done = true; });
-    struct Drop {
-        engine::HttpClient* client;
-        engine::HttpRequestId id;
-        std::shared_ptr<bool> done;
-        ~Drop() {
-            if (!*done) {
-                client->Cancel(id);
-            }
-        }
-    } drop{&http, id, done};
-    while (!*done) {
-        co_await base::NextFrame{};
-    }
+    base::Routine wait = SendAndWait(GetScene().Http(), std::move(request));
+    co_await std::move(wait);
 }
 
 // Analytics and advertisements

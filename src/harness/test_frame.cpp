@@ -17,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
+#include "harness/bench_http.h"
 #include "sdk/cloud/game_data_manager.h"
 #include "sdk/core/runtime.h"
 #include "sdk/core/vlt.h"
@@ -84,6 +85,22 @@ std::string TextOf(const engine::Label* label) {
 
 }  // namespace
 
+// Buttons
+
+std::string ButtonView::Label() const {
+    return TextOf(labelText);
+}
+
+void ButtonView::Bind(engine::Binder&) {
+    // The kit button shows the text of a label on its own node.
+    labelText = &GetNode().GetOrAddComponent<engine::Label>();
+    button = &GetNode().GetOrAddComponent<engine::Button>();
+}
+
+void ButtonView::OnBound() {
+    Listen(button->onClick, [this] { OnClick(); });
+}
+
 // Rows
 
 std::string Row::Title() const {
@@ -120,18 +137,8 @@ void ControlButton::Setup(const std::string& label, Action<> click, Action<> pre
     onCancel = std::move(cancelled);
 }
 
-std::string ControlButton::Label() const {
-    return TextOf(labelText);
-}
-
-void ControlButton::Bind(engine::Binder&) {
-    // The kit button shows the text of a label on its own node.
-    labelText = &GetNode().GetOrAddComponent<engine::Label>();
-    button = &GetNode().GetOrAddComponent<engine::Button>();
-}
-
 void ControlButton::OnBound() {
-    Listen(button->onClick, [this] { OnClick(); });
+    ButtonView::OnBound();
     auto* pointer = GetNode().GetComponent<engine::PointerTarget>();
     if (pointer == nullptr) {
         return;
@@ -212,24 +219,11 @@ void MenuItem::Setup(const std::string& label) {
     labelText->SetPlainText(label);
 }
 
-std::string MenuItem::Label() const {
-    return TextOf(labelText);
-}
-
 void MenuItem::OnClick() {
     if (TestManager* manager = TestManager::Instance()) {
         manager->ShowTest(Label());
         manager->HideMenu();
     }
-}
-
-void MenuItem::Bind(engine::Binder&) {
-    labelText = &GetNode().GetOrAddComponent<engine::Label>();
-    button = &GetNode().GetOrAddComponent<engine::Button>();
-}
-
-void MenuItem::OnBound() {
-    Listen(button->onClick, [this] { OnClick(); });
 }
 
 // The manager
@@ -312,23 +306,11 @@ TestManager::JsonTest TestManager::TestJson() const {
 }
 
 base::Routine TestManager::Request(std::string url) {
-    auto& http = GetScene().Http();
-    auto done = std::make_shared<bool>(false);
-    const auto id = http.Download(std::move(url), [done](engine::HttpResponse) { *done = true; });
+    engine::HttpRequest request;
+    request.url = std::move(url);
     // Abandoned with the manager, the request is dropped with it.
-    struct Drop {
-        engine::HttpClient* client;
-        engine::HttpRequestId id;
-        std::shared_ptr<bool> done;
-        ~Drop() {
-            if (!*done) {
-                client->Cancel(id);
-            }
-        }
-    } drop{&http, id, done};
-    while (!*done) {
-        co_await base::NextFrame{};
-    }
+    base::Routine wait = SendAndWait(GetScene().Http(), std::move(request));
+    co_await std::move(wait);
 }
 
 void TestManager::Bind(engine::Binder& b) {

@@ -50,24 +50,34 @@ private:
     engine::Label* contentText = nullptr;
 };
 
-// A button of a control row with up to three callbacks: click, press and cancel (the pointer
-// leaving the button while held). An absent callback does nothing.
-class ControlButton final : public engine::View {
+// A view on a kit button: the label on the button's own node, and its click.
+class ButtonView : public engine::View {
 public:
-    void Setup(const std::string& label, Action<> onClick, Action<> onPress = {},
-               Action<> onCancel = {});
     std::string Label() const;
-    void OnClick() { onClick(); }
-    void OnPress() { onPress(); }
-    void OnCancel() { onCancel(); }
+    virtual void OnClick() = 0;
 
 protected:
     void Bind(engine::Binder& b) override;
     void OnBound() override;
 
-private:
     engine::Label* labelText = nullptr;
     engine::Button* button = nullptr;
+};
+
+// A button of a control row with up to three callbacks: click, press and cancel (the pointer
+// leaving the button while held). An absent callback does nothing.
+class ControlButton final : public ButtonView {
+public:
+    void Setup(const std::string& label, Action<> onClick, Action<> onPress = {},
+               Action<> onCancel = {});
+    void OnClick() override { onClick(); }
+    void OnPress() { onPress(); }
+    void OnCancel() { onCancel(); }
+
+protected:
+    void OnBound() override;
+
+private:
     Action<> onClick;
     Action<> onPress;
     Action<> onCancel;
@@ -113,19 +123,10 @@ private:
     engine::Template spacer;
 };
 
-class MenuItem final : public engine::View {
+class MenuItem final : public ButtonView {
 public:
     void Setup(const std::string& label);
-    std::string Label() const;
-    void OnClick();
-
-protected:
-    void Bind(engine::Binder& b) override;
-    void OnBound() override;
-
-private:
-    engine::Label* labelText = nullptr;
-    engine::Button* button = nullptr;
+    void OnClick() override;
 };
 
 // Starts the SDK, registers the panels under their titles and shows one at a time. The menu

@@ -164,9 +164,14 @@ TEST(BenchScreens, TheToolsRankingAndWidgetControlsAnswerTheirTaps) {
     ASSERT_TRUE(OpenScreen(world, "btnRanking"));
     driver.Step();
     EXPECT_NE(driver.Find("rankingPage"), nullptr);
+    EXPECT_EQ(driver.Find("rankBody"), nullptr);
     tap("btnRankScore");
     tap("btnRankShow");
-    world.PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    // The phone build never answers the privacy request, so the board waits for it; placing it
+    // directly shows its body.
+    driver.Run(0.2);
+    EXPECT_EQ(driver.Find("rankBody"), nullptr);
+    tap("btnRankPlace");
     EXPECT_NE(driver.Find("rankBody"), nullptr);
     tap("btnRankHide");
     tap("btnCloseScreen");

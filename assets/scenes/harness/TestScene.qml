@@ -185,9 +185,10 @@ Item {
             Row {
                 y: 64
                 spacing: 8
-                Button { objectName: "btnRankScore"; width: 196; style: "ink"; fontSize: Theme.small; text: "Set score" }
-                Button { objectName: "btnRankShow"; width: 196; fontSize: Theme.small; text: "Show" }
-                Button { objectName: "btnRankHide"; width: 196; style: "ink"; fontSize: Theme.small; text: "Hide" }
+                Button { objectName: "btnRankScore"; width: 150; style: "ink"; fontSize: Theme.small; text: "Set score" }
+                Button { objectName: "btnRankShow"; width: 150; fontSize: Theme.small; text: "Show" }
+                Button { objectName: "btnRankPlace"; width: 150; style: "ink"; fontSize: Theme.small; text: "Place" }
+                Button { objectName: "btnRankHide"; width: 150; style: "ink"; fontSize: Theme.small; text: "Hide" }
             }
             Item {
                 id: rankBody

@@ -1,5 +1,6 @@
 #include "sdk/debug/sdk_screens.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -99,6 +100,31 @@ bool Backdrop(engine::testing::Driver& driver, bool editor = false) {
     return true;
 }
 
+// Lets the screen run for a while; true, so that it chains with the steps of a shot.
+bool Settle(engine::testing::Driver& driver, double seconds) {
+    driver.Run(seconds);
+    return true;
+}
+
+// A shot of one SDK screen over the backdrop: `open` builds and drives the screen, false when
+// it could not.
+void BackdropShot(std::string name, std::function<bool(engine::testing::Driver&)> open,
+                  bool editor = false) {
+    engine::testing::RegisterScreen(
+        std::move(name), [open = std::move(open), editor](engine::testing::Driver& driver) {
+            return Backdrop(driver, editor) && open(driver);
+        });
+}
+
+bool OpenFeedback(engine::testing::Driver& driver) {
+    Feedback::Feedback* panel = Feedback::Feedback::Build(driver.GetScene());
+    if (panel == nullptr) {
+        return false;
+    }
+    panel->Init();
+    return Settle(driver, 0.2);
+}
+
 }  // namespace
 
 void RegisterSdkScreens() {
@@ -115,90 +141,46 @@ void RegisterSdkScreens() {
         driver.Run(0.5);
         return true;
     });
-    engine::testing::RegisterScreen("sdk_notice", [](engine::testing::Driver& driver) {
-        if (!Backdrop(driver)) {
-            return false;
-        }
+    BackdropShot("sdk_notice", [](engine::testing::Driver& driver) {
         GameNoticeCanvas* board = GameNoticeCanvas::Build(driver.GetScene());
-        if (board == nullptr) {
-            return false;
-        }
-        for (int frame = 0; frame < 120 && !board->Ready(); ++frame) {
+        for (int frame = 0; board != nullptr && frame < 120 && !board->Ready(); ++frame) {
             driver.Step();
         }
         driver.Run(0.2);
-        return board->Ready();
+        return board != nullptr && board->Ready();
     });
-    engine::testing::RegisterScreen("sdk_redeem", [](engine::testing::Driver& driver) {
-        if (!Backdrop(driver) || Redeem::RedeemCanvas::Build(driver.GetScene()) == nullptr) {
-            return false;
-        }
-        driver.Run(0.2);
-        if (!driver.Tap("RedeemInputField") || !driver.Type("XIANYUAN2027")) {
-            return false;
-        }
-        driver.Run(0.1);
-        return true;
+    BackdropShot("sdk_redeem", [](engine::testing::Driver& driver) {
+        return Redeem::RedeemCanvas::Build(driver.GetScene()) != nullptr && Settle(driver, 0.2) &&
+               driver.Tap("RedeemInputField") && driver.Type("XIANYUAN2027") && Settle(driver, 0.1);
     });
-    engine::testing::RegisterScreen("sdk_cdk_exchange", [](engine::testing::Driver& driver) {
-        if (!Backdrop(driver) || CDKExchange::Build(driver.GetScene()) == nullptr) {
-            return false;
-        }
-        driver.Run(0.2);
-        if (!driver.Tap("CDKInputField") || !driver.Type("WRONG1") || !driver.Tap("btnConfirm")) {
-            return false;
-        }
-        driver.Run(0.2);
-        return true;
+    BackdropShot("sdk_cdk_exchange", [](engine::testing::Driver& driver) {
+        return CDKExchange::Build(driver.GetScene()) != nullptr && Settle(driver, 0.2) &&
+               driver.Tap("CDKInputField") && driver.Type("WRONG1") && driver.Tap("btnConfirm") &&
+               Settle(driver, 0.2);
     });
-    engine::testing::RegisterScreen("sdk_feedback_types", [](engine::testing::Driver& driver) {
-        if (!Backdrop(driver)) {
-            return false;
-        }
-        Feedback::Feedback* panel = Feedback::Feedback::Build(driver.GetScene());
-        if (panel == nullptr) {
-            return false;
-        }
-        panel->Init();
-        driver.Run(0.2);
-        return true;
+    BackdropShot("sdk_feedback_types",
+                 [](engine::testing::Driver& driver) { return OpenFeedback(driver); });
+    BackdropShot("sdk_feedback_form", [](engine::testing::Driver& driver) {
+        return OpenFeedback(driver) && driver.Tap("FeedbackType1") &&
+               driver.Tap("DetailInputField") && driver.Type("充值后灵石没有到账，请帮忙查一下") &&
+               Settle(driver, 0.2);
     });
-    engine::testing::RegisterScreen("sdk_feedback_form", [](engine::testing::Driver& driver) {
-        if (!Backdrop(driver)) {
-            return false;
-        }
-        Feedback::Feedback* panel = Feedback::Feedback::Build(driver.GetScene());
-        if (panel == nullptr) {
-            return false;
-        }
-        panel->Init();
-        driver.Run(0.2);
-        if (!driver.Tap("FeedbackType1") || !driver.Tap("DetailInputField") ||
-            !driver.Type("充值后灵石没有到账，请帮忙查一下")) {
-            return false;
-        }
-        driver.Run(0.2);
-        return true;
-    });
-    engine::testing::RegisterScreen("sdk_sidebar_guide", [](engine::testing::Driver& driver) {
-        if (!Backdrop(driver, true)) {
-            return false;
-        }
-        SidebarGuide* guide = SidebarGuide::Build(driver.GetScene());
-        if (guide == nullptr) {
-            return false;
-        }
-        guide->gameIcon = "qrc:/art/sdk/redeem_seal.svg";
-        guide->gotoSidebar = true;
-        driver.Run(0.2);
-        guide->UpdateUI();
-        driver.Run(0.1);
-        return true;
-    });
-    engine::testing::RegisterScreen("sdk_widgets", [](engine::testing::Driver& driver) {
-        if (!Backdrop(driver)) {
-            return false;
-        }
+    // In the editor, where the guide shows itself.
+    BackdropShot(
+        "sdk_sidebar_guide",
+        [](engine::testing::Driver& driver) {
+            SidebarGuide* guide = SidebarGuide::Build(driver.GetScene());
+            if (guide == nullptr) {
+                return false;
+            }
+            guide->gameIcon = "qrc:/art/sdk/redeem_seal.svg";
+            guide->gotoSidebar = true;
+            driver.Run(0.2);
+            guide->UpdateUI();
+            return Settle(driver, 0.1);
+        },
+        true);
+    BackdropShot("sdk_widgets", [](engine::testing::Driver& driver) {
         engine::Node* page = driver.GetScene().Instantiate("sdk/SdkWidgets");
         engine::Node* panel = page != nullptr ? page->FindRecursive("safePanel") : nullptr;
         engine::Node* spinner = page != nullptr ? page->FindRecursive("spinner") : nullptr;
@@ -207,8 +189,7 @@ void RegisterSdkScreens() {
         }
         spinner->AddComponent<Spinner>();
         panel->AddComponent<Feedback::MiniGameSafeArea>();
-        driver.Run(0.3);
-        return true;
+        return Settle(driver, 0.3);
     });
     // The simulated advertisements over the kit page: a small banner at the bottom with custom
     // ads of each type above it, then a rewarded video over everything.

@@ -124,7 +124,7 @@ IosStoreKit2::Receiver* IosStoreKit2::EnsureReceiver() {
     if (scene == nullptr) {
         return nullptr;
     }
-    engine::Node* node = scene->Root().Find(ReceiverName);
+    engine::Node* node = scene->Root().FindRecursive(ReceiverName);
     if (node == nullptr) {
         node = &scene->CreateNode(std::string(ReceiverName));
     }

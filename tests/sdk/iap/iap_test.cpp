@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/prefs/preference_store.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/core/coroutine_runner.h"
 #include "sdk/core/vlt.h"
@@ -354,6 +356,19 @@ TEST_F(IapTest, TheStoreKitBridgeAnswersEveryRequestAtOnceWithAFailure) {
         "gem.small", 1.0f, "shop", false, {}, [&](std::string id) { outcome.bought.push_back(id); },
         [&](ErrCode code) { outcome.failed.push_back(code); }));
     EXPECT_EQ(outcome.failed, std::vector<ErrCode>{ErrCode::Unknown});
+}
+
+// A bridge object placed anywhere in the scene receives the replies; none is made beside it.
+TEST_F(IapTest, TheStoreKitBridgeTakesAReceiverObjectFromDeepInTheScene) {
+    StartWorld();
+    using Veltra::IAP::IosStoreKit2;
+    engine::Node& holder = world->Scene().CreateNode("Services");
+    engine::Node& placed =
+        world->Scene().CreateNode(std::string(IosStoreKit2::ReceiverName), &holder);
+    IosStoreKit2::QueryProduct("gem.small", [](const Veltra::IAP::IosStoreKit2Result&) {});
+    EXPECT_EQ(world->Scene().Root().Find(IosStoreKit2::ReceiverName), nullptr);
+    EXPECT_NE(placed.GetComponent<IosStoreKit2::Receiver>(), nullptr);
+    EXPECT_EQ(IosStoreKit2::EnsureReceiver(), placed.GetComponent<IosStoreKit2::Receiver>());
 }
 
 TEST_F(IapTest, ADirectPurchaseIsRecordedInHundredthsAndLoggedInWholeUnits) {
