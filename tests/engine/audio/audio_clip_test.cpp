@@ -104,6 +104,25 @@ TEST(AudioClipTest, DecodesMonoWavAtAnotherRateIntoMixerLayout) {
     EXPECT_EQ(clip->Length(), clip->Frames() * base::kTicksPerSecond / kRate);
 }
 
+// A clip longer than the decoder's conversion blocks comes out whole and without a click where
+// one block meets the next.
+TEST(AudioClipTest, ALongResampledWavIsWholeAndSmoothAcrossConversionBlocks) {
+    std::vector<std::int16_t> pcm;
+    for (float s : MonoSine(440.f, 22050, 3.f, 0.5f)) {
+        pcm.push_back(static_cast<std::int16_t>(std::lround(s * 32767.f)));
+    }
+    const AudioClipPtr clip = AudioClip::Decode("long", audiotest::Wav16(pcm, 1, 22050));
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Frames(), pcm.size() * static_cast<std::size_t>(kRate) / 22050);
+    ExpectStereoTone(*clip, 3.f, 0.5f / std::numbers::sqrt2_v<float>);
+    // The steepest step of this tone at the mixer's rate, with room for rounding.
+    const float steepest = 0.5f * 2 * std::numbers::pi_v<float> * 440.f / kRate * 1.3f;
+    const std::span<const float> s = clip->Samples();
+    for (std::size_t i = 2; i + 2 < s.size() - 2000; i += 2) {
+        ASSERT_LT(std::abs(s[i + 2] - s[i]), steepest) << "frame " << i / 2;
+    }
+}
+
 TEST(AudioClipTest, DecodesOggVorbis) {
     const auto bytes = EncodeVorbis(MonoSine(440.f, 44100, 0.5f, 0.5f), 44100);
     const AudioClipPtr clip = AudioClip::Decode("tone", bytes);
