@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     }
     board->SetDatabase(std::make_shared<Tolvo::GestureDatabase>(std::move(*loaded)),
                        [file](const Tolvo::GestureDatabase& database) {
-                           const std::string error = database.SaveFile(file);
+                           std::string error = database.SaveFile(file);
                            if (error.empty()) {
                                std::printf("saved %s\n", file.string().c_str());
                            }

@@ -1,5 +1,7 @@
 #include "base/clock.h"
 
+#include <QDateTime>
+#include <QString>
 #include <chrono>
 #include <ctime>
 
@@ -26,6 +28,21 @@ double SystemClock::RealSeconds() const {
 std::int64_t LocalDayNumber(const Clock& clock, Ticks utc) {
     const Ticks local = utc + clock.LocalOffset(utc);
     return local / kTicksPerDay;
+}
+
+std::optional<Ticks> ParseIsoTime(std::string_view text) {
+    const QString source = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QDateTime date = QDateTime::fromString(source, Qt::ISODateWithMs);
+    if (!date.isValid()) {
+        date = QDateTime::fromString(source, Qt::ISODate);
+    }
+    if (!date.isValid()) {
+        return std::nullopt;
+    }
+    if (date.timeSpec() == Qt::LocalTime) {
+        date.setTimeSpec(Qt::UTC);
+    }
+    return kUnixEpochTicks + date.toMSecsSinceEpoch() * kTicksPerMillisecond;
 }
 
 }  // namespace base

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace base {
 
@@ -69,5 +71,9 @@ private:
 
 // Local calendar day number (days since 0001-01-01) of a UTC instant; 0 ticks has no day.
 std::int64_t LocalDayNumber(const Clock& clock, Ticks utc);
+
+// An ISO 8601 date and time in UTC ticks ("2026-12-29T14:00:00", with or without milliseconds,
+// a zone or "Z"); a time without a zone is taken as UTC. None when the text is no such time.
+std::optional<Ticks> ParseIsoTime(std::string_view text);
 
 }  // namespace base

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "harness/ab_tests.h"
+#include "harness/bench_tools.h"
 #include "harness/cloud_storage_test.h"
 #include "harness/iaa_test.h"
 #include "harness/iap_test.h"
@@ -18,6 +19,7 @@
 #include "harness/platform_tests.h"
 #include "harness/sdk_test.h"
 #include "harness/test_frame.h"
+#include "harness/tool_page.h"
 #include "harness/tracking_tests.h"
 #include "sdk/cloud/game_data_manager.h"
 #include "sdk/core/vlt.h"
@@ -39,6 +41,8 @@ namespace {
 
 constexpr std::string_view kTemplate = "harness/TestScene";
 constexpr double kProgressSeconds = 3;
+// The tool screen sits below the top bar.
+constexpr float kToolsTop = 96;
 
 // Opens the SDK's own screens from the menu's buttons, one at a time, with a close button above
 // them; and the legacy screen from the top bar.
@@ -58,6 +62,7 @@ protected:
         b.Required(legacyButton, "btnLegacy");
         b.Required(loadingText, "loadingText");
         b.Required(menu, "menu");
+        b.Required(rankingPage, "rankingPage");
     }
     void OnBound() override;
 
@@ -71,6 +76,7 @@ private:
     engine::Node* legacyButton = nullptr;
     engine::Label* loadingText = nullptr;
     engine::Node* menu = nullptr;
+    engine::Node* rankingPage = nullptr;
 };
 
 void ScreenOpener::OnBound() {
@@ -78,8 +84,9 @@ void ScreenOpener::OnBound() {
     Listen(closeButton->GetOrAddComponent<engine::Button>().onClick, [this] { CloseScreen(); });
     Listen(legacyButton->GetOrAddComponent<engine::Button>().onClick,
            [this] { static_cast<void>(OpenLegacy()); });
-    const char* screens[] = {"Notice",  "Redeem",  "Codes",   "Feedback",
-                             "Sidebar", "Widgets", "Payment", "Progress"};
+    rankingPage->SetActive(false);
+    const char* screens[] = {"Notice",  "Redeem",  "Codes",    "Feedback", "Sidebar",
+                             "Widgets", "Payment", "Progress", "Ranking",  "Tools"};
     for (const char* name : screens) {
         engine::Node* button = GetNode().FindRecursive(fmt::format("btn{}", name));
         if (button == nullptr) {
@@ -92,6 +99,7 @@ void ScreenOpener::OnBound() {
 
 void ScreenOpener::CloseScreen() {
     screenLayer->DestroyChildren();
+    rankingPage->SetActive(false);
     closeButton->SetActive(false);
 }
 
@@ -131,7 +139,22 @@ void ScreenOpener::Open(const std::string& which) {
             spinner->AddComponent<Veltra::Spinner>();
             safe->AddComponent<Feedback::MiniGameSafeArea>();
         }
-        opened = page != nullptr;
+        // Below the safe area's panel: the subscription placeholder and the iOS bridge.
+        ToolPage* controls =
+            page != nullptr ? ToolPage::Build(scene, screenLayer, "Subscribe · iOS") : nullptr;
+        if (controls != nullptr) {
+            AddWidgetControls(*controls);
+        }
+        opened = controls != nullptr;
+    } else if (which == "Tools") {
+        ToolPage* tools = ToolPage::Build(scene, screenLayer, "Bench tools");
+        if (tools != nullptr) {
+            tools->GetNode().SetLocalPosition({0, kToolsTop});
+            AddBenchTools(*tools, options.localServerUrl);
+        }
+        opened = tools != nullptr;
+    } else if (which == "Ranking") {
+        rankingPage->SetActive(true);
     } else if (which == "Payment") {
         StartRoutine(Payment());
         return;
@@ -286,7 +309,22 @@ TestManager* BuildHarnessScene(engine::Scene& scene, const HarnessOptions& optio
     AddTestNode<ExperimentClientTest>(scene, tests, "ExperimentClientTest");
     AddTestNode<AddressableAssetTest>(scene, tests, "AddressableAssetTest");
     auto& ranking = AddTestNode<RankingTest>(scene, tests, "RankingTest");
-    ranking.RankBody = root->FindRecursive("testContainer");
+    ranking.RankBody = root->FindRecursive("rankBody");
+    std::weak_ptr<RankingTest> board = ranking.WeakAs<RankingTest>();
+    const std::pair<const char*, void (RankingTest::*)()> controls[] = {
+        {"btnRankScore", &RankingTest::SetScore},
+        {"btnRankShow", &RankingTest::ShowRanking},
+        {"btnRankHide", &RankingTest::HideRanking}};
+    for (const auto& [name, method] : controls) {
+        if (engine::Node* button = root->FindRecursive(name)) {
+            opener.Listen(button->GetOrAddComponent<engine::Button>().onClick,
+                          [board, method = method] {
+                              if (auto live = board.lock(); live && !live->IsDestroyed()) {
+                                  (live.get()->*method)();
+                              }
+                          });
+        }
+    }
     return &manager;
 }
 

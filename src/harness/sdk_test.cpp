@@ -1,12 +1,10 @@
 #include "harness/sdk_test.h"
 
-#include <QImage>
 #include <QString>
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 #include "base/json_codec.h"
@@ -40,17 +38,6 @@ constexpr std::string_view kTexturePath = "/texture.jpg";
 constexpr std::string_view kAudioPath = "/audioclip.mp3";
 constexpr std::string_view kOrderPath = "/wx/payment/order";
 constexpr int kTabs = 4;
-std::uint64_t gNextPicture = 0;
-
-QImage ToImage(const engine::ImageData& data) {
-    QImage picture(data.width, data.height, QImage::Format_RGBA8888);
-    for (int row = 0; row < data.height; ++row) {
-        std::memcpy(picture.scanLine(row),
-                    data.rgba.data() + static_cast<std::size_t>(row) * data.width * 4,
-                    static_cast<std::size_t>(data.width) * 4);
-    }
-    return picture;
-}
 
 using Reply = HttpResponse<SdkTest::Payload>;
 
@@ -181,7 +168,7 @@ void SdkTest::OnBound() {
 }
 
 void SdkTest::OnDestroy() {
-    ReleasePicture();
+    mPicture.Release();
 }
 
 base::Routine SdkTest::StartUp() {
@@ -407,19 +394,9 @@ base::Task<> SdkTest::DeleteAsync() {
 }
 
 void SdkTest::ShowPicture(const engine::ImageData& picture) {
-    ReleasePicture();
-    mPicture = fmt::format("memory:harness/picture-{}", gNextPicture++);
-    engine::render::AddMemoryPicture(QString::fromStdString(mPicture), ToImage(picture));
-    engine::Sprite::Of(*image).SetSource(mPicture);
+    engine::Sprite::Of(*image).SetSource(mPicture.Put(picture));
     image->SetSize({static_cast<float>(picture.width), static_cast<float>(picture.height)});
     textureDialog->SetActive(true);
-}
-
-void SdkTest::ReleasePicture() {
-    if (!mPicture.empty()) {
-        engine::render::RemoveMemoryPicture(QString::fromStdString(mPicture));
-        mPicture.clear();
-    }
 }
 
 void SdkTest::GetTextureCoroutine() {
@@ -495,7 +472,7 @@ base::Task<> SdkTest::GetAudioClipAsync() {
 }
 
 void SdkTest::CloseTextureDialog() {
-    ReleasePicture();
+    mPicture.Release();
     engine::Sprite::Of(*image).SetSource("");
     textureDialog->SetActive(false);
 }

@@ -19,6 +19,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/resources/image_data.h"
 #include "engine/ui/view.h"
+#include "harness/memory_picture.h"
 
 namespace engine {
 class AudioSource;
@@ -113,7 +114,6 @@ private:
     base::Routine OrderRoutine();
     std::string Url(std::string_view path) const;
     void ShowPicture(const engine::ImageData& picture);
-    void ReleasePicture();
     void PlayClip(engine::AudioClipPtr clip);
     void Wire(engine::Node* node, void (SdkTest::*run)());
     void WireTask(engine::Node* node, base::Task<> (SdkTest::*run)());
@@ -133,7 +133,7 @@ private:
     engine::Node* image = nullptr;
     engine::Node* aaImage = nullptr;
     engine::Node* closeButton = nullptr;
-    std::string mPicture;
+    MemoryPicture mPicture;
     std::vector<base::Task<>> mTasks;
 };
 

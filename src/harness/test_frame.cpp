@@ -11,6 +11,7 @@
 #include "base/scheduler.h"
 #include "engine/http/http_client.h"
 #include "engine/render/sprite.h"
+#include "engine/resources/image_data.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -171,8 +172,8 @@ void Panel::SetTitle(const std::string& title) {
     titleText->SetPlainText(title);
 }
 
-InfoRow* Panel::AddInfoRow(const std::string& title, const std::string& content) {
-    auto* row = Copy<InfoRow>(infoRow, *layout);
+InfoRow* Panel::AddInfoRow(const std::string& title, const std::string& content, Content align) {
+    auto* row = Copy<InfoRow>(align == Content::TopLeft ? infoRowTopLeft : infoRow, *layout);
     if (row != nullptr) {
         row->SetTitle(title);
         row->SetContent(content);
@@ -200,6 +201,7 @@ void Panel::Bind(engine::Binder& b) {
     b.Required(titleText, "titleText");
     b.Required(layout, "layout");
     b.Required(infoRow, "infoRow");
+    b.Required(infoRowTopLeft, "infoRowTopLeft");
     b.Required(controlRow, "controlRow");
     b.Required(spacer, "spacer");
 }
@@ -242,26 +244,22 @@ Panel* TestManager::CreateTest(const std::string& title, bool placeFirst) {
         return nullptr;
     }
     copy->SetTitle(title);
-    if (!AddTest(*copy, placeFirst)) {
-        copy->GetNode().Destroy();
-        return nullptr;
-    }
-    return copy;
+    // A refused panel stays in the scene, hidden, with no menu item.
+    return AddTest(*copy, placeFirst) ? copy : nullptr;
 }
 
 bool TestManager::AddTest(Panel& test, bool placeFirst) {
     const std::string title = test.Title();
-    if (tests.contains(title)) {
-        base::LogError("{} A panel titled \"{}\" is already registered", Tag, title);
-        return false;
-    }
     engine::Node& node = test.GetNode();
     if (node.Parent() != testContainer) {
         node.SetParent(*testContainer, false);
     }
     node.SetName(title);
     node.SetActive(false);
-    tests.emplace(title, node.Ref());
+    if (!tests.emplace(title, node.Ref()).second) {
+        base::LogError("{} A panel titled \"{}\" is already registered", Tag, title);
+        return false;
+    }
 
     auto* item = Copy<MenuItem>(menuItem, *menuContainer);
     if (item == nullptr) {
@@ -454,6 +452,10 @@ void ImageModal::Show(const std::string& source, int width, int height) {
     image->SetSize({static_cast<float>(width), static_cast<float>(height)});
 }
 
+void ImageModal::Show(const engine::ImageData& picture) {
+    Show(mPicture.Put(picture), picture.width, picture.height);
+}
+
 void ImageModal::Hide() {
     container->SetActive(false);
 }
@@ -493,27 +495,6 @@ void LoadingModal::Bind(engine::Binder& b) {
 void LoadingModal::OnBound() {
     gLoadingModal = WeakAs<LoadingModal>();
     Hide();
-}
-
-// Spinner
-
-void Spinner::OnStart() {
-    eulerAngles[2] = GetNode().LocalRotation();
-}
-
-void Spinner::Advance(double dt) {
-    if (interval <= 0) {
-        return;
-    }
-    while (mElapsed >= interval) {
-        mElapsed -= interval;
-        eulerAngles[2] += kTick;
-        if (eulerAngles[2] < -360) {
-            eulerAngles[2] += 360;
-        }
-        GetNode().SetLocalRotation(eulerAngles[2]);
-    }
-    mElapsed += static_cast<float>(dt);
 }
 
 }  // namespace Veltra::Demo

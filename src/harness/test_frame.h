@@ -13,9 +13,12 @@
 #include "base/task.h"
 #include "engine/scene/component.h"
 #include "engine/ui/view.h"
+#include "harness/memory_picture.h"
 #include "sdk/core/action.h"
+#include "sdk/widgets/spinner.h"
 
 namespace engine {
+struct ImageData;
 class Button;
 class Label;
 class Scene;
@@ -90,7 +93,10 @@ public:
     std::string Title() const;
     void SetTitle(const std::string& title);
 
-    InfoRow* AddInfoRow(const std::string& title, const std::string& content);
+    enum class Content { Centred, TopLeft };
+
+    InfoRow* AddInfoRow(const std::string& title, const std::string& content,
+                        Content align = Content::Centred);
     ControlRow* AddControlRow(const std::string& title);
     engine::Node* AddSpacer(float height);
     engine::Node& Layout() const { return *layout; }
@@ -102,6 +108,7 @@ private:
     engine::Label* titleText = nullptr;
     engine::Node* layout = nullptr;
     engine::Template infoRow;
+    engine::Template infoRowTopLeft;
     engine::Template controlRow;
     engine::Template spacer;
 };
@@ -136,7 +143,7 @@ public:
     static TestManager* Instance();
 
     // Copies the panel template under this title and registers it; null when the title is
-    // already taken (the panel is then dropped and gets no menu item).
+    // already taken (the copy then stays hidden under the container, with no menu item).
     Panel* CreateTest(const std::string& title, bool placeFirst);
     // False when a panel is already registered under the title.
     bool AddTest(Panel& panel, bool placeFirst);
@@ -221,6 +228,8 @@ public:
     static ImageModal* Instance();
     // A picture registered with the scene's memory images ("memory:" address) and its size.
     void Show(const std::string& source, int width, int height);
+    // A decoded picture, kept as the overlay's own memory image until the next one.
+    void Show(const engine::ImageData& picture);
     void Hide();
 
 protected:
@@ -231,6 +240,7 @@ private:
     engine::Node* container = nullptr;
     engine::Node* image = nullptr;
     engine::Button* closeButton = nullptr;
+    MemoryPicture mPicture;
 };
 
 class LoadingModal final : public engine::View {
@@ -248,24 +258,7 @@ private:
     engine::Node* container = nullptr;
 };
 
-// Turns its node clockwise in 30-degree ticks, one per `interval` seconds of game time; several
-// ticks may fall in one long frame. An interval of 0 or less keeps it still.
-class Spinner final : public engine::Component {
-public:
-    static constexpr float kTick = -30;
-    float interval = 0.1f;
-    // The node's rotation angles (x, y, z in degrees); only z turns.
-    float eulerAngles[3] = {0, 0, 0};
-
-    // One frame of `dt` seconds; public so the ticking can be checked alone.
-    void Advance(double dt);
-
-protected:
-    void OnStart() override;
-    void OnFrame(double dt) override { Advance(dt); }
-
-private:
-    float mElapsed = 0;
-};
+// The bench's wait indicator: the SDK's ticking one.
+using Spinner = Veltra::TickingSpinner;
 
 }  // namespace Veltra::Demo

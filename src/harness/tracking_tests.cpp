@@ -81,7 +81,7 @@ void AnalyticsTest::CreateTest() {
         });
     }
     panel->AddSpacer(kSpacer);
-    baseUrl = panel->AddInfoRow("BaseUrl", Analytics::BaseUrl());
+    baseUrl = panel->AddInfoRow("BaseUrl", Analytics::BaseUrl(), Panel::Content::TopLeft);
     Analytics::onBaseUrlChange().Add(Action<>([weak] {
         if (auto self = weak.lock(); self && !self->Deaf() && self->baseUrl != nullptr) {
             self->baseUrl->SetContent(SplitQuery(Analytics::BaseUrl()));

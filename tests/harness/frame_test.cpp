@@ -38,9 +38,21 @@ TEST(BenchFrame, TheMenuListsPanelsInCreationOrderWithTheFirstPlacedOnTopAndShow
     // others.
     ASSERT_NE(manager->CreateTest("Late First", true), nullptr);
     ASSERT_NE(manager->CreateTest("Late Last", false), nullptr);
-    // A title already taken is refused: no second panel, no second menu item.
+    // A title already taken is refused: no second menu item, and the refused copy stays in the
+    // scene, hidden.
     EXPECT_EQ(manager->CreateTest("IAA Test", false), nullptr);
     world.Driver().Step();
+    engine::Node* registered = manager->Tests().at("IAA Test").lock().get();
+    std::vector<engine::Node*> copies;
+    for (const auto& child : registered->Parent()->Children()) {
+        if (!child->IsDestroyed() && child->Name() == "IAA Test") {
+            copies.push_back(child.get());
+        }
+    }
+    ASSERT_EQ(copies.size(), 2u);
+    for (engine::Node* copy : copies) {
+        EXPECT_FALSE(copy->ActiveSelf());
+    }
     const auto labels = MenuLabels(*manager);
     ASSERT_EQ(labels.size(), 16u);
     EXPECT_EQ(labels.front(), "menu-Late First");

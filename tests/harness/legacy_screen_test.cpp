@@ -32,6 +32,12 @@ struct LegacyFixture : testing::Test {
         ASSERT_NE(screen, nullptr);
         world.Driver().Step();
     }
+    // Switches tabs as a player does, by tapping the tab.
+    void TapTab(int index) {
+        const std::string tab = "tab" + std::to_string(index);
+        ASSERT_TRUE(world.Driver().Tap(tab)) << tab;
+        world.Driver().Step();
+    }
     bool Settled() {
         return world.PumpUntil([&] { return !screen->WaitingModal().ActiveSelf(); });
     }
@@ -56,8 +62,7 @@ TEST_F(LegacyFixture, ALoadedRecordFollowsWhatTheDropDownsShow) {
 }
 
 TEST_F(LegacyFixture, ThePictureAndTheSoundDownloadInBothFormsAndShowInTheirDialogs) {
-    ASSERT_TRUE(world.Driver().Tap("tab2"));
-    world.Driver().Step();
+    TapTab(2);
     EXPECT_TRUE(screen->Tab(2).ActiveSelf());
     EXPECT_FALSE(screen->Tab(0).ActiveSelf());
 
@@ -97,8 +102,7 @@ TEST_F(LegacyFixture, AFailedDownloadOpensNoDialogInEitherForm) {
                                          std::pair{"btnAudioAsync", &SdkTest::AudioClipDialog},
                                          std::pair{"btnTextureCoroutine", &SdkTest::TextureDialog},
                                          std::pair{"btnTextureAsync", &SdkTest::TextureDialog}}) {
-        screen->SwitchTab(2);
-        world.Driver().Step();
+        TapTab(2);
         ASSERT_TRUE(world.Driver().Tap(button)) << button;
         world.Driver().Step();
         EXPECT_TRUE(screen->WaitingModal().ActiveSelf()) << button;
@@ -109,8 +113,7 @@ TEST_F(LegacyFixture, AFailedDownloadOpensNoDialogInEitherForm) {
 }
 
 TEST_F(LegacyFixture, TheHttpCallsAndTheTestOrderReachTheLocalServer) {
-    screen->SwitchTab(2);
-    world.Driver().Step();
+    TapTab(2);
     for (const char* button :
          {"btnGetCoroutine", "btnGetAsync", "btnPostCoroutine", "btnPostAsync", "btnPutCoroutine",
           "btnPutAsync", "btnDeleteCoroutine", "btnDeleteAsync"}) {
@@ -129,8 +132,7 @@ TEST_F(LegacyFixture, TheHttpCallsAndTheTestOrderReachTheLocalServer) {
     }
     EXPECT_EQ(posts, 4u);
 
-    screen->SwitchTab(0);
-    world.Driver().Step();
+    TapTab(0);
     ASSERT_TRUE(world.Driver().Tap("btnCreateOrder"));
     ASSERT_TRUE(world.PumpUntil(
         [&] { return world.LocalServer().RequestsTo("/wx/payment/order").size() == 1; }));

@@ -14,6 +14,7 @@
 #include "base/json_document.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/item_properties.h"
 #include "harness/ab_tests.h"
 #include "harness/bench_world.h"
 #include "harness/cloud_storage_test.h"
@@ -230,6 +231,17 @@ TEST(BenchPanels, GroupsAreListedInKeyOrderAndTheAnalyticsAddressSplitsAtItsPara
 
     EXPECT_EQ(Veltra::Demo::AnalyticsTest::SplitQuery("https://a.example/x?b=1&c=2"),
               "https://a.example/x?\nb=1&\nc=2");
+    // The address's row reads from the upper left, its lines one under another; other rows
+    // keep their content centred.
+    ASSERT_TRUE(world.OpenPanel("Analytics Test"));
+    // A centred content fills its row's height; one read from the top starts below its edge.
+    const auto contentTop = [&](const char* rowName) {
+        engine::Node* row = world.Driver().Find(rowName);
+        engine::Node* content = row != nullptr ? row->FindRecursive("contentText") : nullptr;
+        return content != nullptr ? engine::NumberProperty(*content, "y") : std::nullopt;
+    };
+    EXPECT_GT(contentTop("BaseUrl").value_or(0), 0);
+    EXPECT_EQ(contentTop("Log Level"), 0);
     EXPECT_EQ(Veltra::Demo::SystemInfoTest::TruncateMiddle("abcdefgh", 2, 2, "…"), "ab…gh");
     EXPECT_EQ(Veltra::Demo::SystemInfoTest::TruncateMiddle("abcd", 2, 2, "…"), "abcd");
     EXPECT_EQ(Veltra::Demo::SystemInfoTest::TruncateMiddle("", 0, 0, "…"), "");

@@ -10,6 +10,8 @@
 #include "apps/moxian/phone_services.h"
 #include "engine/scene/node.h"
 #include "harness/bench_world.h"
+#include "harness/platform_tests.h"
+#include "sdk/core/vlt.h"
 #include "standins/publisher_standin.h"
 
 namespace {
@@ -18,6 +20,18 @@ std::size_t RequestsTo(standins::PublisherStandin& publisher, const std::string&
     const auto requests = publisher.Server().Requests();
     return static_cast<std::size_t>(std::count_if(requests.begin(), requests.end(),
                                                   [&](const auto& r) { return r.path == path; }));
+}
+
+// Opens a screen from the menu by taps (the menu closes with every screen).
+bool OpenScreen(harnesstest::BenchWorld& world, const char* button) {
+    auto& driver = world.Driver();
+    if (driver.Find(button) == nullptr) {
+        if (!driver.Tap("btnMenu")) {
+            return false;
+        }
+        driver.Step();
+    }
+    return driver.Tap(button);
 }
 
 TEST(BenchScreens, EveryServiceButtonOpensItsScreenAndTheServicesAnswer) {
@@ -99,6 +113,87 @@ TEST(BenchScreens, EveryServiceButtonOpensItsScreenAndTheServicesAnswer) {
     ASSERT_TRUE(world.PumpUntil([&] { return world.Read("loadingText").empty(); }));
     world.PumpUntil([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_TRUE(world.Read("loadingText").empty());
+}
+
+// What no panel reaches: the frame's own operations, the iOS store bridge, editor purchases, the
+// development payment server, the leaderboard placement and the widgets page's controls.
+TEST(BenchScreens, TheToolsRankingAndWidgetControlsAnswerTheirTaps) {
+    harnesstest::BenchWorld world;
+    auto& driver = world.Driver();
+    standins::PublisherStandin& publisher = *world.Services().publisher;
+    auto tap = [&](const char* button) {
+        EXPECT_TRUE(driver.Tap(button)) << button;
+        driver.Step();
+    };
+    auto until = [&](const std::string& start) {
+        return world.PumpUntil([&] { return world.Read("toolResult").starts_with(start); });
+    };
+
+    ASSERT_TRUE(OpenScreen(world, "btnTools"));
+    driver.Step();
+    tap("btnToolJson");
+    EXPECT_EQ(world.Read("toolResult"), "s = hello world, n = 123");
+    tap("btnToolRequest");
+    ASSERT_TRUE(until("GET "));
+    EXPECT_EQ(world.LocalServer().RequestsTo("/test").size(), 1u);
+    tap("btnToolPicture");
+    ASSERT_TRUE(until("Picture 512 x 320"));
+    EXPECT_NE(driver.Find("imageContainer"), nullptr);
+    tap("btnImageClose");
+    EXPECT_EQ(driver.Find("imageContainer"), nullptr);
+    tap("btnToolStoreQuery");
+    ASSERT_TRUE(until("StoreKit query: StoreKit 2 is only available"));
+    tap("btnToolStoreBuy");
+    ASSERT_TRUE(until("StoreKit purchase: StoreKit 2 is only available"));
+    tap("btnToolEditorBuy");
+    ASSERT_TRUE(until("Editor purchase succeeded: moxian.jade.60"));
+    // The development server creates the order and marks it paid; the wait for the game server
+    // then runs on.
+    const std::size_t paid =
+        publisher.Payment().PaidCount(Veltra::Vlt::AppId(), Veltra::Vlt::OpenId());
+    tap("btnToolDevPay");
+    ASSERT_TRUE(until("Paid on the development server"));
+    EXPECT_EQ(publisher.Payment().PaidCount(Veltra::Vlt::AppId(), Veltra::Vlt::OpenId()), paid + 1);
+    tap("btnCloseScreen");
+
+    // The leaderboard is placed over a body of its own.
+    auto* ranking = world.Panel<Veltra::Demo::RankingTest>();
+    ASSERT_NE(ranking, nullptr);
+    ASSERT_NE(ranking->RankBody, nullptr);
+    EXPECT_EQ(ranking->RankBody->Name(), "rankBody");
+    ASSERT_TRUE(OpenScreen(world, "btnRanking"));
+    driver.Step();
+    EXPECT_NE(driver.Find("rankingPage"), nullptr);
+    tap("btnRankScore");
+    tap("btnRankShow");
+    world.PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_NE(driver.Find("rankBody"), nullptr);
+    tap("btnRankHide");
+    tap("btnCloseScreen");
+    EXPECT_EQ(driver.Find("rankingPage"), nullptr);
+
+    ASSERT_TRUE(OpenScreen(world, "btnWidgets"));
+    driver.Step();
+    struct Case {
+        const char* button;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"btnSubscribe", "The host draws the subscription"},
+        {"btnIosReviewOnce", "Review asked: 1"},
+        {"btnIosReviewOnce", "Review asked: 1"},
+        {"btnIosNetwork", "Reachable"},
+        {"btnIosUserId", "User id "},
+        {"btnIosDeviceId", "Device id "},
+        // The bench answers for the native side; the answer comes through the main-thread queue.
+        {"btnIosLocation", "Longitude 116.39, latitude 39.91"},
+        {"btnIosCity", "City 北京"},
+        {"btnIosQuiet", "These act only in an iOS player"},
+    };
+    for (const Case& c : cases) {
+        tap(c.button);
+        EXPECT_TRUE(until(c.answer)) << c.button << ": " << world.Read("toolResult");
+    }
 }
 
 }  // namespace

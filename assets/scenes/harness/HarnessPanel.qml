@@ -48,47 +48,13 @@ Item {
 
     Component {
         id: infoRow
-        Item {
-            width: 668
-            height: 74
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: 3
-                radius: Theme.radius
-                color: "#fbf7ee"
-                border.color: Theme.goldLight
-                border.width: 1
-            }
-            Text {
-                id: rowTitle
-                objectName: "rowTitle"
-                x: 16
-                width: 196
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-                color: Theme.ink
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.small
-                font.bold: true
-            }
-            Text {
-                id: contentText
-                objectName: "contentText"
-                x: 220
-                width: parent.width - 236
-                height: parent.height
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WrapAnywhere
-                maximumLineCount: 3
-                elide: Text.ElideRight
-                color: Theme.inkSoft
-                font.family: Theme.fontFamily
-                font.pixelSize: 19
-            }
-        }
+        HarnessInfoRow {}
+    }
+
+    // Content that reads from the upper left, for long texts broken over lines.
+    Component {
+        id: infoRowTopLeft
+        HarnessInfoRow { topLeft: true }
     }
 
     Component {

@@ -150,6 +150,8 @@ Item {
                 Button { objectName: "btnWidgets"; width: 138; style: "ink"; fontSize: Theme.small; text: "Widgets" }
                 Button { objectName: "btnPayment"; width: 138; style: "ink"; fontSize: Theme.small; text: "Payment" }
                 Button { objectName: "btnProgress"; width: 138; style: "ink"; fontSize: Theme.small; text: "Progress" }
+                Button { objectName: "btnRanking"; width: 138; style: "ink"; fontSize: Theme.small; text: "Ranking" }
+                Button { objectName: "btnTools"; width: 138; style: "ink"; fontSize: Theme.small; text: "Tools" }
             }
         }
     }
@@ -159,6 +161,56 @@ Item {
         id: screenLayer
         objectName: "screenLayer"
         anchors.fill: parent
+    }
+
+    // The leaderboard placement: the host draws its board over "rankBody".
+    Item {
+        id: rankingPage
+        objectName: "rankingPage"
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.paper; opacity: 0.96 }
+        Panel {
+            x: 24
+            y: 120
+            width: parent.width - 48
+            height: parent.height - 160
+            Text {
+                width: parent.width
+                text: "排行榜 · Ranking"
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.heading
+                font.bold: true
+            }
+            Row {
+                y: 64
+                spacing: 8
+                Button { objectName: "btnRankScore"; width: 196; style: "ink"; fontSize: Theme.small; text: "Set score" }
+                Button { objectName: "btnRankShow"; width: 196; fontSize: Theme.small; text: "Show" }
+                Button { objectName: "btnRankHide"; width: 196; style: "ink"; fontSize: Theme.small; text: "Hide" }
+            }
+            Item {
+                id: rankBody
+                objectName: "rankBody"
+                y: 164
+                width: parent.width
+                height: parent.height - 164
+                Rectangle {
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: "transparent"
+                    border.color: Theme.gold
+                    border.width: 2
+                }
+                Text {
+                    anchors.centerIn: parent
+                    text: "宿主在此绘制排行榜"
+                    color: Theme.inkSoft
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                }
+            }
+        }
     }
 
     Button {

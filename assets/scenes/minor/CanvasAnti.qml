@@ -5,9 +5,9 @@ import Moxian.Kit
 // The minor-protection gate above every screen: a portrait and a landscape arrangement of the
 // same views, the block screen for minors outside their hour, and the wait indicator. Code finds
 // each part by its object name.
+// The gate sizes the root to the window itself.
 Item {
     id: canvasAnti
-    anchors.fill: parent
 
     GateLayout {
         id: antiPortrait

@@ -8,7 +8,8 @@ import Moxian.Kit
 Item {
     id: layout
     property bool landscape: false
-    readonly property int sheetWidth: Math.min(width - 60, 640)
+    // A turned screen gives the sheets more room across.
+    readonly property int sheetWidth: Math.min(width - 60, landscape ? 860 : 640)
     readonly property int docInset: 150
 
     // The dimming layer over the game.
@@ -446,9 +447,9 @@ Item {
         }
         Panel {
             objectName: "Sheet"
-            x: 24
+            x: (parent.width - width) / 2
             y: layout.docInset
-            width: parent.width - 48
+            width: layout.landscape ? Math.min(parent.width - 48, 1100) : parent.width - 48
             height: parent.height - 2 * layout.docInset
             padding: 32
             Item {

@@ -85,6 +85,7 @@ int RestartProgram(PreferenceStore* preferences) {
         return 1;
     }
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (auto& argument : arguments) {
         argv.push_back(argument.data());
     }

@@ -20,7 +20,8 @@ constexpr int kInitialChannels = 16;
 constexpr base::Ticks kMaxStep = base::kTicksPerDay;
 constexpr int kBytesPerFrame = AudioClip::kChannels * static_cast<int>(sizeof(float));
 // The chunk every busy channel loops; its contents are replaced by the source's render.
-alignas(float) std::array<std::uint8_t, kBlockFrames * kBytesPerFrame> gSilence{};
+alignas(float)
+    std::array<std::uint8_t, static_cast<std::size_t>(kBlockFrames) * kBytesPerFrame> gSilence{};
 // SDL_mixer is one device per process; the first system to open it keeps it.
 std::atomic<bool> gDeviceTaken{false};
 

@@ -1,6 +1,7 @@
 #include "engine/kit/gallery.h"
 
 #include <fmt/format.h>
+#include <cmath>
 
 #include <QQuickItem>
 
@@ -78,7 +79,7 @@ protected:
 
 private:
     void ShowVolume(float v) {
-        volumeLabel->SetText(fmt::format("乐声 {}%", static_cast<int>(v * 100 + 0.5f)));
+        volumeLabel->SetText(fmt::format("乐声 {}%", std::lround(v * 100)));
     }
     void ShowProgress() {
         const int capped = mBreaths % 11;

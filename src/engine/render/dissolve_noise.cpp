@@ -48,7 +48,7 @@ float Fractal(float x, float y) {
         y = y * 2.03f + 31.f;
         amplitude *= 0.5f;
     }
-    return sum / (1.f - std::pow(0.5f, kOctaves));
+    return sum / (1.f - static_cast<float>(std::pow(0.5f, kOctaves)));
 }
 
 // Maps each value to its rank, so the thresholds sweep the picture evenly.

@@ -212,7 +212,7 @@ const QImage& ParticleSystemItem::TintedSprite(const QColor& color, int side) {
     };
     Tint(tinted, QColor::fromRgbF(static_cast<float>(channel(10)), static_cast<float>(channel(5)),
                                   static_cast<float>(channel(0))));
-    return *mTinted.insert(key, std::move(tinted));
+    return *mTinted.insert(key, tinted);
 }
 
 ComposedItem::Frame ParticleSystemItem::Compose(qreal devicePixelRatio) {

@@ -10,11 +10,12 @@
 #include <list>
 
 #include "base/log.h"
+#include "engine/render/memory_pictures.h"
 
 namespace engine::render {
 namespace {
 
-constexpr qsizetype kBudgetBytes = 96 * 1024 * 1024;
+constexpr qsizetype kBudgetBytes = qsizetype{96} * 1024 * 1024;
 constexpr int kMaxSide = 8192;
 
 struct Key {
@@ -219,6 +220,41 @@ void RemoveMemoryPicture(const QString& source) {
 
 void ClearPictureCache() {
     TheCache().Clear();
+}
+
+}  // namespace engine::render
+
+namespace engine::render {
+
+namespace {
+
+QString SourceText(std::string_view source) {
+    return QString::fromUtf8(source.data(), static_cast<qsizetype>(source.size()));
+}
+
+}  // namespace
+
+void AddMemoryPicture(std::string_view source, const ImageData& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
+        return;
+    }
+    const QImage view(image.rgba.data(), image.width, image.height, image.width * 4,
+                      QImage::Format_RGBA8888);
+    AddMemoryPicture(SourceText(source), view.copy());
+}
+
+bool HasMemoryPicture(std::string_view source) {
+    return HasMemoryPicture(SourceText(source));
+}
+
+void RemoveMemoryPicture(std::string_view source) {
+    RemoveMemoryPicture(SourceText(source));
+}
+
+base::Vec2 PictureSize(std::string_view source) {
+    const QSize size = NaturalSize(SourceText(source));
+    return {static_cast<float>(size.width()), static_cast<float>(size.height())};
 }
 
 }  // namespace engine::render

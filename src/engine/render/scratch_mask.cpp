@@ -75,9 +75,10 @@ float ScratchMask::CoverAt(base::Vec2 point) const {
         return 0;
     }
     const QImage& mask = item->Mask();
-    const int px = std::clamp(static_cast<int>(point.x * mask.width()), 0, mask.width() - 1);
-    const int py =
-        std::clamp(static_cast<int>((1 - point.y) * mask.height()), 0, mask.height() - 1);
+    const int px = std::clamp(static_cast<int>(point.x * static_cast<float>(mask.width())), 0,
+                              mask.width() - 1);
+    const int py = std::clamp(static_cast<int>((1 - point.y) * static_cast<float>(mask.height())),
+                              0, mask.height() - 1);
     return static_cast<float>(qAlpha(mask.pixel(px, py))) / 255.f;
 }
 

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 #include <random>
 
 #include "base/log.h"
@@ -85,7 +86,7 @@ void Driver::Step(double dt) {
 }
 
 void Driver::Run(double seconds, double dt) {
-    const auto frames = static_cast<long>(seconds / dt + 0.5);
+    const long frames = std::lround(seconds / dt);
     for (long i = 0; i < frames; ++i) {
         Step(dt);
     }

@@ -1,10 +1,14 @@
 #include "engine/ui/item_properties.h"
 
+#include <QColor>
 #include <QFont>
 #include <QJSValue>
 #include <QJsonDocument>
+#include <QPointF>
 #include <QQuickItem>
 #include <QVariant>
+#include <QVariantList>
+#include <QVector2D>
 
 #include "engine/scene/node.h"
 
@@ -23,6 +27,25 @@ QVariant Read(const Node& node, std::string_view name) {
         value = value.value<QJSValue>().toVariant();
     }
     return value;
+}
+
+base::Color ToColor(const QVariant& value) {
+    const QColor c = value.canConvert<QColor>() ? value.value<QColor>() : QColor(value.toString());
+    return {static_cast<float>(c.redF()), static_cast<float>(c.greenF()),
+            static_cast<float>(c.blueF()), static_cast<float>(c.alphaF())};
+}
+
+template <class T, class Convert>
+std::optional<std::vector<T>> ListOf(const Node& node, std::string_view name, Convert convert) {
+    const QVariant value = Read(node, name);
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    std::vector<T> list;
+    for (const QVariant& entry : value.toList()) {
+        list.push_back(convert(entry));
+    }
+    return list;
 }
 
 }  // namespace
@@ -49,6 +72,48 @@ std::optional<std::string> JsonProperty(const Node& node, std::string_view name)
         return std::nullopt;
     }
     return document.toJson(QJsonDocument::Compact).toStdString();
+}
+
+std::optional<bool> FlagProperty(const Node& node, std::string_view name) {
+    const QVariant value = Read(node, name);
+    return value.isValid() ? std::optional<bool>(value.toBool()) : std::nullopt;
+}
+
+std::optional<std::string> TextProperty(const Node& node, std::string_view name) {
+    const QVariant value = Read(node, name);
+    return value.isValid() ? std::optional<std::string>(value.toString().toStdString())
+                           : std::nullopt;
+}
+
+std::optional<base::Color> ColorProperty(const Node& node, std::string_view name) {
+    const QVariant value = Read(node, name);
+    return value.isValid() ? std::optional<base::Color>(ToColor(value)) : std::nullopt;
+}
+
+std::optional<base::Vec2> PointProperty(const Node& node, std::string_view name) {
+    const QVariant value = Read(node, name);
+    if (value.typeId() == QMetaType::QVector2D) {
+        const auto p = value.value<QVector2D>();
+        return base::Vec2{p.x(), p.y()};
+    }
+    if (value.canConvert<QPointF>()) {
+        const QPointF p = value.toPointF();
+        return base::Vec2{static_cast<float>(p.x()), static_cast<float>(p.y())};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::vector<double>> NumberListProperty(const Node& node, std::string_view name) {
+    return ListOf<double>(node, name, [](const QVariant& entry) { return entry.toDouble(); });
+}
+
+std::optional<std::vector<std::string>> TextListProperty(const Node& node, std::string_view name) {
+    return ListOf<std::string>(
+        node, name, [](const QVariant& entry) { return entry.toString().toStdString(); });
+}
+
+std::optional<std::vector<base::Color>> ColorListProperty(const Node& node, std::string_view name) {
+    return ListOf<base::Color>(node, name, ToColor);
 }
 
 int SetFontFamilyUnder(Node& root, std::string_view family) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "base/signal.h"
 #include "game/core/requester_key.h"
@@ -18,7 +19,8 @@ public:
         PauseHandle(RequesterKey requester, PauseController* manager)
             : _requester(std::move(requester)), _manager(manager) {}
         PauseHandle(PauseHandle&& other) noexcept
-            : _requester(other._requester), _manager(std::exchange(other._manager, nullptr)) {}
+            : _requester(std::move(other._requester)),
+              _manager(std::exchange(other._manager, nullptr)) {}
         PauseHandle(const PauseHandle&) = delete;
         PauseHandle& operator=(const PauseHandle&) = delete;
         PauseHandle& operator=(PauseHandle&&) = delete;

@@ -1,5 +1,7 @@
 #include "game/minigame/mini_game_manager.h"
 
+#include <string>
+
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "engine/scene/scene.h"
@@ -12,8 +14,10 @@
 
 namespace Tolvo {
 
+// A value the enumeration does not name reads as its number.
 std::string MiniGameName(MiniGameID id) {
-    return std::string(base::EnumName(id));
+    const std::string_view name = base::EnumName(id);
+    return name.empty() ? std::to_string(static_cast<int>(id)) : std::string(name);
 }
 
 std::string MiniGameEntry::GetName() const {

@@ -93,7 +93,7 @@ void PlatformSDK::Init(LaunchCallback callback) {
         state.implementation->Initialize(std::move(profile), std::move(callback));
         return;
     }
-    base::LogError("[PlatformSDK] Fail to locate platform SDK implementation");
+    base::LogError("Fail to locate platform SDK implementation");
     if (callback) {
         callback(
             PlatformLaunchContext(-1, PlatformLaunchMode::None, "missing_platform_implementation"));
@@ -126,8 +126,7 @@ BuildProfileRef PlatformSDK::GetCurrentBuildProfile() {
 }
 
 void PlatformSDK::NotifyAppSwitchEnd(bool isFocus, std::string_view msg) {
-    base::LogInfo("[PlatformSDK] Trgger switch end. focus:{}, msg:{}", isFocus ? "True" : "False",
-                  msg);
+    base::LogInfo("Trgger switch end. focus:{}, msg:{}", isFocus ? "True" : "False", msg);
     auto& state = State();
     const double now = RealTimeNow();
     if (state.hasLifecycleState && isFocus == state.lastLifecycleFocus &&

@@ -129,7 +129,10 @@ bool RemoteConfig::HasCustomData(const std::string& key) const {
 
 std::string RemoteConfig::GetCustomString(const std::string& key, std::string defaultVal) const {
     const auto found = customDataMap.find(key);
-    return found == customDataMap.end() ? std::move(defaultVal) : found->second;
+    if (found == customDataMap.end()) {
+        return defaultVal;
+    }
+    return found->second;
 }
 
 std::int32_t RemoteConfig::GetCustomInt(const std::string& key, std::int32_t defaultVal) const {

@@ -242,6 +242,9 @@ private:
         const bool signatureRequired = call.signatureRequired;
         const std::optional<std::string> secretKey = call.secretKey;
         auto exchange = std::make_shared<http_detail::Exchange>();
+        // The check counts the coroutine frame's own copy of the parameter, which nothing reads
+        // after the move.
+        // NOLINTNEXTLINE(bugprone-use-after-move)
         co_await http_detail::Send(std::move(call), exchange);
         HttpResponse<T> response;
         response.statusCode = exchange->statusCode;

@@ -21,6 +21,9 @@ base::Routine Media(Uri uri, HttpHeaders headers, Http::Callback<T> onComplete, 
     request.url = uri.Text();
     request.headers = std::move(headers);
     auto reply = std::make_shared<engine::HttpResponse>();
+    // The check counts the coroutine frame's own copy of the parameter, which nothing reads
+    // after the move.
+    // NOLINTNEXTLINE(bugprone-use-after-move)
     co_await http_detail::Transfer(std::move(request), reply);
     HttpResponse<T> response;
     if (!reply->Ok()) {

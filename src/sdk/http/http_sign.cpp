@@ -102,6 +102,7 @@ std::string HttpSign::GetSignature(const base::Json& payload, std::int64_t times
     }
     std::sort(keys.begin(), keys.end(), KeyLess);
     std::vector<std::string> pieces;
+    pieces.reserve(keys.size());
     for (const auto& key : keys) {
         pieces.push_back(ValueText(payload.at(key)));
     }

@@ -32,13 +32,11 @@ class RewardedVideoAd;
 class InterstitialAd;
 class BannerAd;
 class NativeAd;
-class CustomAd;
 }  // namespace Impl::Ios
 namespace Impl::Debugging {
 class RewardedVideoAd;
 class InterstitialAd;
 class BannerAd;
-class CustomAd;
 }  // namespace Impl::Debugging
 
 using Label = std::optional<std::string>;

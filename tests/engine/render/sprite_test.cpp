@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include "engine/render/memory_pictures.h"
 #include "engine/render/sprite_item.h"
 #include "render_fixture.h"
 #include "support/log_capture.h"
@@ -280,6 +281,25 @@ TEST_F(SpriteTest, TemplateSetsTheLookFromQml) {
     EXPECT_TRUE(NearColor(shot.pixel(80, 50), kWhite));
     EXPECT_EQ(item->implicitWidth(), 100);
     object.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// A picture made at run time from plain pixels is drawn by name, sized, and forgotten.
+TEST_F(SpriteTest, AMemoryPictureFromPixelsIsDrawnByNameAndForgotten) {
+    engine::ImageData pixels{2, 1, {0, 0, 255, 255, 0, 0, 255, 255}};
+    engine::render::AddMemoryPicture("memory:blue", pixels);
+    EXPECT_TRUE(engine::render::HasMemoryPicture("memory:blue"));
+    EXPECT_EQ(engine::render::PictureSize("memory:blue"), (base::Vec2{2, 1}));
+    AddSprite("memory:blue");
+    EXPECT_TRUE(NearColor(Grab().pixel(50, 50), kBlue));
+    engine::render::RemoveMemoryPicture("memory:blue");
+    EXPECT_FALSE(engine::render::HasMemoryPicture("memory:blue"));
+    // Pixels shorter than their size make no picture.
+    engine::render::AddMemoryPicture("memory:short", engine::ImageData{4, 4, {1, 2, 3}});
+    EXPECT_FALSE(engine::render::HasMemoryPicture("memory:short"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
+#include "engine/ui/item_properties.h"
 #include "engine/ui/label.h"
 #include "engine/ui/view.h"
 #include "support/log_capture.h"
@@ -230,6 +231,61 @@ TEST(SceneCanvas, WidensWithTheWindowUpToTheWidestCanvasThenLetterboxes) {
         EXPECT_NEAR(back.x, 100, 1e-3);
         EXPECT_NEAR(back.y, 200, 1e-3);
     }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kDesignerValues = R"(
+import QtQuick
+Item {
+    property real delay: 0.25
+    property int count: 3
+    property bool shown: true
+    property string title: "墨"
+    property color tint: "#ff0000"
+    property point anchor: Qt.point(4, -2)
+    property vector2d drift: Qt.vector2d(1.5, 2)
+    property var steps: [1, 2.5, 4]
+    property var names: ["甲", "乙"]
+    property var colours: ["#00ff00", "gold"]
+}
+)";
+
+// Designer values read as plain data, and none for what the template leaves out, so the code's
+// default stays.
+TEST(Templates, DesignerValuesReadAsPlainDataAndMissingOnesAsNone) {
+    Driver driver;
+    const auto* node = driver.GetScene().InstantiateSource(kDesignerValues, "values");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(engine::NumberProperty(*node, "delay"), 0.25);
+    EXPECT_EQ(engine::NumberProperty(*node, "count"), 3);
+    EXPECT_EQ(engine::FlagProperty(*node, "shown"), true);
+    EXPECT_EQ(engine::TextProperty(*node, "title"), "墨");
+    const auto tint = engine::ColorProperty(*node, "tint");
+    ASSERT_TRUE(tint);
+    EXPECT_FLOAT_EQ(tint->r, 1);
+    EXPECT_FLOAT_EQ(tint->g, 0);
+    const auto anchor = engine::PointProperty(*node, "anchor");
+    ASSERT_TRUE(anchor);
+    EXPECT_FLOAT_EQ(anchor->x, 4);
+    EXPECT_FLOAT_EQ(anchor->y, -2);
+    EXPECT_FLOAT_EQ(engine::PointProperty(*node, "drift").value_or(base::Vec2{}).x, 1.5f);
+    EXPECT_EQ(engine::NumberListProperty(*node, "steps"), (std::vector<double>{1, 2.5, 4}));
+    EXPECT_EQ(engine::TextListProperty(*node, "names"), (std::vector<std::string>{"甲", "乙"}));
+    const auto colours = engine::ColorListProperty(*node, "colours");
+    ASSERT_TRUE(colours && colours->size() == 2);
+    EXPECT_FLOAT_EQ((*colours)[0].g, 1);
+    EXPECT_GT((*colours)[1].r, 0.9f);
+    EXPECT_FALSE(engine::NumberProperty(*node, "absent"));
+    EXPECT_FALSE(engine::FlagProperty(*node, "absent"));
+    EXPECT_FALSE(engine::TextProperty(*node, "absent"));
+    EXPECT_FALSE(engine::ColorProperty(*node, "absent"));
+    EXPECT_FALSE(engine::PointProperty(*node, "absent"));
+    EXPECT_FALSE(engine::TextListProperty(*node, "absent"));
+    // A text is no number.
+    EXPECT_FALSE(engine::NumberProperty(*node, "title"));
 }
 
 }  // namespace

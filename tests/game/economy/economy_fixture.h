@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "engine/testing/driver.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
@@ -14,6 +13,7 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/localization/localization_manager.h"
+#include "support/manager_test.h"
 
 namespace economytest {
 
@@ -48,19 +48,13 @@ struct InventoryHeard {
     }
 };
 
-class EconomyTest : public ::testing::Test {
+class EconomyTest : public gametest::ManagerTest {
 protected:
     void SetUp() override {
-        auto& scene = driver.GetScene();
-        save = &scene.CreateNode("save").AddComponent<Tolvo::SaveManager>();
-        tables = &scene.CreateNode("tables").AddComponent<Tolvo::TableManager>();
-        scene.CreateNode("texts").AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
-        wallet = &scene.CreateNode("wallet").AddComponent<Tolvo::WalletManager>();
-        inventory = &scene.CreateNode("inventory").AddComponent<Tolvo::Inventory>();
-        game = &scene.CreateNode("game").AddComponent<Tolvo::Game>();
-        game->SetEnabled(false);  // its start hook is not under test
-        save->Init();
-        tables->Init();
+        AddCore();
+        wallet = AddManager<Tolvo::WalletManager>("wallet");
+        inventory = AddManager<Tolvo::Inventory>("inventory");
+        LoadCore();
         wallet->Init();
         inventory->Init();
         Tolvo::EventManager::StartListening(Tolvo::GameEvent::OnInventoryChange, &heard,
@@ -84,12 +78,8 @@ protected:
     }
     const std::vector<Tolvo::ItemSave>& Saved() const { return *save->Data()->inventory->items; }
 
-    engine::testing::Driver driver;
-    Tolvo::SaveManager* save = nullptr;
-    Tolvo::TableManager* tables = nullptr;
     Tolvo::WalletManager* wallet = nullptr;
     Tolvo::Inventory* inventory = nullptr;
-    Tolvo::Game* game = nullptr;
     InventoryHeard heard;
 };
 

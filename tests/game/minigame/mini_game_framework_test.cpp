@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/scheduler.h"
 #include "engine/resources/asset_bundle.h"
 #include "game/audio/sfx_manager.h"
 #include "game/bundles/bundle_backend.h"
@@ -12,6 +13,7 @@
 #include "game/minigame/mini_game_manager.h"
 #include "game/minigame/minigame_fixture.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
 #include "game/ui/main/ui_game.h"
 #include "support/log_capture.h"
 
@@ -69,6 +71,16 @@ public:
 
 private:
     std::shared_ptr<const std::string> mBundle;
+};
+
+// The same cache, whose bundle opens a frame later, so that a start waits for its view.
+class SlowCachedBundles : public CachedBundles {
+public:
+    using CachedBundles::CachedBundles;
+    base::Routine LoadAssetBundle(BundleLoadRequest request, LoadCallback callback) override {
+        co_await base::NextFrame{};
+        co_await CachedBundles::LoadAssetBundle(std::move(request), std::move(callback));
+    }
 };
 
 // A view from the table's template starts in the same frame; a second start is refused while one
@@ -207,6 +219,123 @@ TEST_F(MiniGameTest, AViewWithoutTemplateComesFromItsBundleAndGoesWithIt) {
         EXPECT_FALSE(bundles->IsBundleOpen("Views")) << row.data;
         bare.InternalUnInit();
     }
+}
+
+// A start whose view fails to load shows the loading mask only while it waits, then the network
+// toast, and starts nothing; a second start meanwhile is refused as already loading; a later start
+// tries again. A view kept from the last play starts at once, without the mask, but not once the
+// settings are gone.
+TEST_F(MiniGameTest, AStartWaitsUnderTheMaskAndAFailedLoadIsToldAndTriedAgain) {
+    auto* bundles = BundleManager::Instance();
+    ASSERT_NE(bundles, nullptr);
+    auto file = std::make_shared<std::string>(
+        engine::AssetBundle::Encode({{"gp_game_view", "Text", "plain"}}));
+    bundles->runtimeProfile = BundleRuntimeProfile{};
+    bundles->buildBackend = [file](engine::Scene&) {
+        return std::make_unique<SlowCachedBundles>(file);
+    };
+    bundles->Initialize();
+    driver->Run(0.2);
+    ASSERT_TRUE(bundles->IsInitialized());
+    runtime->InternalInit(manager, "");  // the view comes from the asset system
+    UIOverlay* overlay = UIManager::Instance()->Overlay();
+    ASSERT_NE(overlay, nullptr);
+    const auto masked = [this] { return driver->Find("blockLoading") != nullptr; };
+    const auto toasts = [overlay] { return overlay->QueuedTips() + overlay->PlayingTips(); };
+    ASSERT_FALSE(masked());
+
+    const std::size_t toastsBefore = toasts();
+    {
+        testsupport::LogCapture logs;
+        ASSERT_TRUE(manager->StartMiniGame(MiniGameID::GestureParry));
+        EXPECT_TRUE(manager->IsLoadingMiniGame());
+        EXPECT_TRUE(masked());
+        EXPECT_FALSE(manager->StartMiniGame(MiniGameID::GestureParry));
+        EXPECT_TRUE(logs.Contains(base::LogLevel::Warning,
+                                  "[MiniGame] Another minigame is already loading: GestureParry"));
+    }
+    driver->Run(0.3);
+    EXPECT_FALSE(manager->IsLoadingMiniGame());
+    EXPECT_FALSE(masked());
+    EXPECT_EQ(manager->CurrentMiniGame(), nullptr);
+    EXPECT_TRUE(ui->GetNode().ActiveSelf());
+    EXPECT_EQ(toasts(), toastsBefore + 1);
+
+    *file = engine::AssetBundle::Encode(
+        {{"gp_game_view", "SceneObject", R"({"sceneTemplate":"minigame/GestureParryView"})"}});
+    manager->exitMode = MiniGameExitMode::HideAndReuse;
+    ASSERT_TRUE(manager->StartMiniGame(MiniGameID::GestureParry));
+    EXPECT_TRUE(masked());
+    driver->Run(0.3);
+    EXPECT_FALSE(masked());
+    ASSERT_EQ(manager->CurrentMiniGameID(), MiniGameID::GestureParry);
+    EXPECT_TRUE(manager->FinishCurrentMiniGame());
+    driver->Step();
+
+    ASSERT_TRUE(manager->StartMiniGame(MiniGameID::GestureParry));
+    EXPECT_FALSE(masked());
+    EXPECT_EQ(manager->CurrentMiniGameID(), MiniGameID::GestureParry) << "in the same frame";
+    EXPECT_TRUE(manager->FinishCurrentMiniGame());
+    driver->Step();
+
+    // The settings dropped from the running game: the kept view cannot be played.
+    TableManager::Instance()->table_minigames.configGP.reset();
+    const std::size_t toastsKept = toasts();
+    manager->StartMiniGame(MiniGameID::GestureParry);
+    driver->Run(0.3);
+    EXPECT_EQ(manager->CurrentMiniGame(), nullptr);
+    EXPECT_FALSE(runtime->IsRunning());
+    EXPECT_FALSE(manager->IsLoadingMiniGame());
+    EXPECT_FALSE(masked());
+    EXPECT_EQ(toasts(), toastsKept + 1);
+    EXPECT_TRUE(ui->GetNode().ActiveSelf());
+}
+
+// The registry as the table gives it: the first of two rows wins, a row without a game of its own
+// is listed and counted but never starts, and the queries build the registry themselves; without
+// the list nothing is registered and every start names the missing entry.
+TEST_F(MiniGameTest, TheRegistryWarnsOfRowsItCannotUseAndQueriesBuildIt) {
+    auto& rows = *TableManager::Instance()->table_minigames.minigames;
+    const MiniGameEntry first = rows.front();
+    const auto other = static_cast<MiniGameID>(7);
+    MiniGameEntry duplicate = first;
+    duplicate.name = "a_second_row";
+    MiniGameEntry unknown = first;
+    unknown.id = other;
+    rows.push_back(duplicate);
+    rows.push_back(unknown);
+    rows.push_back(MiniGameEntry{});  // a row without a game
+
+    testsupport::LogCapture logs;
+    auto& fresh = driver->GetScene().CreateNode("FreshRegistry").AddComponent<MiniGameManager>();
+    EXPECT_EQ(fresh.GetMiniGameEntry(MiniGameID::GestureParry), nullptr) << "nothing before Init";
+    EXPECT_EQ(fresh.GetAttentionMiniGameCount(), 2);
+    EXPECT_TRUE(
+        logs.Contains(base::LogLevel::Warning, "[MiniGame] Duplicate entry ignored: GestureParry"));
+    EXPECT_TRUE(logs.Contains(base::LogLevel::Warning, "[MiniGame] Unknown runtime for 7"));
+    ASSERT_NE(fresh.GetMiniGameEntry(MiniGameID::GestureParry), nullptr);
+    EXPECT_EQ(fresh.GetMiniGameEntry(MiniGameID::GestureParry)->name, first.name);
+    EXPECT_NE(fresh.GetMiniGameEntry(other), nullptr);
+    EXPECT_EQ(fresh.GetRuntime(other), nullptr);
+    EXPECT_EQ(fresh.GetDailyRewardState(other), MiniGameRewardState::NotComplete);
+    logs.Clear();
+    EXPECT_FALSE(fresh.StartMiniGame(other));
+    EXPECT_FALSE(fresh.IsLoadingMiniGame());
+    EXPECT_TRUE(logs.Lines().empty()) << "a row without a game fails without a word";
+    fresh.GetNode().Destroy();
+    driver->Step();
+
+    TableManager::Instance()->table_minigames.minigames.reset();
+    auto& empty = driver->GetScene().CreateNode("EmptyRegistry").AddComponent<MiniGameManager>();
+    logs.Clear();
+    EXPECT_EQ(empty.GetAttentionMiniGameCount(), 0);
+    EXPECT_TRUE(logs.Contains(base::LogLevel::Warning, "[MiniGame] MiniGameTable missing"));
+    EXPECT_FALSE(empty.StartMiniGame(MiniGameID::GestureParry));
+    EXPECT_TRUE(logs.Contains(base::LogLevel::Error, "[MiniGame] Entry not found: GestureParry"));
+    EXPECT_FALSE(empty.TryClaimDailyReward(MiniGameID::GestureParry));
+    EXPECT_EQ(empty.GetDailyChallengeDesc(MiniGameID::GestureParry), "");
+    empty.GetNode().Destroy();
+    driver->Step();
 }
 
 }  // namespace

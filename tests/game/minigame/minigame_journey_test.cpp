@@ -67,10 +67,10 @@ TEST_F(MiniGameTest, APlayerDuelsWithTheMouseFromTheCollectionToTheResult) {
     ASSERT_EQ(cards.size(), 3u);
     EXPECT_EQ(driver->Read("titleName"), "剑意御符");
     for (std::size_t i = 1; i < cards.size(); ++i) {
-        // Placeholders are titled by their place, the name standing for its own text.
+        // Placeholders are titled by their place.
         ASSERT_NE(cards[i]->titleName, nullptr);
         EXPECT_TRUE(Shown(cards[i]->titleName));
-        EXPECT_EQ(cards[i]->titleName->ShownText(), i == 1 ? "Coming Soon 2" : "Coming Soon 3");
+        EXPECT_EQ(cards[i]->titleName->ShownText(), i == 1 ? "未启之局·贰" : "未启之局·叁");
         EXPECT_FALSE(Shown(cards[i]->activeRoot));
         EXPECT_TRUE(Shown(cards[i]->inDevelopmentRoot));
         EXPECT_FALSE(Shown(cards[i]->btnCliam));

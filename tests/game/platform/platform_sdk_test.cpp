@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/audio/sfx_manager.h"
@@ -67,7 +69,11 @@ TEST_F(PlatformTest, ABuildWithoutAnAdapterFailsItsStartUp) {
     EXPECT_EQ(launch->code, -1);
     EXPECT_EQ(launch->mode, Tolvo::PlatformLaunchMode::None);
     EXPECT_EQ(launch->msg, "missing_platform_implementation");
-    EXPECT_TRUE(log.Contains(base::LogLevel::Error, "Fail to locate platform SDK implementation"));
+    const auto lines = log.Lines();
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const testsupport::LogCapture::Line& line) {
+        return line.level == base::LogLevel::Error &&
+               line.text == "Fail to locate platform SDK implementation";
+    }));
     EXPECT_EQ(PlatformSDK::ID(), Tolvo::PlatformID::None);
 }
 
@@ -196,10 +202,20 @@ TEST_F(PlatformTest, ARepeatedFocusStateWithinASecondIsDropped) {
     const std::vector<std::pair<double, bool>> notices = {{0.0, false}, {0.5, false}, {0.6, true},
                                                           {1.7, true},  {2.2, true},  {2.71, true}};
     double now = driver.GetScene().RealTime();
+    testsupport::LogCapture log;
     for (const auto& [at, focus] : notices) {
         driver.Step(at - (driver.GetScene().RealTime() - now));
         PlatformSDK::NotifyAppSwitchEnd(focus, "test");
     }
+    // Every notice is logged, dropped or not.
+    std::vector<std::string> said;
+    for (const auto& line : log.Lines()) {
+        if (line.text.starts_with("Trgger switch end.")) {
+            said.push_back(line.text);
+        }
+    }
+    EXPECT_EQ(said.size(), notices.size());
+    EXPECT_EQ(said.front(), "Trgger switch end. focus:False, msg:test");
     Tolvo::EventManager::StopListening(Tolvo::GameEvent::OnAppSwitchEnd, &recorder,
                                        &FocusRecorder::Hear);
     // A dropped notice does not move the window: 2.71 s is measured from 1.7 s.

@@ -16,7 +16,7 @@ namespace {
 
 // Clamped first, so the cast is defined for any float.
 int ToInt(float value) {
-    constexpr auto kMax = static_cast<float>(std::numeric_limits<int>::max() / 2);
+    constexpr auto kMax = static_cast<float>(std::numeric_limits<int>::max()) / 2;
     return static_cast<int>(std::clamp(value, -kMax, kMax));
 }
 

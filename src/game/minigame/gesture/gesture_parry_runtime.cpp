@@ -77,12 +77,12 @@ GestureParryVeiw* GestureParryRuntime::View() const {
     return mView.lock().get();
 }
 
+// Looked up on every use: the table owns the settings and may drop or replace them while the
+// runtime lives, so a kept address could outlive them.
 GestureParryConfig* GestureParryRuntime::Configs() const {
-    if (!mGameConfig) {
-        if (auto* tables = TableManager::Instance(); tables && tables->table_minigames.configGP) {
-            mGameConfig = &*tables->table_minigames.configGP;
-        }
-    }
+    auto* tables = TableManager::Instance();
+    mGameConfig =
+        tables && tables->table_minigames.configGP ? &*tables->table_minigames.configGP : nullptr;
     return mGameConfig;
 }
 
@@ -281,8 +281,10 @@ void GestureParryRuntime::ToggleView(bool active) {
     }
 }
 
+// A view kept from an earlier play cannot be played once the settings are gone: the start then
+// fails as a view that did not load, and a later start tries again.
 bool GestureParryRuntime::IsViewLoaded() const {
-    return View() != nullptr;
+    return View() != nullptr && Configs() != nullptr;
 }
 
 // ---- The play -------------------------------------------------------------------------------

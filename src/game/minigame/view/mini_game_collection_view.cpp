@@ -311,7 +311,8 @@ void MiniGameCollectionView::RefreshEntries() {
         if (i < rows.size()) {
             row = rows[i];
         } else {
-            row.name = base::Format("Coming Soon {0}", i + 1);
+            // A placeholder is titled by its place, through a text key of that place.
+            row.name = base::Format("minigame_coming_soon_{0}", i + 1);
         }
         engine::Node* node = minigameEntryPool.Get();
         if (!node) {

@@ -148,6 +148,7 @@ CanvasAnti* CanvasAnti::Build(engine::Scene& scene, engine::Node* parent) {
             spinner->AddComponent<Spinner>();
         }
     }
+    canvas.SpanWindow();
     canvas.darken = Child(*root, "antiPortrait/Darken");
     if (auto* quit = Part<UIButton>(*root, "antiTip/quitBtn")) {
         canvas.mQuit = quit->AddCallback([weak = canvas.WeakAs<CanvasAnti>()] {
@@ -169,7 +170,50 @@ void CanvasAnti::UseArrangement(bool landscape) {
     darken = Child(GetNode(), landscape ? "antiLandscape/Darken" : "antiPortrait/Darken");
 }
 
+// Drawn in a layer of the window's own above the canvas, which clips to the game's width: the
+// layer is scaled as the canvas is, and the gate is as large as the window in those units.
+// Positions still map to the scene's coordinates, so taps and layout read the gate's parts as
+// before, and the gate itself keeps the scene's scale.
+void CanvasAnti::SpanWindow() {
+    QQuickItem* item = GetNode().Item();
+    const QQuickItem* canvas = GetScene().CanvasItem();
+    const QQuickWindow& window = GetScene().Window();
+    QQuickItem* content = window.contentItem();
+    if (!item || !canvas || !content || canvas->scale() <= 0) {
+        return;
+    }
+    if (!mLayer) {
+        mLayer = new QQuickItem(content);
+        mLayer->setObjectName("antiLayer");
+        mLayer->setTransformOrigin(QQuickItem::TopLeft);
+        // Above the canvas, as the gate is above every panel.
+        mLayer->setZ(item->z());
+    }
+    const qreal scale = canvas->scale();
+    const QSizeF size(window.width() / scale, window.height() / scale);
+    if (mLayer->scale() != scale) {
+        mLayer->setScale(scale);
+    }
+    if (mLayer->size() != size) {
+        mLayer->setSize(size);
+    }
+    if (item->parentItem() != mLayer) {
+        item->setParentItem(mLayer);
+    }
+    const base::Vec2 span{static_cast<float>(size.width()), static_cast<float>(size.height())};
+    const base::Vec2 now = GetNode().Size();
+    if (now.x != span.x || now.y != span.y) {
+        GetNode().SetSize(span);
+        GetNode().SetLocalPosition({0, 0});
+    }
+}
+
+void CanvasAnti::OnDestroy() {
+    delete mLayer.data();
+}
+
 void CanvasAnti::ShowAnti() {
+    SpanWindow();
     // The screen's own shape: the canvas keeps its designed height whatever the window is.
     const QQuickWindow& window = GetScene().Window();
     UseArrangement(window.width() > window.height());
@@ -178,6 +222,7 @@ void CanvasAnti::ShowAnti() {
 }
 
 void CanvasAnti::OnFrame(double) {
+    SpanWindow();
     if (AntiController::Instance().isWaitAntiaddiction &&
         LocalNow(GetScene().Clock()).hour != AntiController::kPermittedHour) {
         SetActive(antiTip, true);

@@ -9,6 +9,8 @@
 // The gate does not hold up the game: the game starts underneath while the gate's views lie over
 // it. Main thread only.
 
+#include <QPointer>
+#include <QQuickItem>
 #include <string>
 
 #include "base/signal.h"
@@ -61,9 +63,15 @@ public:
 protected:
     void OnStart() override;
     void OnFrame(double dt) override;
+    void OnDestroy() override;
 
 private:
+    // The gate lies over the whole window at the game's scale, also where a wide or turned
+    // screen leaves room beside the game's canvas.
+    void SpanWindow();
+
     base::ScopedConnection mQuit;
+    QPointer<QQuickItem> mLayer;
 };
 
 // The notice shown before the form.

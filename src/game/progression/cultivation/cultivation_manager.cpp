@@ -171,7 +171,7 @@ const CVStep* CultivationManager::GetNextStep(const CVStep* currentStep) const {
     if (index < 0 || index + 1 >= static_cast<int>(steps.size())) {
         return nullptr;
     }
-    return &steps[static_cast<std::size_t>(index + 1)];
+    return &steps[static_cast<std::size_t>(index) + 1];
 }
 
 const CVLevel* CultivationManager::GetCurrentLevel() const {

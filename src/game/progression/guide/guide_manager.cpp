@@ -577,7 +577,7 @@ void GuideManager::FinalizeStep(const GuideStep& step) {
 void GuideManager::AdvanceToNextStep(bool immediate) {
     if (!mIsComplete) {
         const int index = IndexOf(CurrentStepID);
-        const auto next = static_cast<std::size_t>(index + 1);
+        const std::size_t next = static_cast<std::size_t>(index) + 1;
         if (index >= 0 && next < mSortedSteps.size()) {
             CurrentStepID = mSortedSteps[next].id;
         } else {

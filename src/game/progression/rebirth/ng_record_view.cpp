@@ -152,8 +152,9 @@ void NGRecordView::Refresh() {
     if (ng.best_ng_clear_time <= 0) {
         bestNgTime->SetValue(kNone);
     } else {
+        const base::Ticks wholeSeconds = ng.best_ng_clear_time / base::kTicksPerSecond;
         bestNgTime->SetValue(FormatDuration(ng.best_ng_clear_time),
-                             static_cast<double>(ng.best_ng_clear_time / base::kTicksPerSecond));
+                             static_cast<double>(wholeSeconds));
     }
     const auto* tables = TableManager::Instance();
     std::string weapon = kNone;

@@ -52,7 +52,9 @@ base::BigDouble LevelMainPower(const SkillDatabase& table, const SkillData& data
     // A gap of 0 means no stepped growth at all (and no division by it).
     double stepped = 0;
     if (g > 0) {
-        const double k = level / g;
+        // Whole steps of the gap.
+        const int steps = level / g;
+        const double k = steps;
         stepped = g * 0.5 * k * (k - 1) + ((level % g) + 1) * k;
     }
     return v + base::BigDouble(data.mainGrowthInitial * (level - 1)) +

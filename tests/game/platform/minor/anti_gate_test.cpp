@@ -214,7 +214,7 @@ TEST(AntiGate, TheNoticesDocumentButtonsOpenTheirPageAndTheViewerAlone) {
     }
 }
 
-TEST(AntiGate, TheDocumentSheetKeepsAHundredUnitsClearOfTopAndBottomInLandscape) {
+TEST(AntiGate, TheGateSpansTheWindowAndItsSheetKeepsClearOfTopAndBottomInLandscape) {
     GateServices services;
     for (const bool landscape : {false, true}) {
         AntiWorld world(services, LocalTime(2026, 12, 29, 10), {},
@@ -236,8 +236,11 @@ TEST(AntiGate, TheDocumentSheetKeepsAHundredUnitsClearOfTopAndBottomInLandscape)
             // Portrait keeps the template's 150; landscape holds it 100 from either edge.
             EXPECT_FLOAT_EQ(area.y - sheet->Size().y, landscape ? 200.f : 300.f) << landscape;
             EXPECT_NEAR(viewer->SceneToLocal(sheet->WorldPosition()).y, 0.f, 0.5f) << landscape;
-            // Across, its place and width stay.
-            EXPECT_FLOAT_EQ(sheet->Size().x, area.x - 48) << landscape;
+            // The gate spans the window, beside the game's canvas too; the sheet is centred
+            // across it, and a turned screen holds its lines to a readable width.
+            const float window = landscape ? 1500.f * 1500.f / 700.f : 700.f;
+            EXPECT_NEAR(area.x, window, 0.5f) << landscape;
+            EXPECT_FLOAT_EQ(sheet->Size().x, landscape ? 1100.f : area.x - 48) << landscape;
             EXPECT_NEAR(viewer->SceneToLocal(sheet->WorldPosition()).x, 0.f, 0.5f) << landscape;
             ASSERT_TRUE(world.driver.Tap("backBtn"));
             world.driver.Step();

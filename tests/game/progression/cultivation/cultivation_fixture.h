@@ -7,7 +7,6 @@
 
 #include <vector>
 
-#include "engine/testing/driver.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/level/level_manager.h"
 #include "game/core/event_manager.h"
@@ -16,6 +15,7 @@
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/localization/localization_manager.h"
+#include "support/manager_test.h"
 
 namespace cultivationtest {
 
@@ -48,20 +48,14 @@ inline Tolvo::CVMilestone Milestone(int id, int level, float ratio, bool premium
     return {id, level, ratio, premium, std::move(stats)};
 }
 
-class CultivationTest : public ::testing::Test {
+class CultivationTest : public gametest::ManagerTest {
 protected:
     void SetUp() override {
-        auto& scene = driver.GetScene();
-        save = &scene.CreateNode("save").AddComponent<Tolvo::SaveManager>();
-        tables = &scene.CreateNode("tables").AddComponent<Tolvo::TableManager>();
-        scene.CreateNode("texts").AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
-        levels = &scene.CreateNode("levels").AddComponent<Tolvo::LevelManager>();
-        attributes = &scene.CreateNode("attributes").AddComponent<Tolvo::AttributeManager>();
-        cultivation = &scene.CreateNode("cultivation").AddComponent<Tolvo::CultivationManager>();
-        game = &scene.CreateNode("game").AddComponent<Tolvo::Game>();
-        game->SetEnabled(false);  // its start hook is not under test
-        save->Init();
-        tables->Init();
+        AddCore();
+        levels = AddManager<Tolvo::LevelManager>("levels");
+        attributes = AddManager<Tolvo::AttributeManager>("attributes");
+        cultivation = AddManager<Tolvo::CultivationManager>("cultivation");
+        LoadCore();
         Tolvo::EventManager::StartListening(Tolvo::GameEvent::OnCultivationChange, &heard,
                                             &Heard::Hear);
     }
@@ -103,13 +97,9 @@ protected:
     Tolvo::CultivationSave& Record() { return *save->Data()->cultivation; }
     int CurrentId() { return Record().current_step_id; }
 
-    engine::testing::Driver driver;
-    Tolvo::SaveManager* save = nullptr;
-    Tolvo::TableManager* tables = nullptr;
     Tolvo::LevelManager* levels = nullptr;
     Tolvo::AttributeManager* attributes = nullptr;
     Tolvo::CultivationManager* cultivation = nullptr;
-    Tolvo::Game* game = nullptr;
     Heard heard;
 };
 

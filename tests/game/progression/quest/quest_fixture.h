@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/testing/driver.h"
 #include "game/combat/level/level_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
@@ -19,6 +18,7 @@
 #include "game/progression/quest/quest_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/localization/localization_manager.h"
+#include "support/manager_test.h"
 
 namespace questtest {
 
@@ -69,22 +69,16 @@ struct QuestHeard {
     }
 };
 
-class QuestTest : public ::testing::Test {
+class QuestTest : public gametest::ManagerTest {
 protected:
     void SetUp() override {
-        auto& scene = driver.GetScene();
-        save = &scene.CreateNode("save").AddComponent<Tolvo::SaveManager>();
-        tables = &scene.CreateNode("tables").AddComponent<Tolvo::TableManager>();
-        scene.CreateNode("texts").AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
-        wallet = &scene.CreateNode("wallet").AddComponent<Tolvo::WalletManager>();
-        levels = &scene.CreateNode("levels").AddComponent<Tolvo::LevelManager>();
-        inventory = &scene.CreateNode("inventory").AddComponent<Tolvo::Inventory>();
-        game = &scene.CreateNode("game").AddComponent<Tolvo::Game>();
-        game->SetEnabled(false);  // its start hook is not under test
-        quests = &scene.CreateNode("quests").AddComponent<Tolvo::QuestManager>();
-        buildings = &scene.CreateNode("buildings").AddComponent<Tolvo::SimulationManager>();
-        save->Init();
-        tables->Init();
+        AddCore();
+        wallet = AddManager<Tolvo::WalletManager>("wallet");
+        levels = AddManager<Tolvo::LevelManager>("levels");
+        inventory = AddManager<Tolvo::Inventory>("inventory");
+        quests = AddManager<Tolvo::QuestManager>("quests");
+        buildings = AddManager<Tolvo::SimulationManager>("buildings");
+        LoadCore();
         tables->table_quest.MainQuests.clear();
         tables->table_simulation.buildings.clear();
         wallet->Init();
@@ -109,13 +103,9 @@ protected:
     Tolvo::QuestSave& Saved() { return *save->Data()->quest; }
     void Kill() { Tolvo::EventManager::TriggerEvent(Tolvo::GameEvent::OnEnemyDead); }
 
-    engine::testing::Driver driver;
-    Tolvo::SaveManager* save = nullptr;
-    Tolvo::TableManager* tables = nullptr;
     Tolvo::WalletManager* wallet = nullptr;
     Tolvo::LevelManager* levels = nullptr;
     Tolvo::Inventory* inventory = nullptr;
-    Tolvo::Game* game = nullptr;
     Tolvo::QuestManager* quests = nullptr;
     Tolvo::SimulationManager* buildings = nullptr;
     QuestHeard heard;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/testing/driver.h"
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
 #include "game/core/game.h"
@@ -13,6 +12,7 @@
 #include "game/progression/relic/relic_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/localization/localization_manager.h"
+#include "support/manager_test.h"
 
 namespace relictest {
 
@@ -21,20 +21,14 @@ inline constexpr int kHourglass = 6001;  // 3 tokens, boss time
 inline constexpr int kBag = 6002;        // 4 tokens, bag slots
 inline constexpr int kHammer = 6003;     // 6 tokens, crafting and upgrade protection
 
-class RelicTest : public ::testing::Test {
+class RelicTest : public gametest::ManagerTest {
 protected:
     void SetUp() override {
-        auto& scene = driver.GetScene();
-        save = &scene.CreateNode("save").AddComponent<Tolvo::SaveManager>();
-        tables = &scene.CreateNode("tables").AddComponent<Tolvo::TableManager>();
-        scene.CreateNode("texts").AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
-        wallet = &scene.CreateNode("wallet").AddComponent<Tolvo::WalletManager>();
-        levels = &scene.CreateNode("levels").AddComponent<Tolvo::LevelManager>();
-        relics = &scene.CreateNode("relics").AddComponent<Tolvo::RelicManager>();
-        game = &scene.CreateNode("game").AddComponent<Tolvo::Game>();
-        game->SetEnabled(false);  // its start hook is not under test
-        save->Init();
-        tables->Init();
+        AddCore();
+        wallet = AddManager<Tolvo::WalletManager>("wallet");
+        levels = AddManager<Tolvo::LevelManager>("levels");
+        relics = AddManager<Tolvo::RelicManager>("relics");
+        LoadCore();
         wallet->Init();
     }
 
@@ -59,13 +53,9 @@ protected:
         return ids;
     }
 
-    engine::testing::Driver driver;
-    Tolvo::SaveManager* save = nullptr;
-    Tolvo::TableManager* tables = nullptr;
     Tolvo::WalletManager* wallet = nullptr;
     Tolvo::LevelManager* levels = nullptr;
     Tolvo::RelicManager* relics = nullptr;
-    Tolvo::Game* game = nullptr;
 };
 
 }  // namespace relictest

@@ -6,7 +6,6 @@
 
 #include <vector>
 
-#include "engine/testing/driver.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/level/level_manager.h"
 #include "game/core/event_manager.h"
@@ -18,6 +17,7 @@
 #include "game/save/achievement_backfill.h"
 #include "game/save/save_manager.h"
 #include "game/ui/localization/localization_manager.h"
+#include "support/manager_test.h"
 
 namespace skilltest {
 
@@ -52,21 +52,15 @@ struct SkillHeard {
     }
 };
 
-class SkillTest : public ::testing::Test {
+class SkillTest : public gametest::ManagerTest {
 protected:
     void SetUp() override {
-        auto& scene = driver.GetScene();
-        save = &scene.CreateNode("save").AddComponent<Tolvo::SaveManager>();
-        tables = &scene.CreateNode("tables").AddComponent<Tolvo::TableManager>();
-        scene.CreateNode("texts").AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
-        wallet = &scene.CreateNode("wallet").AddComponent<Tolvo::WalletManager>();
-        attributes = &scene.CreateNode("attributes").AddComponent<Tolvo::AttributeManager>();
-        inventory = &scene.CreateNode("inventory").AddComponent<Tolvo::Inventory>();
-        skills = &scene.CreateNode("skills").AddComponent<Tolvo::SkillManager>();
-        game = &scene.CreateNode("game").AddComponent<Tolvo::Game>();
-        game->SetEnabled(false);  // its start hook is not under test
-        save->Init();
-        tables->Init();
+        AddCore();
+        wallet = AddManager<Tolvo::WalletManager>("wallet");
+        attributes = AddManager<Tolvo::AttributeManager>("attributes");
+        inventory = AddManager<Tolvo::Inventory>("inventory");
+        skills = AddManager<Tolvo::SkillManager>("skills");
+        LoadCore();
         wallet->Init();
         attributes->Init();
         inventory->Init();
@@ -104,14 +98,10 @@ protected:
         return item;
     }
 
-    engine::testing::Driver driver;
-    Tolvo::SaveManager* save = nullptr;
-    Tolvo::TableManager* tables = nullptr;
     Tolvo::WalletManager* wallet = nullptr;
     Tolvo::AttributeManager* attributes = nullptr;
     Tolvo::Inventory* inventory = nullptr;
     Tolvo::SkillManager* skills = nullptr;
-    Tolvo::Game* game = nullptr;
     SkillHeard heard;
 };
 

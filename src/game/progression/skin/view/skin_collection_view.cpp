@@ -549,7 +549,7 @@ void SkinCollectionView::SortHierarchyDepths(SkinItemView* leaving, SkinItemView
         for (int i = kPlaces - 2; i >= 0; --i) {
             if (SkinItemView* item = mSkinItems[static_cast<std::size_t>(i)]) {
                 depths.emplace_back(item,
-                                    slotConfigs[static_cast<std::size_t>(i + 1)].sortingOrder);
+                                    slotConfigs[static_cast<std::size_t>(i) + 1].sortingOrder);
             }
         }
     }

@@ -1,0 +1,206 @@
+// How fast the game runs in one process, on a late save: game seconds per real second in a
+// battle, a drawn battle frame against a frame of one full-screen picture, the slowest opening of
+// a screen, and a forced save against a bare durable commit of the same bytes.
+
+#include <sqlite3.h>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/scene/scene.h"
+#include "engine/testing/driver.h"
+#include "figure.h"
+#include "game/combat/battle/battle_manager.h"
+#include "game/save/save_manager.h"
+#include "game/save/save_text.h"
+#include "perf_screens.h"
+#include "perf_support.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double kStep = 1.0 / 60;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A tap on the battle about once a second, as a player who watches would give.
+void Attack(int frame) {
+    if (frame % 60 == 0) {
+        if (auto* battle = Tolvo::BattleManager::Instance()) {
+            battle->PlayerAttack();
+        }
+    }
+}
+
+double SimSpeed() {
+    perf::LateGame late(perf::CopyOfLateSave("sim"));
+    if (!late) {
+        return 0;
+    }
+    auto& driver = late.Driver();
+    driver.Run(5);
+    constexpr int kSteps = 60 * 120;
+    const auto start = Clock::now();
+    for (int i = 0; i < kSteps; ++i) {
+        Attack(i);
+        driver.Step(kStep);
+    }
+    return kSteps * kStep / Since(start);
+}
+
+// A window that shows nothing but one picture over its whole area.
+class PictureWindow {
+public:
+    explicit PictureWindow(QSize size) {
+        mWindow.resize(size);
+        QQmlComponent component(&mEngine);
+        component.setData(QByteArrayLiteral("import QtQuick\n"
+                                            "Image { source: \"qrc:/art/battle/bamboo_sky.svg\"; "
+                                            "fillMode: Image.Stretch }"),
+                          QUrl());
+        mItem.reset(qobject_cast<QQuickItem*>(component.create()));
+        if (!mItem) {
+            std::fprintf(stderr, "the picture window: %s\n",
+                         component.errorString().toStdString().c_str());
+            return;
+        }
+        mItem->setParentItem(mWindow.contentItem());
+        mItem->setSize(size);
+        mItem->setProperty("sourceSize", size);
+    }
+    QImage Grab() { return mWindow.grabWindow(); }
+
+private:
+    QQmlEngine mEngine;
+    QQuickWindow mWindow;
+    std::unique_ptr<QQuickItem> mItem;
+};
+
+double DrawVsBackground() {
+    perf::LateGame late(perf::CopyOfLateSave("draw"));
+    if (!late) {
+        return 0;
+    }
+    auto& driver = late.Driver();
+    auto& scene = driver.GetScene();
+    driver.Run(2);
+    constexpr int kFrames = 60;
+    double drawn = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        Attack(i * 20);
+        driver.Step(kStep);
+        scene.Layout();
+        const auto start = Clock::now();
+        const QImage frame = scene.Grab();
+        drawn += Since(start);
+    }
+    PictureWindow background(scene.Window().size());
+    background.Grab();
+    double picture = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        const auto start = Clock::now();
+        const QImage frame = background.Grab();
+        picture += Since(start);
+    }
+    std::fprintf(stderr, "battle frame %.2f ms, picture frame %.2f ms\n", drawn / kFrames * 1e3,
+                 picture / kFrames * 1e3);
+    return picture > 0 ? drawn / picture : 0;
+}
+
+double WorstScreenOpenFrames() {
+    perf::LateGame late(perf::CopyOfLateSave("screens"));
+    if (!late) {
+        return 0;
+    }
+    auto& driver = late.Driver();
+    auto& scene = driver.GetScene();
+    auto openings = perf::OpenEveryScreen(
+        scene,
+        [&] {
+            driver.Step(kStep);
+            scene.Layout();
+        },
+        [&] { driver.Run(0.5); });
+    if (openings.empty()) {
+        return 0;
+    }
+    std::sort(openings.begin(), openings.end(),
+              [](const auto& a, const auto& b) { return a.seconds > b.seconds; });
+    std::fprintf(stderr, "slowest screens of %zu:", openings.size());
+    for (std::size_t i = 0; i < std::min<std::size_t>(4, openings.size()); ++i) {
+        std::fprintf(stderr, " %s %.1f ms (%.1f in the call)", openings[i].name.c_str(),
+                     openings[i].seconds * 1e3, openings[i].callSeconds * 1e3);
+    }
+    std::fprintf(stderr, "\n");
+    return openings.front().seconds / kStep;
+}
+
+// The same bytes committed to a store of the same kind: write-ahead log, full synchronisation,
+// one row replaced in one transaction.
+double BareCommitSeconds(const std::string& bytes, int rounds) {
+    const auto file = perf::TempFolder("bare-commit") / "bare.db";
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return 0;
+    }
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; CREATE TABLE prefs (key "
+                 "TEXT PRIMARY KEY, type INTEGER, value)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, 5, ?2)", -1,
+                       &upsert, nullptr);
+    const auto commit = [&] {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_reset(upsert);
+        sqlite3_bind_text(upsert, 1, "GAME_SAVE", -1, SQLITE_STATIC);
+        sqlite3_bind_text64(upsert, 2, bytes.data(), bytes.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_step(upsert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    commit();
+    const auto start = Clock::now();
+    for (int i = 0; i < rounds; ++i) {
+        commit();
+    }
+    const double seconds = Since(start) / rounds;
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+    return seconds;
+}
+
+double SaveVsBareCommit() {
+    perf::LateGame late(perf::CopyOfLateSave("save"));
+    auto* saves = Tolvo::SaveManager::Instance();
+    if (!late || !saves || !saves->Data()) {
+        return 0;
+    }
+    constexpr int kRounds = 30;
+    saves->ForceSave();
+    const auto start = Clock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        saves->ForceSave();
+    }
+    const double forced = Since(start) / kRounds;
+    const std::string bytes = Tolvo::WriteSaveText(*saves->Data());
+    std::fprintf(stderr, "late save: %zu bytes, ForceSave %.2f ms\n", bytes.size(), forced * 1e3);
+    const double bare = BareCommitSeconds(bytes, kRounds);
+    return bare > 0 ? forced / bare : 0;
+}
+
+const bench::Register kSimSpeed(32, "sim_speed", SimSpeed);
+const bench::Register kDraw(33, "draw_vs_background", DrawVsBackground);
+const bench::Register kScreens(34, "worst_screen_open_frames", WorstScreenOpenFrames);
+const bench::Register kSave(35, "save_vs_bare_commit", SaveVsBareCommit);
+
+}  // namespace
