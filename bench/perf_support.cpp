@@ -180,7 +180,7 @@ void EnsureApplication() {
 
 Tolvo::Game* StartGame(engine::testing::Driver& driver) {
     Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-    Tolvo::Game& game = Tolvo::BuildGameScene(driver.GetScene());
+    Tolvo::Game& game = Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
     for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
         driver.Step();
     }

@@ -7,6 +7,8 @@
 int main(int argc, char** argv) {
     // The editor build carries the bundle backend, switched on by --bundle-cdn.
     Tolvo::GameSceneOptions options;
+    // The desktop login carries no open id, so the back end could not hand it a cloud save.
+    options.skipCloud = true;
     options.bundleBackend = [](engine::Scene& scene) {
         return std::make_unique<DefaultBundleBackend>(scene);
     };

@@ -2,11 +2,13 @@
 
 #include "engine/http/http_client.h"
 #include "engine/scene/scene.h"
+#include "sdk/abtest/experiment_client.h"
 #include "sdk/core/platform.h"
 #include "sdk/core/runtime.h"
 #include "sdk/core/vlt.h"
 #include "standins/app_services_standin.h"
 #include "standins/attribution_standin.h"
+#include "standins/experiment_client_standin.h"
 #include "standins/mediation/mediation_standin.h"
 #include "standins/product_analytics_standin.h"
 #include "standins/publisher_standin.h"
@@ -37,6 +39,7 @@ std::shared_ptr<PhoneServices> MakePhoneServices(engine::Scene& scene,
     services->productAnalytics = std::make_shared<standins::ProductAnalyticsStandin>();
     services->appServices = std::make_shared<standins::AppServicesStandin>();
     services->mediation = std::make_shared<standins::MediationStandin>(&scene);
+    services->experiment = std::make_shared<standins::ExperimentClientStandin>();
 
     Veltra::Environment env;
     env.scene = &scene;
@@ -49,7 +52,10 @@ std::shared_ptr<PhoneServices> MakePhoneServices(engine::Scene& scene,
     env.productAnalytics = services->productAnalytics;
     env.appServices = services->appServices;
     env.mediation = services->mediation;
+    env.experimentClient = services->experiment;
     services->runtime = std::make_unique<Veltra::Runtime>(std::move(env));
+    // The first scene is up: the A/B-testing client starts once the SDK has.
+    Veltra::ExperimentClient::InitializeOnLoad();
     return services;
 }
 

@@ -14,6 +14,7 @@ namespace standins {
 class AndroidNotificationsStandin;
 class AppServicesStandin;
 class AttributionStandin;
+class ExperimentClientStandin;
 class MediationStandin;
 class ProductAnalyticsStandin;
 class PublisherStandin;
@@ -39,13 +40,15 @@ struct PhoneServices {
     std::shared_ptr<standins::ProductAnalyticsStandin> productAnalytics;
     std::shared_ptr<standins::AppServicesStandin> appServices;
     std::shared_ptr<standins::MediationStandin> mediation;
+    std::shared_ptr<standins::ExperimentClientStandin> experiment;
     std::unique_ptr<Veltra::Runtime> runtime;
 };
 
 std::shared_ptr<PhoneServices> MakePhoneServices(engine::Scene& scene,
                                                  const std::filesystem::path& dataDir);
 
-// Made after the scene and destroyed before it; starts nothing until the game asks the SDK.
+// Made after the scene and destroyed before it; starts nothing until the game asks the SDK. The
+// A/B-testing client waits for the SDK's start and then starts and signs in by itself.
 std::shared_ptr<void> StartPhoneServices(engine::Scene& scene,
                                          const std::filesystem::path& dataDir);
 

@@ -132,7 +132,7 @@ private:
         }
         mDriver = std::make_unique<engine::testing::Driver>(options);
         PlatformSDK::SetBuild(EditorPlatformBuild());
-        mGame = &BuildGameScene(mDriver->GetScene());
+        mGame = &BuildGameScene(mDriver->GetScene(), {.skipCloud = true});
         for (int i = 0; i < 600 && mGame->CurrentGameState() != GameState::Playing; ++i) {
             mDriver->Step();
         }

@@ -29,7 +29,7 @@ struct Boot : testing::Test {
         auto driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene());
+        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
         for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
             driver->Step();
         }

@@ -49,7 +49,7 @@ TEST_F(FirstPlay, LoadingViewMusicATappedKillAndTheCoinKeptOverAQuit) {
     driver = std::make_unique<engine::testing::Driver>(
         engine::testing::DriverOptions{.dataDir = folder.Path()});
     Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-    game = &Tolvo::BuildGameScene(driver->GetScene());
+    game = &Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
     bool loadingSeen = false;
     std::string lastTitle;
     for (int i = 0; i < 600 && game->CurrentGameState() != Tolvo::GameState::Playing; ++i) {

@@ -10,6 +10,7 @@
 #include "engine/testing/driver.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/online/cloud/cloud_sync_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
@@ -57,7 +58,7 @@ struct StartPaths : testing::Test {
         build.makeAdapter = [this] { return std::make_unique<ScriptedAdapter>(host); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
     }
-    void Start(Tolvo::GameSceneOptions options = {}) {
+    void Start(Tolvo::GameSceneOptions options = {.skipCloud = true}) {
         UseScriptedPlatform();
         game = &Tolvo::BuildGameScene(driver.GetScene(), options);
         driver.Run(2.0);
@@ -125,6 +126,25 @@ TEST_F(StartPaths, ACloudStartWithoutASaveStoreStopsBehindTheBlockingError) {
     EXPECT_TRUE(log.Contains("[Game] Platform login success"));
     EXPECT_EQ(game->CurrentGameState(), GameState::Prepare);
     EXPECT_NE(driver.Find("juhua"), nullptr);
+}
+
+TEST_F(StartPaths, ByDefaultTheCloudIsAskedBeforeEntryAndAFailedAskEntersOnTheLocalSave) {
+    testsupport::LogCapture log;
+    Start(Tolvo::GameSceneOptions{});
+    EXPECT_TRUE(log.Contains("[CloudSync] Bootstrap start. confirmOverride: false"));
+    EXPECT_TRUE(Tolvo::CloudSyncManager::Instance()->HasInitialized());
+    EXPECT_EQ(game->CurrentGameState(), GameState::Playing);
+}
+
+TEST_F(StartPaths, SkippingTheCloudWaitsHalfASecondAtFullProgressAndNeverStartsIt) {
+    UseScriptedPlatform();
+    game = &Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
+    driver.Run(0.3);
+    EXPECT_EQ(game->CurrentGameState(), GameState::Prepare);
+    EXPECT_NE(driver.Find("loadingView"), nullptr);
+    driver.Run(1.0);
+    EXPECT_EQ(game->CurrentGameState(), GameState::Playing);
+    EXPECT_FALSE(Tolvo::CloudSyncManager::Instance()->HasInitialized());
 }
 
 TEST_F(StartPaths, ThePreloadRoadEntersThroughTheSilentLogin) {

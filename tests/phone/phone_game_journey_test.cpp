@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/moxian/phone_services.h"
 #include "base/enum_names.h"
@@ -43,6 +44,7 @@
 #include "sdk/iaa/max_revenue_reporter.h"
 #include "standins/app_services_standin.h"
 #include "standins/attribution_standin.h"
+#include "standins/experiment_client_standin.h"
 #include "standins/game_backend/game_backend_standin.h"
 #include "standins/mediation/mediation_screens.h"
 #include "standins/mediation/mediation_standin.h"
@@ -124,6 +126,9 @@ TEST_F(PhoneGame, AFreshInstallSignsInLogsInSyncsTheCloudSaveAndPlays) {
         EXPECT_EQ(line.text.find(player.playerId), std::string::npos) << line.text;
     }
     EXPECT_TRUE(log.Contains("[PlatformNativeAndroid] Google login success."));
+    // The A/B-testing client started behind the SDK and signed the player in by the open id.
+    EXPECT_EQ(services->experiment->Starts().size(), 1u);
+    EXPECT_EQ(services->experiment->Logins(), std::vector<std::string>{Veltra::Vlt::OpenId()});
     // The return reminder is scheduled once the game plays.
     ASSERT_TRUE(Until(
         [&] { return services->android->Notifications().contains("push_notification_key_2"); }));

@@ -17,9 +17,6 @@ public:
     static void StopListening(GameEvent eventName, const EventListener& listener);
     static void TriggerEvent(GameEvent eventName, EventArg eventParam = {});
 
-    // For tests: how many listeners an event has.
-    static std::size_t ListenerCount(GameEvent eventName);
-
     template <class C>
     static void StartListening(GameEvent eventName, C* object, void (C::*method)(EventArg)) {
         StartListening(eventName, EventListener::Of(object, method));
@@ -31,6 +28,9 @@ public:
 
 private:
     static std::map<GameEvent, std::vector<EventListener>>& Events();
+    // How many listeners an event has; a leak check reads it through its probe.
+    friend struct EventBusProbe;
+    static std::size_t ListenerCount(GameEvent eventName);
 };
 
 // The empty base of payloads passed to an EventDispatcher.

@@ -95,8 +95,7 @@ RebirthRsp Game::Rebirth() {
     if (!levels->HasClaimedNGReward()) {
         return RebirthRsp::NotClaimNGReward;
     }
-    BeginRebirth();
-    return RebirthRsp::Success;
+    return BeginRebirth() ? RebirthRsp::Success : RebirthRsp::AlreadyRunning;
 }
 
 bool Game::BeginRebirth() {
@@ -576,11 +575,11 @@ void Game::EnterServices() {
     if (auto* levels = LevelManager::Instance()) {
         levels->PostInit();
     }
-    if (auto* merchants = MerchantManager::Instance()) {
-        merchants->Init();
-    }
     if (auto* activities = ActivityManager::Instance()) {
         activities->Init();
+    }
+    if (auto* merchants = MerchantManager::Instance()) {
+        merchants->Init();
     }
     if (auto* minigames = MiniGameManager::Instance()) {
         minigames->Init();
@@ -605,13 +604,13 @@ void Game::EnterServices() {
         data.last_login_time = now;
         save->MarkDirty();
     }
-    if (AppReviewTrigger* reviewer = AppReviewer()) {
-        reviewer->Init();
-    }
     PlatformSDK::AnalyticsUserUpdate(nullptr);
 }
 
 void Game::EnterPostStart() {
+    if (AppReviewTrigger* reviewer = AppReviewer()) {
+        reviewer->Init();
+    }
     StartRoutine(PostStart());
 }
 
@@ -668,25 +667,26 @@ base::Routine Game::PostStart() {
     }
     co_await base::EndOfFrame{};
     PlatformSDK::ReportGameReady();
-    if (auto* overlay = Overlay()) {
-        overlay->SetPopTipsToggle(true);
-    }
     if (auto* guide = GuideManager::Instance()) {
         guide->CheckAndReportBrandNewGuideFlow();
+    }
+    if (auto* overlay = Overlay()) {
+        overlay->SetPopTipsToggle(true);
     }
     if (auto* talents = TalentManager::Instance()) {
         talents->TryResumePendingRollAtStartup();
     }
     if (mAllowStartupPopups) {
+        // The main screen opens them in this order: the offline earnings, then the check-in.
         EvtArg_LoginPopupSequence sequence;
+        if (UnlockFactCheck(UnlockableFactID::PopOfflineReward) &&
+            OfflineTimeSeconds > kLaunchOfflinePopupSeconds) {
+            sequence.ids.push_back(LaunchPopupID::OfflineRewards);
+        }
         if (const auto* activities = ActivityManager::Instance();
             activities && UnlockFactCheck(UnlockableFactID::PopDailyCheckin) &&
             activities->CanCheckinToday()) {
             sequence.ids.push_back(LaunchPopupID::DailyCheckin);
-        }
-        if (UnlockFactCheck(UnlockableFactID::PopOfflineReward) &&
-            OfflineTimeSeconds > kLaunchOfflinePopupSeconds) {
-            sequence.ids.push_back(LaunchPopupID::OfflineRewards);
         }
         EventManager::TriggerEvent(GameEvent::OnLaunch, &sequence);
     }
@@ -708,6 +708,12 @@ base::Routine Game::PostStart() {
 void Game::StartMiniGame(MiniGameID id) {
     if (auto* minigames = MiniGameManager::Instance()) {
         minigames->StartMiniGame(id);
+    }
+}
+
+void Game::FinishMiniGame() {
+    if (auto* minigames = MiniGameManager::Instance()) {
+        minigames->FinishCurrentMiniGame();
     }
 }
 
@@ -827,9 +833,6 @@ void Game::OnFrame(double dt) {
     if (auto* attributes = AttributeManager::Instance()) {
         attributes->OnUpdate(delta);
     }
-    if (auto* battle = BattleManager::Instance()) {
-        battle->OnUpdate(delta);
-    }
     if (auto* shop = ShopManager::Instance()) {
         shop->OnUpdate(delta);
     }
@@ -838,6 +841,9 @@ void Game::OnFrame(double dt) {
     }
     if (auto* merchants = MerchantManager::Instance()) {
         merchants->OnUpdate(delta);
+    }
+    if (auto* battle = BattleManager::Instance()) {
+        battle->OnUpdate(delta);
     }
     if (auto* alerts = AlertManager::Instance()) {
         alerts->OnUpdate(delta);
@@ -891,17 +897,17 @@ void Game::HandleAppSwitchEnd(EventArg arg) {
         PlatformSDK::AnalyticsUserUpdate(nullptr);
         return;
     }
+    // The time away is counted first; the gift check does not wait on an advertisement.
+    if (!mIsAdPlaying && save) {
+        PlatformSDK::CancelPushNotification(PushNotificationID::ReturnReminder);
+        const double total = save->AccumulateBackgroundedOfflineTime(MaxOfflineTimeMins() * 60);
+        if (total > 0) {
+            OfflineTimeSeconds = total;
+            base::LogInfo("[Game] Accumulated backgrounded offline, total {}s", total);
+        }
+    }
     if (const auto* network = NetworkManager::Instance(); network && network->IsConnected()) {
         CheckPlatformRewards();
-    }
-    if (mIsAdPlaying || !save) {
-        return;
-    }
-    PlatformSDK::CancelPushNotification(PushNotificationID::ReturnReminder);
-    const double total = save->AccumulateBackgroundedOfflineTime(MaxOfflineTimeMins() * 60);
-    if (total > 0) {
-        OfflineTimeSeconds = total;
-        base::LogInfo("[Game] Accumulated backgrounded offline, total {}s", total);
     }
 }
 
@@ -939,16 +945,17 @@ void Game::HandleAdReturn(EventArg arg) {
         sfx->RefreshCurrentBgm();
     }
     const auto* result = arg.As<EvtArg_AdReturn>();
-    if (!result || !overlay) {
+    if (!result) {
         return;
     }
-    if (result->result == AdPlayStage::Cancel) {
-        overlay->ShowPopupTips(Localization::Get("ad_cancel"), -1);
-    } else if (result->result == AdPlayStage::Complete) {
+    // The back end hears of a finished watch whether or not there is a screen to toast on.
+    if (result->result == AdPlayStage::Complete) {
         if (auto* network = NetworkManager::Instance()) {
             network->ReportAdWatch("complete");
         }
-    } else if (result->result == AdPlayStage::Error) {
+    } else if (overlay && result->result == AdPlayStage::Cancel) {
+        overlay->ShowPopupTips(Localization::Get("ad_cancel"), -1);
+    } else if (overlay && result->result == AdPlayStage::Error) {
         overlay->ShowPopupTips(Localization::Get("ad_error"), -1);
     }
 }
@@ -959,8 +966,12 @@ void Game::OnDestroy() {
         EventManager::StopListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
         EventManager::StopListening(GameEvent::OnAppSwitchEnd, this, &Game::HandleAppSwitchEnd);
     }
-    if (auto* attributes = AttributeManager::Instance()) {
-        attributes->UnInit();
+    // Nothing is written here: the save keeps what the last write took.
+    if (auto* stage = BattleScene::Instance()) {
+        stage->UnInit();
+    }
+    if (auto* buildings = SimulationManager::Instance()) {
+        buildings->UnInit();
     }
     if (auto* merchants = MerchantManager::Instance()) {
         merchants->UnInit();
@@ -968,23 +979,24 @@ void Game::OnDestroy() {
     if (auto* shop = ShopManager::Instance()) {
         shop->UnInit();
     }
-    if (auto* guide = GuideManager::Instance()) {
-        guide->UnInit();
-    }
     if (auto* quests = QuestManager::Instance()) {
         quests->UnInit();
     }
-    if (auto* buildings = SimulationManager::Instance()) {
-        buildings->UnInit();
+    // The guide stops listening beside the quests it follows.
+    if (auto* guide = GuideManager::Instance()) {
+        guide->UnInit();
+    }
+    if (auto* attributes = AttributeManager::Instance()) {
+        attributes->UnInit();
     }
     if (auto* skills = SkillManager::Instance()) {
         skills->UnInit();
     }
-    if (auto* save = SaveManager::Instance()) {
-        save->UnInit();
-    }
     if (auto* cloud = CloudSyncManager::Instance()) {
         cloud->UnInit();
+    }
+    if (auto* save = SaveManager::Instance()) {
+        save->UnInit();
     }
 }
 

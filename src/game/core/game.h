@@ -41,7 +41,9 @@ enum class RebirthRsp {
     Success = 0,
     NotReachMaxLevel = 1,
     NotClaimNGReward = 2,
-    NotUseFreeRelic = 3
+    NotUseFreeRelic = 3,
+    // Every check passed, but a rebirth already runs: nothing new starts.
+    AlreadyRunning = 4
 };
 
 class AlertGameplayAdapter;
@@ -129,6 +131,8 @@ public:
     float CalculateSafeAreaUIWidth();
     // Hands the id to the mini-game registry; whether it starts is the registry's to tell.
     void StartMiniGame(MiniGameID id);
+    // Ends the mini game that plays, through the registry; nothing calls it in this build.
+    void FinishMiniGame();
 
     void ShowLoading(const std::string& message, float progress01);
     void HideLoading();

@@ -18,7 +18,7 @@ class Game;
 
 struct GameSceneOptions {
     bool offline = false;    // start without login on the local save
-    bool skipCloud = true;   // log in but leave the cloud save alone
+    bool skipCloud = false;  // log in but leave the cloud save alone
     bool minorGate = false;  // the minor-protection gate over the game, as the programs carry it
     // The asset-bundle backend the program carries; without one the bundle system stays off.
     std::function<std::unique_ptr<IBundleBackend>(engine::Scene&)> bundleBackend;

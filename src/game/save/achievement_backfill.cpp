@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "game/combat/attribute/attribute_manager.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/economy/wallet/wallet_manager.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/skill/skill_manager.h"
 
@@ -82,6 +86,34 @@ bool OwnsAllRelics(const GameSave&) {
     return relics && relics->HasOwnAllRelics();
 }
 
+// The coin and power rows read the managers' live figures as plain doubles.
+template <long long kCoin>
+bool CoinAtLeast(const GameSave&) {
+    const auto* wallet = WalletManager::Instance();
+    return wallet && wallet->GetBalance(CurrencyID::Coin).ToDouble() >= static_cast<double>(kCoin);
+}
+
+template <long long kPower>
+bool PowerAtLeast(const GameSave&) {
+    const auto* attributes = AttributeManager::Instance();
+    return attributes && attributes->TotalPower().ToDouble() >= static_cast<double>(kPower);
+}
+
+bool InventoryAtTop(const GameSave&) {
+    const auto* inventory = Inventory::Instance();
+    return inventory && inventory->IsMaxLevel();
+}
+
+bool ShopAtTop(const GameSave&) {
+    const auto* shop = ShopManager::Instance();
+    return shop && shop->IsShopMaxLevel();
+}
+
+bool VipAtTop(const GameSave&) {
+    const auto* shop = ShopManager::Instance();
+    return shop && shop->IsVipMaxLevel();
+}
+
 constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::BOSS_1, &LevelAbove<1>},
     {AchievementID::BOSS_6, &LevelAbove<6>},
@@ -92,12 +124,21 @@ constexpr AchievementBackfillRow kRows[] = {
     {AchievementID::Relic_3, &OwnsRelicsAbove<2>},
     {AchievementID::Relic_8, &OwnsRelicsAbove<7>},
     {AchievementID::Relic_All, &OwnsAllRelics},
-    {AchievementID::Sim_Level_25, &AnyBuildingAt25},
-    {AchievementID::Sim_All_Level_25, &AllWorkingBuildingsAt25},
+    {AchievementID::Coin_1M, &CoinAtLeast<1'000'000>},
+    {AchievementID::Coin_10M, &CoinAtLeast<10'000'000>},
+    {AchievementID::Coin_100M, &CoinAtLeast<100'000'000>},
+    {AchievementID::Inventory_Upgrade_Max, &InventoryAtTop},
+    {AchievementID::Shop_Upgrade_Max, &ShopAtTop},
+    {AchievementID::Shop_VIP_Max, &VipAtTop},
     {AchievementID::Skill_Level_80, &SkillLevelAtLeast<80>},
     {AchievementID::Skill_Level_125, &SkillLevelAtLeast<125>},
     {AchievementID::Skill_Level_250, &SkillLevelAtLeast<250>},
     {AchievementID::Skill_Style_Full, &SkillStyleFull},
+    {AchievementID::Power_1W, &PowerAtLeast<10'000>},
+    {AchievementID::Power_10W, &PowerAtLeast<100'000>},
+    {AchievementID::Power_50W, &PowerAtLeast<500'000>},
+    {AchievementID::Sim_Level_25, &AnyBuildingAt25},
+    {AchievementID::Sim_All_Level_25, &AllWorkingBuildingsAt25},
 };
 
 }  // namespace

@@ -36,7 +36,7 @@ constexpr double kToastsPlayOut = 2.5;
 
 UIGame* BootGame(engine::testing::Driver& driver) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     // A player past the new-player guide, whose pointing hand would lie over the pop-ups.
     if (auto* guide = GuideManager::Instance()) {

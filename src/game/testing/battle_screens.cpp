@@ -28,7 +28,7 @@ namespace {
 // The whole game on the desktop build, a moment after entering.
 UIGame* BootGame(engine::testing::Driver& driver) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     // A player past the new-player guide: its tips and hand stay off the pictures.
     if (auto* guide = GuideManager::Instance()) {

@@ -36,7 +36,7 @@ CultivationMainView* Screen() {
 // its entrance.
 bool OpenCultivation(engine::testing::Driver& driver, Language lang, int level, double exp) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     // A player past the new-player guide: its hand and tips stay off the screen.
     if (auto* guide = GuideManager::Instance()) {

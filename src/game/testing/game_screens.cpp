@@ -69,7 +69,7 @@ UIOverlay* MakeOverlay(engine::testing::Driver& driver) {
 // mid-flight.
 bool StageWithWeapon(engine::testing::Driver& driver, ItemSubType kind) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(2.5);
     auto* battle = BattleManager::Instance();
     auto* inventory = Inventory::Instance();
@@ -120,7 +120,7 @@ bool ShowTemplate(engine::testing::Driver& driver, const char* scene) {
 // A panel shown over the running game in one of the two languages.
 bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     if (game.CurrentGameState() != GameState::Playing) {
         return false;
@@ -138,7 +138,7 @@ bool ShowOver(engine::testing::Driver& driver, PanelID id, const std::any& args,
 // The save-conflict dialog over a running game, with a cloud save from another device.
 bool ShowSaveConflict(engine::testing::Driver& driver, Language lang, bool overLoading) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     auto* cloud = CloudSyncManager::Instance();
     if (game.CurrentGameState() != GameState::Playing || !cloud) {
@@ -204,7 +204,7 @@ void RegisterSettingScreens() {
 // The bag of a player some way in: weapons, armour, parts, goods and a token, one sword forged.
 bool ShowBag(engine::testing::Driver& driver, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     auto* inventory = Inventory::Instance();
     if (game.CurrentGameState() != GameState::Playing || !inventory) {
@@ -302,7 +302,7 @@ void RegisterGameScreens() {
     // The whole game a few seconds after a first start on the desktop build.
     engine::testing::RegisterScreen("main_screen", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());
-        Game& game = BuildGameScene(driver.GetScene());
+        Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
         driver.Run(3.0);
         return game.CurrentGameState() == GameState::Playing;
     });
@@ -318,7 +318,7 @@ void RegisterGameScreens() {
     // The level's boss on the stage during its challenge.
     engine::testing::RegisterScreen("stage_boss", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());
-        Game& game = BuildGameScene(driver.GetScene());
+        Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
         driver.Run(2.5);
         auto* battle = BattleManager::Instance();
         if (!battle) {
@@ -333,7 +333,8 @@ void RegisterGameScreens() {
         engine::testing::RegisterScreen(fmt::format("stage_boss_level_{:02d}", level),
                                         [level](engine::testing::Driver& driver) {
                                             PlatformSDK::SetBuild(EditorPlatformBuild());
-                                            Game& game = BuildGameScene(driver.GetScene());
+                                            Game& game = BuildGameScene(driver.GetScene(),
+                                                                        {.skipCloud = true});
                                             driver.Run(2.5);
                                             auto* battle = BattleManager::Instance();
                                             auto* levels = LevelManager::Instance();
@@ -350,7 +351,7 @@ void RegisterGameScreens() {
     // A slain minion's loot in the air, as the kill's reward lines make it fly.
     engine::testing::RegisterScreen("stage_loot", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());
-        Game& game = BuildGameScene(driver.GetScene());
+        Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
         driver.Run(2.5);
         auto* stage = BattleScene::Instance();
         if (!stage) {

@@ -15,7 +15,7 @@ namespace {
 
 bool StartAt(engine::testing::Driver& driver, int step) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     auto* guide = GuideManager::Instance();
     if (game.CurrentGameState() != GameState::Playing || !guide) {

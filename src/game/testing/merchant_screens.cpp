@@ -52,7 +52,7 @@ MerchantStateSave State(std::int64_t id, int look, MerchantType type, std::vecto
 // enough to pay.
 bool ShowStreet(engine::testing::Driver& driver, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     // A player past the new-player guide: its hand and tips stay off the screen.
     if (auto* guide = GuideManager::Instance()) {

@@ -104,7 +104,7 @@ bool Bullets(engine::testing::Driver& driver) {
 // The whole game at level 2, past the new-player guide.
 UIGame* BootGame(engine::testing::Driver& driver) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     if (auto* guide = GuideManager::Instance()) {
         guide->CompleteAllGuides();

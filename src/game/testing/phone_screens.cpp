@@ -38,7 +38,7 @@ void RegisterPhoneScreens() {
     // A rewarded video loading over the battle.
     engine::testing::RegisterScreen("sdk_loading_overlay", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());
-        Game& game = BuildGameScene(driver.GetScene());
+        Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
         driver.Run(3.0);
         if (auto* guide = GuideManager::Instance()) {
             guide->CompleteAllGuides();

@@ -39,7 +39,7 @@ void Activate(engine::testing::Driver& driver, const char* name, bool on = true)
 bool Gate(engine::testing::Driver& driver, bool landscape,
           const std::function<void(engine::testing::Driver&)>& setup) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.minorGate = true});
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true, .minorGate = true});
     if (landscape) {
         driver.GetScene().Window().resize(1500, 700);
     }
@@ -79,7 +79,7 @@ void FailWith(engine::testing::Driver& driver) {
 bool OverGame(engine::testing::Driver& driver,
               const std::function<bool(engine::testing::Driver&, Game&)>& show) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     if (game.CurrentGameState() != GameState::Playing) {
         return false;

@@ -27,7 +27,7 @@ namespace {
 
 UIGame* BootGame(engine::testing::Driver& driver, Language language) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     auto* manager = UIManager::Instance();
     if (game.CurrentGameState() != GameState::Playing || !manager) {

@@ -37,7 +37,7 @@ UIGame* MainScreen() {
 // A first run whose last boss has just fallen: the relic button open and one relic free.
 bool ClearedFirstRun(engine::testing::Driver& driver, Language language) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     // A player past the new-player guide: its hand and tips stay off the screen.
     if (auto* guide = GuideManager::Instance()) {

@@ -27,7 +27,7 @@ namespace {
 // A hero some way in: the fist raised, a sword and both arts learned, a sword in hand.
 bool ShowSkills(engine::testing::Driver& driver, Language lang, int category) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     auto* skills = SkillManager::Instance();
     auto* inventory = Inventory::Instance();

@@ -24,7 +24,7 @@ namespace {
 
 UIGame* BootGame(engine::testing::Driver& driver) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     // A player past the new-player guide: its hand and tips stay off the screen.
     if (auto* guide = GuideManager::Instance()) {

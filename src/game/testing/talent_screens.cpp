@@ -27,7 +27,7 @@ namespace {
 // The running game of a player in the second life, in one of the two languages.
 UIGame* RebornGame(engine::testing::Driver& driver, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     // A player past the new-player guide: its hand and tips stay off the screen.
     if (auto* guide = GuideManager::Instance()) {
@@ -72,7 +72,7 @@ UIGame* WithTalent(engine::testing::Driver& driver, Language lang) {
 
 bool ShowOffline(engine::testing::Driver& driver, Language lang, bool twoWay) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     // A player past the new-player guide: its hand and tips stay off the screen.
     if (auto* guide = GuideManager::Instance()) {

@@ -37,7 +37,7 @@ UIGame* MainScreen() {
 // A player some way in: a few renown tokens, coin, and the store tab open.
 bool ShowStore(engine::testing::Driver& driver, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     auto* wallet = WalletManager::Instance();
     if (game.CurrentGameState() != GameState::Playing || !wallet || !MainScreen()) {
@@ -62,7 +62,7 @@ bool ShowStore(engine::testing::Driver& driver, Language lang) {
 // The treasure screen with stones in store and two treasures already found.
 bool ShowTreasures(engine::testing::Driver& driver, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene());
+    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
     // A player past the new-player guide: its hand and tips stay off the screen.
     if (auto* guide = GuideManager::Instance()) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "base/guid.h"
+#include "base/log.h"
 #include "engine/prefs/preference_store.h"
 #include "sdk/analytics/analytics.h"
 #include "sdk/app_services/firebase_manager.h"
@@ -78,6 +79,9 @@ base::Task<> HostlessImplementation::FinishInit(std::function<std::string()> mak
     MaxManager::Init();
     if (AppsflyerManager* attribution = AppsflyerManager::Instance()) {
         attribution->Init();
+    } else {
+        // Only a runtime that is not playing has no manager: attribution stays off.
+        base::LogError("[Vlt] start-up found no attribution manager; attribution is off");
     }
     FirebaseManager::Init();
     GoogleLoginManager::Init();

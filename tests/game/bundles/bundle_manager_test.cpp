@@ -404,6 +404,7 @@ TEST_F(BundleSystem, TheGameStartsTheSystemWhenItsProgramCarriesABackend) {
     engine::testing::Driver driver(engine::testing::DriverOptions{.dataDir = data.Path()});
     Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
     Tolvo::GameSceneOptions options;
+    options.skipCloud = true;
     options.bundleProfile.cdnRoot = server.Root();
     options.bundleBackend = [](engine::Scene& s) {
         return std::make_unique<DefaultBundleBackend>(s);

@@ -37,7 +37,7 @@ struct BattleInGame : testing::Test {
         auto driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.start = start, .dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene());
+        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
         for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
             driver->Step();
         }
@@ -138,6 +138,7 @@ TEST_F(BattleInGame, ARebirthWaitsForTheLastLevelAndStartsTheNextRunAtLevelOne) 
     EXPECT_EQ(game->Rebirth(), Tolvo::RebirthRsp::NotClaimNGReward);
     ASSERT_EQ(levels->ClaimNGReward(), Tolvo::NGRewardRsp::Success);
     EXPECT_EQ(game->Rebirth(), Tolvo::RebirthRsp::Success);
+    EXPECT_EQ(game->Rebirth(), Tolvo::RebirthRsp::AlreadyRunning) << "a second start is refused";
     EXPECT_TRUE(battle->IsPausing());
     driver->Run(5.0);  // both halves of the cut scene
     EXPECT_FALSE(game->IsRebirthRunning());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/testing/driver.h"
+#include "support/event_bus_probe.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -43,14 +44,14 @@ TEST_F(Bus, SubscribingAgainMovesTheListenerToTheEndAndNeverTwice) {
     EXPECT_EQ(trace, (std::vector<std::string>{"B", "C", "A"}));
     // Another method of the same object is another listener.
     EventManager::StartListening(kEvent, &a, &Recorder::Other);
-    EXPECT_EQ(EventManager::ListenerCount(kEvent), 4u);
+    EXPECT_EQ(Tolvo::EventBusProbe::ListenerCount(kEvent), 4u);
 }
 
 TEST_F(Bus, LastListenerLeavingRemovesTheEntry) {
     EventManager::StartListening(kEvent, &a, &Recorder::Hear);
     EventManager::StopListening(kEvent, &b, &Recorder::Hear);  // never registered: no-op
     EventManager::StopListening(kEvent, &a, &Recorder::Hear);
-    EXPECT_EQ(EventManager::ListenerCount(kEvent), 0u);
+    EXPECT_EQ(Tolvo::EventBusProbe::ListenerCount(kEvent), 0u);
     EventManager::TriggerEvent(kEvent);
     EXPECT_TRUE(trace.empty());
 }
@@ -138,7 +139,7 @@ TEST_F(Bus, ADestroyedComponentThatNeverUnsubscribedIsNotCalled) {
     driver.Step();
     EventManager::TriggerEvent(kEvent);  // would reach freed memory if called
     EventManager::StartListening(kEvent, &a, &Recorder::Hear);
-    EXPECT_EQ(EventManager::ListenerCount(kEvent), 1u);  // the dead one was let go
+    EXPECT_EQ(Tolvo::EventBusProbe::ListenerCount(kEvent), 1u);  // the dead one was let go
 }
 
 enum class Key { Alpha, Beta };

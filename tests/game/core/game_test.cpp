@@ -17,9 +17,12 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
+#include "game/audio/sfx_manager.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_scene.h"
+#include "game/minigame/mini_game_manager.h"
+#include "game/online/cloud/cloud_sync_types.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/alerts/alert_manager.h"
@@ -59,7 +62,7 @@ struct Playing : testing::Test {
         Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
         build.makeAdapter = [] { return std::make_unique<ReminderRecorder>(); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
-        game = &Tolvo::BuildGameScene(driver.GetScene());
+        game = &Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
         for (int i = 0; i < 600 && game->CurrentGameState() != GameState::Playing; ++i) {
             driver.Step();
         }
@@ -160,6 +163,49 @@ TEST_F(Playing, AnAdvertisementPausesBehindTheMaskAndItsReturnIsToasted) {
     }
 }
 
+TEST_F(Playing, AFinishedAdvertisementIsReportedAlsoWithoutAnOverlay) {
+    Tolvo::UIManager::Instance()->DestroyPanel(Tolvo::PanelID::UIOverlay);
+    ASSERT_EQ(Tolvo::UIManager::Instance()->Overlay(), nullptr);
+    testsupport::LogCapture log;
+    Tolvo::EvtArg_AdBegin begin{Tolvo::RewardSenario::DailyGetCoin, true};
+    Raise(GameEvent::OnAdBegin, &begin);
+    Tolvo::EvtArg_AdReturn complete{AdPlayStage::Complete};
+    Raise(GameEvent::OnAdReturn, &complete);
+    EXPECT_FALSE(game->IsGamePaused());
+    driver.Run(1.0);  // the back end's answers are logged
+    int reports = 0;
+    for (const auto& line : log.Lines()) {
+        const bool report = line.text.find("ReportAdWatch ignored") != std::string::npos ||
+                            line.text.find("Ad report (") != std::string::npos;
+        reports += report ? 1 : 0;
+    }
+    EXPECT_EQ(reports, 2) << "the begin and the complete both reach the back end";
+}
+
+TEST_F(Playing, ABackgroundSyncErrorIsToastedExceptWhenTheBackEndIsSwitched) {
+    using Tolvo::CloudSyncResult;
+    using Tolvo::CloudSyncSenario;
+    testsupport::LogCapture log;
+    game->HandleCloudSyncResult(std::nullopt);
+    EXPECT_EQ(NextToast(), "");
+    struct Case {
+        CloudSyncSenario senario;
+        bool toasted;
+    };
+    for (const Case c :
+         {Case{CloudSyncSenario::AutoSync, true}, Case{CloudSyncSenario::ScheduledSync, true},
+          Case{CloudSyncSenario::SwitchBackend, false}}) {
+        CloudSyncResult error = CloudSyncResult::Error();
+        error.senario = c.senario;
+        game->HandleCloudSyncResult(error);
+        EXPECT_EQ(NextToast(), c.toasted ? Tolvo::Localization::Get("common_network_error") : "")
+            << static_cast<int>(c.senario);
+    }
+    EXPECT_TRUE(log.Contains(base::LogLevel::Warning,
+                             "[CloudSync] Suppress blocking error tip for background sync. "
+                             "senario:SwitchBackend, detail:Error"));
+}
+
 TEST_F(Playing, TimeAwayIsAddedOnReturnUnderTheCapUnlessAnAdvertisementPlays) {
     const double cap = game->MaxOfflineTimeSeconds();
     ASSERT_GT(cap, 1000);
@@ -243,6 +289,39 @@ TEST_F(Playing, TheUIWidthFollowsTheWindowWithinTheCanvasRange) {
         EXPECT_FLOAT_EQ(game->ScreenWorldBounds().extents.x, c.uiWidth / 2) << c.width;
         EXPECT_FLOAT_EQ(game->ScreenWorldBounds().extents.y, 750.f) << c.width;
     }
+}
+
+// Opened from a tournament invitation on a host that allows no start-up pop-ups: the gesture game
+// opens instead of the music, and the return reminder is set all the same.
+class InvitedHost : public ReminderRecorder {
+public:
+    InvitedHost() { SetFromTournamentInvitation(true); }
+    bool ShouldAllowStartupPopups() override { return false; }
+};
+
+TEST(PlayingInvited, TheGestureGameOpensWithoutTheMusicAndTheReminderIsStillSet) {
+    engine::testing::Driver driver;
+    Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
+    build.makeAdapter = [] { return std::make_unique<InvitedHost>(); };
+    Tolvo::PlatformSDK::SetBuild(std::move(build));
+    auto& game = Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
+    for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
+        driver.Step();
+    }
+    ASSERT_EQ(game.CurrentGameState(), GameState::Playing);
+    driver.Run(1.0);
+    EXPECT_EQ(Tolvo::MiniGameManager::Instance()->CurrentMiniGameID(),
+              Tolvo::MiniGameID::GestureParry);
+    const auto& requests = Tolvo::SFXManager::Instance()->Requests();
+    EXPECT_TRUE(std::none_of(requests.begin(), requests.end(), [](const auto& request) {
+        return request.requester == Tolvo::RequesterKey(Tolvo::Game::BGM_CONTROL_KEY);
+    }));
+    const auto* host = dynamic_cast<InvitedHost*>(Tolvo::PlatformSDK::Current());
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(std::any_of(host->scheduled.begin(), host->scheduled.end(), [](const auto& args) {
+        return args.Id == PushNotificationID::ReturnReminder;
+    }));
+    Tolvo::PlatformSDK::Shutdown();
 }
 
 }  // namespace

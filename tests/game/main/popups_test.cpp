@@ -7,12 +7,15 @@
 
 #include "base/text_format.h"
 #include "engine/testing/driver.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rich_text.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/online/activity/activity_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
@@ -199,6 +202,35 @@ TEST_F(Popups, ACurrencyDetailShowsTheMerchantButtonOnlyWhenAskedAndClosesWithou
     EXPECT_FALSE(detail.btnGotoMerchant->GetNode().ActiveSelf());
     detail.Show(static_cast<CurrencyID>(99), Tolvo::CommonOptionCMD::None);
     EXPECT_FALSE(Shown(&detail));
+}
+
+TEST_F(Popups, TheDailyCoinButtonWatchesForEachClaimOfTheDayAndThenSaysTheLimit) {
+    auto& activities =
+        driver.GetScene().CreateNode("activity").AddComponent<Tolvo::ActivityManager>();
+    activities.Init();
+    Tolvo::CommonResourceDetailPanel& detail = *game->resourceDetailPop;
+    detail.Show(CurrencyID::Coin, Tolvo::CommonOptionCMD::None);
+    ASSERT_NE(detail.btnDailyCoin, nullptr);
+    EXPECT_FALSE(detail.btnDailyCoin->GetNode().ActiveSelf()) << "no show option shows it";
+    detail.btnDailyCoin->GetNode().SetActive(true);
+    driver.Step();
+    const int limit = activities.GetMaxDailyCoinRewardCount();
+    ASSERT_GT(limit, 0);
+    for (int claims = 1; claims <= limit; ++claims) {
+        ASSERT_TRUE(driver.Tap("btnDailyCoin")) << claims;
+        EXPECT_EQ(activities.GetDailyCoinRewardCount(), claims);
+        const auto label = detail.btnDailyCoin->label.lock();
+        EXPECT_EQ(label ? label->ShownText() : driver.Read("btnDailyCoin"),
+                  engine::StripRichText(
+                      Tolvo::Localization::Get("offline_get_hour_reward", claims, limit)));
+    }
+    auto& overlay = *manager->Overlay();
+    const std::size_t tips = overlay.QueuedTips();
+    const double paid = Coin();
+    ASSERT_TRUE(driver.Tap("btnDailyCoin"));
+    EXPECT_EQ(activities.GetDailyCoinRewardCount(), limit);
+    EXPECT_EQ(Coin(), paid) << "at the limit nothing is watched or paid";
+    EXPECT_EQ(overlay.QueuedTips(), tips + 1) << "the limit is told";
 }
 
 TEST_F(Popups, AGrantToastNamesTheLineInItsColourAndAPackedGrantToastsEachLine) {

@@ -17,7 +17,7 @@ namespace {
 TEST(WideWindow, TheMainScreenSpansTheCanvasAndItsEdgeControlsAnswerTaps) {
     engine::testing::Driver driver({.windowSize = {1200, 1600}});
     Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-    Tolvo::Game& game = Tolvo::BuildGameScene(driver.GetScene());
+    Tolvo::Game& game = Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
     for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
         driver.Step();
     }

@@ -47,7 +47,7 @@ struct StartUp : testing::Test {
         Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
         build.makeAdapter = [] { return std::make_unique<BackendLoginAdapter>(); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
-        Tolvo::BuildGameScene(driver->GetScene());
+        Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
         testsupport::PumpUntil(
             [&] {
                 driver->Step(1.0 / 30);
@@ -110,7 +110,7 @@ TEST(StartUpOnTheStandin, AnAccountTheBackEndBansGetsTheBanBox) {
         Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
         build.makeAdapter = [] { return std::make_unique<BackendLoginAdapter>(); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
-        Tolvo::BuildGameScene(driver->GetScene());
+        Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
         testsupport::PumpUntil(
             [&] {
                 driver->Step(1.0 / 30);
@@ -155,7 +155,7 @@ TEST_F(StartUp, ALockedMerchantFeatureKeepsTheOpenExchangeShut) {
         Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
         build.makeAdapter = [] { return std::make_unique<BackendLoginAdapter>(); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
-        Tolvo::BuildGameScene(driver->GetScene());
+        Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
         ASSERT_TRUE(Playing());
         auto* buildings = Tolvo::SimulationManager::Instance();
         for (auto& row : Tolvo::TableManager::Instance()->table_simulation.buildings) {

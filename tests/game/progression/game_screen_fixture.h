@@ -64,7 +64,7 @@ protected:
         Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
         build.makeAdapter = [this] { return MakeAdapter(); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
-        game = &Tolvo::BuildGameScene(driver->GetScene());
+        game = &Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
         for (int i = 0; i < 600 && game->CurrentGameState() != Tolvo::GameState::Playing; ++i) {
             driver->Step();
         }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/enum_names.h"
+#include "game/save/achievement_backfill.h"
 #include "game/save/save_manager.h"
 #include "save_store_fixture.h"
 #include "support/log_capture.h"
@@ -84,6 +86,37 @@ TEST_F(Achievements, BackfillUnlocksWhatTheTreeAlreadyEarnedOncePerTree) {
     save->PostInit();  // version 1: never again
     EXPECT_FALSE(save->IsAchievementUnlocked(AchievementID::BOSS_18));
     EXPECT_FALSE(save->IsDirty());
+}
+
+TEST(AchievementBackfill, RowsRunInTheirOrderAndEveryTrackedFigureHasOne) {
+    std::vector<std::string> names;
+    for (const auto& row : Tolvo::AchievementBackfillRows()) {
+        names.emplace_back(base::EnumName(row.id));
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"BOSS_1",
+                                               "BOSS_6",
+                                               "BOSS_11",
+                                               "BOSS_18",
+                                               "BOSS_Final",
+                                               "First_Reborn",
+                                               "Relic_3",
+                                               "Relic_8",
+                                               "Relic_All",
+                                               "Coin_1M",
+                                               "Coin_10M",
+                                               "Coin_100M",
+                                               "Inventory_Upgrade_Max",
+                                               "Shop_Upgrade_Max",
+                                               "Shop_VIP_Max",
+                                               "Skill_Level_80",
+                                               "Skill_Level_125",
+                                               "Skill_Level_250",
+                                               "Skill_Style_Full",
+                                               "Power_1W",
+                                               "Power_10W",
+                                               "Power_50W",
+                                               "Sim_Level_25",
+                                               "Sim_All_Level_25"}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/ui/alerts/alert_gameplay_adapter.h"
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/alerts/alert_view_ui.h"
+#include "support/event_bus_probe.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -463,7 +464,7 @@ TEST_F(AlertAdapterTest, BusEventsMarkTheirPaths) {
 
 TEST_F(AlertAdapterTest, ListensOnceAndStopsWhenGone) {
     const auto listeners = [] {
-        return Tolvo::EventManager::ListenerCount(Tolvo::GameEvent::OnCurrencyChange);
+        return Tolvo::EventBusProbe::ListenerCount(Tolvo::GameEvent::OnCurrencyChange);
     };
     const std::size_t subscribed = listeners();
     adapter->Init();
@@ -481,7 +482,7 @@ TEST(AlertsInGame, TheFrameLoopRefreshesBadgesOnlyWhileUnpaused) {
     testsupport::TempDir folder;
     Driver driver(engine::testing::DriverOptions{.dataDir = folder.Path()});
     Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-    auto& game = Tolvo::BuildGameScene(driver.GetScene());
+    auto& game = Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
     for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
         driver.Step();
     }

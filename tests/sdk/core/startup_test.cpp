@@ -2,10 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <regex>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "base/log.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/node.h"
 #include "sdk/analytics/analytics.h"
@@ -18,6 +21,7 @@
 #include "sdk/core/vlt.h"
 #include "sdk/support/sdk_world.h"
 #include "standins/device_standins.h"
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -254,6 +258,32 @@ TEST(StartUpTest, TheDeviceLoginFailsAtOnce) {
     auto login = Vlt::Login(false);
     ASSERT_TRUE(login.IsCompleted());
     EXPECT_THROW(login.Get(), std::logic_error);
+}
+
+TEST(StartUpTest, TheModulesStartInTheirOrderAndTheirOpenIdHandlersHearTheId) {
+    // Without outside SDKs each module says so as it starts, which shows the order.
+    sdktest::SdkWorld world({.http = Scripted()});
+    testsupport::LogCapture log;
+    ASSERT_TRUE(world.Start());
+    const std::vector<std::string> order = {"no mediation SDK is installed",
+                                            "no attribution SDK is installed",
+                                            "no app-services suite is installed"};
+    const auto lines = log.Lines();
+    auto at = lines.begin();
+    for (const auto& fragment : order) {
+        at = std::find_if(at, lines.end(), [&](const testsupport::LogCapture::Line& line) {
+            return line.text.find(fragment) != std::string::npos;
+        });
+        ASSERT_NE(at, lines.end()) << "missing or out of order: " << fragment;
+    }
+    // The analytics module registered its handler while starting; the id reached it.
+    const auto params = Veltra::Analytics::BaseParams();
+    EXPECT_NE(std::find(params.begin(), params.end(),
+                        std::pair<std::string, std::string>{"openId", Vlt::OpenId()}),
+              params.end());
+    std::vector<std::string> heard;
+    Vlt::OnGetOpenId([&] { heard.push_back(Vlt::OpenId()); });
+    EXPECT_EQ(heard, std::vector<std::string>{Vlt::OpenId()}) << "a known id answers at once";
 }
 
 TEST(StartUpTest, HostlessOperationsAnswerFixedValuesOrNothing) {

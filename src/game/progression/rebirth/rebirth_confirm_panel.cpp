@@ -145,6 +145,7 @@ void RebirthConfirmPanel::OnClickConfirm() {
             Toast(GameUtils::ColorByTag(Localization::Get("ng_error_unlcaimed_relic"), "yellow"));
             break;
         case RebirthRsp::Success:
+        case RebirthRsp::AlreadyRunning:
             break;
     }
 }

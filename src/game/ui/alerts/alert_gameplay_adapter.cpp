@@ -86,7 +86,6 @@ int AlertGameplayAdapter::PendingPlatformGiftCount() {
 }
 
 void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
-    alerts.Register(AlertDefine::Main_Email, [] { return PendingPlatformGiftCount() > 0 ? 1 : 0; });
     alerts.Register(AlertDefine::Daily_Checkin, [] {
         auto* activities = ActivityManager::Instance();
         return activities ? activities->GetDailyCheckinRewardableCount() : 0;
@@ -95,41 +94,11 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
         auto* minigames = MiniGameManager::Instance();
         return minigames ? minigames->GetAttentionMiniGameCount() : 0;
     });
-    alerts.Register(AlertDefine::Skin_Entrance, [] {
-        const auto* skins = SkinManager::Instance();
-        return skins ? skins->CheckClaimableSkins() : 0;
-    });
+    alerts.Register(AlertDefine::Main_Email, [] { return PendingPlatformGiftCount() > 0 ? 1 : 0; });
     alerts.Register(AlertDefine::Treasure_Entrance, [] {
         const auto* treasure = TreasureManager::Instance();
         return treasure ? treasure->GetClaimableTreasureCount() + treasure->GetRawCount() : 0;
     });
-    alerts.Register(AlertDefine::Shop_Upgrade, [] {
-        const auto* shop = ShopManager::Instance();
-        return shop && shop->CheckShopUpgradable() ? 1 : 0;
-    });
-    alerts.Register(AlertDefine::Inventory_Upgrade, [] {
-        const auto* inventory = Inventory::Instance();
-        return inventory ? inventory->CheckCapacityUpgradable() : 0;
-    });
-    alerts.Register(AlertDefine::Cultivation_Upgrade, [] {
-        const auto* cultivation = CultivationManager::Instance();
-        return cultivation ? cultivation->CheckCanUpgrade() : 0;
-    });
-    alerts.Register(AlertDefine::Cultivation_Milestone, [] {
-        const auto* cultivation = CultivationManager::Instance();
-        return cultivation ? cultivation->CheckMilestoneUnlockable() : 0;
-    });
-    alerts.Register(AlertDefine::Inventory_New, [] {
-        const auto* inventory = Inventory::Instance();
-        return inventory ? inventory->GetNewItemCount() : 0;
-    });
-    for (const SkillStyle style : ValidSkillStyles) {
-        alerts.Register(AlertDefine::GetSkillStylePath(style), [style] {
-            const auto* skills = SkillManager::Instance();
-            return skills ? skills->GetNewSkillCount(style) + skills->GetUpgradableSkillCount(style)
-                          : 0;
-        });
-    }
     if (const auto* buildings = SimulationManager::Instance()) {
         for (const auto& building : buildings->Buildings()) {
             const int id = building->ID();
@@ -147,6 +116,37 @@ void AlertGameplayAdapter::RegisterCounts(AlertManager& alerts) {
             });
         }
     }
+    for (const SkillStyle style : ValidSkillStyles) {
+        alerts.Register(AlertDefine::GetSkillStylePath(style), [style] {
+            const auto* skills = SkillManager::Instance();
+            return skills ? skills->GetNewSkillCount(style) + skills->GetUpgradableSkillCount(style)
+                          : 0;
+        });
+    }
+    alerts.Register(AlertDefine::Shop_Upgrade, [] {
+        const auto* shop = ShopManager::Instance();
+        return shop && shop->CheckShopUpgradable() ? 1 : 0;
+    });
+    alerts.Register(AlertDefine::Inventory_Upgrade, [] {
+        const auto* inventory = Inventory::Instance();
+        return inventory ? inventory->CheckCapacityUpgradable() : 0;
+    });
+    alerts.Register(AlertDefine::Inventory_New, [] {
+        const auto* inventory = Inventory::Instance();
+        return inventory ? inventory->GetNewItemCount() : 0;
+    });
+    alerts.Register(AlertDefine::Cultivation_Upgrade, [] {
+        const auto* cultivation = CultivationManager::Instance();
+        return cultivation ? cultivation->CheckCanUpgrade() : 0;
+    });
+    alerts.Register(AlertDefine::Cultivation_Milestone, [] {
+        const auto* cultivation = CultivationManager::Instance();
+        return cultivation ? cultivation->CheckMilestoneUnlockable() : 0;
+    });
+    alerts.Register(AlertDefine::Skin_Entrance, [] {
+        const auto* skins = SkinManager::Instance();
+        return skins ? skins->CheckClaimableSkins() : 0;
+    });
 }
 
 void AlertGameplayAdapter::MarkBuildingsDirty() const {

@@ -7,6 +7,10 @@
 #include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/online/activity/activity_manager.h"
+#include "game/platform/platform_sdk.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/popups/template_values.h"
 
@@ -20,6 +24,13 @@ std::string DisplayNameOf(StatID id) {
     const auto* tables = TableManager::Instance();
     const StatMetaData* meta = tables ? tables->table_stat.GetStatMetaData(id) : nullptr;
     return meta ? meta->GetDisplayName() : std::string();
+}
+
+void ToastText(const std::string& key) {
+    auto* ui = UIManager::Instance();
+    if (UIOverlay* overlay = ui ? ui->Overlay() : nullptr) {
+        overlay->ShowPopupTips(Localization::Get(key), -1);
+    }
 }
 
 }  // namespace
@@ -49,12 +60,17 @@ void CommonResourceDetailPanel::Bind(engine::Binder& b) {
 
 void CommonResourceDetailPanel::OnStart() {
     UIPopPage::OnStart();
+    auto weak = WeakAs<CommonResourceDetailPanel>();
     if (btnDailyCoin) {
         btnDailyCoin->ClearCallback();
+        mDailyCoin = btnDailyCoin->AddCallback([weak] {
+            if (auto self = weak.lock()) {
+                self->OnClickDailyCoin();
+            }
+        });
     }
     if (btnGotoMerchant) {
         btnGotoMerchant->ClearCallback();
-        auto weak = WeakAs<CommonResourceDetailPanel>();
         mMerchant = btnGotoMerchant->AddCallback([weak] {
             if (auto self = weak.lock()) {
                 self->OnClickGotoMerchant();
@@ -228,6 +244,41 @@ void CommonResourceDetailPanel::OnClickGotoMerchant() {
     if (auto* game = Game::Instance()) {
         game->TransferTo(JumpID::MerchantView);
     }
+}
+
+void CommonResourceDetailPanel::RefreshDailyCoinLabel() {
+    auto* activities = ActivityManager::Instance();
+    if (btnDailyCoin && activities) {
+        btnDailyCoin->SetText(Localization::Get("offline_get_hour_reward",
+                                                activities->GetDailyCoinRewardCount(),
+                                                activities->GetMaxDailyCoinRewardCount()));
+    }
+}
+
+void CommonResourceDetailPanel::OnClickDailyCoin() {
+    auto* activities = ActivityManager::Instance();
+    if (!activities) {
+        return;
+    }
+    if (!activities->CanClaimDailyCoinReward()) {
+        RefreshDailyCoinLabel();
+        ToastText("ad_common_daily_time_limit");
+        return;
+    }
+    auto weak = WeakAs<CommonResourceDetailPanel>();
+    PlatformSDK::PlayRewardAd(
+        RewardSenario::DailyGetCoin,
+        [weak] {
+            auto* manager = ActivityManager::Instance();
+            const bool granted = manager && manager->GetDailyCoinReward();
+            if (auto self = weak.lock()) {
+                self->RefreshDailyCoinLabel();
+            }
+            if (!granted) {
+                ToastText("common_reward_get_fail");
+            }
+        },
+        [] {}, -1);
 }
 
 }  // namespace Tolvo

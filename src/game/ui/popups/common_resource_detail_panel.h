@@ -44,6 +44,8 @@ public:
     void Show(const ItemData* data);
     void Show(CurrencyID currency, CommonOptionCMD cmd);
     void OnClickGotoMerchant();
+    // Watches the day's coin advertisement while the day's claims last; at the limit it says so.
+    void OnClickDailyCoin();
     // The recipe's part labels, each coloured by whether one of that part is owned.
     std::string GetPartsText(int itemID) const;
 
@@ -58,8 +60,10 @@ private:
     void ShowRequirement(const ItemStat* requirement);
     void ShowSkillRequirement(int skillID);
     void ShowSecond(const std::string& text);
+    void RefreshDailyCoinLabel();
 
     base::ScopedConnection mMerchant;
+    base::ScopedConnection mDailyCoin;
 };
 
 }  // namespace Tolvo

@@ -408,7 +408,7 @@ struct StageInGame : testing::Test {
 TEST_F(StageInGame, TheGameShowsTheStageWithSoundOnceItPlaysAndARebirthMutesIt) {
     engine::testing::Driver driver(engine::testing::DriverOptions{.dataDir = folder.Path()});
     Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-    auto& game = Tolvo::BuildGameScene(driver.GetScene());
+    auto& game = Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
     auto* stage = BattleScene::Instance();
     ASSERT_NE(stage, nullptr);
     EXPECT_FALSE(stage->IsVisualActive());  // nothing shows before entry
@@ -459,7 +459,7 @@ TEST_F(StageInGame, TheGameShowsTheStageWithSoundOnceItPlaysAndARebirthMutesIt) 
 TEST_F(StageInGame, TappingAMinionDeadThrowsItsLootWhichIsCollected) {
     engine::testing::Driver driver(engine::testing::DriverOptions{.dataDir = folder.Path()});
     Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-    auto& game = Tolvo::BuildGameScene(driver.GetScene());
+    auto& game = Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
     for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
         driver.Step();
     }

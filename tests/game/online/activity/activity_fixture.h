@@ -65,7 +65,7 @@ protected:
         build.id = Host();
         build.makeAdapter = [this] { return std::make_unique<TestHostAdapter>(host); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
-        auto& game = Tolvo::BuildGameScene(driver->GetScene());
+        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
         for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
             driver->Step();
         }

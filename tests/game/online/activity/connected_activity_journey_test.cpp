@@ -60,7 +60,7 @@ protected:
         Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
         build.makeAdapter = [] { return std::make_unique<BackendLoginAdapter>(); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
-        auto& game = Tolvo::BuildGameScene(driver->GetScene());
+        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
         ASSERT_TRUE(Until([&] { return game.CurrentGameState() == Tolvo::GameState::Playing; }));
         ASSERT_TRUE(Tolvo::NetworkManager::Instance()->IsConnected());
         Tolvo::GuideManager::Instance()->CompleteAllGuides();

@@ -71,7 +71,7 @@ protected:
             return made;
         };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
-        auto& game = Tolvo::BuildGameScene(driver->GetScene());
+        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
         ASSERT_TRUE(Until([&] { return game.CurrentGameState() == Tolvo::GameState::Playing; }));
         ASSERT_TRUE(Tolvo::NetworkManager::Instance()->IsConnected());
         Tolvo::GuideManager::Instance()->CompleteAllGuides();

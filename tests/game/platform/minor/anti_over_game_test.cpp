@@ -39,7 +39,7 @@ protected:
         services.Server().MapInto(driver->GetScene().Http().Hosts());
         services.SetClock(&driver->Clock());
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        game = &Tolvo::BuildGameScene(driver->GetScene(), {.minorGate = true});
+        game = &Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true, .minorGate = true});
     }
     void Close() {
         services.SetClock(nullptr);

@@ -52,7 +52,7 @@ struct Journey : testing::Test {
         driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Build());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene());
+        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
         for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
             driver->Step();
         }

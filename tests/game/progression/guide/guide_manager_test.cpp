@@ -12,6 +12,7 @@
 #include "game/progression/quest/quest_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/subui/sub_ui.h"
+#include "support/event_bus_probe.h"
 
 namespace {
 
@@ -276,7 +277,7 @@ TEST_F(GuideTest, NoStepsMeansCompleteAndOpen) {
     EXPECT_TRUE(guide->IsComplete());
     EXPECT_TRUE(guide->IsSkillUnlocked());
     EXPECT_EQ(Record().current_step_id, -1);
-    EXPECT_EQ(Tolvo::EventManager::ListenerCount(GameEvent::OnEnemyDead), 0u);
+    EXPECT_EQ(Tolvo::EventBusProbe::ListenerCount(GameEvent::OnEnemyDead), 0u);
 }
 
 TEST_F(GuideTest, TheStartIsReportedOnce) {

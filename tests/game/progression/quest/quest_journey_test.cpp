@@ -27,7 +27,7 @@ class QuestJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        game = &Tolvo::BuildGameScene(driver.GetScene());
+        game = &Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
         driver.Run(3.0);
         ASSERT_EQ(game->CurrentGameState(), Tolvo::GameState::Playing);
         // A player past the new-player guide: every tab is open and no tip interrupts.

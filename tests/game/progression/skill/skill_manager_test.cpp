@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "skill_fixture.h"
+#include "support/event_bus_probe.h"
 
 namespace skilltest {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(SkillTest, ReloadKeepsLevelsClearsNewFlagsAndDropsUnknownIdsAtTheNextWrit
     skills->SyncSave(false);
     ASSERT_EQ(Saved().size(), 3u);
     EXPECT_EQ(Saved()[0].id, kTigerFist);
-    EXPECT_EQ(Tolvo::EventManager::ListenerCount(GameEvent::OnInventoryChange) > 0, true);
+    EXPECT_EQ(Tolvo::EventBusProbe::ListenerCount(GameEvent::OnInventoryChange) > 0, true);
 }
 
 TEST_F(SkillTest, LearningGivesTheFirstLevelFreeRaisesTheListTwiceAndWritesAtOnce) {
