@@ -294,27 +294,39 @@ Item {
                     }
                 }
             }
-            // Right button row.
+            // Right button row, in the order its entries keep their places. It holds as many as fit
+            // above the quest bar; when more are open, the last place becomes "more", which unfolds
+            // the rest in a second column toward the middle, on a panel over the stage.
             Item {
                 id: rightButtonGroup
                 anchors.right: parent.right
                 anchors.rightMargin: 12
-                y: 280
-                width: 112; height: rightColumn.height + 80
+                y: 272
+                width: rightColumn.width; height: rightColumn.height + 80
+                Rectangle {
+                    id: rightFoldPanel
+                    visible: rightButtons.visible && rightColumn.width > 120
+                    x: -10; y: -10
+                    // Around the second column, which holds the entries past the first five.
+                    width: rightColumn.width - 108 + 4
+                    height: Math.max(0, rightColumn.visibleChildren.length - 5) * 138 + 12
+                    radius: 18
+                    color: Theme.paper
+                    opacity: 0.92
+                    border.color: Theme.gold
+                    border.width: 2
+                }
                 Column {
                     id: rightButtons
                     spacing: 10
-                    Column {
+                    Grid {
                         id: rightColumn
-                        spacing: 10
-                        RoundButton {
-                            id: btnOfflineReward
-                            size: 100
-                            ring: Theme.gold
-                            textKey: "main_offline_reward"
-                            text: "离线"
-                            iconSource: "qrc:/art/buttons/offline_reward.svg"
-                        }
+                        // The places of one column: five fit between the top bar and the quest bar.
+                        rows: 5
+                        flow: Grid.TopToBottom
+                        layoutDirection: Qt.RightToLeft
+                        rowSpacing: 8
+                        columnSpacing: 14
                         RoundButton {
                             id: btnRelics
                             size: 100
@@ -331,6 +343,16 @@ Item {
                             text: "轮回录"
                             iconSource: "qrc:/art/buttons/record.svg"
                         }
+                        // The leaderboards: shown once they are open.
+                        RoundButton {
+                            id: btnLeaderboard
+                            visible: false
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_leaderboard"
+                            text: "天榜"
+                            iconSource: "qrc:/art/buttons/leaderboard.svg"
+                        }
                         // The skin entrance: shown while the tavern works.
                         RoundButton {
                             id: btnSkin
@@ -343,15 +365,6 @@ Item {
                             RedDot { id: skinAlert; anchors.right: parent.right; anchors.top: parent.top }
                         }
                         RoundButton {
-                            id: btnDailyCheckin
-                            size: 100
-                            ring: Theme.gold
-                            textKey: "main_daily_checkin"
-                            text: "签到"
-                            iconSource: "qrc:/art/buttons/daily_checkin.svg"
-                            RedDot { id: checkinAlert; anchors.right: parent.right; anchors.top: parent.top }
-                        }
-                        RoundButton {
                             id: btnEmail
                             size: 100
                             ring: Theme.gold
@@ -361,6 +374,23 @@ Item {
                             RedDot { id: emailAlert; anchors.right: parent.right; anchors.top: parent.top }
                         }
                         RoundButton {
+                            id: btnDailyCheckin
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_daily_checkin"
+                            text: "签到"
+                            iconSource: "qrc:/art/buttons/daily_checkin.svg"
+                            RedDot { id: checkinAlert; anchors.right: parent.right; anchors.top: parent.top }
+                        }
+                        RoundButton {
+                            id: btnOfflineReward
+                            size: 100
+                            ring: Theme.gold
+                            textKey: "main_offline_reward"
+                            text: "离线"
+                            iconSource: "qrc:/art/buttons/offline_reward.svg"
+                        }
+                        RoundButton {
                             id: btnInviter
                             size: 100
                             ring: Theme.gold
@@ -368,21 +398,22 @@ Item {
                             text: "邀友"
                             iconSource: "qrc:/art/buttons/record.svg"
                         }
-                        // The leaderboards: shown once they are open.
+                        // Unfolds the entries that do not fit the column, and folds them back.
                         RoundButton {
-                            id: btnLeaderboard
+                            id: btnRightMore
                             visible: false
                             size: 100
-                            ring: Theme.gold
-                            textKey: "main_leaderboard"
-                            text: "天榜"
-                            iconSource: "qrc:/art/buttons/leaderboard.svg"
+                            ring: Theme.jade
+                            textKey: "main_more"
+                            text: "更多"
+                            iconSource: "qrc:/art/buttons/more.svg"
                         }
                     }
                 }
                 PointerArea {
                     id: rightToggle
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.right: parent.right
+                    anchors.rightMargin: 14
                     anchors.bottom: parent.bottom
                     width: 80; height: 72
                     Sprite {
@@ -396,22 +427,9 @@ Item {
             }
         }
 
-        // Once the last level is cleared: the way to the next life.
-        RoundButton {
-            id: btnRebirth
-            visible: false
-            anchors.right: parent.right
-            anchors.rightMargin: 24
-            y: 1150
-            size: 110
-            ring: Theme.jade
-            textKey: "main_rebirth"
-            text: "转世"
-            iconSource: "qrc:/art/buttons/rebirth.svg"
-        }
-
-        // The boss seal above the tab bar: the current boss's picture and name. Its slot shows
-        // only over the battle page, so it never covers another page.
+        // The boss seal above the tab bar: the current boss's picture and name; once the run is
+        // cleared, the rebirth in its place. The slot shows only over the battle page, so it never
+        // covers another page.
         Item {
             id: bossSlot
             anchors.fill: parent
@@ -424,6 +442,18 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 1184
                 }
+            }
+            // Once the last level is cleared: the way to the next life, where the boss seal was.
+            RoundButton {
+                id: btnRebirth
+                visible: false
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 1196
+                size: 110
+                ring: Theme.jade
+                textKey: "main_rebirth"
+                text: "转世"
+                iconSource: "qrc:/art/buttons/rebirth.svg"
             }
         }
 

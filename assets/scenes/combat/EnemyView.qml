@@ -89,7 +89,8 @@ Item {
         id: hpBar
         anchors.horizontalCenter: parent.horizontalCenter
         y: 72
-        width: 520
+        // Clear of the side rows of buttons on a phone's width.
+        width: 456
         height: 44
         Sprite {
             id: ground

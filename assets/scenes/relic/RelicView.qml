@@ -28,6 +28,13 @@ Item {
         opacity: 0.9
         source: "qrc:/art/relic/peaks.svg"
     }
+    // The near range's ink carried down to the bottom edge, so the ground has no seam.
+    Rectangle {
+        y: 600 + 419
+        width: parent.width; height: Math.max(0, parent.height - y)
+        color: "#262d2c"
+        opacity: 0.9 * 0.85
+    }
     Sprite {
         id: baguaBg
         x: parent.width / 2 - 230; y: 530 - 230

@@ -25,7 +25,8 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 640
-        height: 880
+        // Without its choices (the talent already taken) the panel ends below the details.
+        height: btnRoll.visible || btnConfirm.visible ? 880 : 740
         padding: 30
 
         Text {

@@ -4,6 +4,7 @@
 #include "game/testing/battle_screens.h"
 #include "game/testing/cultivation_screens.h"
 #include "game/testing/guide_screens.h"
+#include "game/testing/late_game.h"
 #include "game/testing/merchant_screens.h"
 #include "game/testing/minigame_screens.h"
 #include "game/testing/platform_screens.h"
@@ -305,6 +306,16 @@ void RegisterGameScreens() {
         Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
         driver.Run(3.0);
         return game.CurrentGameState() == GameState::Playing;
+    });
+    // Late in the run with every entry open: the right row folded, then unfolded by "more".
+    engine::testing::RegisterScreen(
+        "main_screen_late", [](engine::testing::Driver& driver) { return StartLateGame(driver); });
+    engine::testing::RegisterScreen("main_screen_late_more", [](engine::testing::Driver& driver) {
+        if (!StartLateGame(driver) || !driver.Tap("btnRightMore")) {
+            return false;
+        }
+        driver.Run(0.3);
+        return true;
     });
     engine::testing::RegisterScreen("stage_swords", [](engine::testing::Driver& driver) {
         return StageWithWeapon(driver, ItemSubType::Sword);

@@ -1,5 +1,7 @@
 #include "game/ui/main/ui_game.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/table_loader.h"
 #include "base/text_format.h"
@@ -116,6 +118,7 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnDailyEntrance, "btnDailyEntrance");
     b.Optional(btnClub, "btnClub");
     b.Optional(btnLeaderboard, "btnLeaderboard");
+    b.Optional(btnRightMore, "btnRightMore");
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
     AlertViewUI* cultivationAlert = nullptr;
@@ -152,6 +155,14 @@ void UIGame::Bind(engine::Binder& b) {
     }
     BindDrawer(b, leftButtonGroup, "leftButtons", "leftToggle", "leftToggleIcon");
     BindDrawer(b, rightButtonGroup, "rightButtons", "rightToggle", "rightToggleIcon");
+    // The entries a player comes back to most keep their places; the daily ones fold first.
+    mRightEntries.clear();
+    for (UIButton* button : {btnRelics, btnRecord, btnLeaderboard, btnSkin, btnEmail,
+                             btnDailyCheckin, btnOfflineReward, btnInviter}) {
+        if (button) {
+            mRightEntries.emplace_back(button, button->GetNode().ActiveSelf());
+        }
+    }
 
     // The skill page, first tab of the bar.
     skills = Host<SkillView>(b, "skill/SkillView", "pages", "skills");
@@ -525,12 +536,56 @@ void UIGame::BindButtons() {
     bind(btnEmail, &UIGame::OnClickEmail);
     bind(btnInviter, &UIGame::OnClickInviter);
     bind(btnLeaderboard, &UIGame::OnClickLeaderboard);
+    bind(btnRightMore, &UIGame::OnClickRightMore);
     bind(btnDailyEntrance, &UIGame::OnClickDailyEntrance);
     bind(btnClub, &UIGame::OnClickClub);
 }
 
 void UIGame::OnClickLeaderboard() {
     ToggleRankingView(true);
+}
+
+void UIGame::OnClickRightMore() {
+    mRightUnfolded = !mRightUnfolded;
+    LayOutRightRow();
+}
+
+void UIGame::ShowRightEntry(UIButton* button, bool open) {
+    if (!button) {
+        return;
+    }
+    const auto entry = std::find_if(mRightEntries.begin(), mRightEntries.end(),
+                                    [button](const auto& e) { return e.first == button; });
+    if (entry == mRightEntries.end()) {
+        button->GetNode().SetActive(open);
+        return;
+    }
+    entry->second = open;
+    LayOutRightRow();
+}
+
+void UIGame::LayOutRightRow() {
+    const auto open = static_cast<std::size_t>(std::count_if(
+        mRightEntries.begin(), mRightEntries.end(), [](const auto& e) { return e.second; }));
+    const bool folds = btnRightMore && open > kRightRowPlaces;
+    if (!folds) {
+        mRightUnfolded = false;
+    }
+    // Folded, "more" takes the last place; unfolded, every open entry shows.
+    const std::size_t room = folds && !mRightUnfolded ? kRightRowPlaces - 1 : open;
+    std::size_t shown = 0;
+    for (const auto& [button, isOpen] : mRightEntries) {
+        const bool show = isOpen && shown < room;
+        shown += show ? 1 : 0;
+        button->GetNode().SetActive(show);
+    }
+    if (btnRightMore) {
+        btnRightMore->GetNode().SetActive(folds);
+        if (auto* text = btnRightMore->GetNode()
+                             .GetComponent<LocalizationSystem::TextLocalizationAdapter>()) {
+            text->SetKey(mRightUnfolded ? "main_fold" : "main_more");
+        }
+    }
 }
 
 void UIGame::OnClickDailyEntrance() {
@@ -695,8 +750,8 @@ void UIGame::RecheckLihuiEntranceState() {
         return;
     }
     const auto* buildings = SimulationManager::Instance();
-    btnSkin->GetNode().SetActive(!mBossMode && buildings &&
-                                 buildings->IsBuildingWorking(BuildingType::Tavern));
+    ShowRightEntry(btnSkin,
+                   !mBossMode && buildings && buildings->IsBuildingWorking(BuildingType::Tavern));
     // The row hides while none of its buttons shows; it must come back with this one.
     rightButtonGroup->SetVisibility(!mBossMode);
 }
@@ -908,9 +963,7 @@ void UIGame::ToggleBoss(bool isBoss) {
     const bool visible = !isBoss;
     leftButtonGroup->SetVisibility(visible);
     rightButtonGroup->SetVisibility(visible);
-    if (btnEmail) {
-        btnEmail->GetNode().SetActive(visible);
-    }
+    ShowRightEntry(btnEmail, visible);
     if (btnCultivation) {
         btnCultivation->GetNode().SetActive(visible);
     }
@@ -989,9 +1042,7 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
         rebirthPop->Show();
     }
     // The mail opens from level 2, outside a boss fight.
-    if (btnEmail) {
-        btnEmail->GetNode().SetActive(!mBossMode && levels->CurrentLevel() > 1);
-    }
+    ShowRightEntry(btnEmail, !mBossMode && levels->CurrentLevel() > 1);
     const Game* game = Game::Instance();
     // The relic board and the run record appear from level 3, locked until their facts hold.
     const bool sideEntries = levels->CurrentLevel() >= 3;
@@ -1002,7 +1053,7 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
         if (!button) {
             continue;
         }
-        button->GetNode().SetActive(sideEntries);
+        ShowRightEntry(button, sideEntries);
         if (sideEntries) {
             button->ToggleLockMask(!game || !game->UnlockFactCheck(fact));
         }
@@ -1022,9 +1073,7 @@ void UIGame::HandleLevelHooks(bool pushNotice) {
     } else {
         leftButtonGroup->SetVisibility(leftRow);
     }
-    if (btnLeaderboard) {
-        btnLeaderboard->GetNode().SetActive(RankingManager::IsRankingUnlocked());
-    }
+    ShowRightEntry(btnLeaderboard, RankingManager::IsRankingUnlocked());
     rightButtonGroup->SetVisibility(true);
     if (btnCultivation) {
         // The entrance always shows; the lock tells that it opens later.

@@ -86,6 +86,7 @@ public:
     UIButton* btnRecord = nullptr;
     UIButton* btnEmail = nullptr;
     UIButton* btnLeaderboard = nullptr;
+    UIButton* btnRightMore = nullptr;  // optional: unfolds the right row's entries that do not fit
     UIButton* btnTreasures = nullptr;
     UIButton* btnCultivation = nullptr;           // optional
     UIButton* btnSkin = nullptr;                  // optional
@@ -164,6 +165,11 @@ public:
     void ToggleBoss(bool isBoss);
     // The skin button shows only while the tavern works.
     void RecheckLihuiEntranceState();
+    // Opens or closes an entry of the right row. The row has room for kRightRowPlaces entries;
+    // with more open, it keeps the most used ones and folds the rest behind "more".
+    void ShowRightEntry(UIButton* button, bool open);
+    bool IsRightRowUnfolded() const { return mRightUnfolded; }
+    static constexpr std::size_t kRightRowPlaces = 5;
     // Which buttons the level unlocks; with pushNotice a cleared last level opens the rebirth.
     void HandleLevelHooks(bool pushNotice);
     void RefreshData();
@@ -252,6 +258,8 @@ private:
     void OnClickEmail();
     void OnClickInviter();
     void OnClickLeaderboard();
+    void OnClickRightMore();
+    void LayOutRightRow();
     void OnClickDailyEntrance();
     void OnClickClub();
     void OnRankingUpdate(EventArg arg);
@@ -271,6 +279,10 @@ private:
     bool mPostInited = false;
     bool mSubscribed = false;
     bool mBossMode = false;
+    // The right row's entries in the order they keep their places when the row folds, each with
+    // whether it is open.
+    std::vector<std::pair<UIButton*, bool>> mRightEntries;
+    bool mRightUnfolded = false;
 };
 
 }  // namespace Tolvo

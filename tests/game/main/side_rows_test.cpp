@@ -1,0 +1,160 @@
+// The side rows of the main screen late in a run, when every entry is open at once: at a phone's
+// 700x1500 and a 3:4 window, each shown button lies on the canvas, clear of every other control,
+// and answers a real tap; the right row folds what does not fit behind "more".
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/testing/driver.h"
+#include "game/platform/platform_sdk.h"
+#include "game/testing/late_game.h"
+#include "game/ui/framework/ui_button.h"
+#include "game/ui/framework/ui_manager.h"
+#include "game/ui/main/ui_game.h"
+#include "game/ui/widgets/ui_button_drawer.h"
+
+namespace {
+
+using Tolvo::UIButton;
+
+engine::Rect SceneRect(const engine::Node& node) {
+    const engine::Rect local = node.LocalRect();
+    const base::Vec2 a = node.LocalToScene({local.xMin, local.yMin});
+    const base::Vec2 b = node.LocalToScene({local.xMax(), local.yMax()});
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
+}
+
+std::vector<UIButton*> Shown(const Tolvo::UIButtonDrawer& row) {
+    std::vector<UIButton*> shown;
+    for (UIButton* button : row.buttons) {
+        if (button && button->GetNode().ActiveInHierarchy()) {
+            shown.push_back(button);
+        }
+    }
+    return shown;
+}
+
+class SideRows : public testing::TestWithParam<base::Vec2> {
+protected:
+    void TearDown() override {
+        driver.reset();
+        Tolvo::PlatformSDK::Shutdown();
+    }
+
+    // Every shown button of both rows: inside the canvas, overlapping no other button and none of
+    // the screen's other controls, and reached by a press at its centre.
+    // Unfolded, the second column lies on a panel over the stage and may cover the level card,
+    // which takes no taps.
+    void ExpectEveryButtonFitsAndAnswers(const std::vector<UIButton*>& buttons, bool overStage) {
+        driver->GetScene().Layout();
+        const base::Vec2 canvas = driver->GetScene().DesignSize();
+        std::vector<std::pair<std::string, engine::Rect>> others;
+        for (const char* name : {"btnQuestDetail", "btnSetting", "coins", "btnAvatar", "btnBoss",
+                                 "navigation", "infoRoot", "btnSpeedBuff", "btnPreAutoAtk",
+                                 "leftToggle", "rightToggle", "levelRoot"}) {
+            const engine::Node* node = driver->Find(name);
+            if (node && !(overStage && std::string_view(name) == "levelRoot")) {
+                others.emplace_back(name, SceneRect(*node));
+            }
+        }
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const engine::Node& node = buttons[i]->GetNode();
+            const engine::Rect r = SceneRect(node);
+            SCOPED_TRACE(node.Name());
+            EXPECT_GE(r.xMin, 0.f);
+            EXPECT_GE(r.yMin, 0.f);
+            EXPECT_LE(r.xMax(), canvas.x);
+            EXPECT_LE(r.yMax(), canvas.y);
+            EXPECT_GE(std::min(r.width, r.height), 72.f);
+            for (const auto& [name, other] : others) {
+                EXPECT_FALSE(Overlap(r, other)) << "overlaps " << name;
+            }
+            for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+                EXPECT_FALSE(Overlap(r, SceneRect(buttons[j]->GetNode())))
+                    << "overlaps " << buttons[j]->GetNode().Name();
+            }
+        }
+        for (UIButton* button : buttons) {
+            if (button == ui->btnRightMore) {
+                continue;  // tapped for real below
+            }
+            // The entry's own view would cover the row; a counter stands in for it.
+            int clicks = 0;
+            button->ClearCallback();
+            button->AddCallback([&clicks] { ++clicks; });
+            EXPECT_TRUE(driver->TapAt(button->GetNode().LocalToScene({0, 0})))
+                << button->GetNode().Name();
+            driver->Run(0.1);
+            EXPECT_EQ(clicks, 1) << button->GetNode().Name();
+        }
+    }
+
+    std::unique_ptr<engine::testing::Driver> driver;
+    Tolvo::UIGame* ui = nullptr;
+};
+
+TEST_P(SideRows, EveryButtonOfALateRunFitsBesideTheOtherControlsAndAnswersATap) {
+    driver = std::make_unique<engine::testing::Driver>(
+        engine::testing::DriverOptions{.windowSize = GetParam()});
+    ASSERT_TRUE(Tolvo::StartLateGame(*driver));
+    ui = Tolvo::UIManager::Instance()->GameUI();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->btnRightMore, nullptr);
+
+    // Folded: the places of the column, "more" last, and the whole left row.
+    const std::vector<UIButton*> left = Shown(*ui->leftButtonGroup);
+    EXPECT_EQ(left.size(), 5u);
+    std::vector<UIButton*> right = Shown(*ui->rightButtonGroup);
+    ASSERT_EQ(right.size(), Tolvo::UIGame::kRightRowPlaces);
+    EXPECT_TRUE(ui->btnRightMore->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(ui->btnRelics->GetNode().ActiveInHierarchy());
+    EXPECT_TRUE(ui->btnLeaderboard->GetNode().ActiveInHierarchy());
+    // The rebirth, open at the end of the run, is one of them.
+    ASSERT_TRUE(ui->btnRebirth->GetNode().ActiveInHierarchy());
+    std::vector<UIButton*> all = left;
+    all.insert(all.end(), right.begin(), right.end());
+    all.push_back(ui->btnRebirth);
+    ExpectEveryButtonFitsAndAnswers(all, false);
+
+    // Unfolded by a tap on "more": all eight entries of the row, and "more" to fold them back.
+    ASSERT_TRUE(driver->Tap("btnRightMore"));
+    driver->Run(0.2);
+    ASSERT_TRUE(ui->IsRightRowUnfolded());
+    right = Shown(*ui->rightButtonGroup);
+    EXPECT_EQ(right.size(), 9u);
+    for (UIButton* entry :
+         {ui->btnOfflineReward, ui->btnRelics, ui->btnRecord, ui->btnSkin, ui->btnDailyCheckin,
+          ui->btnEmail, ui->btnInviter, ui->btnLeaderboard}) {
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(entry->GetNode().ActiveInHierarchy()) << entry->GetNode().Name();
+    }
+    all = left;
+    all.insert(all.end(), right.begin(), right.end());
+    all.push_back(ui->btnRebirth);
+    ExpectEveryButtonFitsAndAnswers(all, true);
+    ASSERT_TRUE(driver->Tap("btnRightMore"));
+    driver->Run(0.2);
+    EXPECT_FALSE(ui->IsRightRowUnfolded());
+    EXPECT_EQ(Shown(*ui->rightButtonGroup).size(), Tolvo::UIGame::kRightRowPlaces);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SideRows,
+                         testing::Values(base::Vec2{700, 1500}, base::Vec2{1200, 1600}),
+                         [](const auto& p) {
+                             return p.index == 0 ? std::string("Phone")
+                                                 : std::string("ThreeByFour");
+                         });
+
+}  // namespace
