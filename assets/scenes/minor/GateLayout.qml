@@ -28,11 +28,9 @@ Item {
             objectName: "background"
             anchors.fill: parent
             Rectangle { anchors.fill: parent; color: Theme.mist }
+            // The picture carries its own sky, so it fills the whole backdrop without a seam.
             Sprite {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: parent.height * 0.55
+                anchors.fill: parent
                 aspect: Sprite.Crop
                 source: "qrc:/art/bg/mountains.svg"
                 opacity: 0.85
@@ -361,11 +359,9 @@ Item {
             objectName: "background"
             anchors.fill: parent
             Rectangle { anchors.fill: parent; color: Theme.mist }
+            // The picture carries its own sky, so it fills the whole backdrop without a seam.
             Sprite {
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: parent.height * 0.55
+                anchors.fill: parent
                 aspect: Sprite.Crop
                 source: "qrc:/art/bg/mountains.svg"
                 opacity: 0.85
