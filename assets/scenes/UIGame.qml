@@ -407,6 +407,7 @@ Item {
                             textKey: "main_more"
                             text: "更多"
                             iconSource: "qrc:/art/buttons/more.svg"
+                            RedDot { id: rightMoreAlert; anchors.right: parent.right; anchors.top: parent.top }
                         }
                     }
                 }

@@ -14,6 +14,7 @@
 #include "engine/testing/driver.h"
 #include "game/platform/platform_sdk.h"
 #include "game/testing/late_game.h"
+#include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_button.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
@@ -128,6 +129,27 @@ TEST_P(SideRows, EveryButtonOfALateRunFitsBesideTheOtherControlsAndAnswersATap) 
     all.push_back(ui->btnRebirth);
     ExpectEveryButtonFitsAndAnswers(all, false);
 
+    // "More" is lit while an entry it folds away is lit, and only then.
+    ASSERT_NE(ui->rightMoreAlert, nullptr);
+    auto* checkinBadge =
+        ui->btnDailyCheckin->GetNode().GetComponentInChildren<Tolvo::AlertViewUI>();
+    ASSERT_NE(checkinBadge, nullptr);
+    ASSERT_FALSE(ui->btnDailyCheckin->GetNode().ActiveSelf());
+    const auto moreLit = [&] {
+        driver->Step();
+        const auto dot = ui->rightMoreAlert->root.lock();
+        return dot && dot->ActiveSelf();
+    };
+    for (UIButton* folded :
+         {ui->btnEmail, ui->btnDailyCheckin, ui->btnOfflineReward, ui->btnInviter}) {
+        if (auto* badge = folded->GetNode().GetComponentInChildren<Tolvo::AlertViewUI>()) {
+            badge->Hide();
+        }
+    }
+    EXPECT_FALSE(moreLit());
+    checkinBadge->Show();
+    EXPECT_TRUE(moreLit());
+
     // Unfolded by a tap on "more": all eight entries of the row, and "more" to fold them back.
     ASSERT_TRUE(driver->Tap("btnRightMore"));
     driver->Run(0.2);
@@ -144,6 +166,8 @@ TEST_P(SideRows, EveryButtonOfALateRunFitsBesideTheOtherControlsAndAnswersATap) 
     all.insert(all.end(), right.begin(), right.end());
     all.push_back(ui->btnRebirth);
     ExpectEveryButtonFitsAndAnswers(all, true);
+    // Nothing is folded away now: the lit check-in shows its own dot.
+    EXPECT_FALSE(moreLit());
     ASSERT_TRUE(driver->Tap("btnRightMore"));
     driver->Run(0.2);
     EXPECT_FALSE(ui->IsRightRowUnfolded());

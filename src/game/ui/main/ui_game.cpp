@@ -119,6 +119,7 @@ void UIGame::Bind(engine::Binder& b) {
     b.Optional(btnClub, "btnClub");
     b.Optional(btnLeaderboard, "btnLeaderboard");
     b.Optional(btnRightMore, "btnRightMore");
+    b.Optional(rightMoreAlert, "rightMoreAlert");
     b.Optional(btnTreasures, "btnTreasures");
     b.Optional(btnCultivation, "btnCultivation");
     AlertViewUI* cultivationAlert = nullptr;
@@ -584,6 +585,29 @@ void UIGame::LayOutRightRow() {
         if (auto* text = btnRightMore->GetNode()
                              .GetComponent<LocalizationSystem::TextLocalizationAdapter>()) {
             text->SetKey(mRightUnfolded ? "main_fold" : "main_more");
+        }
+    }
+}
+
+bool UIGame::AFoldedEntryIsLit() const {
+    return std::any_of(
+        mRightEntries.begin(), mRightEntries.end(), [](const std::pair<UIButton*, bool>& entry) {
+            const auto& [button, isOpen] = entry;
+            if (!isOpen || button->GetNode().ActiveSelf()) {
+                return false;
+            }
+            const auto* badge = button->GetNode().GetComponentInChildren<AlertViewUI>();
+            const auto dot = badge ? badge->root.lock() : nullptr;
+            return dot && dot->ActiveSelf();
+        });
+}
+
+void UIGame::OnLateFrame(double /*dt*/) {
+    // Badges change in many places; the folded row is read again each frame instead.
+    if (rightMoreAlert && btnRightMore && btnRightMore->GetNode().ActiveSelf()) {
+        const bool lit = AFoldedEntryIsLit();
+        if (const auto dot = rightMoreAlert->root.lock(); dot && dot->ActiveSelf() != lit) {
+            dot->SetActive(lit);
         }
     }
 }

@@ -87,6 +87,7 @@ public:
     UIButton* btnEmail = nullptr;
     UIButton* btnLeaderboard = nullptr;
     UIButton* btnRightMore = nullptr;  // optional: unfolds the right row's entries that do not fit
+    AlertViewUI* rightMoreAlert = nullptr;  // optional: lit while an entry it folds away is lit
     UIButton* btnTreasures = nullptr;
     UIButton* btnCultivation = nullptr;           // optional
     UIButton* btnSkin = nullptr;                  // optional
@@ -201,6 +202,7 @@ public:
 
 protected:
     void Bind(engine::Binder& b) override;
+    void OnLateFrame(double dt) override;
     void OnDestroy() override;
 
 private:
@@ -260,6 +262,8 @@ private:
     void OnClickLeaderboard();
     void OnClickRightMore();
     void LayOutRightRow();
+    // True when an entry that "more" keeps folded shows its badge.
+    bool AFoldedEntryIsLit() const;
     void OnClickDailyEntrance();
     void OnClickClub();
     void OnRankingUpdate(EventArg arg);
