@@ -7,15 +7,42 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QUrl>
 #include <cmath>
 #include <random>
 
 #include "base/log.h"
+#include "engine/http/qt_http_transport.h"
 #include "engine/ui/label.h"
 
 namespace engine::testing {
 
 namespace {
+
+// A test reaches nothing outside this machine: a request for any other host fails at once, as
+// a refused connection, instead of going out to the network (or waiting for its name to resolve).
+class LoopbackOnlyTransport final : public HttpTransport {
+public:
+    LoopbackOnlyTransport() : mInner(MakeQtHttpTransport()) {}
+
+    void Start(HttpRequestId id, HttpRequest request, Completion done) override {
+        const QString host = QUrl(QString::fromStdString(request.url)).host();
+        if (host != QStringLiteral("127.0.0.1") && host != QStringLiteral("localhost") &&
+            host != QStringLiteral("::1")) {
+            HttpResponse refused;
+            refused.transportError = HttpTransportError::Refused;
+            refused.errorText =
+                "a test reaches no host outside this machine: " + host.toStdString();
+            done(std::move(refused));
+            return;
+        }
+        mInner->Start(id, std::move(request), std::move(done));
+    }
+    void Abort(HttpRequestId id) override { mInner->Abort(id); }
+
+private:
+    std::unique_ptr<HttpTransport> mInner;
+};
 
 std::filesystem::path MakeTempDir(std::uint64_t seed) {
     std::random_device device;
@@ -69,6 +96,7 @@ Driver::Driver(DriverOptions options) : mClock(options.start) {
     sceneOptions.clock = &mClock;
     sceneOptions.seed = options.seed;
     sceneOptions.dataDir = mDataDir;
+    sceneOptions.makeTransport = [] { return std::make_unique<LoopbackOnlyTransport>(); };
     mScene = std::make_unique<Scene>(sceneOptions);
     if (options.windowSize.x > 0 && options.windowSize.y > 0) {
         // The canvas refits to the new window before anything is built on it.

@@ -1,7 +1,8 @@
 #pragma once
 // Drives a scene the way a player would, without a display: a fixed clock and seed, steps of
 // chosen length, taps and drags that go through the window's real hit-testing, typing through the
-// input method, reading labels and taking pictures.
+// input method, reading labels and taking pictures. Its scene speaks HTTP only to this machine
+// (a stand-in mapped into its host map): a request for any other host fails as refused.
 
 #include <filesystem>
 #include <memory>
