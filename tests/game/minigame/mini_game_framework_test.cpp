@@ -142,11 +142,14 @@ TEST_F(MiniGameTest, WithoutSettingsNoViewIsMadeAndNoPlayStarts) {
     manager->StartRoutine(bare.LoadView());
     driver->Step();
     EXPECT_FALSE(bare.IsViewLoaded());
+    Heard started(GameEvent::MiniGame_OnStart);
     bare.InternalEnter();
     bare.StartGame();
     bare.InternalUpdate(1);
     bare.OnGestureMatch({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {40, 0}});
     EXPECT_EQ(bare.Score, 0);
+    EXPECT_NE(bare.CurrentState(), GestureParryRuntime::State::Playing);
+    EXPECT_EQ(started.count, 0);
     bare.InternalUnInit();
 
     // The error names what is missing.

@@ -298,6 +298,10 @@ void GestureParryRuntime::OnMiniGameExit() {
 }
 
 void GestureParryRuntime::PrepareGame() {
+    // Without its settings there is no play to prepare: no start is told and no music changes.
+    if (!Configs()) {
+        return;
+    }
     KillRuntimeTweens();
     ClearBullets();
     SetTimeScale(1);
@@ -345,6 +349,9 @@ void GestureParryRuntime::ClearGame() {
 }
 
 void GestureParryRuntime::StartGame() {
+    if (!Configs()) {
+        return;
+    }
     RecordDailyRewardProgress();
     mCurrentState = State::Playing;
 }
@@ -415,6 +422,9 @@ void GestureParryRuntime::SpawnBullet() {
     engine::Node* node = view->bulletPool.Get();
     auto* bullet = node ? &node->GetOrAddComponent<GestureParryBullet>() : nullptr;
     if (!bullet || !bullet->Bound()) {
+        if (node) {
+            view->bulletPool.Release(node);
+        }
         return;
     }
     activeBullets.push_back(bullet->WeakAs<GestureParryBullet>());
@@ -445,16 +455,23 @@ const GestureMetadata* GestureParryRuntime::GetNextGestureToSpawn() {
             ++mGestureSnapshot[bullet->BindingData.name];
         }
     }
+    // Only shapes the recognizer has a template of can ever be parried.
     std::vector<const std::string*> candidates;
     for (const GestureEntry& entry : view->gestures->gestures) {
-        if (mGestureSnapshot[entry.name] < config->maxAmountForSameGesture) {
+        if (HasExtent(entry.points) &&
+            mGestureSnapshot[entry.name] < config->maxAmountForSameGesture) {
             candidates.push_back(&entry.name);
         }
     }
     if (candidates.empty()) {
         for (const GestureEntry& entry : view->gestures->gestures) {
-            candidates.push_back(&entry.name);
+            if (HasExtent(entry.points)) {
+                candidates.push_back(&entry.name);
+            }
         }
+    }
+    if (candidates.empty()) {
+        return nullptr;
     }
     engine::Scene& scene = Owner()->GetScene();
     const int index = scene.Random().Range(0, static_cast<int>(candidates.size()));

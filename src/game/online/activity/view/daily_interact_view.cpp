@@ -183,7 +183,8 @@ void DailyInteractView::Close() {
 void DailyInteractView::Refresh() {
     const auto* activities = ActivityManager::Instance();
     const ActivityTable* table = activities ? activities->Table() : nullptr;
-    if (!table) {
+    // Without any task rows the cells stay as they are.
+    if (!table || table->dailyInteractRewards.empty()) {
         return;
     }
     for (DailyInteractEntryView* cell : entries) {
