@@ -132,7 +132,9 @@ private:
         }
         mDriver = std::make_unique<engine::testing::Driver>(options);
         PlatformSDK::SetBuild(EditorPlatformBuild());
-        mGame = &BuildGameScene(mDriver->GetScene(), {.skipCloud = true});
+        // The bot's scene has no back end, so it starts without login on the local save: the
+        // desktop login would name its fixed account, whose gift check no back end can answer.
+        mGame = &BuildGameScene(mDriver->GetScene(), {.offline = true, .skipCloud = true});
         for (int i = 0; i < 600 && mGame->CurrentGameState() != GameState::Playing; ++i) {
             mDriver->Step();
         }

@@ -15,6 +15,7 @@
 #include "engine/device/device_info.h"
 #include "engine/scene/scene.h"
 #include "game/core/game.h"
+#include "game/online/network_manager.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/platform/analytics/editor_debug_tracker.h"
 #include "game/platform/data_event_property_pack.h"
@@ -45,6 +46,12 @@ void AppendProps(std::vector<std::string>& parts, const DataEventProps<T>& props
 }
 
 }  // namespace
+
+void PlatformEditorAdapter::UseEditorOpenID() {
+    if (auto* network = NetworkManager::Instance()) {
+        network->SetOpenID(std::string(kEditorOpenID));
+    }
+}
 
 PlatformEditorAdapter::PlatformEditorAdapter() = default;
 PlatformEditorAdapter::~PlatformEditorAdapter() = default;
@@ -90,6 +97,7 @@ void PlatformEditorAdapter::Restart() {
 
 void PlatformEditorAdapter::Login(BoolCallback callback) {
     base::LogInfo("[Login] platform sdk skipped in editor (Simulating server login)");
+    UseEditorOpenID();
     if (Game* game = Game::Instance()) {
         game->ToggleGM(true);
     }
@@ -100,6 +108,7 @@ void PlatformEditorAdapter::Login(BoolCallback callback) {
 
 base::Routine PlatformEditorAdapter::SimulateServerLogin(BoolCallback callback) {
     co_await base::WaitSeconds{kSimulatedLoginSeconds};
+    UseEditorOpenID();
     if (callback) {
         callback(true);
     }

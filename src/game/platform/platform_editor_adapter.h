@@ -32,6 +32,8 @@ public:
 
     const Analytics::AnalyticsTracker* Tracker() const { return mTracker.get(); }
     void SetFromTournamentInvitation(bool value) { mIsFromTournamentInvitation = value; }
+    // The back-end account every editor session plays as; the editor signs in nowhere.
+    static constexpr std::string_view kEditorOpenID = "dummy_editor_openid";
     // A server login after a short wait; Login answers at once and does not use it.
     static constexpr double kSimulatedLoginSeconds = 0.5;
     static base::Routine SimulateServerLogin(BoolCallback callback);
@@ -80,6 +82,7 @@ public:
     void CancelPushNotification(PushNotificationID id) override;
 
 private:
+    static void UseEditorOpenID();
     void InitDataAnalytics();
 
     std::shared_ptr<const EditorBuildProfile> mProfile;

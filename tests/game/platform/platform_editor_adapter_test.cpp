@@ -8,6 +8,7 @@
 #include "engine/device/clipboard.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
+#include "game/online/network_manager.h"
 #include "game/platform/data_event_property_pack.h"
 #include "platform_fixture.h"
 #include "support/log_capture.h"
@@ -41,12 +42,18 @@ TEST_F(PlatformTest, TheEditorAnswersStartUpAndPreloadAtOnce) {
               (std::vector{Tolvo::PlatformLaunchMode::None, Tolvo::PlatformLaunchMode::PostLoad}));
 }
 
-TEST_F(PlatformTest, TheEditorsLoginTurnsTheConsoleOnAndItsSimulatedLoginWaitsHalfASecond) {
+TEST_F(PlatformTest, TheEditorsLoginsSetItsOpenIdAndTheSimulatedOneWaitsHalfASecond) {
     auto& game = driver.GetScene().CreateNode("game").AddComponent<Tolvo::Game>();
+    auto& network =
+        driver.GetScene().CreateNode("network").AddComponent<Tolvo::NetworkManager>();
     Tolvo::PlatformEditorAdapter adapter;
-    adapter.Login(nullptr);
+    bool loggedIn = false;
+    adapter.Login([&](bool ok) { loggedIn = ok; });
+    EXPECT_TRUE(loggedIn) << "answered at once";
     EXPECT_TRUE(game.GM_TOGGLE());
+    EXPECT_EQ(network.OpenID(), "dummy_editor_openid");
 
+    network.SetOpenID("");
     struct Host : engine::Component {};
     auto& host = driver.GetScene().CreateNode("host").AddComponent<Host>();
     bool answered = false;
@@ -54,8 +61,10 @@ TEST_F(PlatformTest, TheEditorsLoginTurnsTheConsoleOnAndItsSimulatedLoginWaitsHa
         Tolvo::PlatformEditorAdapter::SimulateServerLogin([&](bool ok) { answered = ok; }));
     driver.Run(0.45, 0.05);
     EXPECT_FALSE(answered);
+    EXPECT_EQ(network.OpenID(), "");
     driver.Run(0.1, 0.05);
     EXPECT_TRUE(answered);
+    EXPECT_EQ(network.OpenID(), "dummy_editor_openid");
 }
 
 TEST_F(PlatformTest, TheEditorAnswersWithItsFixedValues) {
