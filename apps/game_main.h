@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/game_scene.h"
 #include "game/online/network_define.h"
+#include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "standins/game_backend/game_backend_standin.h"
 
@@ -67,6 +68,8 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
     } else {
         backend = std::make_unique<standins::GameBackendStandin>(options->dataDir /
                                                                  "standin-backend.sqlite");
+        // The desktop build plays as one fixed account that signs in nowhere.
+        backend->Service().EnsureAccount(std::string(Tolvo::PlatformEditorAdapter::kEditorOpenID));
         backend->Start();
     }
     int code = 0;

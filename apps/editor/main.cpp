@@ -7,7 +7,8 @@
 int main(int argc, char** argv) {
     // The editor build carries the bundle backend, switched on by --bundle-cdn.
     Tolvo::GameSceneOptions options;
-    // The desktop login carries no open id, so the back end could not hand it a cloud save.
+    // The desktop login signs in nowhere and is given no player id, under which the back end
+    // keeps cloud saves.
     options.skipCloud = true;
     options.bundleBackend = [](engine::Scene& scene) {
         return std::make_unique<DefaultBundleBackend>(scene);

@@ -583,6 +583,21 @@ void GameBackendService::Ban(const std::string& openId, bool banned) {
     write.Step();
 }
 
+void GameBackendService::EnsureAccount(const std::string& openId) {
+    std::lock_guard guard(mMutex);
+    BackendRoutes routes{*this};
+    if (openId.empty() || routes.AccountBy("openid", openId)) {
+        return;
+    }
+    std::string playerId = std::to_string(100000 + mNextId++);
+    while (routes.AccountBy("player_id", playerId)) {
+        playerId = std::to_string(100000 + mNextId++);
+    }
+    Statement insert(mDb.get(), "INSERT INTO accounts (openid, player_id) VALUES (?, ?)");
+    insert.Bind(1, openId).Bind(2, playerId);
+    insert.Step();
+}
+
 void GameBackendService::AddGift(const std::string& openId, const std::string& giftId, int num) {
     std::lock_guard guard(mMutex);
     Statement insert(mDb.get(), "INSERT INTO gifts (openid, gift_id, num) VALUES (?, ?, ?)");

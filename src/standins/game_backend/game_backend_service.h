@@ -41,6 +41,9 @@ public:
     void Ban(const std::string& openId, bool banned = true);
     void AddGift(const std::string& openId, const std::string& giftId, int num);
     void SetInviteCount(const std::string& playerId, int count);
+    // An account that signs in nowhere, as the desktop build's fixed one: it exists from now on,
+    // with a player id of its own, so that its requests are answered. Nothing when it exists.
+    void EnsureAccount(const std::string& openId);
     // A player of another device on a board (0 levels, 1 power, 2 clear time), with an account
     // of its own.
     void AddRankedPlayer(const std::string& playerId, const std::string& nickname, int board,
