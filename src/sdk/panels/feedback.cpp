@@ -97,10 +97,17 @@ void FeedbackContent::OnEnable() {
     if (!Bound()) {
         return;
     }
-    panels::OnHostKeyboardComplete(*this, [this](const std::string& text) {
-        Edited()->SetText(text);
-        UnSelectInput();
-    });
+    panels::OnHostKeyboardComplete(*this,
+                                   [this](const std::string& text) { KeyboardCompleted(text); });
+}
+
+void FeedbackContent::KeyboardCompleted(const std::string& text) {
+    engine::InputField* field = Edited();
+    field->SetText(text);
+    field->Unfocus();
+    mDetailFocused = false;
+    mNumberFocused = false;
+    UnSelectInput();
 }
 
 // The fields report no focus events: the form notices the player's taps on them here.

@@ -57,6 +57,9 @@ public:
     void SelectFeedbackType();
     void SelectInput(int inputType);
     void UnSelectInput();
+    // The host keyboard has closed with this text for the field being edited: editing ends and
+    // the field lets go of the focus, so a later tap on it opens the keyboard again.
+    void KeyboardCompleted(const std::string& text);
     void ValueChanged();
     void SetSubmitCallback(std::function<void()> action) { _submitCallback = std::move(action); }
     void SubmitFeedback();

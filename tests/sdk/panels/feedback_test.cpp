@@ -69,6 +69,26 @@ TEST_F(FeedbackFixture, AFeedbackReachesTheServiceWithItsCategoryAndClosesThePan
     EXPECT_EQ(world.Publisher().GamePanels().Feedback().size(), 1u);
 }
 
+// Once the host keyboard closes, the field it filled lets go of the focus and keeps the text, and
+// a later tap on the same field opens the keyboard again.
+TEST_F(FeedbackFixture, TheHostKeyboardClosingEndsEditingAndTheFieldCanBeTappedAgain) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(world.Driver().Tap("FeedbackType0"));
+    world.Driver().Step();
+    auto* form = world.Scene().Root().GetComponentInChildren<FeedbackContent>();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(world.Driver().Tap("DetailInputField"));
+    world.Driver().Step();
+    ASSERT_TRUE(form->DetailInputField->Focused());
+    form->KeyboardCompleted("闯关时画面卡住了");
+    world.Driver().Run(0.1);
+    EXPECT_FALSE(form->DetailInputField->Focused());
+    EXPECT_EQ(form->DetailInputField->Text(), "闯关时画面卡住了");
+    ASSERT_TRUE(world.Driver().Tap("DetailInputField"));
+    world.Driver().Step();
+    EXPECT_TRUE(form->DetailInputField->Focused());
+}
+
 // A failed submission used to be acknowledged and closed, losing the player's text.
 TEST_F(FeedbackFixture, AFeedbackTheServiceDidNotTakeKeepsThePanelAndItsText) {
     struct Case {
