@@ -17,6 +17,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_button.h"
 #include "sdk/notifications/unicode_text.h"
+#include "sdk/widgets/spinner.h"
 
 namespace Tolvo::Anti {
 
@@ -27,8 +28,6 @@ constexpr const char* kWrongInput = "请输入正确的姓名和身份证号";
 constexpr const char* kAgreeFirst = "请先同意用户协议及隐私协议";
 constexpr const char* kProductPlaceholder = "游戏名运行时自动修改";
 constexpr double kQuitDelaySeconds = 1.0;
-constexpr float kSpinnerStep = -30.f;
-constexpr float kFullTurn = 360.f;
 
 engine::Node* Lock(const engine::NodeRef& ref) {
     return ref.lock().get();
@@ -138,14 +137,14 @@ CanvasAnti* CanvasAnti::Build(engine::Scene& scene, engine::Node* parent) {
             failed->AddComponent<AntiaddictionFailed>();
         }
         if (auto* spinner = layout->FindRecursive("Spinner")) {
-            spinner->AddComponent<Spinner>();
+            spinner->AddComponent<Veltra::TickingSpinner>();
         }
     }
     if (auto* wait = root->FindRecursive("WaitLoading")) {
         auto& loading = wait->AddComponent<WaitLoading>();
         loading.view = Child(*wait, "view");
         if (auto* spinner = wait->FindRecursive("Spinner")) {
-            spinner->AddComponent<Spinner>();
+            spinner->AddComponent<Veltra::TickingSpinner>();
         }
     }
     canvas.SpanWindow();
@@ -705,27 +704,6 @@ void WaitLoading::Show() {
 
 void WaitLoading::Hide() {
     SetActive(view, false);
-}
-
-// Spinner
-
-void Spinner::OnStart() {
-    eulerAngle = GetNode().LocalRotation();
-}
-
-void Spinner::OnFrame(double dt) {
-    if (interval <= 0) {
-        return;
-    }
-    mAccumulated += dt;
-    while (mAccumulated >= interval) {
-        mAccumulated -= interval;
-        eulerAngle += kSpinnerStep;
-        if (eulerAngle < -kFullTurn) {
-            eulerAngle += kFullTurn;
-        }
-        GetNode().SetLocalRotation(eulerAngle);
-    }
 }
 
 }  // namespace Tolvo::Anti

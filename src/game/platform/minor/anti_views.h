@@ -231,18 +231,4 @@ protected:
     void OnCreate() override;
 };
 
-// A turning mark: -30 degrees every interval.
-class Spinner : public engine::Component {
-public:
-    float interval = 0.1f;
-    float eulerAngle = 0;
-
-protected:
-    void OnStart() override;
-    void OnFrame(double dt) override;
-
-private:
-    double mAccumulated = 0;
-};
-
 }  // namespace Tolvo::Anti
