@@ -10,7 +10,9 @@
 #include "base/routine.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "harness/iap_test.h"
 #include "harness/test_frame.h"
 #include "harness/tool_page.h"
 #include "sdk/core/runtime.h"
@@ -158,6 +160,23 @@ void AddBenchTools(ToolPage& page, const std::string& localServerUrl) {
             live->StartRoutine(DevServerPurchase(weak));
         }
     });
+    // The two purchases without the overlay that the IAP panel carries but shows no row for.
+    const auto withIap = [weak](void (IapTest::*purchase)(), const char* what) {
+        return [weak, purchase, what] {
+            auto live = weak.lock();
+            auto* iap = live ? live->GetScene().Root().GetComponentInChildren<IapTest>() : nullptr;
+            if (iap == nullptr) {
+                Say(weak, "No IAP test in this scene");
+                return;
+            }
+            (iap->*purchase)();
+            Say(weak, fmt::format("{} asked", what));
+        };
+    };
+    page.AddButton("btnToolMiniPay", "Mini pay",
+                   withIap(&IapTest::TestPurchaseStarkMiniPay, "Mini pay"));
+    page.AddButton("btnToolDiamondPay", "Diamond pay",
+                   withIap(&IapTest::TestPurchaseStarkDiamondPay, "Diamond pay"));
 }
 
 void AddWidgetControls(ToolPage& page) {

@@ -154,6 +154,13 @@ TEST(BenchScreens, TheToolsRankingAndWidgetControlsAnswerTheirTaps) {
     tap("btnToolDevPay");
     ASSERT_TRUE(until("Paid on the development server"));
     EXPECT_EQ(publisher.Payment().PaidCount(Veltra::Vlt::AppId(), Veltra::Vlt::OpenId()), paid + 1);
+    // The purchases without the overlay: this build's store sells no such goods.
+    for (const char* button : {"btnToolMiniPay", "btnToolDiamondPay"}) {
+        tap(button);
+        EXPECT_EQ(world.Read("modalMessage"), "Purchase failed with not support good type")
+            << button;
+        tap("btnModalConfirm");
+    }
     tap("btnCloseScreen");
 
     // The leaderboard is placed over a body of its own.
