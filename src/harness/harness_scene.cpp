@@ -85,7 +85,7 @@ void ScreenOpener::OnBound() {
     Listen(legacyButton->GetOrAddComponent<engine::Button>().onClick,
            [this] { static_cast<void>(OpenLegacy()); });
     rankingPage->SetActive(false);
-    const char* screens[] = {"Notice",  "Redeem",  "Codes",    "Feedback", "Sidebar",
+    const char* screens[] = {"Notice",  "Redeem",  "Codes",    "Feedback", "Sidebar", "GotIt",
                              "Widgets", "Payment", "Progress", "Ranking",  "Tools"};
     for (const char* name : screens) {
         engine::Node* button = GetNode().FindRecursive(fmt::format("btn{}", name));
@@ -120,11 +120,12 @@ void ScreenOpener::Open(const std::string& which) {
             panel->Init();
         }
         opened = panel != nullptr;
-    } else if (which == "Sidebar") {
+    } else if (which == "Sidebar" || which == "GotIt") {
+        // The guide in both forms: leading to the side bar, or only taken note of.
         SidebarGuide* guide = SidebarGuide::Build(scene, screenLayer);
         if (guide != nullptr) {
             guide->gameIcon = "qrc:/art/sdk/redeem_seal.svg";
-            guide->gotoSidebar = true;
+            guide->gotoSidebar = which == "Sidebar";
             guide->UpdateUI();
             // Its start hides the guide on a host without a side bar, as the bench's is; the
             // bench shows it anyway, once that start has run.

@@ -12,6 +12,7 @@
 #include "harness/bench_world.h"
 #include "harness/platform_tests.h"
 #include "sdk/core/vlt.h"
+#include "sdk/widgets/sidebar_guide.h"
 #include "standins/publisher_standin.h"
 
 namespace {
@@ -95,6 +96,21 @@ TEST(BenchScreens, EveryServiceButtonOpensItsScreenAndTheServicesAnswer) {
     engine::Node* layer = driver.Find("screenLayer");
     ASSERT_TRUE(layer != nullptr && layer->ChildCount() == 1);
     EXPECT_TRUE(layer->Child(0)->ActiveSelf());
+    EXPECT_TRUE(shown("gotoSidebarButton"));
+    EXPECT_FALSE(shown("gotItButton"));
+    close();
+    // Its other form is only taken note of: "got it" closes it.
+    ASSERT_TRUE(open("btnGotIt"));
+    driver.Run(0.1);
+    auto* guide =
+        layer->ChildCount() == 1 ? layer->Child(0)->GetComponent<Veltra::SidebarGuide>() : nullptr;
+    ASSERT_NE(guide, nullptr);
+    EXPECT_FALSE(shown("gotoSidebarButton"));
+    int closes = 0;
+    auto closed = guide->onClose.Connect([&closes] { ++closes; });
+    ASSERT_TRUE(driver.Tap("gotItButton"));
+    driver.Step();
+    EXPECT_EQ(closes, 1);
     close();
 
     ASSERT_TRUE(open("btnWidgets"));

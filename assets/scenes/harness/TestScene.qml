@@ -147,6 +147,7 @@ Item {
                 Button { objectName: "btnCodes"; width: 138; style: "ink"; fontSize: Theme.small; text: "Codes" }
                 Button { objectName: "btnFeedback"; width: 138; style: "ink"; fontSize: Theme.small; text: "Feedback" }
                 Button { objectName: "btnSidebar"; width: 138; style: "ink"; fontSize: Theme.small; text: "Sidebar" }
+                Button { objectName: "btnGotIt"; width: 138; style: "ink"; fontSize: Theme.small; text: "Got it" }
                 Button { objectName: "btnWidgets"; width: 138; style: "ink"; fontSize: Theme.small; text: "Widgets" }
                 Button { objectName: "btnPayment"; width: 138; style: "ink"; fontSize: Theme.small; text: "Payment" }
                 Button { objectName: "btnProgress"; width: 138; style: "ink"; fontSize: Theme.small; text: "Progress" }
