@@ -614,8 +614,14 @@ void Antiaddiction::TipClose() {
 }
 
 void Antiaddiction::ManualClose() {
-    SetActive(tip, false);
     SetActive(okObj, false);
+    // The tip only follows a definite answer: taking note of it ends the form, as its own time
+    // does, rather than leaving the player on a form that no longer closes.
+    if (antiresult) {
+        TipClose();
+        return;
+    }
+    SetActive(tip, false);
 }
 
 void Antiaddiction::ShowUserAgreement() {

@@ -137,6 +137,29 @@ TEST(AntiGate, FirstStartAdultPlaysAndIsNotAskedAgain) {
     EXPECT_EQ(stored.find(kName), std::string::npos);
 }
 
+// Tapping the result tip's button before it closes by itself used to hide the tip alone, and the
+// form never closed.
+TEST(AntiGate, TakingNoteOfTheResultAtOnceClosesTheFormToo) {
+    testsupport::TempDir folder;
+    GateServices services;
+    AntiWorld world(services, LocalTime(2026, 12, 29, 10), folder.Path());
+    ASSERT_NE(StartGate(world), nullptr);
+    ASSERT_TRUE(world.driver.Tap("agree"));
+    world.driver.Step();
+    Fill(world, "Realname", "李逍遥");
+    Fill(world, "IdNumber", kAdultId);
+    ASSERT_TRUE(world.driver.Tap("Dot"));
+    world.driver.Step();
+    ASSERT_TRUE(world.driver.Tap("Commit"));
+    ASSERT_TRUE(world.Pump([&] { return Shown(world, "Tip"); }));
+    ASSERT_TRUE(world.driver.Tap("okObj"));
+    world.driver.Step();
+    EXPECT_FALSE(Shown(world, "Anti"));
+    EXPECT_FALSE(Shown(world, "Darken"));
+    world.driver.Run(1.3);
+    EXPECT_FALSE(Shown(world, "Anti"));
+}
+
 TEST(AntiGate, AMinorPlaysOnlyInTheHourOfAPermittedDay) {
     GateServices services;
     const auto verifiedMinor = [](AntiWorld& world) {
