@@ -44,8 +44,7 @@ TEST_F(PlatformTest, TheEditorAnswersStartUpAndPreloadAtOnce) {
 
 TEST_F(PlatformTest, TheEditorsLoginsSetItsOpenIdAndTheSimulatedOneWaitsHalfASecond) {
     auto& game = driver.GetScene().CreateNode("game").AddComponent<Tolvo::Game>();
-    auto& network =
-        driver.GetScene().CreateNode("network").AddComponent<Tolvo::NetworkManager>();
+    auto& network = driver.GetScene().CreateNode("network").AddComponent<Tolvo::NetworkManager>();
     Tolvo::PlatformEditorAdapter adapter;
     bool loggedIn = false;
     adapter.Login([&](bool ok) { loggedIn = ok; });
