@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/game_scene.h"
 #include "game/online/network_define.h"
+#include "game/platform/minor/anti_controller.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "standins/game_backend/game_backend_standin.h"
@@ -29,6 +30,8 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
                           const SceneServices& sceneServices = {}) {
     int exitCode = 0;
     std::string backendUrl;
+    std::string identityCheckUrl;
+    std::string holidayUrl;
     std::string bundleRoot;
     const bool carriesBundles = static_cast<bool>(sceneSetup.bundleBackend);
     const auto options =
@@ -38,6 +41,16 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
                              "base address of the game's back end; without it the program "
                              "serves one of its own on loopback")
                 ->envname("MOXIAN_BACKEND_URL");
+            static_cast<CLI::App*>(cli)
+                ->add_option("--identity-check", identityCheckUrl,
+                             "address of the real-name identity check; without it (and without "
+                             "--backend) the program answers it itself on loopback")
+                ->envname("MOXIAN_IDENTITY_CHECK_URL");
+            static_cast<CLI::App*>(cli)
+                ->add_option("--holiday-calendar", holidayUrl,
+                             "base address of the public-holiday calendar the minor rules read; "
+                             "likewise")
+                ->envname("MOXIAN_HOLIDAY_URL");
             if (carriesBundles) {
                 static_cast<CLI::App*>(cli)
                     ->add_option("--bundle-cdn", bundleRoot,
@@ -71,6 +84,12 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
         // The desktop build plays as one fixed account that signs in nowhere.
         backend->Service().EnsureAccount(std::string(Tolvo::PlatformEditorAdapter::kEditorOpenID));
         backend->Start();
+    }
+    if (!identityCheckUrl.empty()) {
+        Tolvo::Anti::AntiaddictionData::verity_url = identityCheckUrl;
+    }
+    if (!holidayUrl.empty()) {
+        Tolvo::Anti::AntiaddictionData::holiday_url = holidayUrl;
     }
     int code = 0;
     {
