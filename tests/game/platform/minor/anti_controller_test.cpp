@@ -156,6 +156,25 @@ TEST_F(AntiControllerTest, AnswersThatAreNotTheServicesRecordAreFailedAttempts) 
     EXPECT_FALSE(world.Prefs().HasKey("IsAdult"));
 }
 
+// A reply without the record, and no reply at all, are failed attempts the form hears of too.
+TEST_F(AntiControllerTest, AReplyWithoutItsRecordOrNoReplyIsAFailedAttempt) {
+    AntiWorld world(services, LocalTime(2026, 12, 29, 10));
+    services.ScriptCheck(standins::StandinReply::Json(R"({"errCode":0})"));
+    auto verdict = Verify(world, "李逍遥", kAdultId);
+    ASSERT_TRUE(verdict) << "a reply without data";
+    EXPECT_FALSE(verdict->result);
+    EXPECT_EQ(verdict->msg, AntiController::FailureText(2));
+    services.ScriptCheck(std::nullopt);
+    const std::string address = AntiaddictionData::verity_url;
+    AntiaddictionData::verity_url = "https://unreachable.invalid/game/id-check";
+    verdict = Verify(world, "李逍遥", kAdultId);
+    AntiaddictionData::verity_url = address;
+    ASSERT_TRUE(verdict) << "no reply";
+    EXPECT_FALSE(verdict->result);
+    EXPECT_EQ(verdict->msg, AntiController::FailureText(1));
+    EXPECT_FALSE(world.Prefs().HasKey("IsAdult"));
+}
+
 TEST_F(AntiControllerTest, PermittedDaysByCalendarAndByTheLocalFallback) {
     const struct {
         const char* reply;

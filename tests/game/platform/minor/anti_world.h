@@ -39,12 +39,14 @@ public:
                           standins::IdentityCheckService::kHolidayHost});
         // Unlike the programs' stand-in, this server keeps whole requests: the tests read the
         // check's query to see what the game puts on the wire.
-        mServer.Route(
-            "GET", standins::IdentityCheckService::kIdCheckPath,
-            [this](const standins::StandinRequest& request) {
-                return standins::StandinReply::Json(mService.Check(
-                    request.Param("name").value_or(""), request.Param("idCard").value_or("")));
-            });
+        mServer.Route("GET", standins::IdentityCheckService::kIdCheckPath,
+                      [this](const standins::StandinRequest& request) {
+                          std::lock_guard guard(mMutex);
+                          return mCheck ? *mCheck
+                                        : standins::StandinReply::Json(
+                                              mService.Check(request.Param("name").value_or(""),
+                                                             request.Param("idCard").value_or("")));
+                      });
         mServer.Route("GET", "/api/holiday/info/?", [this](const standins::StandinRequest&) {
             std::lock_guard guard(mMutex);
             return mCalendar ? *mCalendar : standins::StandinReply::Json(mService.Holiday());
@@ -56,12 +58,17 @@ public:
         std::lock_guard guard(mMutex);
         mCalendar = std::move(reply);
     }
+    void ScriptCheck(std::optional<standins::StandinReply> reply) {
+        std::lock_guard guard(mMutex);
+        mCheck = std::move(reply);
+    }
     standins::StandinServer& Server() { return mServer; }
 
 private:
     standins::IdentityCheckService mService;
     std::mutex mMutex;
     std::optional<standins::StandinReply> mCalendar;
+    std::optional<standins::StandinReply> mCheck;
     standins::StandinServer mServer;
 };
 
