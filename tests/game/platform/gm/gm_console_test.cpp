@@ -177,6 +177,48 @@ TEST_F(GMConsoleTest, SaveRecordsAreEditedAndAnnounced) {
     EXPECT_EQ(data->mini_game->gesture_parry->today_high_score, 0);
 }
 
+// The rest of the console's commands, each with its answer and, where it has one, its effect.
+TEST_F(GMConsoleTest, EveryOtherCommandAnswersAndDoesItsWork) {
+    auto* data = Tolvo::SaveManager::Instance()->Data();
+    const struct {
+        const char* command;
+        const char* answer;
+    } rows[] = {
+        {"add crittime 2", "Added 2 hours of crit accumulation to all weapons"},
+        {"add cvexp 40", "Cultivation Exp added: 40"},
+        {"clear skin", "All Skins Reset (Default Owned)"},
+        {"clear cv", "Cultivation Module Reset"},
+        {"clear talent", "Talent Selection Reset"},
+        {"clear treasure", "All Treasures Cleared"},
+        {"clear relic", "All Relics Cleared"},
+        {"clear dailyinteract", "Daily Interact Records Cleared"},
+        {"set checkinround 3", "Daily Checkin Round set to: 3"},
+        {"set checkinround x", "Invalid checkin round: x"},
+        {"set dailycoin 0", "Daily coin reset"},
+        {"set ng 2", "NG Count set to: 2"},
+        {"set ng two", "Invalid NG count: two"},
+        {"set invitecount x", "Invalid param: x"},
+        {"set simlv 1", "usage: set simlv [id] [level]"},
+        {"set simlv 99999 3", "Invalid building id/level: 99999 / 3"},
+        {"set guide 99999", "Invalid guide step ID: 99999"},
+        {"set share x", "Invalid share count: x"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(Run(row.command), row.answer) << row.command;
+    }
+    EXPECT_EQ(data->activity->daily_checkin->claim_round, 3);
+    EXPECT_EQ(data->activity->daily_coin->daily_coin_times, 0);
+    EXPECT_EQ(data->ng->ng_count, 2);
+    Run("add exp 50");
+    EXPECT_EQ(Balance(CurrencyID::BattleExp), 50);
+    Run("add vip 7");
+    EXPECT_EQ(Balance(CurrencyID::ShopVipToken), 7);
+    Run("set invitecount 3");
+    EXPECT_EQ(data->platform->inviter_reward_stage, 3);
+    Run("set share 2");
+    EXPECT_EQ(data->activity->daily_share->share_count, 2);
+}
+
 TEST_F(GMConsoleTest, SkillsAreFoundByIdOrTableNameNotByTheirShownName) {
     auto* skills = Tolvo::SkillManager::Instance();
     const auto& table = skills->Table()->skills;
