@@ -20,23 +20,48 @@ void BundleCatalogData::RebuildLookups() {
     }
 }
 
+namespace {
+
+// The entry a lookup names, when the list still holds it there: the lists are open to change
+// after the lookups were built, and a stale place must never be read.
+template <class Entry, class Id>
+const Entry* Looked(const std::unordered_map<std::string, std::size_t>& lookup,
+                    const std::vector<Entry>& list, const std::string& key, Id id) {
+    const auto it = lookup.find(key);
+    if (it == lookup.end() || it->second >= list.size() ||
+        bundle_text::Lower(list[it->second].*id) != key) {
+        return nullptr;
+    }
+    return &list[it->second];
+}
+
+}  // namespace
+
 bool BundleCatalogData::TryGetBundle(std::string_view bundleID,
                                      const BundleCatalogBundleEntry*& entry) {
+    const std::string key = bundle_text::Lower(bundleID);
     if (!mBundleLookup) {
         RebuildLookups();
     }
-    const auto it = mBundleLookup->find(bundle_text::Lower(bundleID));
-    entry = it == mBundleLookup->end() ? nullptr : &bundles[it->second];
+    entry = Looked(*mBundleLookup, bundles, key, &BundleCatalogBundleEntry::bundleID);
+    if (!entry) {
+        RebuildLookups();
+        entry = Looked(*mBundleLookup, bundles, key, &BundleCatalogBundleEntry::bundleID);
+    }
     return entry != nullptr;
 }
 
 bool BundleCatalogData::TryGetAsset(std::string_view assetKey,
                                     const BundleCatalogAssetEntry*& entry) {
+    const std::string key = bundle_text::Lower(assetKey);
     if (!mAssetLookup) {
         RebuildLookups();
     }
-    const auto it = mAssetLookup->find(bundle_text::Lower(assetKey));
-    entry = it == mAssetLookup->end() ? nullptr : &assets[it->second];
+    entry = Looked(*mAssetLookup, assets, key, &BundleCatalogAssetEntry::assetKey);
+    if (!entry) {
+        RebuildLookups();
+        entry = Looked(*mAssetLookup, assets, key, &BundleCatalogAssetEntry::assetKey);
+    }
     return entry != nullptr;
 }
 

@@ -9,6 +9,22 @@
 
 namespace {
 
+// The lists stay open to change after the first lookup: a lookup never reads a place the list
+// no longer has, and finds what moved.
+TEST(BundleCatalogTest, ALookupAfterTheListsChangedReadsOnlyWhatIsThere) {
+    BundleCatalogData catalog;
+    catalog.bundles = {{.bundleID = "ui", .fileName = "ui.bundle"},
+                       {.bundleID = "audio", .fileName = "audio.bundle"}};
+    const BundleCatalogBundleEntry* bundle = nullptr;
+    ASSERT_TRUE(catalog.TryGetBundle("audio", bundle));
+    catalog.bundles.pop_back();
+    EXPECT_FALSE(catalog.TryGetBundle("audio", bundle));
+    EXPECT_EQ(bundle, nullptr);
+    catalog.bundles.insert(catalog.bundles.begin(), {.bundleID = "fx", .fileName = "fx.bundle"});
+    ASSERT_TRUE(catalog.TryGetBundle("ui", bundle));
+    EXPECT_EQ(bundle->fileName, "ui.bundle");
+}
+
 TEST(BundleCatalogTest, LookupsIgnoreCaseAndTheLaterEntryWins) {
     auto catalog = BundleCatalogJson::Deserialize(R"({
         "bundles": [{"bundleID": "Audio", "fileName": "first.bundle"},

@@ -148,21 +148,23 @@ base::Routine PlatformNativeAndroid::InitializeRoutine(BuildProfileRef profile,
     CollectDeviceInfo();
     ApplyPerformanceParams();
     base::LogInfo("[PlatformNativeAndroid] Start Vlt SDK async init");
-    std::string failure;
+    std::optional<std::string> failure;
     try {
         co_await Veltra::Vlt::InitAsync();
     } catch (const std::exception& e) {
         failure = e.what();
+    } catch (...) {
+        failure = "an unknown error";
     }
     if (!*alive) {
         co_return;
     }
     // A start-up that failed answers a launch code of its own, so the boot stops with its toast
     // instead of waiting for ever.
-    if (!failure.empty()) {
-        base::LogError("[PlatformNativeAndroid] Vlt SDK init failed: {}", failure);
+    if (failure) {
+        base::LogError("[PlatformNativeAndroid] Vlt SDK init failed: {}", *failure);
         if (callback) {
-            callback(PlatformLaunchContext(kSdkInitFailedCode, PlatformLaunchMode::None, failure));
+            callback(PlatformLaunchContext(kSdkInitFailedCode, PlatformLaunchMode::None, *failure));
         }
         co_return;
     }
