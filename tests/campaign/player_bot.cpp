@@ -11,6 +11,7 @@
 
 #include "base/log.h"
 #include "campaign/screen_watch.h"
+#include "engine/http/http_client.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
@@ -46,6 +47,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
 #include "game/ui/subui/navigation.h"
+#include "standins/game_backend/game_backend_standin.h"
 
 namespace campaign {
 namespace {
@@ -131,10 +133,16 @@ private:
             PlatformSDK::Shutdown();
         }
         mDriver = std::make_unique<engine::testing::Driver>(options);
+        // The back end the programs carry, with the desktop build's fixed account, kept across
+        // the bot's restarts as a server is.
+        if (!mBackend) {
+            mBackend = std::make_unique<standins::GameBackendStandin>();
+            mBackend->Service().EnsureAccount(std::string(PlatformEditorAdapter::kEditorOpenID));
+            mBackend->Start();
+        }
+        mBackend->MapInto(mDriver->GetScene().Http().Hosts());
         PlatformSDK::SetBuild(EditorPlatformBuild());
-        // The bot's scene has no back end, so it starts without login on the local save: the
-        // desktop login would name its fixed account, whose gift check no back end can answer.
-        mGame = &BuildGameScene(mDriver->GetScene(), {.offline = true, .skipCloud = true});
+        mGame = &BuildGameScene(mDriver->GetScene(), {.skipCloud = true});
         for (int i = 0; i < 600 && mGame->CurrentGameState() != GameState::Playing; ++i) {
             mDriver->Step();
         }
@@ -816,6 +824,7 @@ private:
     PlayOptions mOptions;
     TemplateWarningWatch mWarnings;
     std::mt19937 mRandom;
+    std::unique_ptr<standins::GameBackendStandin> mBackend;
     std::unique_ptr<engine::testing::Driver> mDriver;
     Game* mGame = nullptr;
     UIGame* mUi = nullptr;
