@@ -65,6 +65,29 @@ TEST_F(GestureParryPlay, ADrawnRuneDeflectsEveryBulletOfItWithCombinedBonuses) {
     EXPECT_EQ(runtime->HP, runtime->MaxHP());
 }
 
+// A shape whose every entry lacks extent has no template, so it is never sent: no stroke could
+// parry it.
+TEST_F(GestureParryPlay, AShapeWithoutATemplateIsNeverSpawned) {
+    EnterByTaps();
+    StillBullets();
+    OnlyGestures({"vertical", "horizontal"});
+    for (Tolvo::GestureEntry& entry : View()->gestures->gestures) {
+        if (entry.name == "vertical") {
+            entry.points = {{5, 5}, {5, 5}, {5, 5}};
+        }
+    }
+    StartByTap();
+    int spawned = 0;
+    for (int i = 0; i < 20; ++i) {
+        driver->Run(0.5);
+        for (const GestureParryBullet* bullet : runtime->ActiveBullets()) {
+            ++spawned;
+            EXPECT_NE(bullet->BindingData.name, "vertical");
+        }
+    }
+    EXPECT_GT(spawned, 0);
+}
+
 // The factor is taken in single precision: 1.2 x 100 ceils to 121.
 TEST_F(GestureParryPlay, ScoresAreCeiledInSinglePrecision) {
     EnterByTaps();
