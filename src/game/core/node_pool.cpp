@@ -64,6 +64,9 @@ engine::Node* NodePool::CreateNew() {
         return nullptr;
     }
     engine::Node* copy = Copy(Root());
+    if (copy && mRules.prepareCopy) {
+        mRules.prepareCopy(*copy);
+    }
     if (copy && mRules.activateNewCopy) {
         copy->SetActive(true);
     }

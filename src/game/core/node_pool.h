@@ -45,6 +45,8 @@ protected:
         bool activateNewCopy = false;
         bool keepWorldPositionOnRelease = false;
         bool ignoreRepeatedRelease = false;
+        // Readies each fresh copy before it is handed out; none when null.
+        void (*prepareCopy)(engine::Node& copy) = nullptr;
     };
     explicit NodePool(Rules rules) : mRules(rules) {}
 

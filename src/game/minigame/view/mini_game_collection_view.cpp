@@ -13,7 +13,6 @@
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_button.h"
 #include "game/ui/localization/localization.h"
-#include "game/ui/localization/text_localization_adapter.h"
 
 namespace Tolvo {
 
@@ -319,8 +318,6 @@ void MiniGameCollectionView::RefreshEntries() {
         if (!node) {
             continue;
         }
-        // Cards come from a pool that the page's own texts never reached.
-        LocalizationSystem::TextLocalizationAdapter::AttachAll(*node);
         auto& card = node->GetOrAddComponent<MiniGameEntryView>();
         card.Init();
         card.Bind(row, [weak](const MiniGameEntry& entry) {

@@ -1,9 +1,11 @@
 #pragma once
 // The pool of list items that screens fill and empty as their data changes. A new copy comes
-// out active; a released item returns under the root keeping its local placement, and releasing
-// an item that is already waiting does nothing.
+// out active, its texts that name a key shown in the player's language; a released item returns
+// under the root keeping its local placement, and releasing an item that is already waiting does
+// nothing.
 
 #include "game/core/node_pool.h"
+#include "game/ui/localization/text_localization_adapter.h"
 
 namespace Tolvo {
 
@@ -13,7 +15,8 @@ public:
         : NodePool(Rules{.missingTemplate = "[UIItemPool] the item pool has no template",
                          .activateNewCopy = true,
                          .keepWorldPositionOnRelease = false,
-                         .ignoreRepeatedRelease = true}) {}
+                         .ignoreRepeatedRelease = true,
+                         .prepareCopy = &LocalizationSystem::TextLocalizationAdapter::AttachAll}) {}
 };
 
 }  // namespace Tolvo
