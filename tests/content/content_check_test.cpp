@@ -12,6 +12,7 @@
 #include "engine/testing/driver.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/ui/localization/localization_profile.h"
 
 namespace {
 
@@ -111,6 +112,23 @@ TEST_F(Content, EveryRelicTalentSkinAndRealmIsThere) {
     for (std::size_t i = 1; i < cultivation.milestones.size(); ++i) {
         EXPECT_GT(cultivation.milestones[i].unlockLevel, cultivation.milestones[i - 1].unlockLevel);
     }
+}
+
+// The game's own words keep their characters in the traditional texts, where the regional
+// conversion would make another word of them ("刷新令" is no "重新整理令", "周天" no week).
+TEST(ContentTexts, TheGamesOwnWordsKeepTheirCharactersInTraditional) {
+    const auto profile = Tolvo::LocalizationSystem::LocalizationProfile::LoadAsset();
+    ASSERT_TRUE(profile);
+    int seen = 0;
+    for (const auto& entry : profile->entries) {
+        for (const char* word : {"刷新", "周天", "刮去", "背包"}) {
+            if (entry.zhCN.find(word) != std::string::npos) {
+                ++seen;
+                EXPECT_NE(entry.zhHant.find(word), std::string::npos) << entry.key << ": " << word;
+            }
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
 
 TEST_F(Content, EachFaultIsReportedWithItsRow) {

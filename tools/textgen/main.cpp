@@ -1,6 +1,6 @@
 // moxian-textgen: builds the localisation profile from the key files of assets/text. The
-// traditional texts are derived from the simplified ones; overrides_zhHant.json fixes those the
-// conversion gets wrong.
+// traditional texts are derived from the simplified ones; a few of the game's own words keep
+// their characters, and overrides_zhHant.json fixes whole texts the conversion gets wrong.
 
 #include <opencc/opencc.h>
 #include <CLI/CLI.hpp>
@@ -9,8 +9,52 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "profile_builder.h"
+
+namespace {
+
+// Words the regional conversion would turn into another word or a wrong variant, with their
+// traditional form: a refresh token is no "重新整理", a circuit of qi no week, a scratch is no
+// gust and a bag is carried on no back.
+constexpr std::pair<std::string_view, std::string_view> kKeptWords[] = {
+    {"刷新", "刷新"},
+    {"周天", "周天"},
+    {"刮去", "刮去"},
+    {"背包", "背包"},
+};
+
+// Each kept word stands as a private-use character while the rest is converted.
+std::string ConvertKeepingWords(const opencc::SimpleConverter& converter, std::string text) {
+    std::vector<std::string> marks;
+    for (std::size_t i = 0; i < std::size(kKeptWords); ++i) {
+        // U+E000 + i in UTF-8; the table is far smaller than the private-use block.
+        const char32_t code = 0xE000 + static_cast<char32_t>(i);
+        std::string mark = {static_cast<char>(0xE0 | (code >> 12)),
+                            static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+                            static_cast<char>(0x80 | (code & 0x3F))};
+        const std::string word(kKeptWords[i].first);
+        for (std::size_t at = text.find(word); at != std::string::npos;
+             at = text.find(word, at + mark.size())) {
+            text.replace(at, word.size(), mark);
+        }
+        marks.push_back(std::move(mark));
+    }
+    std::string converted = converter.Convert(text);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const std::string kept(kKeptWords[i].second);
+        for (std::size_t at = converted.find(marks[i]); at != std::string::npos;
+             at = converted.find(marks[i], at + kept.size())) {
+            converted.replace(at, marks[i].size(), kept);
+        }
+    }
+    return converted;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Builds the localisation profile (simplified and traditional Chinese).");
@@ -29,7 +73,7 @@ int main(int argc, char** argv) {
     try {
         const opencc::SimpleConverter converter(config);
         result = textgen::BuildProfile(
-            textDir, [&](const std::string& text) { return converter.Convert(text); });
+            textDir, [&](const std::string& text) { return ConvertKeepingWords(converter, text); });
     } catch (const std::exception& error) {
         std::cerr << "moxian-textgen: " << error.what() << '\n';
         return 1;
