@@ -97,7 +97,11 @@ base::Task<> GameDataManager::Init() {
     const CloudRead cloud = co_await ReadCloud();
     const Veltra::GameData remote = cloud.record.value_or(Veltra::GameData{});
     const bool cloudWins = local.Version < remote.Version;
-    GameData = cloudWins ? remote : std::move(local);
+    if (cloudWins) {
+        GameData = remote;
+    } else {
+        GameData = std::move(local);
+    }
     cloudReadFailed = cloud.failedReading;
     isInit = true;
     if (cloudWins) {

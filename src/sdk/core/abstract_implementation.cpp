@@ -26,7 +26,7 @@ namespace {
 // The player-group query gives up after this long.
 constexpr int kGroupTimeoutSeconds = 5;
 // The legacy first-login value was counted in UTC+8.
-constexpr std::int64_t kLegacyZoneSeconds = 8 * 3600;
+constexpr std::int64_t kLegacyZoneSeconds = std::int64_t{8} * 3600;
 constexpr std::int64_t kSecondsPerDay = 86400;
 // About 3000 years either side of 1970: a stored first login beyond that is damage.
 constexpr std::int64_t kLegacySecondsLimit = 100'000'000'000;

@@ -263,8 +263,8 @@ struct BackendRoutes {
         // Seconds since 1970 with a fraction, from whole ticks: no precision is lost before the
         // division.
         const base::Ticks sinceEpoch = self.UtcNow() - base::kUnixEpochTicks;
-        const double serverTime =
-            static_cast<double>(sinceEpoch / base::kTicksPerMillisecond) / 1000.0;
+        const base::Ticks wholeMilliseconds = sinceEpoch / base::kTicksPerMillisecond;
+        const double serverTime = static_cast<double>(wholeMilliseconds) / 1000.0;
         Json data = {{"openid", account->openid},
                      {"player_id", account->playerId},
                      {"is_register_user", registered},

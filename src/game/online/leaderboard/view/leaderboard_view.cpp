@@ -386,7 +386,7 @@ std::string LeaderboardView::FormatDuration(double ticks) {
     if (!(whole > 0)) {
         whole = 0;
     }
-    constexpr double kLimit = static_cast<double>(std::numeric_limits<std::int64_t>::max() / 2);
+    constexpr double kLimit = static_cast<double>(std::numeric_limits<std::int64_t>::max()) / 2;
     const auto count = static_cast<std::int64_t>(std::min(whole, kLimit));
     const std::int64_t hours = count / base::kTicksPerHour;
     const std::int64_t minutes = count / base::kTicksPerMinute % 60;
@@ -405,7 +405,7 @@ void LeaderboardView::OnUpdateScrollerItem(int loopIndex, engine::Node& item) {
         return;
     }
     auto& row = item.GetOrAddComponent<LeaderboardUserEntryView>();
-    const RankingEntryData entry = board->TopList[static_cast<std::size_t>(loopIndex + kFixedRows)];
+    const RankingEntryData entry = board->TopList[static_cast<std::size_t>(loopIndex) + kFixedRows];
     auto weak = row.WeakAs<LeaderboardUserEntryView>();
     row.WhenBound([this, weak, entry] {
         if (auto self = weak.lock()) {
