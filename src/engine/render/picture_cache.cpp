@@ -239,8 +239,8 @@ void AddMemoryPicture(std::string_view source, const ImageData& image) {
         image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) {
         return;
     }
-    const QImage view(image.rgba.data(), image.width, image.height, image.width * 4,
-                      QImage::Format_RGBA8888);
+    const QImage view(image.rgba.data(), image.width, image.height,
+                      static_cast<qsizetype>(image.width) * 4, QImage::Format_RGBA8888);
     AddMemoryPicture(SourceText(source), view.copy());
 }
 
