@@ -3,7 +3,6 @@
 // takes, and run two's length against run one's. One play of both runs serves every figure; with
 // --pace-csv it also writes the minutes of each level of both runs.
 
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "campaign/player_bot.h"
 #include "figure.h"
+#include "perf_support.h"
 
 namespace bench {
 std::string& PaceCsvPath();
@@ -21,18 +21,7 @@ namespace {
 
 const campaign::PlayReport& Play() {
     static const campaign::PlayReport report = [] {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        setenv("QT_QUICK_BACKEND", "software", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        setenv("QSG_RENDER_LOOP", "basic", 0);
-        static int argc = 1;
-        static char name[] = "moxian-bench";
-        static char* argv[] = {name, nullptr};
-        // The application lives to the end of the program: Qt's own statics go before a static
-        // object's destructor would run.
-        if (!QGuiApplication::instance()) {
-            new QGuiApplication(argc, argv);
-        }
+        perf::EnsureApplication();
         campaign::PlayOptions options;
         options.seed = 1;
         options.wholeSecondRun = true;
