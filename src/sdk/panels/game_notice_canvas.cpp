@@ -1,10 +1,6 @@
 #include "sdk/panels/game_notice_canvas.h"
 
-#include <QImage>
-#include <QString>
-
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -14,7 +10,7 @@
 
 #include "base/json_document.h"
 #include "base/log.h"
-#include "engine/render/picture_cache.h"
+#include "engine/render/memory_pictures.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "sdk/config/native_config.h"
@@ -54,16 +50,6 @@ bool IsWebAddress(const std::string& address) {
     } catch (const std::invalid_argument&) {
         return false;
     }
-}
-
-QImage ToImage(const engine::ImageData& data) {
-    QImage image(data.width, data.height, QImage::Format_RGBA8888);
-    for (int row = 0; row < data.height; ++row) {
-        std::memcpy(image.scanLine(row),
-                    data.rgba.data() + static_cast<std::size_t>(row) * data.width * 4,
-                    static_cast<std::size_t>(data.width) * 4);
-    }
-    return image;
 }
 
 }  // namespace
@@ -224,7 +210,7 @@ base::Routine GameNoticeCanvas::Setup() {
             co_return;
         }
         const std::string source = fmt::format("memory:notice/{}", state->nextPicture++);
-        engine::render::AddMemoryPicture(QString::fromStdString(source), ToImage(*texture->data));
+        engine::render::AddMemoryPicture(source, *texture->data);
         mPictures.push_back(source);
 
         engine::Node* item = picture.Instantiate(*content);
@@ -264,7 +250,7 @@ void GameNoticeCanvas::OnDestroy() {
 
 void GameNoticeCanvas::ReleasePictures() {
     for (const auto& source : mPictures) {
-        engine::render::RemoveMemoryPicture(QString::fromStdString(source));
+        engine::render::RemoveMemoryPicture(source);
     }
     mPictures.clear();
 }
