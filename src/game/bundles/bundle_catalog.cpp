@@ -22,15 +22,18 @@ void BundleCatalogData::RebuildLookups() {
 
 namespace {
 
-// The entry a lookup names, when the list still holds it there: the lists are open to change
-// after the lookups were built, and a stale place must never be read.
+// The entry a lookup names: null when the key has none, nothing when the place it names no
+// longer holds that entry (the lists are open to change after the lookups were built, and a stale
+// place must never be read).
 template <class Entry, class Id>
-const Entry* Looked(const std::unordered_map<std::string, std::size_t>& lookup,
-                    const std::vector<Entry>& list, const std::string& key, Id id) {
+std::optional<const Entry*> Looked(const std::unordered_map<std::string, std::size_t>& lookup,
+                                   const std::vector<Entry>& list, const std::string& key, Id id) {
     const auto it = lookup.find(key);
-    if (it == lookup.end() || it->second >= list.size() ||
-        bundle_text::Lower(list[it->second].*id) != key) {
+    if (it == lookup.end()) {
         return nullptr;
+    }
+    if (it->second >= list.size() || bundle_text::Lower(list[it->second].*id) != key) {
+        return std::nullopt;
     }
     return &list[it->second];
 }
@@ -43,11 +46,12 @@ bool BundleCatalogData::TryGetBundle(std::string_view bundleID,
     if (!mBundleLookup) {
         RebuildLookups();
     }
-    entry = Looked(*mBundleLookup, bundles, key, &BundleCatalogBundleEntry::bundleID);
-    if (!entry) {
+    auto found = Looked(*mBundleLookup, bundles, key, &BundleCatalogBundleEntry::bundleID);
+    if (!found) {
         RebuildLookups();
-        entry = Looked(*mBundleLookup, bundles, key, &BundleCatalogBundleEntry::bundleID);
+        found = Looked(*mBundleLookup, bundles, key, &BundleCatalogBundleEntry::bundleID);
     }
+    entry = found.value_or(nullptr);
     return entry != nullptr;
 }
 
@@ -57,11 +61,12 @@ bool BundleCatalogData::TryGetAsset(std::string_view assetKey,
     if (!mAssetLookup) {
         RebuildLookups();
     }
-    entry = Looked(*mAssetLookup, assets, key, &BundleCatalogAssetEntry::assetKey);
-    if (!entry) {
+    auto found = Looked(*mAssetLookup, assets, key, &BundleCatalogAssetEntry::assetKey);
+    if (!found) {
         RebuildLookups();
-        entry = Looked(*mAssetLookup, assets, key, &BundleCatalogAssetEntry::assetKey);
+        found = Looked(*mAssetLookup, assets, key, &BundleCatalogAssetEntry::assetKey);
     }
+    entry = found.value_or(nullptr);
     return entry != nullptr;
 }
 
