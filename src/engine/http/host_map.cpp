@@ -18,6 +18,11 @@ bool IsLoopback(const QString& host) {
 
 }  // namespace
 
+bool IsLoopbackUrl(std::string_view url) {
+    return IsLoopback(
+        QUrl(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size()))).host());
+}
+
 bool HostMap::Add(std::string_view host, std::string_view target) {
     const QUrl url(QString::fromUtf8(target.data(), static_cast<qsizetype>(target.size())),
                    QUrl::StrictMode);

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// Whether the address names this machine ("localhost" or a loopback address) as its host.
+bool IsLoopbackUrl(std::string_view url);
+
 class HostMap {
 public:
     // Maps the host ("cdn.example.com") to a loopback base address ("http://127.0.0.1:8080").

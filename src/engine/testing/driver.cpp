@@ -12,6 +12,7 @@
 #include <random>
 
 #include "base/log.h"
+#include "engine/http/host_map.h"
 #include "engine/http/qt_http_transport.h"
 #include "engine/ui/label.h"
 
@@ -26,9 +27,8 @@ public:
     LoopbackOnlyTransport() : mInner(MakeQtHttpTransport()) {}
 
     void Start(HttpRequestId id, HttpRequest request, Completion done) override {
-        const QString host = QUrl(QString::fromStdString(request.url)).host();
-        if (host != QStringLiteral("127.0.0.1") && host != QStringLiteral("localhost") &&
-            host != QStringLiteral("::1")) {
+        if (!IsLoopbackUrl(request.url)) {
+            const QString host = QUrl(QString::fromStdString(request.url)).host();
             HttpResponse refused;
             refused.transportError = HttpTransportError::Refused;
             refused.errorText =
