@@ -188,6 +188,15 @@ struct BackendRoutes {
         return Account{find.Text(0), find.Text(1), find.Int(2) != 0};
     }
 
+    // A player id no account has; ids stay unique across runs of one database.
+    std::string FreshPlayerId() const {
+        std::string playerId = std::to_string(100000 + self.mNextId++);
+        while (AccountBy("player_id", playerId)) {
+            playerId = std::to_string(100000 + self.mNextId++);
+        }
+        return playerId;
+    }
+
     // The account the body names by its open id and player id, both of which must match.
     std::optional<Account> Named(const Json& body) const {
         const auto openid = TextMember(body, "openid");
@@ -233,11 +242,7 @@ struct BackendRoutes {
         }
         bool registered = false;
         if (!account) {
-            Account created{base::NewGuid(), std::to_string(100000 + self.mNextId++), false};
-            // Player ids stay unique across runs of one database.
-            while (AccountBy("player_id", created.playerId)) {
-                created.playerId = std::to_string(100000 + self.mNextId++);
-            }
+            const Account created{base::NewGuid(), FreshPlayerId(), false};
             Statement insert(Db(),
                              "INSERT INTO accounts (openid, player_id, guest_id, google_play_id, "
                              "last_guest_id) VALUES (?, ?, ?, ?, ?)");
@@ -589,12 +594,8 @@ void GameBackendService::EnsureAccount(const std::string& openId) {
     if (openId.empty() || routes.AccountBy("openid", openId)) {
         return;
     }
-    std::string playerId = std::to_string(100000 + mNextId++);
-    while (routes.AccountBy("player_id", playerId)) {
-        playerId = std::to_string(100000 + mNextId++);
-    }
     Statement insert(mDb.get(), "INSERT INTO accounts (openid, player_id) VALUES (?, ?)");
-    insert.Bind(1, openId).Bind(2, playerId);
+    insert.Bind(1, openId).Bind(2, routes.FreshPlayerId());
     insert.Step();
 }
 
