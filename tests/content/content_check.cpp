@@ -876,7 +876,8 @@ Content LoadContent(const TableManager& tables, const std::string& sourceRoot) {
     } else {
         content.loadErrors.push_back("text/LocalizationProfile.json: missing or unreadable");
     }
-    engine::AudioClipLoader loader(engine::QtResourceReader());
+    engine::AudioClipLoader loader(engine::QtResourceReader(), "audio/",
+                                   engine::QtLastingResources());
     for (const auto* list : {&content.sounds.clips, &content.sounds.bgms}) {
         for (const auto& entry : *list) {
             for (const auto& clip : entry.clips) {

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip_loader.h"
 
 #include <QFile>
+#include <QResource>
 #include <QString>
 #include <array>
 #include <cstring>
@@ -27,8 +28,24 @@ ResourceReader QtResourceReader() {
     };
 }
 
-AudioClipLoader::AudioClipLoader(ResourceReader reader, std::string folder)
-    : mReader(std::move(reader)), mFolder(std::move(folder)) {}
+LastingResourceReader QtLastingResources() {
+    return [](std::string_view path) -> std::optional<std::span<const std::byte>> {
+        // Compiled-in resources live in the program's own image until it exits.
+        const QResource resource(
+            QStringLiteral(":/") +
+            QString::fromUtf8(path.data(), static_cast<qsizetype>(path.size())));
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+            resource.data() == nullptr) {
+            return std::nullopt;
+        }
+        return std::span(reinterpret_cast<const std::byte*>(resource.data()),
+                         static_cast<std::size_t>(resource.size()));
+    };
+}
+
+AudioClipLoader::AudioClipLoader(ResourceReader reader, std::string folder,
+                                 LastingResourceReader lasting)
+    : mReader(std::move(reader)), mFolder(std::move(folder)), mLasting(std::move(lasting)) {}
 
 AudioClipPtr AudioClipLoader::Load(std::string_view name) {
     std::string key(name);
@@ -51,6 +68,9 @@ AudioClipPtr AudioClipLoader::Find(const std::string& name) {
         }
     }
     for (const std::string& path : paths) {
+        if (const auto lasting = mLasting ? mLasting(path) : std::nullopt) {
+            return AudioClip::FromLastingBytes(name, *lasting);
+        }
         if (std::optional<std::vector<std::byte>> bytes = mReader ? mReader(path) : std::nullopt) {
             return AudioClip::Decode(name, *bytes);
         }

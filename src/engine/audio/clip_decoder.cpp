@@ -209,7 +209,56 @@ bool LooksLikeMpegAudio(std::span<const std::byte> bytes) {
            (std::to_integer<unsigned>(bytes[1]) & 0xE0) == 0xE0;
 }
 
+std::uint32_t LittleEndian(std::span<const std::byte> bytes, std::size_t offset, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = (value << 8) |
+                std::to_integer<std::uint32_t>(bytes[offset + static_cast<std::size_t>(i)]);
+    }
+    return value;
+}
+
 }  // namespace
+
+std::optional<Pcm16Data> FindPcm16(std::span<const std::byte> bytes) {
+    constexpr std::size_t kChunkHeader = 8;
+    constexpr std::size_t kFormatSize = 16;
+    constexpr std::uint32_t kPcmTag = 1;
+    if (!StartsWith(bytes, 0, "RIFF") || !StartsWith(bytes, 8, "WAVE")) {
+        return std::nullopt;
+    }
+    std::optional<Pcm16Data> format;
+    // Chunks follow one another, each padded to an even length.
+    for (std::size_t at = 12; at + kChunkHeader <= bytes.size();) {
+        const std::size_t size = LittleEndian(bytes, at + 4, 4);
+        const std::size_t body = at + kChunkHeader;
+        const std::size_t room = bytes.size() - body;
+        if (StartsWith(bytes, at, "fmt ")) {
+            if (size < kFormatSize || room < kFormatSize) {
+                return std::nullopt;
+            }
+            const auto channels = static_cast<int>(LittleEndian(bytes, body + 2, 2));
+            if (LittleEndian(bytes, body, 2) != kPcmTag ||
+                LittleEndian(bytes, body + 14, 2) != 16 || channels < 1 || channels > 2) {
+                return std::nullopt;
+            }
+            format = Pcm16Data{{}, channels, static_cast<int>(LittleEndian(bytes, body + 4, 4))};
+        } else if (StartsWith(bytes, at, "data")) {
+            if (!format) {
+                return std::nullopt;
+            }
+            const std::size_t frameBytes = 2 * static_cast<std::size_t>(format->channels);
+            const std::size_t length = std::min(size, room);
+            format->samples = bytes.subspan(body, length - length % frameBytes);
+            return format;
+        }
+        if (size > room) {
+            return std::nullopt;
+        }
+        at = body + size + size % 2;
+    }
+    return std::nullopt;
+}
 
 DecodeResult DecodeToMixerLayout(std::span<const std::byte> bytes) {
     if (StartsWith(bytes, 0, "RIFF") && StartsWith(bytes, 8, "WAVE")) {

@@ -18,15 +18,10 @@ void AdvanceVoice(Voice& voice, bool loop, std::int64_t frames, float* mix, floa
         voice.finished = true;
         return;
     }
-    const std::span<const float> samples = voice.clip->Samples();
     for (std::int64_t done = 0; done < frames;) {
         const std::int64_t n = std::min(length - voice.frame, frames - done);
         if (mix != nullptr) {
-            const float* from = samples.data() + voice.frame * AudioClip::kChannels;
-            float* to = mix + done * AudioClip::kChannels;
-            for (std::int64_t i = 0; i < n * AudioClip::kChannels; ++i) {
-                to[i] += from[i] * gain;
-            }
+            voice.clip->MixInto(voice.frame, n, gain, mix + done * AudioClip::kChannels);
         }
         voice.frame += n;
         done += n;

@@ -134,7 +134,8 @@ AudioSystem& Scene::Audio() {
 
 AudioClipLoader& Scene::Clips() {
     if (!mClips) {
-        mClips = std::make_unique<AudioClipLoader>(QtResourceReader());
+        mClips =
+            std::make_unique<AudioClipLoader>(QtResourceReader(), "audio/", QtLastingResources());
     }
     return *mClips;
 }

@@ -21,9 +21,10 @@ struct Character {
 };
 
 std::vector<float> Left(const AudioClip& clip) {
+    const std::vector<float> samples = clip.CopySamples();
     std::vector<float> left;
-    for (std::size_t i = 0; i < clip.Samples().size(); i += 2) {
-        left.push_back(clip.Samples()[i]);
+    for (std::size_t i = 0; i < samples.size(); i += 2) {
+        left.push_back(samples[i]);
     }
     return left;
 }
@@ -49,7 +50,8 @@ Character Measure(std::string name, const std::vector<float>& s) {
 
 class AudioAssetsTest : public testing::Test {
 protected:
-    AudioClipLoader loader{QtResourceReader()};
+    // The game's own way in: the sounds play from the program's resources in place.
+    AudioClipLoader loader{QtResourceReader(), "audio/", QtLastingResources()};
 };
 
 TEST_F(AudioAssetsTest, EverySoundPeaksNearMinusOneDecibelAndNeverClips) {
@@ -58,7 +60,7 @@ TEST_F(AudioAssetsTest, EverySoundPeaksNearMinusOneDecibelAndNeverClips) {
         const AudioClipPtr clip = loader.Load(name);
         ASSERT_NE(clip, nullptr) << name;
         float peak = 0.f;
-        for (float x : clip->Samples()) {
+        for (float x : clip->CopySamples()) {
             peak = std::max(peak, std::abs(x));
         }
         const float dbfs = 20.f * std::log10(peak);
@@ -79,7 +81,10 @@ TEST_F(AudioAssetsTest, MusicLoopsWithoutASeam) {
         if (!name.starts_with("bgm_")) {
             continue;
         }
-        const std::span<const float> s = loader.Load(name)->Samples();
+        const AudioClipPtr clip = loader.Load(name);
+        // Music plays from the program's bytes: no whole track is decoded into memory.
+        EXPECT_TRUE(clip->IsStreamed()) << name;
+        const std::vector<float> s = clip->CopySamples();
         const std::size_t frames = s.size() / 2;
         for (std::size_t c = 0; c < 2; ++c) {
             auto at = [&](std::size_t frame) { return s[2 * frame + c]; };

@@ -84,8 +84,8 @@ std::vector<std::byte> EncodeVorbis(const std::vector<float>& mono, int rate) {
 // Both channels of the decoded clip carry the tone at its level.
 void ExpectStereoTone(const AudioClip& clip, float seconds, float rms) {
     EXPECT_NEAR(clip.LengthSeconds(), seconds, 0.01f);
-    const std::span<const float> s = clip.Samples();
-    const std::span<const float> middle = s.subspan(s.size() / 4, s.size() / 2);
+    const std::vector<float> s = clip.CopySamples();
+    const std::span<const float> middle = std::span(s).subspan(s.size() / 4, s.size() / 2);
     EXPECT_NEAR(audiotest::Rms(middle), rms, 0.03f);
     for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
         ASSERT_FLOAT_EQ(s[i], s[i + 1]) << "frame " << i / 2;
@@ -117,9 +117,69 @@ TEST(AudioClipTest, ALongResampledWavIsWholeAndSmoothAcrossConversionBlocks) {
     ExpectStereoTone(*clip, 3.f, 0.5f / std::numbers::sqrt2_v<float>);
     // The steepest step of this tone at the mixer's rate, with room for rounding.
     const float steepest = 0.5f * 2 * std::numbers::pi_v<float> * 440.f / kRate * 1.3f;
-    const std::span<const float> s = clip->Samples();
+    const std::vector<float> s = clip->CopySamples();
     for (std::size_t i = 2; i + 2 < s.size() - 2000; i += 2) {
         ASSERT_LT(std::abs(s[i + 2] - s[i]), steepest) << "frame " << i / 2;
+    }
+}
+
+std::vector<std::int16_t> Pcm16(const std::vector<float>& samples) {
+    std::vector<std::int16_t> pcm;
+    for (float s : samples) {
+        pcm.push_back(static_cast<std::int16_t>(std::lround(s * 32767.f)));
+    }
+    return pcm;
+}
+
+// A chunk the reader must step over, of odd length so that its pad byte counts.
+std::vector<std::byte> WithListChunk(std::vector<std::byte> wav) {
+    const std::vector<std::byte> list{std::byte{'L'}, std::byte{'I'}, std::byte{'S'},
+                                      std::byte{'T'}, std::byte{3},   std::byte{0},
+                                      std::byte{0},   std::byte{0},   std::byte{'a'},
+                                      std::byte{'b'}, std::byte{'c'}, std::byte{0}};
+    wav.insert(wav.begin() + 12, list.begin(), list.end());
+    return wav;
+}
+
+// A 16-bit file at the mixer's rate plays from its bytes, sample for sample as the decoder
+// would have made it; other files, and headers that do not hold together, take the decoder.
+TEST(AudioClipTest, LastingSixteenBitFilesAtTheMixerRatePlayInPlaceAsTheyWouldDecode) {
+    const auto mono = Pcm16(MonoSine(440.f, kRate, 0.25f, 0.5f));
+    const auto stereo = Pcm16(audiotest::StereoSine(660.f, kRate / 4, 0.4f));
+    auto truncated = audiotest::Wav16(stereo, 2, kRate);
+    truncated.resize(truncated.size() - 3);  // ends inside a frame
+    auto noFormat = audiotest::Wav16(mono, 1, kRate);
+    noFormat[12] = std::byte{'x'};
+    const struct {
+        const char* name;
+        std::vector<std::byte> bytes;
+        bool inPlace;
+    } cases[] = {
+        {"mono", audiotest::Wav16(mono, 1, kRate), true},
+        {"stereo", audiotest::Wav16(stereo, 2, kRate), true},
+        {"another chunk first", WithListChunk(audiotest::Wav16(mono, 1, kRate)), true},
+        {"truncated", truncated, true},
+        {"another rate", audiotest::Wav16(mono, 1, 22050), false},
+        {"no format chunk", noFormat, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const AudioClipPtr lasting = AudioClip::FromLastingBytes(c.name, c.bytes);
+        const AudioClipPtr decoded = AudioClip::Decode(c.name, c.bytes);
+        ASSERT_EQ(lasting != nullptr, decoded != nullptr);
+        if (!lasting) {
+            continue;
+        }
+        EXPECT_EQ(lasting->IsStreamed(), c.inPlace);
+        EXPECT_EQ(lasting->Frames(), decoded->Frames());
+        EXPECT_EQ(lasting->CopySamples(), decoded->CopySamples());
+        // Mixing a stretch in the middle adds the same samples at the gain.
+        std::vector<float> mix(2 * 100, 0.25f);
+        lasting->MixInto(1000, 100, 0.5f, mix.data());
+        const std::vector<float> whole = decoded->CopySamples();
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            ASSERT_FLOAT_EQ(mix[i], 0.25f + 0.5f * whole[2000 + i]) << "sample " << i;
+        }
     }
 }
 

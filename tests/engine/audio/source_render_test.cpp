@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/audio/audio_test_util.h"
 
@@ -93,6 +95,38 @@ TEST_F(SourceRenderTest, PausedSourceRendersSilenceAndHoldsItsPlace) {
     AdvanceSource(state, 100);
     EXPECT_EQ(state.voices[0].frame, 0);
     EXPECT_FALSE(called);
+}
+
+// A clip played in place from 16-bit bytes loops in the mixer's blocks exactly as its decoded
+// copy does: no click where one block meets the next, and none where the loop wraps.
+TEST_F(SourceRenderTest, AClipPlayedInPlaceLoopsAcrossBlocksAsItsDecodedCopy) {
+    // A whole number of periods, so the wave runs on smoothly across the wrap.
+    constexpr std::size_t kFrames = 4800;
+    std::vector<std::int16_t> pcm;
+    for (float s : audiotest::StereoSine(100.f, kFrames, 0.5f)) {
+        pcm.push_back(static_cast<std::int16_t>(std::lround(s * 32767.f)));
+    }
+    const std::vector<std::byte> wav = audiotest::Wav16(pcm, 2, audiotest::kRate);
+    const AudioClipPtr inPlace = AudioClip::FromLastingBytes("in place", wav);
+    ASSERT_TRUE(inPlace && inPlace->IsStreamed());
+    SourceState decoded;
+    decoded.loop = true;
+    decoded.voices.push_back(Voice{AudioClip::Decode("decoded", wav), 0, 1.f, true, false});
+    state.loop = true;
+    AddVoice(inPlace, 1.f, true);
+    const float steepest = 0.5f * 2 * std::numbers::pi_v<float> * 100.f / audiotest::kRate * 1.3f;
+    float last = 0.f;
+    // Blocks of an odd size, so block edges and the wrap fall anywhere, over several loops.
+    for (int block = 0; block < 40; ++block) {
+        const std::vector<float> got = Render(1031);
+        std::vector<float> want(got.size());
+        RenderSource(decoded, want);
+        ASSERT_EQ(got, want) << "block " << block;
+        for (std::size_t i = 0; i < got.size(); i += 2) {
+            ASSERT_LT(std::abs(got[i] - last), steepest) << "block " << block << " frame " << i / 2;
+            last = got[i];
+        }
+    }
 }
 
 }  // namespace
