@@ -15,7 +15,10 @@
 namespace engine::render {
 namespace {
 
-constexpr qsizetype kBudgetBytes = qsizetype{96} * 1024 * 1024;
+// What pictures that nothing draws may take: a few screens' worth, so that reopening a recent
+// screen finds its pictures. Pictures that items hold are shared, never counted against it and
+// never dropped, since dropping them frees nothing.
+constexpr qsizetype kIdleBudgetBytes = qsizetype{24} * 1024 * 1024;
 constexpr int kMaxSide = 8192;
 
 struct Key {
@@ -28,7 +31,8 @@ size_t qHash(const Key& key, size_t seed = 0) {
     return ::qHash(key.source, seed) ^ ::qHash(key.size.width() * 65537 + key.size.height(), seed);
 }
 
-// Least recently used pictures go first once the budget is exceeded.
+// The least recently used of the pictures that nothing else holds go first once those exceed
+// the budget.
 class Cache {
 public:
     QImage Find(const Key& key) {
@@ -43,20 +47,25 @@ public:
     void Insert(const Key& key, const QImage& image) {
         mOrder.push_front({key, image});
         mIndex.insert(key, mOrder.begin());
-        mBytes += image.sizeInBytes();
-        while (mBytes > kBudgetBytes && mOrder.size() > 1) {
-            mBytes -= mOrder.back().image.sizeInBytes();
-            mIndex.remove(mOrder.back().key);
-            mOrder.pop_back();
-        }
+        EvictIdle();
     }
 
     void Clear() {
         mOrder.clear();
         mIndex.clear();
-        mBytes = 0;
         mNatural.clear();
         mReported.clear();
+    }
+
+    // Bytes of the pictures that only the cache holds.
+    qsizetype IdleBytes() const {
+        qsizetype bytes = 0;
+        for (const Entry& entry : mOrder) {
+            if (entry.image.isDetached()) {
+                bytes += entry.image.sizeInBytes();
+            }
+        }
+        return bytes;
     }
 
     QHash<QString, QSize> mNatural;
@@ -68,9 +77,23 @@ private:
         Key key;
         QImage image;
     };
+
+    // The newest picture is never dropped: its caller is about to take it.
+    void EvictIdle() {
+        qsizetype idle = IdleBytes();
+        for (auto it = std::prev(mOrder.end()); idle > kIdleBudgetBytes && it != mOrder.begin();) {
+            const auto older = std::prev(it);
+            if (it->image.isDetached()) {
+                idle -= it->image.sizeInBytes();
+                mIndex.remove(it->key);
+                mOrder.erase(it);
+            }
+            it = older;
+        }
+    }
+
     std::list<Entry> mOrder;
     QHash<Key, std::list<Entry>::iterator> mIndex;
-    qsizetype mBytes = 0;
 };
 
 Cache& TheCache() {

@@ -1,0 +1,35 @@
+// The picture cache keeps what items draw and a bounded amount of what they no longer draw.
+
+#include "engine/render/picture_cache.h"
+
+#include <vector>
+
+#include "render_fixture.h"
+
+namespace engine::render {
+namespace {
+
+class PictureCacheTest : public testsupport::RenderFixture {};
+
+// The same picture, drawn again from the cache, shares the pixels it was drawn with.
+bool Cached(const QString& source, QSize size, const QImage& before) {
+    return Picture(source, size).cacheKey() == before.cacheKey();
+}
+
+TEST_F(PictureCacheTest, DropsTheOldestPicturesNothingHoldsOnceTheyPassTheBudget) {
+    const QString source = SolidSvg("plain.svg", "#336699");
+    // Each size is 4 MB of pixels; ten of them are well past what idle pictures may take.
+    auto size = [](int i) { return QSize(1024, 1024 + i); };
+    const QImage held = Picture(source, size(0));
+    std::vector<qint64> keys;
+    for (int i = 1; i < 10; ++i) {
+        keys.push_back(Picture(source, size(i)).cacheKey());
+    }
+    EXPECT_TRUE(Cached(source, size(0), held)) << "a picture an item holds is never dropped";
+    const QImage newest = Picture(source, size(9));
+    EXPECT_EQ(newest.cacheKey(), keys.back()) << "the newest idle picture is kept";
+    EXPECT_NE(Picture(source, size(1)).cacheKey(), keys.front()) << "the oldest idle one went";
+}
+
+}  // namespace
+}  // namespace engine::render
