@@ -186,6 +186,9 @@ public:
     GrantResourceRsp CheckCanGrantResources(const std::vector<ResourceEntry>& entries,
                                             bool showTips) const;
     void GrantResource(const ResourceEntry& entry, ResourceNotification notification);
+    // What a grant of the line gives now: a coin line counted in hours of battle production
+    // times the current hourly production, any other line its own amount.
+    base::BigDouble GrantedAmount(const ResourceEntry& entry) const;
     void GrantResources(const std::vector<ResourceEntry>& entries,
                         ResourceNotification notification);
     std::string GetResourceIcon(const ResourceEntry& entry) const;

@@ -123,16 +123,21 @@ GrantResourceRsp Game::CheckCanGrantResources(const std::vector<ResourceEntry>& 
     return GrantResourceRsp::Success;
 }
 
-void Game::GrantResource(const ResourceEntry& entry, ResourceNotification notification) {
-    if (NothingToDo(entry)) {
-        return;
-    }
+base::BigDouble Game::GrantedAmount(const ResourceEntry& entry) const {
     base::BigDouble granted = entry.amount;
     if (entry.unitAmount && entry.type == ResourceType::Currency &&
         entry.id == static_cast<int>(CurrencyID::Coin)) {
         const auto* battle = BattleManager::Instance();
         granted *= battle ? battle->GetHourlyBattleProduction() : base::BigDouble(0);
     }
+    return granted;
+}
+
+void Game::GrantResource(const ResourceEntry& entry, ResourceNotification notification) {
+    if (NothingToDo(entry)) {
+        return;
+    }
+    const base::BigDouble granted = GrantedAmount(entry);
     if (entry.type == ResourceType::Item) {
         if (auto* inventory = Inventory::Instance()) {
             const int count = granted.ToInt();

@@ -8,6 +8,7 @@
 #include "game/combat/level/level_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/events.h"
+#include "game/core/game_utils.h"
 #include "game/online/activity/view/activity_reward_entry_view.h"
 #include "game/online/activity/view/daily_checkin_view.h"
 #include "game/online/activity/view/email_view.h"
@@ -56,6 +57,25 @@ TEST_F(ActivityGame, CheckingInByTouchOnTwoServerDaysMarksTheDaysTaken) {
     EXPECT_EQ(Balance(CurrencyID::ShopRefreshToken), tokens + 3);
     EXPECT_TRUE(pop.rewardEnties[1]->claimedMask->ActiveSelf());
     EXPECT_EQ(Activities().GetCheckinCount(), 2);
+}
+
+// Day 1's coin is counted in hours of battle production: its cell names the coin the claim pays,
+// not the number of hours.
+TEST_F(ActivityGame, ACheckinCellCountedInHoursShowsTheCoinItsClaimPays) {
+    const auto& reward = Table().dailyCheckinRewards[0].firstRoundReward->reward;
+    ASSERT_TRUE(reward && reward->unitAmount);
+    Tolvo::DailyCheckinView& pop = *Ui().dailyCheckinPop;
+    ASSERT_TRUE(driver->Tap("btnDailyCheckin"));
+    driver->Step(0.3);
+    const std::string shown = pop.rewardEnties[0]->rewardName->Text();
+    const double before = Balance(CurrencyID::Coin);
+    ASSERT_TRUE(driver->Tap("btnCheckin"));
+    driver->Step();
+    const double paid = Balance(CurrencyID::Coin) - before;
+    ASSERT_GT(paid, reward->amount.ToDouble());
+    EXPECT_NE(shown.find("x" + Tolvo::GameUtils::FormatNumberChinese(base::BigDouble(paid))),
+              std::string::npos)
+        << shown;
 }
 
 TEST_F(ActivityGame, ARound2CellWithoutAGeneralRewardIsHidden) {

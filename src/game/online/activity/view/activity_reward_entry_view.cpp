@@ -64,8 +64,9 @@ void ActivityRewardEntryView::ApplyActivityRewardVisual(
     if (name) {
         std::string text = data ? data->GetOverrideName() : std::string();
         if (text.empty() && reward && game) {
+            // A coin line counted in hours shows the coin that a claim now gives.
             text = game->GetResourceName(*reward) + "x" +
-                   GameUtils::FormatNumberChinese(reward->amount);
+                   GameUtils::FormatNumberChinese(game->GrantedAmount(*reward));
         }
         name->SetText(text);
     }
