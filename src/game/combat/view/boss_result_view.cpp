@@ -1,5 +1,6 @@
 #include "game/combat/view/boss_result_view.h"
 
+#include "base/text_format.h"
 #include "engine/anim/animator.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
@@ -127,7 +128,8 @@ void BossResultView::ShowRewards(const RewardList& rewards) {
         rewardCoin->SetUp(CurrencyID::Coin, GameUtils::FormatNumberChinese(coin->amount));
     }
     if (const ResourceEntry* exp = first(CurrencyID::BattleExp)) {
-        rewardExp->SetUp(CurrencyID::BattleExp, exp->amount.ToString());
+        // Past the listed levels the experience grows by a factor and is rarely whole.
+        rewardExp->SetUp(CurrencyID::BattleExp, base::FormatFixed(exp->amount, 0));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_format.h"
 #include "engine/anim/animator.h"
 #include "engine/render/sprite.h"
 #include "engine/testing/driver.h"
@@ -230,7 +231,7 @@ TEST_F(BattleScreen, APreviewedBossIsFoughtWonAndTheNextLevelFollowsItsStory) {
     EXPECT_EQ(ui->bossResultPop->rewardCoin->itemCount->Text(),
               Tolvo::GameUtils::FormatNumberChinese(table->GetBossCoinReward(1)));
     EXPECT_EQ(ui->bossResultPop->rewardExp->itemCount->Text(),
-              levels->GetBossFinalExp(1).ToString());
+              base::FormatFixed(levels->GetBossFinalExp(1), 0));
     ASSERT_TRUE(Press("btnWinContinue"));
     EXPECT_FALSE(Ducked(Tolvo::RequesterKey(ui->bossResultPop)));
     ASSERT_TRUE(Shown(ui->bossNextDetailPop));
@@ -266,6 +267,22 @@ TEST_F(BattleScreen, RewardLinesShowOnlyWhatAWinCarries) {
     ui->bossDetailPop->Show();
     EXPECT_TRUE(Shown(ui->bossDetailPop->coin));
     EXPECT_FALSE(Shown(ui->bossDetailPop->exp)) << "a cleared run earns no more experience";
+}
+
+// A late boss's experience, grown by the table's factor, is not a whole number: the line shows it
+// rounded, as the speed pop-up counts it.
+TEST_F(BattleScreen, ALateBossExperienceShowsAsAWholeNumber) {
+    const base::BigDouble exp = levels->GetBossFinalExp(levels->Table()->maxLevel);
+    ASSERT_NE(exp.ToString(), base::FormatFixed(exp, 0));
+    Tolvo::EvtArg_BossChallengeResult result{
+        levels->Table()->maxLevel, true,
+        std::vector<Tolvo::ResourceEntry>{
+            {Tolvo::ResourceType::Currency, static_cast<int>(Tolvo::CurrencyID::BattleExp), exp}}};
+    ui->bossResultPop->Play(&result);
+    driver->Run(1.2);
+    EXPECT_EQ(ui->bossResultPop->rewardExp->itemCount->Text(), base::FormatFixed(exp, 0));
+    ui->bossResultPop->OnClickWinContinue();
+    ui->bossNextDetailPop->Close();
 }
 
 TEST_F(BattleScreen, AfterTheLastBossTheSealStaysAway) {
