@@ -73,6 +73,30 @@ bool OpenPanel(engine::testing::Driver& driver, const std::string& title) {
     return true;
 }
 
+// One of the bench's own pages from the buttons under the menu's panels, then `press`, a button
+// of the page, for what it shows after use.
+bool OpenPage(engine::testing::Driver& driver, const char* page, const char* press) {
+    if (!driver.Tap("btnMenu")) {
+        return false;
+    }
+    driver.Step();
+    if (!driver.Tap(page)) {
+        return false;
+    }
+    driver.Run(0.2);
+    if (!driver.Tap(press)) {
+        return false;
+    }
+    driver.Run(0.3);
+    return true;
+}
+
+void RegisterPage(const char* name, const char* page, const char* press) {
+    engine::testing::RegisterScreen(name, [page, press](engine::testing::Driver& d) {
+        return Bench(d) != nullptr && OpenPage(d, page, press);
+    });
+}
+
 void RegisterPanel(const char* name, const char* title) {
     engine::testing::RegisterScreen(name, [title = std::string(title)](engine::testing::Driver& d) {
         return Bench(d) != nullptr && OpenPanel(d, title);
@@ -107,6 +131,11 @@ void RegisterHarnessScreens() {
     RegisterPanel("harness_cloud", "Cloud Storage Test");
     RegisterPanel("harness_system", "System Info");
     RegisterPanel("harness_abtest", "ABTest");
+    // The tool page after the frame's JSON fill, the leaderboard placed, the widgets page after
+    // the iOS bridge's location answer.
+    RegisterPage("harness_tools", "btnTools", "btnToolJson");
+    RegisterPage("harness_ranking", "btnRanking", "btnRankPlace");
+    RegisterPage("harness_widgets", "btnWidgets", "btnIosLocation");
     engine::testing::RegisterScreen("harness_modal", [](engine::testing::Driver& driver) {
         if (Bench(driver) == nullptr || !OpenPanel(driver, "IAP Test") ||
             !driver.Tap("Purchase:Test")) {
