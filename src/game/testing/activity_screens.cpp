@@ -21,7 +21,9 @@
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
+#include "game/save/game_save.h"
 #include "game/save/save_manager.h"
+#include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -47,10 +49,12 @@ UIGame* BootGame(engine::testing::Driver& driver) {
 }
 
 // A fresh cache of the three boards, as a pull would leave it: the page then draws without asking
-// the back end.
+// the back end. The player's own rows carry what the game reported of this run.
 void FillBoards(engine::testing::Driver& driver) {
     auto* ranking = RankingManager::Instance();
-    if (!ranking) {
+    auto* save = SaveManager::Instance();
+    const NGSave* ng = save && save->Data() && save->Data()->ng ? &*save->Data()->ng : nullptr;
+    if (!ranking || !ng) {
         return;
     }
     const std::int64_t now =
@@ -60,15 +64,17 @@ void FillBoards(engine::testing::Driver& driver) {
         {"10001204", "白鹤童子"}, {"10001377", "<b>醉里挑灯</b>"}, {"10001530", "明月照松间"},
         {"10001688", ""},         {"10001790", "栖霞山人"},        {"10001842", "踏雪寻梅"},
         {"10001999", "一苇渡江"}};
+    const auto clearTime = static_cast<double>(ng->best_ng_clear_time);
     const struct {
         RankingType type;
         double top;
         double step;
         double mine;
         int myRank;
-    } boards[] = {{RankingType::TotalLevels, 212, -17, 24, 58},
-                  {RankingType::HighestPower, 9.8e6, -7.3e5, 4.2e4, 0},
-                  {RankingType::BestClearTime, 1.62e10, 3.1e9, 4.5e10, 14}};
+    } boards[] = {
+        {RankingType::TotalLevels, 212, -17, static_cast<double>(ng->total_levels_cleared), 58},
+        {RankingType::HighestPower, 9.8e6, -7.3e5, ng->highest_power, 0},
+        {RankingType::BestClearTime, 1.62e10, 3.1e9, clearTime, clearTime > 0 ? 14 : 0}};
     for (const auto& spec : boards) {
         RankingBoardData board;
         board.Type = spec.type;
@@ -103,6 +109,24 @@ void RegisterActivityScreens() {
                                             });
         }
     };
+    const auto lateScreen = [](const char* name,
+                               void (*prepare)(UIGame&, engine::testing::Driver&)) {
+        for (const auto& [suffix, language] :
+             {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
+            const Language lang = language;
+            engine::testing::RegisterScreen(
+                std::string(name) + suffix, [prepare, lang](engine::testing::Driver& driver) {
+                    UIGame* ui = StartLateGame(driver) ? UIManager::Instance()->GameUI() : nullptr;
+                    if (!ui) {
+                        return false;
+                    }
+                    UseScreenLanguage(lang);
+                    prepare(*ui, driver);
+                    driver.Run(0.5);
+                    return true;
+                });
+        }
+    };
     // Two days taken, the third open.
     screen("daily_checkin", [](UIGame& ui, engine::testing::Driver& driver) {
         auto* activities = ActivityManager::Instance();
@@ -121,29 +145,35 @@ void RegisterActivityScreens() {
         driver.Run(kToastsPlayOut);
         ui.dailyCheckinPop->Show();
     });
-    // Three letters waiting.
-    screen("email", [](UIGame& ui, engine::testing::Driver&) {
+    // Three letters waiting at the second level, where the mail opens.
+    screen("email", [](UIGame& ui, engine::testing::Driver& driver) {
+        ReachLevel(driver, 2);
         const std::vector<std::optional<ServerGiftItem>> gifts = {
             ServerGiftItem{"gift_coin_small", 1}, ServerGiftItem{"gift_vip_token", 2},
             ServerGiftItem{"gift_craft_tool", 1}};
         Game::Instance()->CachePlatformGifts(&gifts);
         ui.emailPanel->Show();
     });
-    // The second of three stages, reached and ready to claim.
-    screen("inviter", [](UIGame& ui, engine::testing::Driver&) {
+    // Three friends come: the first stage claimed, the second reached and ready to claim.
+    screen("inviter", [](UIGame& ui, engine::testing::Driver& driver) {
         if (auto* save = SaveManager::Instance(); save && save->Data()) {
-            save->Data()->platform->inviter_reward_stage = 4;
-            save->Data()->activity->inviter->claim_stage = 1;
+            // The count the back end reports.
+            save->Data()->platform->inviter_reward_stage = 3;
         }
+        ActivityManager::Instance()->TryClaimInviterReward();
+        driver.Run(kToastsPlayOut);
         ui.inviterPop->Show();
     });
-    screen("email_empty", [](UIGame& ui, engine::testing::Driver&) { ui.emailPanel->Show(); });
-    // Ten players on each board and the player's own row below them.
-    screen("leaderboard", [](UIGame& ui, engine::testing::Driver& driver) {
+    screen("email_empty", [](UIGame& ui, engine::testing::Driver& driver) {
+        ReachLevel(driver, 2);
+        ui.emailPanel->Show();
+    });
+    // Ten players on each board and the player's own row below them, at the end of a first run.
+    lateScreen("leaderboard", [](UIGame& ui, engine::testing::Driver& driver) {
         FillBoards(driver);
         ui.leaderboardPop->Show();
     });
-    screen("leaderboard_time", [](UIGame& ui, engine::testing::Driver& driver) {
+    lateScreen("leaderboard_time", [](UIGame& ui, engine::testing::Driver& driver) {
         FillBoards(driver);
         ui.leaderboardPop->Show();
         ui.leaderboardPop->OnClickTab(RankingType::BestClearTime);

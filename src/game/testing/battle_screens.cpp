@@ -16,6 +16,7 @@
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
+#include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -38,6 +39,9 @@ UIGame* BootGame(engine::testing::Driver& driver) {
     auto* manager = UIManager::Instance();
     return game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
 }
+
+// Taps enough for any fight that the hero can win within the boss's time.
+constexpr int kWholeFight = 40;
 
 }  // namespace
 
@@ -73,50 +77,41 @@ void RegisterBattleScreens() {
     });
     screen("battle_boss_fight", [](UIGame&, engine::testing::Driver& driver) {
         BattleManager::Instance()->StartBossChallenge();
-        driver.Run(4.0);
+        FightBoss(driver, 4);
     });
     screen("battle_boss_escape", [](UIGame& ui, engine::testing::Driver& driver) {
         BattleManager::Instance()->StartBossChallenge();
-        driver.Run(1.0);
+        FightBoss(driver, 2);
         ui.bossEscapePop->Show();
         driver.Run(0.5);
     });
+    // A few taps, then the clock runs out: the only way a challenge is lost.
     screen("battle_boss_fail", [](UIGame&, engine::testing::Driver& driver) {
         auto* battle = BattleManager::Instance();
         battle->StartBossChallenge();
-        driver.Run(1.0);
-        battle->OnBossFailed(false);
-        driver.Run(1.0);
+        FightBoss(driver, 3);
+        driver.Run(battle->BossTimeRemaining() + 1.0);
     });
     screen("battle_boss_win", [](UIGame&, engine::testing::Driver& driver) {
-        auto* battle = BattleManager::Instance();
-        battle->StartBossChallenge();
+        BattleManager::Instance()->StartBossChallenge();
+        FightBoss(driver, kWholeFight);
         driver.Run(1.0);
-        battle->Boss().CurrentHP = 0.5;
-        battle->PlayerAttack();
-        driver.Run(2.0);
     });
     screen("battle_boss_next", [](UIGame& ui, engine::testing::Driver& driver) {
-        auto* battle = BattleManager::Instance();
-        battle->StartBossChallenge();
+        BattleManager::Instance()->StartBossChallenge();
+        FightBoss(driver, kWholeFight);
         driver.Run(1.0);
-        battle->Boss().CurrentHP = 0.5;
-        battle->PlayerAttack();
-        driver.Run(2.0);
         ui.bossResultPop->OnClickWinContinue();
         driver.Run(0.5);
     });
     screen("battle_speed_pop", [](UIGame& ui, engine::testing::Driver& driver) {
-        BattleManager::Instance()->DebugSetLevel(3);
-        // The quest toast of the level jump plays out before the pop-up opens.
-        driver.Run(2.5);
+        ReachLevel(driver, 3);
         ui.battleExpPop->Show();
         driver.Run(0.5);
     });
     screen("battle_speed_buff", [](UIGame&, engine::testing::Driver& driver) {
-        auto* battle = BattleManager::Instance();
-        battle->DebugSetLevel(3);
-        battle->MaxAttackSpeedBuff();
+        ReachLevel(driver, 3);
+        BattleManager::Instance()->MaxAttackSpeedBuff();
         driver.Run(12.0);
     });
 }

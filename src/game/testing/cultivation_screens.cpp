@@ -1,12 +1,12 @@
 #include "game/testing/cultivation_screens.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/combat/battle/battle_manager.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
 #include "game/platform/platform_editor_adapter.h"
@@ -15,6 +15,7 @@
 #include "game/progression/cultivation/view/cultivation_main_view.h"
 #include "game/progression/cultivation/view/cultivation_overview_board.h"
 #include "game/progression/guide/guide_manager.h"
+#include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -32,9 +33,19 @@ CultivationMainView* Screen() {
                : nullptr;
 }
 
-// A hero at battle level `level` who has gathered some qi, with the screen opened by a tap on
-// its entrance.
-bool OpenCultivation(engine::testing::Driver& driver, Language lang, int level, double exp) {
+// The qi of the current step's own gains, one a gain interval, until it holds `share` of what the
+// breakthrough needs (1: the breakthrough just ready).
+void Gather(CultivationManager& cultivation, double share) {
+    const CVStep* step = cultivation.GetCurrentStepData();
+    const double gain = step ? std::floor(step->expPerGain) : 0;
+    while (gain > 0 && cultivation.GetAccumulatedExp() < share * step->expNeed) {
+        cultivation.AddExp(gain);
+    }
+}
+
+// A hero who has come to battle level `level` and gathered `share` of the next breakthrough's
+// qi, with the screen opened by a tap on its entrance.
+bool OpenCultivation(engine::testing::Driver& driver, Language lang, int level, double share) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
     driver.Run(3.0);
@@ -42,15 +53,16 @@ bool OpenCultivation(engine::testing::Driver& driver, Language lang, int level, 
     if (auto* guide = GuideManager::Instance()) {
         guide->CompleteAllGuides();
     }
-    auto* battle = BattleManager::Instance();
     auto* cultivation = CultivationManager::Instance();
-    if (game.CurrentGameState() != GameState::Playing || !battle || !cultivation) {
+    if (game.CurrentGameState() != GameState::Playing || !cultivation) {
         return false;
     }
     UseScreenLanguage(lang);
-    battle->DebugSetLevel(level);
-    cultivation->SetAccumulatedExp(exp);
-    driver.Run(3.0);  // the toasts of the quests that the level completes go by first
+    if (!ReachLevel(driver, level)) {
+        return false;
+    }
+    Gather(*cultivation, share);
+    driver.Run(1.0);
     if (!driver.Tap("btnCultivation")) {
         return false;
     }
@@ -69,10 +81,10 @@ void RegisterCultivationScreens() {
          {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
         const Language language = lang;
         Register(std::string("cultivation") + suffix, [language](engine::testing::Driver& d) {
-            return OpenCultivation(d, language, 4, 60);
+            return OpenCultivation(d, language, 4, 0.6);
         });
         Register(std::string("cultivation_board") + suffix, [language](engine::testing::Driver& d) {
-            if (!OpenCultivation(d, language, 9, 60)) {
+            if (!OpenCultivation(d, language, 9, 0.6)) {
                 return false;
             }
             CultivationManager::Instance()->ExecuteMilestoneUnlock(1, true);
@@ -85,14 +97,14 @@ void RegisterCultivationScreens() {
         });
     }
     Register("cultivation_confirm", [](engine::testing::Driver& d) {
-        if (!OpenCultivation(d, Language::ZhCN, 4, 150) || !d.Tap("btnUpgrade")) {
+        if (!OpenCultivation(d, Language::ZhCN, 4, 1) || !d.Tap("btnUpgrade")) {
             return false;
         }
         d.Run(0.4);
         return true;
     });
     Register("cultivation_strike", [](engine::testing::Driver& d) {
-        if (!OpenCultivation(d, Language::ZhCN, 4, 150)) {
+        if (!OpenCultivation(d, Language::ZhCN, 4, 1)) {
             return false;
         }
         Screen()->StartUpgradeWorkflow();
@@ -100,7 +112,7 @@ void RegisterCultivationScreens() {
         return true;
     });
     Register("cultivation_banner", [](engine::testing::Driver& d) {
-        if (!OpenCultivation(d, Language::ZhCN, 4, 150)) {
+        if (!OpenCultivation(d, Language::ZhCN, 4, 1)) {
             return false;
         }
         CultivationManager::Instance()->ConfirmUpgrade();
@@ -108,7 +120,7 @@ void RegisterCultivationScreens() {
         return true;
     });
     Register("cultivation_help", [](engine::testing::Driver& d) {
-        if (!OpenCultivation(d, Language::ZhCN, 4, 60) || !d.Tap("btnInfo")) {
+        if (!OpenCultivation(d, Language::ZhCN, 4, 0.6) || !d.Tap("btnInfo")) {
             return false;
         }
         d.Run(0.3);

@@ -25,7 +25,6 @@
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "game/combat/battle/battle_manager.h"
-#include "game/combat/level/level_manager.h"
 #include "game/combat/stage/battle_scene.h"
 #include "game/combat/stage/loot.h"
 #include "game/core/game.h"
@@ -149,7 +148,7 @@ bool ShowSaveConflict(engine::testing::Driver& driver, Language lang, bool overL
     cloud->Init();
     GameSave other;
     other.last_save_time = NetworkManager::ServerTime() - 3 * base::kTicksPerHour;
-    other.level->current_level = 27;
+    other.level->current_level = 18;
     other.ng->ng_count = 3;
     other.wallet->currencies = std::vector<CurrencySave>{{1, std::string("1284500")}};
     CloudSavePullRsp rsp;
@@ -326,20 +325,22 @@ void RegisterGameScreens() {
     engine::testing::RegisterScreen("stage_spells", [](engine::testing::Driver& driver) {
         return StageWithWeapon(driver, ItemSubType::Artifact);
     });
-    // The level's boss on the stage during its challenge.
+    // The level's boss on the stage a few taps into its challenge.
     engine::testing::RegisterScreen("stage_boss", [](engine::testing::Driver& driver) {
         PlatformSDK::SetBuild(EditorPlatformBuild());
         Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
         driver.Run(2.5);
         auto* battle = BattleManager::Instance();
-        if (!battle) {
+        if (!battle || !GuideManager::Instance()) {
             return false;
         }
+        GuideManager::Instance()->CompleteAllGuides();
         battle->StartBossChallenge();
-        driver.Run(1.0);
+        FightBoss(driver, 3);
         return game.CurrentGameState() == GameState::Playing;
     });
-    // A boss of each stretch of the campaign, on its own landscape, during its challenge.
+    // A boss of each stretch of the campaign, on its own landscape, a few taps into its challenge,
+    // fought by a hero who has come that far.
     for (const int level : {4, 9, 16, 21, 24}) {
         engine::testing::RegisterScreen(fmt::format("stage_boss_level_{:02d}", level),
                                         [level](engine::testing::Driver& driver) {
@@ -348,14 +349,15 @@ void RegisterGameScreens() {
                                                                         {.skipCloud = true});
                                             driver.Run(2.5);
                                             auto* battle = BattleManager::Instance();
-                                            auto* levels = LevelManager::Instance();
-                                            if (!battle || !levels || !GuideManager::Instance()) {
+                                            if (!battle || !GuideManager::Instance()) {
                                                 return false;
                                             }
                                             GuideManager::Instance()->CompleteAllGuides();
-                                            levels->SetLevel(level);
+                                            if (!ReachLevel(driver, level)) {
+                                                return false;
+                                            }
                                             battle->StartBossChallenge();
-                                            driver.Run(1.0);
+                                            FightBoss(driver, 3);
                                             return game.CurrentGameState() == GameState::Playing;
                                         });
     }

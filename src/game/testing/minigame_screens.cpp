@@ -10,7 +10,6 @@
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "engine/ui/controls.h"
-#include "game/combat/level/level_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
@@ -26,6 +25,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/save/save_manager.h"
+#include "game/testing/late_game.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_toggle.h"
 #include "game/ui/main/ui_game.h"
@@ -101,7 +101,7 @@ bool Bullets(engine::testing::Driver& driver) {
     return true;
 }
 
-// The whole game at level 2, past the new-player guide.
+// The whole game at level 2, where the mini games open, past the new-player guide.
 UIGame* BootGame(engine::testing::Driver& driver) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
@@ -112,12 +112,7 @@ UIGame* BootGame(engine::testing::Driver& driver) {
     auto* manager = UIManager::Instance();
     UIGame* ui =
         game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
-    if (ui) {
-        LevelManager::Instance()->SetLevel(2);
-        ui->HandleLevelHooks(false);
-        driver.Run(0.3);
-    }
-    return ui;
+    return ui && ReachLevel(driver, 2) ? ui : nullptr;
 }
 
 GestureParryRuntime* Parry() {
@@ -195,14 +190,20 @@ bool Result(engine::testing::Driver& driver) {
         return false;
     }
     GestureParryRuntime* runtime = Parry();
-    TableManager::Instance()->table_minigames.configGP->gameTime = 3;
+    auto& config = *TableManager::Instance()->table_minigames.configGP;
     runtime->View()->board->introductionRoot->SetActive(false);
+    // A quiet field: nothing reaches the hero while the play runs its whole time.
+    config.colliderRadius = 0;
     runtime->StartGame();
+    driver.Run(static_cast<double>(config.gameTime) - 1.0);
+    // What the play's parries scored by then; the board's score follows it.
     runtime->Score = 8460;
     runtime->TotalParries = 52;
     runtime->TotalPerfects = 17;
-    TableManager::Instance()->table_minigames.configGP->combo->MaxCombo = 14;
-    driver.Run(4.8);
+    config.combo->MaxCombo = 14;
+    EvtArg_MiniGame_ScoreChange score{MiniGameID::GestureParry, runtime->Score, 200, 1.5f};
+    EventManager::TriggerEvent(GameEvent::MiniGame_OnScoreChange, &score);
+    driver.Run(2.8);
     return true;
 }
 

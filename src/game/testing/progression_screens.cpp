@@ -16,6 +16,7 @@
 #include "game/progression/guide/guide_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
+#include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -24,6 +25,9 @@
 namespace Tolvo {
 
 namespace {
+
+// The quests claimed at most after the ninth boss before the club opens.
+constexpr int kQuestsToClub = 8;
 
 UIGame* BootGame(engine::testing::Driver& driver, Language language) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
@@ -41,14 +45,25 @@ UIGame* BootGame(engine::testing::Driver& driver, Language language) {
     return manager->GameUI();
 }
 
-// A town part-way through the line: the tavern working, the exchange open, the club ready.
+// A town part-way through the line: the tavern working, the exchange open, and the club ready at
+// the quest that asks to open it, after the ninth boss.
 bool ShowTown(UIGame& ui, engine::testing::Driver& driver) {
     auto* quests = QuestManager::Instance();
     auto* buildings = SimulationManager::Instance();
-    if (!quests || !buildings || !ui.simulation) {
+    if (!quests || !buildings || !ui.simulation || !ReachLevel(driver, 9) || !WinBoss(driver)) {
         return false;
     }
-    quests->DebugSetQuest(24);
+    // On to the quest after the one that opens the club.
+    for (int i = 0; i < kQuestsToClub; ++i) {
+        const QuestConfig* quest = quests->CurrentQuest();
+        const bool opensOne = quest && quest->functionUnlock.enable;
+        CompleteQuest(driver);
+        if (opensOne) {
+            break;
+        }
+    }
+    driver.Run(3.0);  // the claims' toasts go by first
+    // The tavern was built past what the quests asked.
     buildings->DebugSetBuildingLevel(1, 12);
     buildings->DebugSetBuildingLevel(2, 3);
     WalletManager::Instance()->SetBalance(CurrencyID::Coin, base::BigDouble(5000));
@@ -74,9 +89,11 @@ void RegisterProgressionScreens() {
                                             });
         }
     };
+    // The first boss beaten: its quest waits to be claimed.
     screen("quest_detail", [](UIGame& ui, engine::testing::Driver& driver) {
-        QuestManager::Instance()->DebugSetQuest(3);
-        QuestManager::Instance()->DebugCompleteCurrentQuest();
+        if (!ReachLevel(driver, 1) || !WinBoss(driver)) {
+            return false;
+        }
         driver.Run(3.0);  // the completion's toast goes by first
         if (!driver.Tap("btnQuestDetail")) {
             return false;
@@ -84,9 +101,13 @@ void RegisterProgressionScreens() {
         driver.Run(0.5);
         return ui.questDetailPop->GetNode().ActiveSelf();
     });
+    // The quest after the third boss's that opens the tavern.
     screen("quest_function", [](UIGame& ui, engine::testing::Driver& driver) {
-        QuestManager::Instance()->DebugSetQuest(11);
-        driver.Run(0.2);
+        if (!ReachLevel(driver, 4)) {
+            return false;
+        }
+        CompleteQuest(driver);
+        driver.Run(2.5);  // the claim's toast goes by first
         ui.questDetailPop->Show();
         driver.Run(0.5);
         return true;

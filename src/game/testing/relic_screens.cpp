@@ -5,20 +5,14 @@
 
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/combat/level/level_manager.h"
-#include "game/combat/level/level_table.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/economy/wallet/wallet_manager.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
 #include "game/progression/rebirth/ng_record_view.h"
 #include "game/progression/rebirth/rebirth_confirm_panel.h"
 #include "game/progression/rebirth/rebirth_cut_scene_view.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/relic/view/relic_item_view.h"
 #include "game/progression/relic/view/relic_view.h"
+#include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -36,23 +30,14 @@ UIGame* MainScreen() {
 
 // A first run whose last boss has just fallen: the relic button open and one relic free.
 bool ClearedFirstRun(engine::testing::Driver& driver, Language language) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    // A player past the new-player guide: its hand and tips stay off the screen.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
-    auto* levels = LevelManager::Instance();
-    if (game.CurrentGameState() != GameState::Playing || !levels || !MainScreen()) {
+    if (!StartLateGame(driver) || !MainScreen()) {
         return false;
     }
     UseScreenLanguage(language);
-    levels->SetLevel(levels->Table()->maxLevel);
-    levels->AdvanceLevel();
-    MainScreen()->HandleLevelHooks(false);
+    // The game changes language through a restart; here the screen below is redrawn instead.
+    MainScreen()->RefreshData();
     driver.Run(0.1);
-    return levels->HasClearedMaxLevel();
+    return true;
 }
 
 // A later run with some relics owned and tokens to spend.

@@ -15,6 +15,7 @@
 #include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/progression/talent/view/talent_view.h"
+#include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -24,32 +25,30 @@ namespace Tolvo {
 
 namespace {
 
-// The running game of a player in the second life, in one of the two languages.
+// The running game of a player just reborn into the second life, in one of the two languages.
 UIGame* RebornGame(engine::testing::Driver& driver, Language lang) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    // A player past the new-player guide: its hand and tips stay off the screen.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
-    auto* levels = LevelManager::Instance();
-    auto* ui = UIManager::Instance();
-    if (game.CurrentGameState() != GameState::Playing || !levels || !ui || !ui->GameUI()) {
+    auto* ui = StartSecondRun(driver) ? UIManager::Instance() : nullptr;
+    if (!ui || !ui->GameUI()) {
         return nullptr;
     }
     UseScreenLanguage(lang);
-    levels->DebugSetNGCount(2);
+    ui->GameUI()->RefreshData();
     return ui->GameUI();
 }
 
 bool ShowChoice(engine::testing::Driver& driver, Language lang, int redraws) {
     UIGame* ui = RebornGame(driver, lang);
     auto* talents = TalentManager::Instance();
-    if (!ui || !ui->talentPop || !talents || !talents->TryBeginBackfillSelection()) {
+    if (!ui || !ui->talentPop || !talents) {
         return false;
     }
-    ui->talentPop->Show();
+    // The rebirth opens the choice itself; a pop-up closed before choosing opens it again.
+    if (!ui->talentPop->GetNode().ActiveSelf()) {
+        if (!talents->TryBeginBackfillSelection()) {
+            return false;
+        }
+        ui->talentPop->Show();
+    }
     for (int i = 0; i < redraws; ++i) {
         ui->talentPop->OnClickRoll();
     }
@@ -57,16 +56,28 @@ bool ShowChoice(engine::testing::Driver& driver, Language lang, int redraws) {
     return ui->talentPop->GetNode().ActiveSelf();
 }
 
-// A talent chosen: the first one offered.
+// A talent chosen: the one the pop-up offers first.
 UIGame* WithTalent(engine::testing::Driver& driver, Language lang) {
     UIGame* ui = RebornGame(driver, lang);
     auto* talents = TalentManager::Instance();
-    if (!ui || !talents || !talents->TryBeginBackfillSelection() ||
-        !talents->TryEnsureInitialRoll()) {
+    if (!ui || !talents) {
         return nullptr;
     }
-    talents->TrySelectTalent(talents->PendingCandidates()[0].id);
-    driver.Run(0.2);
+    // The rebirth has rolled the choice already when its pop-up opened.
+    talents->TryBeginBackfillSelection();
+    if (!talents->HasRolledCandidates()) {
+        talents->TryEnsureInitialRoll();
+    }
+    if (talents->PendingCandidates().empty()) {
+        return nullptr;
+    }
+    // Chosen on the pop-up the rebirth opened, by its confirm button.
+    if (ui->talentPop && ui->talentPop->GetNode().ActiveSelf()) {
+        ui->talentPop->OnClickConfirm();
+    } else {
+        talents->TrySelectTalent(talents->PendingCandidates()[0].id);
+    }
+    driver.Run(3.0);  // the choice's toasts go by first
     return ui;
 }
 

@@ -6,7 +6,6 @@
 
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/combat/level/level_manager.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
 #include "game/economy/shop/shop_manager.h"
@@ -21,6 +20,7 @@
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
+#include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -29,6 +29,9 @@
 namespace Tolvo {
 
 namespace {
+
+// What the minions of the first two levels paid besides the bosses and the quests.
+constexpr double kMinionCoin = 600;
 
 UIGame* MainScreen() {
     return UIManager::Instance() ? UIManager::Instance()->GameUI() : nullptr;
@@ -74,14 +77,15 @@ bool ShowTreasures(engine::testing::Driver& driver, Language lang) {
         return false;
     }
     UseScreenLanguage(lang);
-    // The entrance sits in the left row, which opens at the second level.
-    if (auto* levels = LevelManager::Instance(); levels && levels->CurrentLevel() < 2) {
-        levels->SetLevel(2);
-        if (UIGame* ui = MainScreen()) {
-            ui->HandleLevelHooks(false);
-        }
+    // The entrance sits in the left row, which opens at the second level; the appraisals are paid
+    // with the coin of the minions fought on the way.
+    if (!ReachLevel(driver, 2)) {
+        return false;
     }
-    wallet->AddCurrency(CurrencyID::Coin, 1e6, "", true);
+    if (UIGame* ui = MainScreen()) {
+        ui->HandleLevelHooks(false);
+    }
+    wallet->AddCurrency(CurrencyID::Coin, kMinionCoin, "", true);
     for (int i = 0; i < 3; ++i) {
         ResourceEntry stone(ResourceType::Treasure, 1, 1);
         treasures->CollectionTreasureRaw(stone);
