@@ -267,6 +267,8 @@ ComposedItem::Frame ParticleSystemItem::Compose(qreal devicePixelRatio) {
         painter.setOpacity(color.alphaF());
         painter.drawImage(QRectF(-size / 2, -size / 2, size, size), TintedSprite(color, side));
     }
+    // Ended first: an image still being painted is copied whole when handed on.
+    painter.end();
     return {image, frame};
 }
 

@@ -64,6 +64,8 @@ ComposedItem::Frame PolylineItem::Compose(qreal dpr) {
     } else {
         painter.drawPolyline(mPoints);
     }
+    // Ended first: an image still being painted is copied whole when handed on.
+    painter.end();
     return {image, frame};
 }
 
