@@ -215,6 +215,24 @@ const QImage& ParticleSystemItem::TintedSprite(const QColor& color, int side) {
     return *mTinted.insert(key, tinted);
 }
 
+QRectF ParticleSystemItem::PixelFrame(const QRectF& bounds, qreal dpr) const {
+    // Where the item's origin lands on the window, when the item is only moved there: the
+    // frame then starts on a whole window pixel, so the picture is copied, not resampled.
+    QPointF offset;
+    const QPointF origin = mapToScene(QPointF(0, 0));
+    if (mapToScene(QPointF(1, 1)) - origin == QPointF(1, 1)) {
+        offset = origin;
+    }
+    const auto snap = [dpr](qreal v, qreal at, auto round) {
+        return round((v + at) * dpr) / dpr - at;
+    };
+    const qreal left = snap(bounds.left(), offset.x(), [](qreal v) { return std::floor(v); });
+    const qreal top = snap(bounds.top(), offset.y(), [](qreal v) { return std::floor(v); });
+    const qreal right = snap(bounds.right(), offset.x(), [](qreal v) { return std::ceil(v); });
+    const qreal bottom = snap(bounds.bottom(), offset.y(), [](qreal v) { return std::ceil(v); });
+    return {left, top, right - left, bottom - top};
+}
+
 ComposedItem::Frame ParticleSystemItem::Compose(qreal devicePixelRatio) {
     // Soft particles gain nothing from device resolution, and a wide burst stays cheap.
     const qreal dpr = std::min(devicePixelRatio, kMaxScale);
@@ -233,9 +251,7 @@ ComposedItem::Frame ParticleSystemItem::Compose(qreal devicePixelRatio) {
     if (bounds.isEmpty()) {
         return {};
     }
-    const QRectF frame(std::floor(bounds.left()), std::floor(bounds.top()),
-                       std::ceil(bounds.right()) - std::floor(bounds.left()),
-                       std::ceil(bounds.bottom()) - std::floor(bounds.top()));
+    const QRectF frame = PixelFrame(bounds, dpr);
     QImage image(std::max(1, qRound(frame.width() * dpr)),
                  std::max(1, qRound(frame.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -141,6 +141,8 @@ private:
         }
     }
     const QImage& TintedSprite(const QColor& color, int side);
+    // The whole-pixel rectangle, in item units, that holds `bounds`.
+    QRectF PixelFrame(const QRectF& bounds, qreal dpr) const;
 
     ParticleSimulation mSimulation;
     QString mSource;

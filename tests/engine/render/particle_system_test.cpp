@@ -99,6 +99,37 @@ TEST_F(ParticleSystemTest, DrawsTintedParticlesUntilTheyDie) {
     EXPECT_EQ(Grab().pixel(50, 50), 0xffffffffu) << "cleared particles vanish at once";
 }
 
+TEST_F(ParticleSystemTest, AtAFractionalPlaceTheParticleStaysCentredOnTheEmitter) {
+    // The drawn frame is snapped to whole window pixels; the particle must not move with it.
+    ParticleSystemItem* item = AddSystem(mWindow->contentItem(), 1);
+    item->setPosition({50.5, 40.5});
+    ParticleSystem system(item);
+    system.Play();
+    system.Simulate(0.1);
+    const QImage frame = Grab();
+    const auto reddest = [&](int x, int y) {
+        return qRed(frame.pixel(x, y)) - qGreen(frame.pixel(x, y));
+    };
+    int left = 100;
+    int right = -1;
+    int top = 100;
+    int bottom = -1;
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x) {
+            if (reddest(x, y) > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right, left) << "the particle is drawn";
+    EXPECT_NEAR((left + right + 1) / 2.0, 50.5, 1.0);
+    EXPECT_NEAR((top + bottom + 1) / 2.0, 40.5, 1.0);
+    EXPECT_NEAR(right - left, bottom - top, 1) << "neither side is cut off";
+}
+
 TEST_F(ParticleSystemTest, HandleOfAGoneSystemDoesNothing) {
     auto* item = AddSystem(mWindow->contentItem(), 1);
     ParticleSystem system(item);
