@@ -13,10 +13,11 @@ Item {
     height: 1500
 
     // ---- The play field ----------------------------------------------------------------
+    // It spans the stage it is moved onto, however wide the window; the duellist keeps its middle.
     Item {
         id: sceneRoot
-        width: 700
-        height: 1500
+        width: parent ? parent.width : 700
+        height: parent ? parent.height : 1500
         Sprite {
             id: sceneBackground
             anchors.fill: parent
@@ -31,34 +32,34 @@ Item {
             }
         }
         Sprite {
-            x: -60; y: 360; width: 820; height: 560
+            x: -60; y: 360; width: parent.width + 120; height: 560
             aspect: Sprite.Stretch
             opacity: 0.55
             source: "qrc:/art/battle/bamboo_far.svg"
         }
         Sprite {
-            x: -40; y: 980; width: 780; height: 520
+            x: -40; y: 980; width: parent.width + 80; height: 520
             aspect: Sprite.Stretch
             source: "qrc:/art/battle/bamboo_ground.svg"
         }
         Sprite {
             id: guardRing
-            x: 350 - 200; y: 900 - 200; width: 400; height: 400
+            x: parent.width / 2 - 200; y: 900 - 200; width: 400; height: 400
             source: "qrc:/art/minigame/duel_ring.svg"
         }
         Sprite {
             id: duellist
-            x: 350 - 120; y: 900 - 190; width: 240; height: 300
+            x: parent.width / 2 - 120; y: 900 - 190; width: 240; height: 300
             aspect: Sprite.Fit
             source: "qrc:/art/skin/default_figure.svg"
         }
         // The player: bullets fly at this point, hits and perfect parries measure from it.
         Item {
             id: spawnOrigin
-            x: 350 - 55; y: 900 - 55; width: 110; height: 110
+            x: parent.width / 2 - 55; y: 900 - 55; width: 110; height: 110
         }
         Sprite {
-            x: -40; y: 1250; width: 780; height: 300
+            x: -40; y: 1250; width: parent.width + 80; height: 300
             aspect: Sprite.Stretch
             opacity: 0.9
             source: "qrc:/art/battle/bamboo_foreground.svg"
@@ -111,7 +112,7 @@ Item {
             }
             Text {
                 property string textKey: "gp_score_label"
-                x: 44; y: 134
+                x: 44; y: 140
                 text: "剑意"
                 color: Theme.inkSoft
                 font.family: Theme.fontFamily
@@ -119,7 +120,7 @@ Item {
             }
             Text {
                 id: scoreText
-                x: 110; y: 122
+                x: 110; y: 128
                 width: 260
                 text: "0"
                 color: Theme.ink
@@ -181,7 +182,8 @@ Item {
 
             Item {
                 id: scorePopRoot
-                x: 150; y: 640; width: 400; height: 60
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 640; width: 400; height: 60
                 Component {
                     id: scorePopTemplate
                     GpScorePop {}

@@ -53,7 +53,7 @@ protected:
 
     // A new scene on the same folder, `later` seconds after the current clock.
     void Start(double later = 0) {
-        engine::testing::DriverOptions options{.dataDir = folder.Path()};
+        engine::testing::DriverOptions options{.dataDir = folder.Path(), .windowSize = windowSize};
         if (driver) {
             options.start =
                 driver->Clock().UtcNow() + static_cast<base::Ticks>(later * base::kTicksPerSecond);
@@ -99,6 +99,7 @@ protected:
     }
 
     testsupport::TempDir folder;
+    base::Vec2 windowSize{0, 0};  // the design size when zero; set before SetUp
     std::unique_ptr<engine::testing::Driver> driver;
     Tolvo::Game* game = nullptr;
     Tolvo::UIGame* ui = nullptr;

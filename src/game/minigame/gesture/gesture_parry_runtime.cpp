@@ -25,6 +25,7 @@
 #include "game/minigame/mini_game_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
+#include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/localization/text_localization_adapter.h"
 
@@ -221,6 +222,9 @@ void GestureParryRuntime::CreateView(const std::string& templateName,
     }
     // The template's own name, without the folder: a '/' in a node's name would read as a path.
     copy->SetName(templateName.substr(templateName.rfind('/') + 1));
+    if (parent) {
+        FitToHost(*copy, *parent);
+    }
     LocalizationSystem::TextLocalizationAdapter::AttachAll(*copy);
     auto& view = copy->AddComponent<GestureParryVeiw>();
     if (!view.Bound()) {

@@ -1,0 +1,169 @@
+// The duel's screen at a phone's 700x1500 and in a 3:4 window: the introduction, the head-up
+// display with its labels, the revive query and the result lie on the canvas, clear of each other,
+// their dimming layers cover the whole canvas, the duellist stands in its middle, and real taps on
+// the buttons start, decline, finish and quit the duel.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "game/minigame/minigame_fixture.h"
+#include "game/ui/framework/ui_button.h"
+
+namespace {
+
+using namespace Tolvo;
+using minigametest::MiniGameTest;
+
+engine::Rect SceneRect(const engine::Node& node) {
+    const engine::Rect local = node.LocalRect();
+    const base::Vec2 a = node.LocalToScene({local.xMin, local.yMin});
+    const base::Vec2 b = node.LocalToScene({local.xMax(), local.yMax()});
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
+}
+
+using Named = std::pair<std::string, const engine::Node*>;
+
+Named Of(std::string name, const engine::Component* control) {
+    return {std::move(name), control ? &control->GetNode() : nullptr};
+}
+
+class ParryScreenSizes : public MiniGameTest, public testing::WithParamInterface<base::Vec2> {
+protected:
+    ParryScreenSizes() { windowSize = GetParam(); }
+
+    base::Vec2 Canvas() { return driver->GetScene().DesignSize(); }
+
+    // Each node shows, lies on the canvas and overlaps none of the others.
+    void ExpectLaidOut(const std::vector<Named>& nodes) {
+        driver->GetScene().Layout();
+        const base::Vec2 canvas = Canvas();
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            SCOPED_TRACE(nodes[i].first);
+            ASSERT_NE(nodes[i].second, nullptr);
+            EXPECT_TRUE(Shown(nodes[i].second));
+            const engine::Rect r = SceneRect(*nodes[i].second);
+            EXPECT_GT(r.width, 0.f);
+            EXPECT_GE(r.xMin, 0.f);
+            EXPECT_GE(r.yMin, 0.f);
+            EXPECT_LE(r.xMax(), canvas.x);
+            EXPECT_LE(r.yMax(), canvas.y);
+            for (std::size_t j = i + 1; j < nodes.size(); ++j) {
+                EXPECT_FALSE(Overlap(r, SceneRect(*nodes[j].second)))
+                    << "overlaps " << nodes[j].first;
+            }
+        }
+    }
+    static void ExpectTouchSized(const UIButton* button) {
+        ASSERT_NE(button, nullptr);
+        const engine::Rect r = SceneRect(button->GetNode());
+        EXPECT_GE(std::min(r.width, r.height), 72.f) << button->GetNode().Name();
+    }
+    // A layer that dims the duel leaves no strip of it bright.
+    void ExpectCoversCanvas(const engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        driver->GetScene().Layout();
+        const engine::Rect r = SceneRect(*node);
+        SCOPED_TRACE(node->Name());
+        EXPECT_LE(r.xMin, 0.f);
+        EXPECT_LE(r.yMin, 0.f);
+        EXPECT_GE(r.xMax(), Canvas().x);
+        EXPECT_GE(r.yMax(), Canvas().y);
+    }
+};
+
+TEST_P(ParryScreenSizes, EveryControlLiesOnTheCanvasClearOfTheOthersAndAnswersARealTap) {
+    EnterByTaps();
+    GesturePlayBoard& board = Board();
+    ExpectCoversCanvas(View()->uiRoot);
+    ExpectCoversCanvas(board.introductionRoot);
+    ExpectLaidOut({{"introPanel", board.introPanel}});
+    ExpectLaidOut({Of("btnStart", board.btnStart), Of("btnQuit", board.btnQuit)});
+    ExpectTouchSized(board.btnStart);
+    ExpectTouchSized(board.btnQuit);
+    // The duellist stands where the bullets fly, in the middle of the field.
+    EXPECT_NEAR(View()->spawnOrigin->WorldPosition().x, Canvas().x / 2, 1.f);
+
+    Config().gameTime = 3;
+    StartByTap();
+    // The head-up display with all three labels up.
+    EvtArg_GP_Combo combo{12, true};
+    EventManager::TriggerEvent(GameEvent::GP_OnCombo, &combo);
+    EventManager::TriggerEvent(GameEvent::GP_OnPerfectParry);
+    EventManager::TriggerEvent(GameEvent::GP_OnMultiParry, EventArg::Int(3));
+    driver->Run(0.3);
+    std::vector<Named> hud = {
+        Of("scoreText", board.scoreText),       Of("countDownTime", board.countDownTime),
+        Of("btnQuitGame", board.btnQuitGame),   Of("combo", board.combo),
+        Of("prefectParry", board.prefectParry), Of("multiParry", board.multiParry)};
+    ASSERT_EQ(board.mHps.size(), 5u);
+    for (std::size_t i = 0; i < board.mHps.size(); ++i) {
+        hud.push_back(Of("heart " + std::to_string(i), board.mHps[i]));
+    }
+    ExpectLaidOut(hud);
+    ExpectTouchSized(board.btnQuitGame);
+    for (const GestureInfoPop* label : {board.combo, board.prefectParry, board.multiParry}) {
+        ASSERT_NE(label->info, nullptr);
+        EXPECT_FALSE(label->info->ShownText().empty());
+        const engine::Rect text = SceneRect(label->info->GetNode());
+        const engine::Rect box = SceneRect(label->GetNode());
+        EXPECT_GE(text.xMin, box.xMin) << label->info->ShownText();
+        EXPECT_LE(text.xMax(), box.xMax()) << label->info->ShownText();
+    }
+
+    // The revive query, declined by a tap.
+    EventManager::TriggerEvent(GameEvent::GP_OnRevive);
+    driver->Run(0.6);
+    ExpectCoversCanvas(board.revivePopRoot);
+    ExpectLaidOut({Of("reviveQueryMsg", board.reviveQueryMsg),
+                   Of("btnReviveConfirm", board.btnReviveConfirm),
+                   Of("btnReviveContinue", board.btnReviveContinue)});
+    ExpectTouchSized(board.btnReviveConfirm);
+    ExpectTouchSized(board.btnReviveContinue);
+    ASSERT_TRUE(Tap(*board.btnReviveContinue));
+    driver->Step();
+    EXPECT_FALSE(Shown(board.revivePopRoot));
+
+    // The result when the incense burns out, left by a tap.
+    driver->Run(4.5);
+    GestureParryResult& result = *board.resultPanel;
+    ASSERT_TRUE(Shown(result.root));
+    ExpectCoversCanvas(result.bg);
+    ExpectLaidOut({Of("playTime", result.playTime), Of("parrys", result.parrys),
+                   Of("perfectParrys", result.perfectParrys),
+                   Of("highestCombos", result.highestCombos), Of("finalScore", result.finalScore),
+                   Of("btnContinue", result.btnContinue), Of("btnChallenge", result.btnChallenge)});
+    ExpectTouchSized(result.btnContinue);
+    ExpectTouchSized(result.btnChallenge);
+    ASSERT_TRUE(Tap(*result.btnContinue));
+    driver->Run(0.3);
+    EXPECT_FALSE(manager->IsMiniGameRunning());
+    EXPECT_TRUE(ui->GetNode().ActiveSelf());
+
+    // Quitting in the middle of a play.
+    EnterByTaps();
+    StartByTap();
+    ASSERT_TRUE(Tap(*Board().btnQuitGame));
+    driver->Run(0.3);
+    EXPECT_FALSE(manager->IsMiniGameRunning());
+    EXPECT_TRUE(ui->GetNode().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ParryScreenSizes,
+                         testing::Values(base::Vec2{700, 1500}, base::Vec2{1200, 1600}),
+                         [](const auto& p) {
+                             return p.index == 0 ? std::string("Phone")
+                                                 : std::string("ThreeByFour");
+                         });
+
+}  // namespace
