@@ -18,6 +18,7 @@
 #include "game/progression/quest/quest_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_button.h"
+#include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/localization/text_localization_adapter.h"
@@ -133,12 +134,14 @@ void GuideInstruction::Hide(bool immediate) {
 
 void GuideManager::Setup(engine::Node& mainScreen, engine::Node* overlayParent) {
     if (!root) {
-        root =
-            GetScene().Instantiate(kOverlayTemplate, overlayParent ? overlayParent : &mainScreen);
+        engine::Node& host = overlayParent ? *overlayParent : mainScreen;
+        root = GetScene().Instantiate(kOverlayTemplate, &host);
         if (!root) {
             base::LogError("[Guide] no template named {}", kOverlayTemplate);
         } else {
             root->SetName("guide");
+            // The tip's mask covers the whole host, however wide the window.
+            FitToHost(*root, host);
             LocalizationSystem::TextLocalizationAdapter::AttachAll(*root);
             viewRoot = root->FindRecursive("viewRoot");
             screenRoot = root->FindRecursive("screenRoot");
