@@ -7,8 +7,9 @@ import Moxian.Kit
 // feedback colours read.
 Item {
     id: board
-    width: 700
-    height: 1500
+    // The page spans the window; its column keeps the designed width in the middle.
+    width: parent ? parent.width : 700
+    height: parent ? parent.height : 1500
 
     Rectangle {
         anchors.fill: parent
@@ -48,14 +49,14 @@ Item {
         }
     }
     Rectangle {
-        x: 50; y: 156; width: 600; height: 2
+        anchors.horizontalCenter: parent.horizontalCenter; y: 156; width: 600; height: 2
         color: Theme.gold
         opacity: 0.7
     }
 
     // The mode: the switch (on records) and its label.
     Item {
-        x: 50; y: 182; width: 600; height: Theme.touch
+        anchors.horizontalCenter: parent.horizontalCenter; y: 182; width: 600; height: Theme.touch
         Toggle {
             id: modeToggle
             anchors.left: parent.left
@@ -82,7 +83,7 @@ Item {
 
     // The drawing surface: 600 units square, the same surface the templates were drawn on.
     Rectangle {
-        x: 44; y: 274; width: 612; height: 612
+        anchors.horizontalCenter: parent.horizontalCenter; y: 274; width: 612; height: 612
         color: Theme.paper
         border.color: Theme.gold
         border.width: 3
@@ -119,7 +120,7 @@ Item {
     // Recording: the name to record under, the record button and its feedback.
     Column {
         id: recordRoot
-        x: 50; y: 910; width: 600
+        anchors.horizontalCenter: parent.horizontalCenter; y: 910; width: 600
         spacing: 16
         Row {
             spacing: Theme.gap
@@ -156,7 +157,7 @@ Item {
     // Recognizing: the best match and its score.
     Item {
         id: recognizeRoot
-        x: 50; y: 910; width: 600; height: 160
+        anchors.horizontalCenter: parent.horizontalCenter; y: 910; width: 600; height: 160
         Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
@@ -181,7 +182,7 @@ Item {
 
     // Clearing the board, and keeping the database where the host stores it.
     Row {
-        x: 50; y: 1110
+        anchors.horizontalCenter: parent.horizontalCenter; y: 1110
         spacing: Theme.gap
         Button {
             id: btnClear
@@ -196,7 +197,7 @@ Item {
         }
     }
     Rectangle {
-        x: 50; y: 1210; width: 600; height: 64; radius: Theme.radius
+        anchors.horizontalCenter: parent.horizontalCenter; y: 1210; width: 600; height: 64; radius: Theme.radius
         color: Theme.night
         border.color: Theme.gold
         border.width: 1
