@@ -4,6 +4,8 @@ import Moxian.Kit
 // Every control of the kit on one page, over the ink-wash landscape.
 Item {
     id: gallery
+    // On a wider window the page keeps its width and stands in the middle.
+    x: parent ? (parent.width - width) / 2 : 0
     width: 700
     height: 1500
 

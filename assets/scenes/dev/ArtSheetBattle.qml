@@ -4,6 +4,8 @@ import Moxian.Kit
 // Art sheet, page 1: the four battle landscapes composed, then each of their layers alone on
 // grey, so the parallax cut-outs can be judged.
 Rectangle {
+    // On a wider window the page keeps its width and stands in the middle.
+    x: parent ? (parent.width - width) / 2 : 0
     width: 700
     height: 1500
     color: Theme.paper

@@ -5,6 +5,8 @@ import Moxian.Kit
 // fists shoot in from both screen edges at the boss, a brush stroke and sparks where they land,
 // the countdown ring and the escape button; the tab bar is hidden in boss mode. Placement only.
 Rectangle {
+    // On a wider window the page keeps its width and stands in the middle.
+    x: parent ? (parent.width - width) / 2 : 0
     width: 700
     height: 1500
     color: Theme.paper

@@ -3,6 +3,8 @@ import Moxian.Kit
 
 // Art sheet, page 2: the minions, then the larger bosses.
 Rectangle {
+    // On a wider window the page keeps its width and stands in the middle.
+    x: parent ? (parent.width - width) / 2 : 0
     width: 700
     height: 1500
     color: Theme.paper

@@ -4,6 +4,8 @@ import Moxian.Kit
 // Art sheet, page 4: the currency icons, the main screen's parts, its button icons (from buttons/)
 // and the battle effects; effects drawn white for tinting sit on night ink.
 Rectangle {
+    // On a wider window the page keeps its width and stands in the middle.
+    x: parent ? (parent.width - width) / 2 : 0
     width: 700
     height: 1500
     color: Theme.paper

@@ -4,6 +4,8 @@ import Moxian.Kit
 // Art sheet, page 3: every item icon (pointing up, so it doubles as the weapon sprite), the six
 // quality frames, and a row of icons on their frames as the bag shows them.
 Rectangle {
+    // On a wider window the page keeps its width and stands in the middle.
+    x: parent ? (parent.width - width) / 2 : 0
     width: 700
     height: 1500
     color: Theme.paper

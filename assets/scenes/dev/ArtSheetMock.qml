@@ -6,6 +6,8 @@ import Moxian.Kit
 // loot flying out, the top bar, the boss seal and the tab bar. Placement only; nothing moves.
 Rectangle {
     id: mock
+    // On a wider window the page keeps its width and stands in the middle.
+    x: parent ? (parent.width - width) / 2 : 0
     width: 700
     height: 1500
     color: Theme.paper

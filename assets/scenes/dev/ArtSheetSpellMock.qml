@@ -5,6 +5,8 @@ import Moxian.Kit
 // stage, fires bullets of qi on straight, curved and wavy paths with a flash at its mouth, while
 // the buff's vignette, edge strokes and ring are showing. Placement only.
 Rectangle {
+    // On a wider window the page keeps its width and stands in the middle.
+    x: parent ? (parent.width - width) / 2 : 0
     width: 700
     height: 1500
     color: Theme.paper

@@ -5,6 +5,8 @@ import Moxian.Kit
 // bag's size on the frame of their quality, so each can be told from the others at a glance.
 Rectangle {
     id: sheet
+    // On a wider window the page keeps its width and stands in the middle.
+    x: parent ? (parent.width - width) / 2 : 0
     width: 700
     height: 1500
     color: Theme.paper

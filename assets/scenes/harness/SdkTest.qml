@@ -6,6 +6,8 @@ import Moxian.Kit
 // directly, with the dialogs that show a downloaded picture or play a downloaded sound.
 PointerArea {
     id: root
+    // On a wider window the page keeps its width and stands in the middle.
+    x: parent ? (parent.width - width) / 2 : 0
     width: 700
     height: 1500
 

@@ -7,6 +7,8 @@ import Moxian.Kit
 // the menu-item and panel templates; rows are copied from the panel's own templates.
 Item {
     id: root
+    // On a wider window the page keeps its width and stands in the middle.
+    x: parent ? (parent.width - width) / 2 : 0
     width: 700
     height: 1500
 
