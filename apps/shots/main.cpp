@@ -13,6 +13,7 @@
 #include "game/testing/game_screens.h"
 #include "game/ui/localization/localization_manager.h"
 #include "sdk/debug/sdk_screens.h"
+#include "sdk/ui/sdk_texts.h"
 #include "standins/mediation/mediation_screens.h"
 
 namespace {
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     }
     Tolvo::LocalizationSystem::LocalizationManager::SetInstallLanguage(
         lang == "zh_Hant" ? Tolvo::Language::ZhHant : Tolvo::Language::ZhCN);
+    Veltra::Texts::SetScript(lang == "zh_Hant" ? Veltra::Texts::Script::Traditional
+                                               : Veltra::Texts::Script::Simplified);
     engine::Application app(argc, argv, true);
     engine::testing::RegisterEngineScreens();
     Tolvo::RegisterGameScreens();

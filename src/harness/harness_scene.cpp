@@ -30,6 +30,7 @@
 #include "sdk/panels/game_notice_canvas.h"
 #include "sdk/panels/redeem.h"
 #include "sdk/ui/loading_utils.h"
+#include "sdk/ui/sdk_texts.h"
 #include "sdk/widgets/mini_game_safe_area.h"
 #include "sdk/widgets/sidebar_guide.h"
 #include "sdk/widgets/spinner.h"
@@ -134,6 +135,9 @@ void ScreenOpener::Open(const std::string& which) {
         opened = guide != nullptr;
     } else if (which == "Widgets") {
         engine::Node* page = scene.Instantiate("sdk/SdkWidgets", screenLayer);
+        if (page != nullptr) {
+            Texts::ApplyUnder(*page);
+        }
         engine::Node* safe = page != nullptr ? page->FindRecursive("safePanel") : nullptr;
         engine::Node* spinner = page != nullptr ? page->FindRecursive("spinner") : nullptr;
         if (safe != nullptr && spinner != nullptr) {

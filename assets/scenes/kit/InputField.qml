@@ -5,6 +5,8 @@ import Moxian.Kit
 Rectangle {
     id: root
     property string placeholder: ""
+    // The text key of a fixed placeholder, shown in the current language; empty: none.
+    property string placeholderKey: ""
     implicitWidth: 420
     implicitHeight: Theme.touch
     width: implicitWidth
@@ -30,6 +32,7 @@ Rectangle {
         anchors.fill: input
         verticalAlignment: Text.AlignVCenter
         text: root.placeholder
+        property string textKey: root.placeholderKey
         visible: input.text.length === 0 && !input.inputMethodComposing
         color: Theme.inkFaint
         font.family: Theme.fontFamily

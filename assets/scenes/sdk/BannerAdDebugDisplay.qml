@@ -12,7 +12,7 @@ Rectangle {
 
     Label {
         anchors.centerIn: parent
-        text: "模拟横幅广告"
+        textKey: "sdk_ad_banner_mock"
         fontSize: Theme.body
         color: Theme.goldLight
     }

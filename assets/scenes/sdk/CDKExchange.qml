@@ -35,7 +35,7 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "兑换码"
+                    property string textKey: "sdk_cdk_title"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.title
@@ -47,7 +47,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
-                text: "每个兑换码在本机只能使用一次"
+                property string textKey: "sdk_cdk_once_hint"
                 color: Theme.inkSoft
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.small
@@ -59,7 +59,7 @@ Item {
                     id: cdkInputField
                     objectName: "CDKInputField"
                     anchors.fill: parent
-                    placeholder: "请输入兑换码"
+                    placeholderKey: "sdk_redeem_placeholder"
                 }
             }
             Text {
@@ -81,13 +81,13 @@ Item {
                     objectName: "btnClose"
                     width: 220
                     style: "ink"
-                    text: "关闭"
+                    textKey: "sdk_close"
                 }
                 Button {
                     id: btnConfirm
                     objectName: "btnConfirm"
                     width: 220
-                    text: "兑换"
+                    textKey: "sdk_redeem_confirm"
                 }
             }
         }

@@ -44,7 +44,7 @@ Rectangle {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.NoWrap
-        text: "推荐"
+        textKey: "sdk_ad_custom_badge"
         fontSize: Theme.small
     }
 

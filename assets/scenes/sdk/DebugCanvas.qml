@@ -33,21 +33,21 @@ Item {
                 spacing: 28
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "模拟支付"
+                    textKey: "sdk_pay_mock_title"
                     fontSize: Theme.heading
                     font.bold: true
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "开发版本不会真正扣款"
+                    textKey: "sdk_pay_mock_hint"
                     fontSize: Theme.small
                     color: Theme.inkSoft
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 24
-                    Button { id: btnPayCancel; text: "取消"; style: "ink"; width: 200 }
-                    Button { id: btnPay; text: "完成支付"; width: 220 }
+                    Button { id: btnPayCancel; textKey: "sdk_cancel"; style: "ink"; width: 200 }
+                    Button { id: btnPay; textKey: "sdk_pay_mock_complete"; width: 220 }
                 }
             }
         }

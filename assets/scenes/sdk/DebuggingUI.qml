@@ -13,7 +13,7 @@ Item {
         x: root.width - width - 28
         y: 132
         width: 136
-        text: "调试"
+        textKey: "sdk_debug_button"
         style: "cinnabar"
         fontSize: Theme.body
     }
@@ -50,7 +50,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
                         anchors.centerIn: parent
-                        text: "试"
+                        property string textKey: "sdk_debug_seal"
                         color: Theme.paper
                         font.family: Theme.fontFamily
                         font.pixelSize: 30
@@ -59,7 +59,7 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "开发调试"
+                    property string textKey: "sdk_debug_title"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.heading
@@ -68,29 +68,29 @@ Item {
             }
             Label {
                 width: parent.width
-                text: "仅开发版本可见。以下设置在下次启动时生效一次。"
+                textKey: "sdk_debug_intro"
                 fontSize: Theme.small
                 color: Theme.inkSoft
             }
 
             Rectangle { width: parent.width; height: 1; color: Theme.goldLight }
 
-            Label { text: "投放归因调试"; fontSize: Theme.body; font.bold: true }
+            Label { textKey: "sdk_debug_attribution_title"; fontSize: Theme.body; font.bold: true }
             Label {
                 width: parent.width
-                text: "下次启动时以这个编号作为投放用户启动，点击编号使用固定的调试值。"
+                textKey: "sdk_debug_attribution_desc"
                 fontSize: Theme.small
                 color: Theme.inkSoft
             }
             InputField {
                 id: qyrId
                 width: parent.width
-                placeholder: "输入归因用户编号"
+                placeholderKey: "sdk_debug_attribution_placeholder"
             }
             Button {
                 id: btnDebugIaaTracking
                 width: parent.width
-                text: "下次启动时调试投放归因"
+                textKey: "sdk_debug_attribution_apply"
                 style: "jade"
             }
 
@@ -99,7 +99,7 @@ Item {
             Row {
                 width: parent.width
                 spacing: 12
-                Label { text: "模拟广告"; fontSize: Theme.body; font.bold: true }
+                Label { textKey: "sdk_debug_mock_ads_title"; fontSize: Theme.body; font.bold: true }
                 Label {
                     id: fakeAdState
                     anchors.verticalCenter: parent.verticalCenter
@@ -110,46 +110,46 @@ Item {
             }
             Label {
                 width: parent.width
-                text: "立即切换：开启后所有广告都以调试画面代替，由开发者手动结束。"
+                textKey: "sdk_debug_mock_ads_desc"
                 fontSize: Theme.small
                 color: Theme.inkSoft
             }
             Button {
                 id: btnFakeAd
                 width: parent.width
-                text: "切换模拟广告"
+                textKey: "sdk_debug_mock_ads_toggle"
                 style: "jade"
             }
 
             Rectangle { width: parent.width; height: 1; color: Theme.goldLight }
 
-            Label { text: "付费归因调试"; fontSize: Theme.body; font.bold: true }
+            Label { textKey: "sdk_debug_pay_title"; fontSize: Theme.body; font.bold: true }
             Label {
                 width: parent.width
-                text: "立即向付费归因发送一笔一元的测试订单。"
+                textKey: "sdk_debug_pay_desc"
                 fontSize: Theme.small
                 color: Theme.inkSoft
             }
             Button {
                 id: btnTestTrackingOrder
                 width: parent.width
-                text: "发送测试订单"
+                textKey: "sdk_debug_pay_send"
                 style: "jade"
             }
 
             Rectangle { width: parent.width; height: 1; color: Theme.goldLight }
 
-            Label { text: "清除全部数据"; fontSize: Theme.body; font.bold: true }
+            Label { textKey: "sdk_debug_wipe_title"; fontSize: Theme.body; font.bold: true }
             Label {
                 width: parent.width
-                text: "下次启动时删除本机的全部存档与设置，如同初次安装。"
+                textKey: "sdk_debug_wipe_desc"
                 fontSize: Theme.small
                 color: Theme.inkSoft
             }
             Button {
                 id: btnClearData
                 width: parent.width
-                text: "下次启动时清除全部数据"
+                textKey: "sdk_debug_wipe_apply"
                 style: "cinnabar"
             }
         }

@@ -29,7 +29,7 @@ Item {
                 border.width: 2
                 Text {
                     anchors.centerIn: parent
-                    text: "告"
+                    property string textKey: "sdk_notice_seal"
                     color: Theme.paper
                     font.family: Theme.fontFamily
                     font.pixelSize: 32
@@ -38,7 +38,7 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "游戏公告"
+                property string textKey: "sdk_notice_title"
                 color: Theme.ink
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.title
@@ -94,7 +94,7 @@ Item {
                 id: noNotice
                 anchors.centerIn: parent
                 visible: false
-                text: "暂无公告，稍后再来看看"
+                property string textKey: "sdk_notice_empty"
                 color: Theme.inkFaint
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.body

@@ -25,7 +25,7 @@ Item {
                 color: Theme.cinnabar
                 Text {
                     anchors.centerIn: parent
-                    text: "插"
+                    property string textKey: "sdk_ad_interstitial_seal"
                     color: Theme.paper
                     font.family: Theme.fontFamily
                     font.pixelSize: 54
@@ -34,14 +34,14 @@ Item {
             }
             Label {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "模拟插屏广告"
+                textKey: "sdk_ad_interstitial_mock"
                 fontSize: Theme.heading
                 font.bold: true
             }
             Button {
                 id: btnClose
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "关闭"
+                textKey: "sdk_close"
                 style: "ink"
                 width: 240
             }

@@ -53,7 +53,7 @@ Item {
             y: 190
             width: parent.width - 40
             horizontalAlignment: Text.AlignHCenter
-            text: "加载中…"
+            property string textKey: "sdk_loading"
             color: Theme.ink
             font.family: Theme.fontFamily
             font.pixelSize: Theme.body

@@ -34,7 +34,7 @@ Item {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "兑换礼包"
+                    property string textKey: "sdk_redeem_title"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.title
@@ -46,7 +46,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
-                text: "输入兑换码，即可领取对应的奖励"
+                property string textKey: "sdk_redeem_hint"
                 color: Theme.inkSoft
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.small
@@ -72,7 +72,7 @@ Item {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "请输入兑换码"
+                        property string textKey: "sdk_redeem_placeholder"
                         color: Theme.inkFaint
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.body
@@ -87,13 +87,13 @@ Item {
                     objectName: "btnClose"
                     width: 220
                     style: "ink"
-                    text: "关闭"
+                    textKey: "sdk_close"
                 }
                 Button {
                     id: btnConfirm
                     objectName: "btnConfirm"
                     width: 220
-                    text: "兑换"
+                    textKey: "sdk_redeem_confirm"
                 }
             }
         }

@@ -48,7 +48,7 @@ Item {
             radius: Theme.radius
             Label {
                 anchors.centerIn: parent
-                text: "模拟激励视频"
+                textKey: "sdk_ad_rewarded_mock"
                 fontSize: Theme.heading
                 font.bold: true
             }
@@ -62,7 +62,7 @@ Item {
         width: 600
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "看完即可领取奖励；中途关闭则没有奖励。"
+        textKey: "sdk_ad_rewarded_hint"
         fontSize: Theme.body
         color: Theme.paper
     }
@@ -71,7 +71,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 1000
         spacing: 28
-        Button { id: btnCancel; text: "提前关闭"; style: "ink"; width: 240 }
-        Button { id: btnComplete; text: "看完领取"; width: 240 }
+        Button { id: btnCancel; textKey: "sdk_ad_rewarded_cancel"; style: "ink"; width: 240 }
+        Button { id: btnComplete; textKey: "sdk_ad_rewarded_complete"; width: 240 }
     }
 }

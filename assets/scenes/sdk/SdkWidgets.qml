@@ -22,7 +22,7 @@ Item {
                 width: parent.width
                 spacing: 24
                 Text {
-                    text: "安全区域"
+                    property string textKey: "sdk_widgets_safe_area"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.title
@@ -31,7 +31,7 @@ Item {
                 Text {
                     width: parent.width
                     wrapMode: Text.WordWrap
-                    text: "面板让出宿主的顶栏，内容不会被遮挡"
+                    property string textKey: "sdk_widgets_safe_area_hint"
                     color: Theme.inkSoft
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
@@ -45,7 +45,7 @@ Item {
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "加载中…"
+                    property string textKey: "sdk_loading"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body

@@ -25,7 +25,7 @@ Item {
             spacing: 22
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "从侧边栏进入游戏"
+                property string textKey: "sdk_sidebar_title"
                 color: Theme.ink
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.title
@@ -67,7 +67,7 @@ Item {
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 lineHeight: 1.25
-                text: "点击右上角的菜单，在侧边栏中找到本游戏，下次即可一键返回，还能领取侧边栏礼包"
+                property string textKey: "sdk_sidebar_desc"
                 color: Theme.inkSoft
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.small
@@ -79,14 +79,14 @@ Item {
                     id: gotoSidebarButton
                     anchors.centerIn: parent
                     width: 320
-                    text: "前往侧边栏"
+                    textKey: "sdk_sidebar_go"
                 }
                 Button {
                     id: gotItButton
                     anchors.centerIn: parent
                     width: 320
                     style: "ink"
-                    text: "我知道了"
+                    textKey: "sdk_sidebar_ok"
                 }
             }
         }

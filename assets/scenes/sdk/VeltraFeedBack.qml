@@ -34,7 +34,7 @@ Item {
                 border.width: 2
                 Text {
                     anchors.centerIn: parent
-                    text: "言"
+                    property string textKey: "sdk_feedback_seal"
                     color: Theme.paper
                     font.family: Theme.fontFamily
                     font.pixelSize: 32
@@ -43,7 +43,7 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: "意见反馈"
+                property string textKey: "sdk_feedback_title"
                 color: Theme.ink
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.title
@@ -78,7 +78,7 @@ Item {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "请选择您要反馈的问题类型"
+                    property string textKey: "sdk_feedback_pick_type"
                     color: Theme.inkSoft
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
@@ -91,10 +91,10 @@ Item {
                     spacing: 20
                     Repeater {
                         model: [
-                            { name: "游戏问题", picture: "qrc:/art/sdk/feedback_type_game.svg", hint: "卡顿、闪退、显示异常" },
-                            { name: "充值问题", picture: "qrc:/art/sdk/feedback_type_pay.svg", hint: "未到账、重复扣费" },
-                            { name: "建议反馈", picture: "qrc:/art/sdk/feedback_type_advice.svg", hint: "玩法与界面的想法" },
-                            { name: "其他问题", picture: "qrc:/art/sdk/feedback_type_other.svg", hint: "以上都不是" }
+                            { name: "游戏问题", picture: "qrc:/art/sdk/feedback_type_game.svg", hintKey: "sdk_feedback_hint_game" },
+                            { name: "充值问题", picture: "qrc:/art/sdk/feedback_type_pay.svg", hintKey: "sdk_feedback_hint_pay" },
+                            { name: "建议反馈", picture: "qrc:/art/sdk/feedback_type_advice.svg", hintKey: "sdk_feedback_hint_advice" },
+                            { name: "其他问题", picture: "qrc:/art/sdk/feedback_type_other.svg", hintKey: "sdk_feedback_hint_other" }
                         ]
                         delegate: PointerArea {
                             objectName: "FeedbackType" + index
@@ -120,7 +120,7 @@ Item {
                                 anchors.right: parent.right
                                 anchors.rightMargin: 28
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: modelData.hint
+                                property string textKey: modelData.hintKey
                                 color: Theme.inkFaint
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.small
@@ -180,14 +180,14 @@ Item {
                         y: 18
                         width: parent.width - 40
                         wrapMode: Text.WordWrap
-                        text: "请详细描述您遇到的问题或建议，我们会尽快处理"
+                        property string textKey: "sdk_feedback_detail_placeholder"
                         color: Theme.inkFaint
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.body
                     }
                 }
                 Text {
-                    text: "联系方式（选填）"
+                    property string textKey: "sdk_feedback_contact_title"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
@@ -203,7 +203,7 @@ Item {
                         objectName: "NumberInputPlaceHolder"
                         x: 20
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "手机号或其他联系方式"
+                        property string textKey: "sdk_feedback_contact_placeholder"
                         color: Theme.inkFaint
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.body
@@ -217,12 +217,12 @@ Item {
                         objectName: "btnBack"
                         width: 220
                         style: "ink"
-                        text: "返回"
+                        textKey: "sdk_back"
                     }
                     Button {
                         objectName: "btnSubmit"
                         width: 220
-                        text: "提交"
+                        textKey: "sdk_feedback_submit"
                     }
                 }
             }

@@ -9,6 +9,7 @@
 #include "game/online/network_define.h"
 #include "game/platform/analytics/analytics.h"
 #include "game/platform/data_event_property_pack.h"
+#include "game/platform/sdk_text_script.h"
 #include "game/save/save_manager.h"
 
 namespace Tolvo {
@@ -79,6 +80,7 @@ void PlatformSDK::Init(LaunchCallback callback) {
     state.hasLifecycleState = false;
     state.lastLifecycleFocus = true;
     state.lastLifecycleNotifyTime = -10;
+    FollowLanguageInSdkTexts();
 
     BuildProfileRef profile = GetCurrentBuildProfile();
     if (profile) {

@@ -9,6 +9,7 @@
 #include "sdk/debug/debugging_features.h"
 #include "sdk/iaa/debug_canvas.h"
 #include "sdk/iaa/iaa.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace Veltra {
 
@@ -64,6 +65,7 @@ DebuggingUI* DebuggingUI::Build(engine::Scene& scene) {
     if (root == nullptr) {
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& panel = root->AddComponent<DebuggingUI>();
     if (!panel.Bound()) {
         root->Destroy();
@@ -101,7 +103,8 @@ void DebuggingUI::FakeAd() {
     } else {
         IAA::IAA::EnableDebugging();
     }
-    fakeAdState->SetText(IAA::IAA::IsDebugging() ? "On" : "Off");
+    fakeAdState->SetText(
+        Texts::Get(IAA::IAA::IsDebugging() ? "sdk_debug_state_on" : "sdk_debug_state_off"));
 }
 
 void DebuggingUI::TestTrackingOrder() {
@@ -109,7 +112,8 @@ void DebuggingUI::TestTrackingOrder() {
 }
 
 void DebuggingUI::OnEnable() {
-    fakeAdState->SetText(IAA::IAA::IsDebugging() ? "On" : "Off");
+    fakeAdState->SetText(
+        Texts::Get(IAA::IAA::IsDebugging() ? "sdk_debug_state_on" : "sdk_debug_state_off"));
     if (!SdkStarted()) {
         return;
     }

@@ -22,6 +22,7 @@
 #include "sdk/panels/feedback.h"
 #include "sdk/panels/game_notice_canvas.h"
 #include "sdk/panels/redeem.h"
+#include "sdk/ui/sdk_texts.h"
 #include "sdk/widgets/mini_game_safe_area.h"
 #include "sdk/widgets/sidebar_guide.h"
 #include "sdk/widgets/spinner.h"
@@ -29,6 +30,13 @@
 namespace Veltra {
 
 namespace {
+
+// What a player types into the feedback form, in the script of the shot.
+const char* TypedComplaint() {
+    return Texts::CurrentScript() == Texts::Script::Traditional
+               ? "儲值後靈石沒有到帳，請幫忙查一下"
+               : "充值后灵石没有到账，请帮忙查一下";
+}
 
 // The pictures' own server: the notice service's answer and its sample pictures, from the
 // program's assets, answered at once.
@@ -95,6 +103,7 @@ bool Backdrop(engine::testing::Driver& driver, bool editor = false) {
     if (backdrop == nullptr) {
         return false;
     }
+    Texts::ApplyUnder(*backdrop);
     backdrop->AddComponent<ShotSdk>().Make(scene, editor);
     driver.Step();
     return true;
@@ -162,7 +171,7 @@ void RegisterSdkScreens() {
                  [](engine::testing::Driver& driver) { return OpenFeedback(driver); });
     BackdropShot("sdk_feedback_form", [](engine::testing::Driver& driver) {
         return OpenFeedback(driver) && driver.Tap("FeedbackType1") &&
-               driver.Tap("DetailInputField") && driver.Type("充值后灵石没有到账，请帮忙查一下") &&
+               driver.Tap("DetailInputField") && driver.Type(TypedComplaint()) &&
                Settle(driver, 0.2);
     });
     // In the editor, where the guide shows itself.
@@ -187,6 +196,7 @@ void RegisterSdkScreens() {
         if (panel == nullptr || spinner == nullptr) {
             return false;
         }
+        Texts::ApplyUnder(*page);
         spinner->AddComponent<Spinner>();
         panel->AddComponent<Feedback::MiniGameSafeArea>();
         return Settle(driver, 0.3);

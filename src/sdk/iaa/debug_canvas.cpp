@@ -9,6 +9,7 @@
 #include "sdk/config/remote_config.h"
 #include "sdk/core/runtime.h"
 #include "sdk/iaa/iaa.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace Veltra::DebugCanvas {
 
@@ -198,6 +199,7 @@ DebugCanvas* DebugCanvas::Build(engine::Scene& scene) {
     if (root == nullptr) {
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& canvas = root->AddComponent<DebugCanvas>();
     if (!canvas.Bound()) {
         root->Destroy();
@@ -237,6 +239,7 @@ T* DebugCanvas::CreateDisplay(std::string_view templateName, engine::Node* layer
     if (node == nullptr) {
         return nullptr;
     }
+    Texts::ApplyUnder(*node);
     auto& display = node->AddComponent<T>();
     if (!display.Bound()) {
         node->Destroy();

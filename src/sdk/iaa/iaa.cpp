@@ -16,6 +16,7 @@
 #include "sdk/iaa/rewarded_video_ad.h"
 #include "sdk/iaa/tracking.h"
 #include "sdk/ui/loading_ui.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace Veltra::IAA {
 
@@ -215,7 +216,7 @@ void IAA::DoShowRewardedVideoAd(Label label, Label unitIdLabel, bool showLoading
     if (Vlt::NetWorkType() == RuntimeNetWorkType::None) {
         state.rewardedVideoLabel = label;
         OnRewardedVideoError(ErrorNoNetwork, "No network");
-        Vlt::ShowToast(std::string(NoNetworkToast));
+        Vlt::ShowToast(Texts::Get(NoNetworkToast));
         return;
     }
     if (Vlt::ShouldRemoveAds()) {

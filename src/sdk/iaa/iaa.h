@@ -49,7 +49,8 @@ public:
     static constexpr std::string_view RewardedVideoCountPrefix = "RV_COUNT_";
     static constexpr std::int32_t ErrorNoNetwork = -1;
     static constexpr std::int32_t ErrorNoAdIds = 1002;
-    static constexpr std::string_view NoNetworkToast = "请您检查网络后重试";
+    // Text keys (Texts::Get) of what the player reads.
+    static constexpr std::string_view NoNetworkToast = "sdk_ads_no_network_toast";
 
     // Start-up: runs the tick once.
     static void Init();

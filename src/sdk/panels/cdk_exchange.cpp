@@ -16,6 +16,7 @@
 #include "engine/ui/label.h"
 #include "sdk/core/runtime.h"
 #include "sdk/panels/panel_support.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace Veltra {
 
@@ -50,6 +51,7 @@ CDKExchange* CDKExchange::Build(engine::Scene& scene, engine::Node* parent) {
     if (root == nullptr) {
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& panel = root->AddComponent<CDKExchange>();
     if (!panel.Bound()) {
         root->Destroy();
@@ -131,11 +133,11 @@ void CDKExchange::Confirm() {
     const std::string input = CDKInputField->Text();
     engine::PreferenceStore& prefs = Runtime::Get().Prefs();
     if (!ContainsCDK(input)) {
-        ShowError(InvalidCodeError);
+        ShowError(Texts::Get(InvalidCodeError));
         return;
     }
     if (prefs.HasKey(std::string(CDKPrefKey) + Lower(input))) {
-        ShowError(UsedCodeError);
+        ShowError(Texts::Get(UsedCodeError));
         return;
     }
     const std::string_view trimmed = Trim(input);
@@ -143,7 +145,7 @@ void CDKExchange::Confirm() {
         return SameIgnoringCase(reward.cdk, trimmed);
     });
     if (found == CDKList.end()) {
-        ShowError(InvalidCodeError);
+        ShowError(Texts::Get(InvalidCodeError));
         return;
     }
     const CDKReward reward = *found;
@@ -182,6 +184,7 @@ CDKExchange* CDKButton::Click() {
                        CDKExchange::kTemplate);
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& panel = root->AddComponent<CDKExchange>();
     if (!panel.Bound()) {
         root->Destroy();

@@ -35,8 +35,9 @@ public:
 
     static constexpr std::string_view kTemplate = "sdk/CDKExchange";
     static constexpr std::string_view CDKPrefKey = "CDK_";
-    static constexpr std::string_view InvalidCodeError = "请输入有效的兑换码!";
-    static constexpr std::string_view UsedCodeError = "兑换失败，已使用过该兑换码!";
+    // Text keys (Texts::Get) of what the player reads.
+    static constexpr std::string_view InvalidCodeError = "sdk_cdk_invalid_error";
+    static constexpr std::string_view UsedCodeError = "sdk_cdk_used_error";
 
     static CDKExchange* Build(engine::Scene& scene, engine::Node* parent = nullptr);
     // The ASCII letters and digits of the text, in order.

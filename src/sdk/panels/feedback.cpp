@@ -20,6 +20,7 @@
 #include "sdk/http/api_response.h"
 #include "sdk/http/http_json.h"
 #include "sdk/panels/panel_support.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace Veltra::Feedback {
 
@@ -167,7 +168,7 @@ void FeedbackContent::SubmitFeedback() {
 // A routine of the form: closing the panel mid-request drops the request and its answer.
 base::Routine FeedbackContent::Submit(std::string content, std::string contact) {
     if (content.empty()) {
-        panels::ShowToast(EmptyContentToast);
+        panels::ShowToast(Texts::Get(EmptyContentToast));
         co_return;
     }
     mSending = true;
@@ -184,7 +185,7 @@ base::Routine FeedbackContent::Submit(std::string content, std::string contact) 
             reply->error ? reply->error->message : "status " + std::to_string(reply->statusCode));
         co_return;
     }
-    panels::ShowToast(SuccessToast);
+    panels::ShowToast(Texts::Get(SuccessToast));
     if (_submitCallback) {
         const std::function<void()> callback = _submitCallback;
         callback();
@@ -198,6 +199,7 @@ Feedback* Feedback::Build(engine::Scene& scene, engine::Node* parent) {
     if (root == nullptr) {
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& panel = root->AddComponent<Feedback>();
     if (!panel.Bound()) {
         root->Destroy();
@@ -241,6 +243,9 @@ void Feedback::Init() {
     if (_content != nullptr && !_content->Bound()) {
         form->Destroy();
         _content = nullptr;
+    }
+    if (_content != nullptr) {
+        Texts::ApplyUnder(*form);
     }
     if (_content != nullptr) {
         std::weak_ptr<Feedback> weak = WeakAs<Feedback>();

@@ -39,8 +39,9 @@ protected:
 class FeedbackContent final : public engine::View {
 public:
     static constexpr std::string_view kPath = "/game/misc/api/feedback";
-    static constexpr std::string_view EmptyContentToast = "请您输入反馈内容";
-    static constexpr std::string_view SuccessToast = "反馈成功";
+    // Text keys (Texts::Get) of what the player reads.
+    static constexpr std::string_view EmptyContentToast = "sdk_feedback_empty_toast";
+    static constexpr std::string_view SuccessToast = "sdk_feedback_success_toast";
     // Which field is edited: 1 the feedback text, any other value the contact.
     static constexpr int kDetail = 1;
     static constexpr int kNumber = 2;

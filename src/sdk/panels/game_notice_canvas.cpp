@@ -17,6 +17,7 @@
 #include "sdk/core/runtime.h"
 #include "sdk/core/service_hosts.h"
 #include "sdk/http/http.h"
+#include "sdk/ui/sdk_texts.h"
 #include "sdk/widgets/spinner.h"
 
 namespace Veltra {
@@ -146,6 +147,7 @@ GameNoticeCanvas* GameNoticeCanvas::Build(engine::Scene& scene, engine::Node* pa
     if (root == nullptr) {
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& board = root->AddComponent<GameNoticeCanvas>();
     if (!board.Bound()) {
         root->Destroy();

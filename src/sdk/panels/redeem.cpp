@@ -12,6 +12,7 @@
 #include "sdk/core/service_hosts.h"
 #include "sdk/http/http_json.h"
 #include "sdk/panels/panel_support.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace Veltra::Redeem {
 
@@ -32,6 +33,7 @@ RedeemCanvas* RedeemCanvas::Build(engine::Scene& scene, engine::Node* parent) {
     if (root == nullptr) {
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& panel = root->AddComponent<RedeemCanvas>();
     if (!panel.Bound()) {
         root->Destroy();
@@ -104,7 +106,7 @@ void RedeemCanvas::ClickClose() {
 // A routine of the panel: closing the panel mid-request drops the request and its answer.
 base::Routine RedeemCanvas::Confirm(std::string code) {
     if (code.empty()) {
-        panels::ShowToast(EmptyCodeToast);
+        panels::ShowToast(Texts::Get(EmptyCodeToast));
         co_return;
     }
     auto reply = std::make_shared<HttpResponse<RedeemResponse>>();
@@ -115,7 +117,7 @@ base::Routine RedeemCanvas::Confirm(std::string code) {
     if (reply->error || !reply->data || reply->data->code != 200) {
         co_return;
     }
-    panels::ShowToast(SuccessToast);
+    panels::ShowToast(Texts::Get(SuccessToast));
     if (_submitCallback) {
         // The callback may close the panel; it gets its own copy of the list.
         const SubmitCallback callback = _submitCallback;
@@ -136,6 +138,7 @@ RedeemCanvas* RedeemButton::Click() {
         base::LogError("[RedeemButton] The panel template {} could not be built.", _redeemCanvas);
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& panel = root->AddComponent<RedeemCanvas>();
     if (!panel.Bound()) {
         root->Destroy();

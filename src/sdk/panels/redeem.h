@@ -46,8 +46,9 @@ class RedeemCanvas final : public engine::View {
 public:
     static constexpr std::string_view kTemplate = "sdk/RedeemCanvas";
     static constexpr std::string_view kPath = "/game/RedeemCode/newApi/getProduct";
-    static constexpr std::string_view EmptyCodeToast = "请您输入兑换码";
-    static constexpr std::string_view SuccessToast = "兑换成功";
+    // Text keys (Texts::Get) of what the player reads.
+    static constexpr std::string_view EmptyCodeToast = "sdk_redeem_empty_toast";
+    static constexpr std::string_view SuccessToast = "sdk_redeem_success_toast";
 
     // The redeem endpoint on the publisher's service host.
     static std::string RedeemUri();

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "engine/scene/scene.h"
 #include "sdk/core/runtime.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace Veltra {
 
@@ -36,6 +37,7 @@ LoadingUI* LoadingUI::Build(engine::Scene& scene) {
     if (root == nullptr) {
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& overlay = root->AddComponent<LoadingUI>();
     if (!overlay.Bound()) {
         root->Destroy();

@@ -8,6 +8,7 @@
 #include "sdk/core/runtime.h"
 #include "sdk/core/vlt.h"
 #include "sdk/panels/panel_support.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace Veltra {
 
@@ -16,6 +17,7 @@ SidebarGuide* SidebarGuide::Build(engine::Scene& scene, engine::Node* parent) {
     if (root == nullptr) {
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& guide = root->AddComponent<SidebarGuide>();
     if (!guide.Bound()) {
         root->Destroy();

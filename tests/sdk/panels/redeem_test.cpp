@@ -19,6 +19,7 @@
 #include "sdk/panels/cdk_exchange.h"
 #include "sdk/panels/panel_world.h"
 #include "sdk/panels/redeem.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace {
 
@@ -50,6 +51,30 @@ struct RedeemFixture : testing::Test {
         ASSERT_TRUE(world.Driver().Tap("btnConfirm"));
     }
 };
+
+// The SDK's texts are keys: the panel and its messages read in the script the host names.
+TEST_F(RedeemFixture, ThePanelAndItsMessagesReadInTheHostsScript) {
+    using Veltra::Texts::Script;
+    struct Case {
+        Script script;
+        const char* confirm;
+        const char* close;
+        const char* usedCode;
+    };
+    for (const Case c :
+         {Case{Script::Simplified, "兑换", "关闭", "兑换失败，已使用过该兑换码!"},
+          Case{Script::Traditional, "兌換", "關閉", "兌換失敗，已使用過該兌換碼!"}}) {
+        Veltra::Texts::SetScript(c.script);
+        RedeemCanvas* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(world.Driver().Read("btnConfirm"), c.confirm);
+        EXPECT_EQ(world.Driver().Read("btnClose"), c.close);
+        EXPECT_EQ(Veltra::Texts::Get(CDKExchange::UsedCodeError), c.usedCode);
+        panel->GetNode().Destroy();
+        world.Driver().Step();
+    }
+    Veltra::Texts::SetScript(Script::Simplified);
+}
 
 TEST_F(RedeemFixture, AServedCodeGrantsItsProductsAndTheRequestCarriesTheIdsInOrder) {
     RedeemCanvas* panel = Open();
@@ -174,7 +199,7 @@ TEST_F(CDKFixture, ACodeInAnyCaseWorksOnceOnTheDevice) {
     ASSERT_NE(again, nullptr);
     TypeAndConfirm("XIANYUAN888");
     EXPECT_EQ(rewards, std::vector<int>{1001});
-    EXPECT_EQ(world.Driver().Read("WrongText"), CDKExchange::UsedCodeError);
+    EXPECT_EQ(world.Driver().Read("WrongText"), "兑换失败，已使用过该兑换码!");
     EXPECT_EQ(again->CDKInputField->Text(), "");
 }
 
@@ -183,7 +208,7 @@ TEST_F(CDKFixture, AnUnlistedCodeShowsTheErrorAndClearsTheField) {
     ASSERT_NE(panel, nullptr);
     TypeAndConfirm("NOTACODE");
     EXPECT_TRUE(rewards.empty());
-    EXPECT_EQ(world.Driver().Read("WrongText"), CDKExchange::InvalidCodeError);
+    EXPECT_EQ(world.Driver().Read("WrongText"), "请输入有效的兑换码!");
     EXPECT_EQ(panel->CDKInputField->Text(), "");
     EXPECT_FALSE(panel->GetNode().IsDestroyed());
 }
