@@ -25,6 +25,10 @@ constexpr std::pair<std::string_view, std::string_view> kKeptWords[] = {
     {"周天", "周天"},
     {"刮去", "刮去"},
     {"背包", "背包"},
+    // An account, an income and a payment are kept with 帳 in Taiwan usage, not 賬.
+    {"账", "帳"},
+    // The privacy policy's mark for the product name, which the gate replaces by its text.
+    {"游戏名运行时自动修改", "游戏名运行时自动修改"},
 };
 
 // Each kept word stands as a private-use character while the rest is converted.

@@ -46,7 +46,7 @@ Item {
                     border.width: 2
                     Text {
                         anchors.centerIn: parent
-                        text: "护"
+                        property string textKey: "minor_block_seal"
                         color: Theme.paper
                         font.family: Theme.fontFamily
                         font.pixelSize: 58
@@ -56,7 +56,7 @@ Item {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "未成年人游戏时间提醒"
+                    property string textKey: "minor_block_title"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.heading
@@ -67,7 +67,7 @@ Item {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     lineHeight: 1.3
-                    text: "根据国家防沉迷规定，未成年人仅可在周五、周六、周日及法定节假日的 20:00 至 21:00 进入游戏。\n\n当前不在可游戏时段，请合理安排时间，注意休息。"
+                    property string textKey: "minor_block_desc"
                     color: Theme.inkSoft
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
@@ -78,7 +78,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 320
                     style: "cinnabar"
-                    text: "退出游戏"
+                    textKey: "minor_block_quit"
                 }
             }
         }
@@ -113,7 +113,7 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 160
-                    text: "认证中…"
+                    property string textKey: "minor_verifying"
                     color: Theme.inkSoft
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.small

@@ -59,7 +59,7 @@ Item {
                         border.width: 2
                         Text {
                             anchors.centerIn: parent
-                            text: "实"
+                            property string textKey: "minor_form_seal"
                             color: Theme.paper
                             font.family: Theme.fontFamily
                             font.pixelSize: 32
@@ -68,7 +68,7 @@ Item {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "实名认证"
+                        property string textKey: "minor_form_title"
                         color: Theme.ink
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.title
@@ -80,14 +80,14 @@ Item {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     lineHeight: 1.25
-                    text: "根据国家有关规定，进入游戏前须完成实名认证。所填信息仅用于身份核验，本游戏不保存您的姓名与身份证号。"
+                    property string textKey: "minor_form_intro"
                     color: Theme.inkSoft
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.small
                     textFormat: Text.PlainText
                 }
                 Text {
-                    text: "真实姓名"
+                    property string textKey: "minor_form_name"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
@@ -95,10 +95,10 @@ Item {
                 InputField {
                     objectName: "Realname"
                     width: parent.width
-                    placeholder: "请输入身份证上的姓名"
+                    placeholderKey: "minor_form_name_placeholder"
                 }
                 Text {
-                    text: "身份证号"
+                    property string textKey: "minor_form_id"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
@@ -109,7 +109,7 @@ Item {
                     InputField {
                         objectName: "IdNumber"
                         width: parent.width - 88
-                        placeholder: "请输入18位身份证号"
+                        placeholderKey: "minor_form_id_placeholder"
                     }
                     Button {
                         objectName: "Clear"
@@ -117,7 +117,7 @@ Item {
                         width: 76
                         implicitWidth: 76
                         style: "ink"
-                        text: "清"
+                        textKey: "minor_form_clear"
                     }
                 }
                 Text {
@@ -157,7 +157,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "我已阅读并同意"
+                            property string textKey: "minor_form_agree"
                             color: Theme.inkSoft
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.small
@@ -169,7 +169,7 @@ Item {
                             Text {
                                 id: agreementText
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: "《用户协议》"
+                                property string textKey: "minor_link_agreement"
                                 color: Theme.jadeDeep
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.small
@@ -178,7 +178,7 @@ Item {
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "及"
+                            property string textKey: "minor_form_and"
                             color: Theme.inkSoft
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.small
@@ -190,7 +190,7 @@ Item {
                             Text {
                                 id: privacyText
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: "《隐私政策》"
+                                property string textKey: "minor_link_privacy"
                                 color: Theme.jadeDeep
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Theme.small
@@ -206,12 +206,12 @@ Item {
                         objectName: "Cancel"
                         width: 250
                         style: "ink"
-                        text: "暂不认证"
+                        textKey: "minor_form_cancel"
                     }
                     Button {
                         objectName: "Commit"
                         width: 250
-                        text: "提交认证"
+                        textKey: "minor_form_commit"
                     }
                 }
             }
@@ -234,7 +234,7 @@ Item {
                     Text {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        text: "实名认证已完成"
+                        property string textKey: "minor_result_done"
                         color: Theme.jadeDeep
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.heading
@@ -244,7 +244,7 @@ Item {
                         objectName: "okObj"
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 240
-                        text: "确定"
+                        textKey: "minor_result_ok"
                     }
                 }
             }
@@ -268,7 +268,7 @@ Item {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "认证未通过"
+                    property string textKey: "minor_fail_title"
                     color: Theme.cinnabar
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.heading
@@ -300,12 +300,12 @@ Item {
                         objectName: "guideBtn"
                         width: 220
                         style: "ink"
-                        text: "填写说明"
+                        textKey: "minor_guide_title"
                     }
                     Button {
                         objectName: "closeBtn"
                         width: 220
-                        text: "返回修改"
+                        textKey: "minor_fail_back"
                     }
                 }
             }
@@ -324,7 +324,7 @@ Item {
                     width: parent.width
                     spacing: 18
                     Text {
-                        text: "填写说明"
+                        property string textKey: "minor_guide_title"
                         color: Theme.ink
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.heading
@@ -334,7 +334,7 @@ Item {
                         width: parent.width
                         wrapMode: Text.WordWrap
                         lineHeight: 1.3
-                        text: "1. 姓名须与身份证一致，少数民族姓名中的间隔号请输入“·”。\n2. 身份证号为18位，末位为X时大小写均可。\n3. 每台设备每天可认证3次，次日恢复。"
+                        property string textKey: "minor_guide_desc"
                         color: Theme.inkSoft
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.small
@@ -344,7 +344,7 @@ Item {
                         objectName: "guideBack"
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 220
-                        text: "知道了"
+                        textKey: "minor_guide_ok"
                     }
                 }
             }
@@ -379,7 +379,7 @@ Item {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "用户协议与隐私政策"
+                    property string textKey: "minor_notice_title"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.heading
@@ -390,7 +390,7 @@ Item {
                     width: parent.width
                     wrapMode: Text.WordWrap
                     lineHeight: 1.3
-                    text: "欢迎来到墨仙录。开始之前，请仔细阅读《用户协议》与《隐私政策》。我们只收集运行游戏所必需的信息，并依照国家规定对未成年人提供防沉迷保护。点击“同意并继续”即表示您已阅读并同意上述内容。"
+                    property string textKey: "minor_notice_desc"
                     color: Theme.inkSoft
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.body
@@ -403,13 +403,13 @@ Item {
                         objectName: "userAgreement"
                         width: 260
                         style: "ink"
-                        text: "《用户协议》"
+                        textKey: "minor_link_agreement"
                     }
                     Button {
                         objectName: "privacyPolice"
                         width: 260
                         style: "ink"
-                        text: "《隐私政策》"
+                        textKey: "minor_link_privacy"
                     }
                 }
                 Row {
@@ -419,12 +419,12 @@ Item {
                         objectName: "reject"
                         width: 260
                         style: "cinnabar"
-                        text: "不同意"
+                        textKey: "minor_notice_reject"
                     }
                     Button {
                         objectName: "agree"
                         width: 260
-                        text: "同意并继续"
+                        textKey: "minor_notice_agree"
                     }
                 }
             }
@@ -457,7 +457,7 @@ Item {
                     id: privacyTitle
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "隐私政策"
+                    property string textKey: "minor_privacy_title"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.heading
@@ -474,7 +474,6 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.small
                     textFormat: Text.PlainText
-                    text: "《游戏名运行时自动修改》隐私政策\n\n一、我们收集的信息\n为运行游戏与保存进度，我们会使用设备型号、系统版本、语言与游戏内的账号编号。进行实名认证时，您填写的姓名与身份证号仅发送至认证服务用于核验，游戏不在设备或服务器上保存这两项信息，也不写入任何日志；设备上只保存认证结果与当日剩余认证次数。\n\n二、信息的使用\n上述信息仅用于提供游戏功能、同步存档、统计游戏运行状况与落实未成年人保护，不会出售给任何第三方。\n\n三、未成年人保护\n未满十八周岁的玩家仅可在周五、周六、周日及法定节假日的20时至21时进入游戏。\n\n四、您的权利\n您可以在设置中删除账号，删除后云端存档随之清除。\n\n五、联系我们\n如对本政策有疑问，可通过设置中的意见反馈与《游戏名运行时自动修改》团队联系。"
                 }
             }
             Item {
@@ -486,7 +485,7 @@ Item {
                     id: agreementTitle
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: "用户协议"
+                    property string textKey: "minor_agreement_title"
                     color: Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.heading
@@ -502,7 +501,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.small
                     textFormat: Text.PlainText
-                    text: "一、协议的范围\n本协议是您与游戏运营方之间关于使用本游戏的约定。开始游戏即表示您同意本协议。\n\n二、账号与实名\n您应使用本人真实身份信息完成实名认证。冒用他人身份信息的，运营方有权限制账号的使用。\n\n三、游戏行为\n请勿利用外挂、漏洞或其他不正当方式影响游戏公平；请勿发布违法或侵害他人权益的内容。\n\n四、虚拟物品\n游戏内的灵石、道具等虚拟物品仅限在游戏中使用，不得私下交易。\n\n五、服务的变更与中止\n运营方可能因维护或升级暂停部分服务，并会尽量提前告知。\n\n六、未成年人\n未成年人应在监护人指导下游戏，并遵守防沉迷时段的限制。\n\n七、其他\n本协议的解释与争议解决适用中华人民共和国法律。"
+                    property string textKey: "minor_agreement_text"
                 }
             }
             Button {
@@ -510,7 +509,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 width: 260
-                text: "返回"
+                textKey: "minor_document_back"
             }
         }
     }

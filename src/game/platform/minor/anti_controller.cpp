@@ -14,6 +14,7 @@
 #include "engine/http/http_client.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
+#include "game/ui/localization/localization.h"
 #include "sdk/ios/ios_manager.h"
 
 namespace Tolvo::Anti {
@@ -229,15 +230,14 @@ int AntiController::AttemptsLeft() const {
 }
 
 std::string AntiController::FailureText(int attemptsLeft) {
-    return fmt::format("认证失败！请您核实身份信息是否填写准确后再提交！剩余次数：{}",
-                       attemptsLeft);
+    return Localization::Get("minor_verify_failed", attemptsLeft);
 }
 
 void AntiController::AliyunAntiVerify(const std::string& name, const std::string& idNum,
                                       VerifyCallback callback) {
     if (!CheckOverCount()) {
         if (callback) {
-            callback(false, false, fmt::format("可用实名次数:{}", AttemptsLeft()));
+            callback(false, false, Localization::Get("minor_attempts_left", AttemptsLeft()));
         }
         return;
     }
@@ -272,12 +272,10 @@ void AntiController::AliyunAntiVerify(const std::string& name, const std::string
             if (engine::PreferenceStore* prefs = Prefs()) {
                 prefs->SetInt(AntiaddictionData::playerData_isAdult, 1);
             }
-            callback(true, true, "认证成功");
+            callback(true, true, Localization::Get("minor_verify_success"));
             Veltra::IOSManager::IsAntiaddiction = true;
         } else if (res == kUnderage) {
-            callback(true, false,
-                     "很抱歉，系统验证您未满18岁，将对您采取未成年保护措施，您将被纳入防沉迷系统，"
-                     "谢谢您的理解与支持！");
+            callback(true, false, Localization::Get("minor_verify_minor"));
         } else {
             callback(false, false, FailureText(AttemptsLeft()));
         }

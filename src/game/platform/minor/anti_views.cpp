@@ -16,6 +16,9 @@
 #include "game/platform/minor/anti_controller.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_button.h"
+#include "game/ui/localization/localization.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/localization/text_localization_adapter.h"
 #include "sdk/notifications/unicode_text.h"
 #include "sdk/widgets/spinner.h"
 
@@ -24,9 +27,14 @@ namespace Tolvo::Anti {
 namespace {
 
 constexpr std::string_view kYes = "YES";
-constexpr const char* kWrongInput = "请输入正确的姓名和身份证号";
-constexpr const char* kAgreeFirst = "请先同意用户协议及隐私协议";
-constexpr const char* kProductPlaceholder = "游戏名运行时自动修改";
+// Text keys of the form's hints and of the privacy policy.
+constexpr std::string_view kWrongInput = "minor_hint_wrong_input";
+constexpr std::string_view kAgreeFirst = "minor_hint_agree_first";
+constexpr std::string_view kPrivacyPolicy = "minor_privacy_policy";
+constexpr std::string_view kAppTitle = "app_title";
+// The mark in the policy's text that stands for the product name; the text tool keeps it as it is
+// in the traditional text too.
+constexpr std::string_view kProductPlaceholder = "游戏名运行时自动修改";
 constexpr double kQuitDelaySeconds = 1.0;
 
 engine::Node* Lock(const engine::NodeRef& ref) {
@@ -106,6 +114,7 @@ CanvasAnti* CanvasAnti::Build(engine::Scene& scene, engine::Node* parent) {
         return nullptr;
     }
     root->SetName("CanvasAnti");
+    LocalizationSystem::TextLocalizationAdapter::AttachAll(*root);
     if (auto* item = root->Item()) {
         // Above every panel and the overlay.
         item->setZ(10000);
@@ -305,8 +314,22 @@ base::Routine AntiDescript::QuitLater() {
 // UserProtocol
 
 std::string UserProtocol::ProductName() {
+    // The profile names the product in the simplified script; the game's own title reads in the
+    // player's script.
     const auto profile = PlatformSDK::GetCurrentBuildProfile();
-    return profile && !profile->app_name.empty() ? profile->app_name : std::string("墨仙录");
+    const std::string title = Localization::Get(kAppTitle);
+    if (!profile || profile->app_name.empty()) {
+        return title;
+    }
+    const auto* texts = LocalizationSystem::LocalizationManager::Instance();
+    const auto* profileTexts = texts ? texts->Profile() : nullptr;
+    const bool ownTitle =
+        profileTexts && std::any_of(profileTexts->entries.begin(), profileTexts->entries.end(),
+                                    [&](const LocalizationSystem::LocalizedEntry& entry) {
+                                        return entry.key == kAppTitle &&
+                                               entry.zhCN == profile->app_name;
+                                    });
+    return ownTitle ? title : profile->app_name;
 }
 
 void UserProtocol::FindParts() {
@@ -321,19 +344,27 @@ void UserProtocol::FindParts() {
 void UserProtocol::OnCreate() {
     FindParts();
     base::LogInfo("初始化用户协议");
-    if (privacyPolicy) {
-        // The document is the template's text; the label has not been written to yet.
-        const QQuickItem* item = privacyPolicy->GetNode().Item();
-        std::string text =
-            item ? item->property("text").toString().toStdString() : privacyPolicy->Text();
-        const std::string name = ProductName();
-        const std::string_view placeholder = kProductPlaceholder;
-        for (auto at = text.find(placeholder); at != std::string::npos;
-             at = text.find(placeholder, at + name.size())) {
-            text.replace(at, placeholder.size(), name);
-        }
-        privacyPolicy->SetPlainText(text);
+    WritePrivacyPolicy();
+    mLanguage = LocalizationSystem::LocalizationManager::LanguageChanged.Connect(
+        [weak = WeakAs<UserProtocol>()](Language) {
+            if (auto self = weak.lock()) {
+                self->WritePrivacyPolicy();
+            }
+        });
+}
+
+void UserProtocol::WritePrivacyPolicy() {
+    if (!privacyPolicy) {
+        return;
     }
+    std::string text = Localization::Get(kPrivacyPolicy);
+    const std::string name = ProductName();
+    const std::string_view placeholder = kProductPlaceholder;
+    for (auto at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + name.size())) {
+        text.replace(at, placeholder.size(), name);
+    }
+    privacyPolicy->SetPlainText(text);
 }
 
 void UserProtocol::OnStart() {
@@ -503,7 +534,7 @@ void Antiaddiction::MatchPlayTime() {
     });
 }
 
-void Antiaddiction::ShowHint(const char* text) {
+void Antiaddiction::ShowHint(const std::string& text) {
     if (tipText) {
         tipText->SetPlainText(text);
         tipText->GetNode().SetActive(true);
@@ -520,7 +551,7 @@ void Antiaddiction::OnInputFieldValueChanged() {
         isSubmit = true;
     } else {
         isSubmit = false;
-        ShowHint(kWrongInput);
+        ShowHint(Localization::Get(kWrongInput));
     }
 }
 
@@ -544,7 +575,7 @@ void Antiaddiction::OnCommitClick() {
     engine::Node* box = Lock(dot);
     engine::Node* tick = Lock(point);
     if (box && box->ActiveInHierarchy() && !(tick && tick->ActiveSelf())) {
-        ShowHint(kAgreeFirst);
+        ShowHint(Localization::Get(kAgreeFirst));
         return;
     }
     if (isVerifying) {
@@ -552,7 +583,7 @@ void Antiaddiction::OnCommitClick() {
         return;
     }
     if (!isSubmit) {
-        ShowHint(kWrongInput);
+        ShowHint(Localization::Get(kWrongInput));
         return;
     }
     isVerifying = true;

@@ -119,9 +119,12 @@ protected:
 
 private:
     void FindParts();
+    // The policy in the current language, the product named in it.
+    void WritePrivacyPolicy();
 
     base::ScopedConnection mBack;
     base::ScopedConnection mVisibility;
+    base::ScopedConnection mLanguage;
 };
 
 // The identity form.
@@ -172,7 +175,7 @@ protected:
 private:
     void FindParts();
     void OnVerified(bool result, bool isAdult, const std::string& msg);
-    void ShowHint(const char* text);
+    void ShowHint(const std::string& text);
     // The form and the arrangement it sits in.
     void CloseWithParent();
 

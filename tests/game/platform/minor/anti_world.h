@@ -17,6 +17,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/testing/driver.h"
 #include "game/platform/minor/anti_controller.h"
+#include "game/ui/localization/localization_manager.h"
 #include "standins/game_backend/identity_check_service.h"
 #include "standins/standin_server.h"
 #include "support/qt_pump.h"
@@ -80,6 +81,10 @@ public:
               .start = start, .dataDir = std::move(dataDir), .windowSize = windowSize}) {
         services.Server().MapInto(driver.GetScene().Http().Hosts());
         services.SetClock(&driver.Clock());
+        // The gate's texts and messages are keys, as in the game.
+        driver.GetScene()
+            .CreateNode("texts")
+            .AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
         driver.Step();
     }
 
