@@ -36,7 +36,7 @@ Item {
         border.width: 2
         Text {
             anchors.centerIn: parent
-            text: "仙"
+            property string textKey: "seal_immortal"
             color: Theme.paper
             font.family: Theme.fontFamily
             font.pixelSize: 38

@@ -201,7 +201,7 @@ Item {
                     id: tipText
                     property string textKey: "main_coin_tips"
                     anchors.centerIn: parent
-                    text: "点此可得更多金币"
+                    text: "点此可得更多灵石"
                     color: Theme.cinnabar
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.small

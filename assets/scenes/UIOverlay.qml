@@ -51,7 +51,7 @@ Item {
             spacing: 12
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: "墨仙录"
+                property string textKey: "app_title"
                 color: Theme.ink
                 font.family: Theme.fontFamily
                 font.pixelSize: 112
@@ -63,7 +63,7 @@ Item {
                 color: Theme.cinnabar
                 Text {
                     anchors.centerIn: parent
-                    text: "仙"
+                    property string textKey: "seal_immortal"
                     color: Theme.paper
                     font.family: Theme.fontFamily
                     font.pixelSize: 40

@@ -46,7 +46,7 @@ Item {
                     border.width: 2
                     Text {
                         anchors.centerIn: parent
-                        text: "令"
+                        property string textKey: "setting_seal"
                         color: Theme.paper
                         font.family: Theme.fontFamily
                         font.pixelSize: 32

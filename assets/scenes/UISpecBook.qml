@@ -45,7 +45,7 @@ Item {
                     border.width: 2
                     Text {
                         anchors.centerIn: parent
-                        text: "典"
+                        property string textKey: "spec_book_seal"
                         color: Theme.paper
                         font.family: Theme.fontFamily
                         font.pixelSize: 32

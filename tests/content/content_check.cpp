@@ -38,6 +38,19 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
+// One thing, one name: the words players have met for the main currency and the luck stat
+// besides the name the game gives them.
+struct SecondName {
+    std::string_view other;
+    std::string_view thing;
+    std::string_view name;
+};
+constexpr SecondName kSecondNames[] = {
+    {"金币", "coin", "灵石"},
+    {"福缘", "luck stat", "气运"},
+    {"运气", "luck stat", "气运"},
+};
+
 // The indices of a text's placeholders ({0}, {1:F0}), sorted, each once per use.
 std::vector<std::string> Placeholders(const std::string& text) {
     std::vector<std::string> out;
@@ -192,6 +205,12 @@ private:
             if (Placeholders(entry.zhCN) != Placeholders(entry.zhHant)) {
                 Fail("{}: placeholders differ between the simplified and the traditional text",
                      where);
+            }
+            for (const auto& [other, thing, name] : kSecondNames) {
+                if (entry.zhCN.find(other) != std::string::npos) {
+                    Fail("{}: calls the {} '{}', which the game calls '{}'", where, thing, other,
+                         name);
+                }
             }
         }
         for (const auto& use : c.templateTexts) {
@@ -762,7 +781,7 @@ void CollectTemplateUses(Content& content) {
     static const std::regex picture(R"re("qrc:/(art/[^"]+\.(?:svg|png))")re");
     static const std::regex sound(R"re(:\s*"((?:sfx|bgm)_[a-z0-9_]+)")re");
     static const std::regex effect(R"re(:\s*"(v?fx_[a-z0-9_]+)")re");
-    static const std::regex label(R"re(textKey:\s*"([a-z0-9_]+)")re");
+    static const std::regex label(R"re(\b(?:textKey|placeholderKey|hintKey):\s*"([a-z0-9_]+)")re");
     QDirIterator files(QStringLiteral(":/scenes"), {QStringLiteral("*.qml")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {

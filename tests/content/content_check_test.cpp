@@ -121,7 +121,7 @@ TEST(ContentTexts, TheGamesOwnWordsKeepTheirCharactersInTraditional) {
     ASSERT_TRUE(profile);
     int seen = 0;
     for (const auto& entry : profile->entries) {
-        for (const char* word : {"刷新", "周天", "刮去", "背包"}) {
+        for (const char* word : {"刷新", "周天", "刮去", "背包", "游戏名运行时自动修改"}) {
             if (entry.zhCN.find(word) != std::string::npos) {
                 ++seen;
                 EXPECT_NE(entry.zhHant.find(word), std::string::npos) << entry.key << ": " << word;
@@ -203,6 +203,11 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
              c.texts.entries.push_back({"probe_count", "{0}个", "個"});
          },
          "key 'probe_count': placeholders differ"},
+        {"a second name for the coin",
+         [](auto&, auto& c) {
+             c.texts.entries.push_back({"probe_coin", "获得金币", "獲得金幣"});
+         },
+         "key 'probe_coin': calls the coin '金币', which the game calls '灵石'"},
         {"a sound clip",
          [](auto&, auto& c) {
              c.sounds.clips.push_back({"sfx_probe", {"sfx_probe"}});

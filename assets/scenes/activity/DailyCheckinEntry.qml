@@ -30,7 +30,7 @@ Item {
         id: dayText
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
-        text: "第1天"
+        text: ""
         color: Theme.ink
         fontSize: Theme.small
         font.bold: true

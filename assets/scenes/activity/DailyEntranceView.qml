@@ -98,7 +98,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             width: 340
-            text: "添加到桌面"
+            text: ""
         }
     }
     CloseSeal {

@@ -43,7 +43,7 @@ Item {
             id: stageName
             anchors.horizontalCenter: parent.horizontalCenter
             y: 84
-            text: "第1阶段"
+            text: ""
             color: Theme.ink
             fontSize: Theme.body
             font.bold: true

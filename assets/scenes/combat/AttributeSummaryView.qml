@@ -64,7 +64,7 @@ Item {
             Label {
                 id: totalPowerValue
                 width: parent.width
-                text: "战力 0"
+                text: ""
                 color: Theme.cinnabar
                 fontSize: Theme.title - 4
                 font.bold: true

@@ -53,7 +53,7 @@ Item {
             id: expLevel
             anchors.horizontalCenter: parent.horizontalCenter
             y: 230
-            text: "神速境界 1"
+            text: ""
             color: Theme.jadeDeep
             fontSize: Theme.heading - 4
             font.bold: true

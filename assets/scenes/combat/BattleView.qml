@@ -204,7 +204,7 @@ Item {
             Label {
                 id: attackSpeedLabel
                 width: parent.width
-                text: "0.0次/秒"
+                text: ""
                 color: Theme.goldLight
                 fontSize: Theme.small
                 font.bold: true
@@ -307,7 +307,7 @@ Item {
             id: speedTxt
             anchors.horizontalCenter: parent.horizontalCenter
             y: 146
-            text: "神速"
+            text: ""
             color: Theme.goldLight
             fontSize: Theme.small
             font.bold: true

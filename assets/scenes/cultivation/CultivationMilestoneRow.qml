@@ -25,7 +25,7 @@ Item {
     Label {
         id: milestone
         x: 82; y: 14
-        text: "关卡 4"
+        text: ""
         fontSize: Theme.body
         font.bold: true
         wrapMode: Text.NoWrap

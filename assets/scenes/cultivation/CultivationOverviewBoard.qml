@@ -59,7 +59,7 @@ PointerArea {
         Label {
             id: currentPower
             y: 1216
-            text: "已得战力 0"
+            text: ""
             fontSize: Theme.body
             wrapMode: Text.NoWrap
         }
@@ -67,7 +67,7 @@ PointerArea {
             id: totalPower
             anchors.right: parent.right
             y: 1216
-            text: "本层战力 20"
+            text: ""
             fontSize: Theme.body
             wrapMode: Text.NoWrap
         }

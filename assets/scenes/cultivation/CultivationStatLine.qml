@@ -18,7 +18,7 @@ Item {
         id: sname
         x: 44
         anchors.verticalCenter: parent.verticalCenter
-        text: "攻击"
+        text: ""
         fontSize: Theme.small
         color: Theme.inkSoft
         wrapMode: Text.NoWrap

@@ -42,7 +42,7 @@ Item {
             id: title
             anchors.horizontalCenter: parent.horizontalCenter
             y: 92
-            text: "炼气"
+            text: ""
             color: Theme.paper
             fontSize: Theme.body
             font.bold: true
@@ -54,14 +54,14 @@ Item {
             spacing: 6
             Label {
                 id: stage
-                text: "初期"
+                text: ""
                 color: Theme.paper
                 fontSize: Theme.small
                 wrapMode: Text.NoWrap
             }
             Label {
                 id: order
-                text: "1层"
+                text: ""
                 color: Theme.goldLight
                 fontSize: Theme.small
                 wrapMode: Text.NoWrap
@@ -82,7 +82,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 7
             y: 2
-            text: "转世2"
+            text: ""
             color: Theme.paper
             fontSize: 20
             wrapMode: Text.NoWrap

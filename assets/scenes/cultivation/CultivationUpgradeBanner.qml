@@ -38,7 +38,7 @@ Item {
                 spacing: 14
                 Label {
                     id: previousTitle
-                    text: "炼气 · 初期 1层"
+                    text: ""
                     color: Theme.inkSoft
                     fontSize: Theme.body
                     wrapMode: Text.NoWrap
@@ -51,7 +51,7 @@ Item {
                 }
                 Label {
                     id: newTitle
-                    text: "炼气 · 初期 2层"
+                    text: ""
                     color: Theme.jadeDeep
                     fontSize: Theme.body
                     font.bold: true
@@ -62,7 +62,7 @@ Item {
                 id: bonus0
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 172
-                text: "本层战力 26"
+                text: ""
                 color: Theme.ink
                 fontSize: Theme.small + 2
                 wrapMode: Text.NoWrap

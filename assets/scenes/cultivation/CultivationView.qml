@@ -113,7 +113,7 @@ PointerArea {
         Label {
             id: expGainPopCount
             anchors.centerIn: parent
-            text: "修为+10"
+            text: ""
             color: "#b6f0c8"
             fontSize: Theme.heading
             font.bold: true
@@ -249,7 +249,7 @@ PointerArea {
             id: expSpeed
             anchors.horizontalCenter: parent.horizontalCenter
             y: 0
-            text: "每周天修为 +10"
+            text: ""
             color: Theme.paper
             fontSize: Theme.body
             wrapMode: Text.NoWrap
@@ -384,7 +384,7 @@ PointerArea {
                 id: ucNewLevel
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 196
-                text: "炼气 · 中期"
+                text: ""
                 color: Theme.jadeDeep
                 fontSize: Theme.heading
                 font.bold: true
@@ -417,7 +417,7 @@ PointerArea {
                 id: ucProb
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 370
-                text: "成功率 100%"
+                text: ""
                 color: Theme.cinnabar
                 fontSize: Theme.body
                 font.bold: true

@@ -63,7 +63,7 @@ Item {
         Label {
             id: stateTxt
             anchors.centerIn: parent
-            text: "已装备"
+            text: ""
             color: Theme.paper
             fontSize: 16
             font.bold: true

@@ -94,7 +94,7 @@ Item {
             Label {
                 id: capacityLabel
                 anchors.verticalCenter: parent.verticalCenter
-                text: "容量: 0/0"
+                text: ""
                 color: Theme.inkSoft
                 fontSize: Theme.small + 2
                 wrapMode: Text.NoWrap

@@ -177,7 +177,7 @@ Item {
                     height: 72
                     style: "cinnabar"
                     fontSize: Theme.small + 2
-                    text: "锻造"
+                    text: ""
                 }
             }
             Item {
@@ -223,7 +223,7 @@ Item {
                 Button {
                     id: btnUse
                     width: 200
-                    text: "装备"
+                    text: ""
                 }
                 RedDot {
                     id: btnUseAlert

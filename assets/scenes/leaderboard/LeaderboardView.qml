@@ -35,7 +35,7 @@ Item {
             id: leaderboardTitle
             x: 146; y: 4
             width: parent.width - 146
-            text: "登天榜"
+            text: ""
             color: Theme.ink
             fontSize: Theme.title
             font.bold: true
@@ -50,7 +50,7 @@ Item {
             Label {
                 id: rankingTitle
                 anchors.centerIn: parent
-                text: "闯关"
+                text: ""
                 color: Theme.paper
                 fontSize: Theme.small
                 font.bold: true
@@ -62,7 +62,7 @@ Item {
             x: 0; y: 140
             width: parent.width
             height: 64
-            text: "累计斩关之数，轮回之后依旧累计"
+            text: ""
             color: Theme.inkSoft
             fontSize: Theme.small
             wrapMode: Text.Wrap

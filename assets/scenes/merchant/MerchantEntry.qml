@@ -50,7 +50,7 @@ Item {
             x: 16; y: 244
             width: 184
             horizontalAlignment: Text.AlignHCenter
-            text: "云游货郎"
+            text: ""
             color: Theme.ink
             fontSize: Theme.body
             font.bold: true
@@ -123,7 +123,7 @@ Item {
             id: tradeItemName
             x: 352; y: 76
             width: 252
-            text: "木料"
+            text: ""
             color: Theme.ink
             fontSize: Theme.body
             font.bold: true
@@ -169,7 +169,7 @@ Item {
                 y: 40
                 width: parent.width - 8
                 horizontalAlignment: Text.AlignHCenter
-                text: "05时10分00秒"
+                text: ""
                 color: Theme.ink
                 fontSize: 20
                 wrapMode: Text.NoWrap
@@ -210,7 +210,7 @@ Item {
             id: btnCome
             x: 236; y: 180
             width: 348
-            text: "召请行商 1/1"
+            text: ""
             iconSource: "qrc:/art/icons/ad_scroll.svg"
             iconSize: 38
             fontSize: Theme.body - 2

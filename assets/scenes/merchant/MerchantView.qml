@@ -82,7 +82,7 @@ Item {
                     }
                     Label {
                         id: stayTime
-                        text: "04时00分00秒"
+                        text: ""
                         color: Theme.jadeDeep
                         fontSize: Theme.body
                         font.bold: true
@@ -142,7 +142,7 @@ Item {
                     x: 18
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 30
-                    text: "夜深街静，只有挑灯的货郎还在吆喝。"
+                    text: ""
                     color: Theme.inkSoft
                     fontSize: Theme.small
                     font.italic: true

@@ -215,7 +215,7 @@ Item {
                         border.width: 2
                         Text {
                             anchors.centerIn: parent
-                            text: "符"
+                            property string textKey: "gesture_parry_seal"
                             color: Theme.paper
                             font.family: Theme.fontFamily
                             font.pixelSize: 34

@@ -91,7 +91,7 @@ Item {
             x: card.width - width - 20; y: card.height - height - 18
             width: 260
             style: "cinnabar"
-            text: "领取"
+            text: ""
             iconSource: "qrc:/art/icons/ad_scroll.svg"
         }
         // Today's rewards are all taken: a seal where the claim button was.

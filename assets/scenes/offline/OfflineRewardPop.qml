@@ -55,7 +55,7 @@ Item {
             }
             Label {
                 id: time
-                text: "0分钟 / 120分钟"
+                text: ""
                 fontSize: Theme.body
                 font.bold: true
                 wrapMode: Text.NoWrap
@@ -82,7 +82,7 @@ Item {
                 iconSource: "qrc:/art/icons/refresh_token.svg"
                 captionKey: "offline_shop_label"
                 caption: "刷新令"
-                Label { id: shopReward; x: 250; width: 254; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; text: " +0次"; font.bold: true; wrapMode: Text.NoWrap; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.small }
+                Label { id: shopReward; x: 250; width: 254; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; text: ""; font.bold: true; wrapMode: Text.NoWrap; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.small }
             }
             OfflineRewardRow {
                 id: cvRow
@@ -116,7 +116,7 @@ Item {
                 id: btnCollect
                 width: 260
                 iconSource: "qrc:/art/icons/ad_scroll.svg"
-                text: "双倍领取"
+                text: ""
             }
         }
     }

@@ -51,7 +51,7 @@ Item {
             id: coinAmount
             anchors.horizontalCenter: parent.horizontalCenter
             y: 270
-            text: "0万灵石"
+            text: ""
             color: Theme.gold
             fontSize: Theme.title
             font.bold: true

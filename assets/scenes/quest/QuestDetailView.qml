@@ -149,7 +149,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             width: 320
-            text: "前往"
+            text: ""
         }
     }
     CloseSeal {

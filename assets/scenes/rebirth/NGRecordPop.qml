@@ -63,7 +63,7 @@ Item {
             anchors.bottom: parent.bottom
             width: 200
             style: "ink"
-            text: "分享"
+            textKey: "ng_record_share"
         }
     }
     CloseSeal {

@@ -51,7 +51,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.inkSoft
                 fontSize: Theme.small + 2
-                text: "转世后境界、金币与装备都将重置，法宝与轮回印会一直保留。"
+                text: "转世后境界、灵石与装备都将重置，法宝与轮回印会一直保留。"
             }
 
             // The run's reward.

@@ -266,7 +266,7 @@ Item {
         y: 1350
         width: 200
         style: "ink"
-        text: "分享"
+        textKey: "relic_share"
     }
 
     // What the owned relics do.

@@ -33,7 +33,7 @@ Item {
             border.width: 2
             Text {
                 anchors.centerIn: parent
-                text: "评"
+                property string textKey: "app_review_seal"
                 color: Theme.paper
                 font.family: Theme.fontFamily
                 font.pixelSize: 44

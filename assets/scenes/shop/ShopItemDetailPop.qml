@@ -10,8 +10,8 @@ Item {
     id: pop
     width: 700
     height: 1500
-    // One label per part of a set, by the part's place in its recipe.
-    property var partLabels: ["【其一】", "【其二】", "【其三】", "【其四】"]
+    // The text key of the label of each part of a set, by the part's place in its recipe.
+    property var partLabels: ["item_part_label_1", "item_part_label_2", "item_part_label_3", "item_part_label_4"]
 
     PointerArea {
         id: btnTouch

@@ -37,7 +37,7 @@ Item {
             }
             Label {
                 id: shopTitle
-                text: "第1阶"
+                text: ""
                 color: Theme.inkSoft
                 fontSize: Theme.small
                 wrapMode: Text.NoWrap
@@ -105,7 +105,7 @@ Item {
                     x: 70
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 78
-                    text: "声望 0"
+                    text: ""
                     color: Theme.ink
                     fontSize: Theme.small + 2
                     font.bold: true
@@ -208,7 +208,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 Label {
                     id: refreshAutoCount
-                    text: "10次"
+                    text: ""
                     fontSize: Theme.small + 2
                     font.bold: true
                     wrapMode: Text.NoWrap
@@ -222,7 +222,7 @@ Item {
                 }
                 Label {
                     id: refreshCount
-                    text: "10次"
+                    text: ""
                     fontSize: Theme.small + 2
                     font.bold: true
                     wrapMode: Text.NoWrap
@@ -246,7 +246,7 @@ Item {
                 fontSize: Theme.small + 2
                 iconSource: "qrc:/art/icons/ad_scroll.svg"
                 iconSize: 36
-                text: "+20次"
+                text: ""
             }
         }
     }

@@ -35,7 +35,7 @@ Item {
             id: searchField
             x: 0; y: 70
             width: parent.width - 150
-            placeholder: "输入货品名称"
+            placeholderKey: "shop_wishlist_search_placeholder"
         }
         Button {
             id: btnSearch

@@ -37,7 +37,7 @@ Item {
         Label {
             id: equipTxt
             anchors.centerIn: parent
-            text: "运转中"
+            text: ""
             color: Theme.paper
             fontSize: 16
             font.bold: true

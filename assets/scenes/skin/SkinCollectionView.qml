@@ -180,7 +180,7 @@ Item {
                 width: parent.width
                 y: 4
                 horizontalAlignment: Text.AlignHCenter
-                text: "青衫客"
+                text: ""
                 color: Theme.ink
                 fontSize: Theme.heading + 6
                 font.bold: true

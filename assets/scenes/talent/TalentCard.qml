@@ -47,7 +47,7 @@ Item {
         color: Theme.paper
         style: Text.Outline
         styleColor: Theme.ink
-        text: "天机未显"
+        text: ""
     }
     PointerArea {
         id: btnClick

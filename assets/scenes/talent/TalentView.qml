@@ -79,7 +79,7 @@ Item {
             Label {
                 id: effectDesc
                 width: parent.width
-                text: "装备强化成功率提高 10%"
+                text: ""
                 color: Theme.jadeDeep
                 fontSize: Theme.body
                 font.bold: true
@@ -97,7 +97,7 @@ Item {
                 y: rule.y + 18
                 width: parent.width
                 height: parent.height - y
-                text: "自幼在炉火旁长大，听得懂铁水的脾性。"
+                text: ""
                 color: Theme.inkSoft
                 fontSize: Theme.small
                 font.italic: true
@@ -127,7 +127,7 @@ Item {
                 id: btnRoll
                 width: 260
                 style: "ink"
-                text: "重演天机 3/3"
+                text: ""
             }
             Button {
                 id: btnConfirm

@@ -189,7 +189,7 @@ void Game::OnStart() {
     if (auto* ui = UIManager::Instance()) {
         ui->PreloadPanel(PanelID::UIOverlay);
     }
-    ShowLoading("启动中...", 0.1f);
+    ShowLoading(Localization::Get("bootstrap_starting"), 0.1f);
     auto weak = WeakAs<Game>();
     PlatformSDK::Init([weak](const PlatformLaunchContext& context) {
         if (auto self = weak.lock()) {

@@ -398,7 +398,7 @@ void RegisterGameScreens() {
         if (!overlay) {
             return false;
         }
-        overlay->ShowBootstrapLoading("启动中...", 0.6f);
+        overlay->ShowBootstrapLoading(Localization::Get("bootstrap_starting"), 0.6f);
         driver.Run(0.5);
         return true;
     });
@@ -407,7 +407,7 @@ void RegisterGameScreens() {
         if (!overlay) {
             return false;
         }
-        overlay->ShowBootstrapBlockingError("网络连接失败，请检查网络后重试");
+        overlay->ShowBootstrapBlockingError(Localization::Get("common_network_error"));
         driver.Run(0.5);
         return true;
     });
@@ -429,11 +429,15 @@ void RegisterGameScreens() {
         if (!overlay) {
             return false;
         }
-        overlay->ShowMessageBox("销毁物品",
-                                "确定要销毁<color=#B5392A>玄铁重剑</color>吗？\n销毁后无法找回。",
-                                nullptr, true);
-        overlay->ShowPopupTips("背包已满，无法获得新物品");
-        overlay->ShowPopupTips("获得 <color=#E0C47F>金币 ×1200</color>");
+        // The game's own texts, so that the picture reads in the language of the shot.
+        overlay->ShowMessageBox(
+            Localization::Get("item_destroy"),
+            Localization::Get("code_itemdetailview_007",
+                              "<color=#B5392A>" + Localization::Get("item_1010_name") + "</color>"),
+            nullptr, true);
+        overlay->ShowPopupTips(Localization::Get("inventory_full"));
+        overlay->ShowPopupTips(Localization::Get("common_get") + " <color=#E0C47F>" +
+                               Localization::Get("currency_coin_name") + " ×1200</color>");
         overlay->ShowVignette(0);
         driver.Run(0.4);
         return true;

@@ -186,9 +186,8 @@ TEST_F(Popups, APartsTextColoursEachPartByWhetherOneIsOwned) {
     const auto pass = tables.table_params.common_color_pass;
     const auto deny = tables.table_params.common_color_deny;
     using Tolvo::GameUtils::Colorize;
-    EXPECT_EQ(detail.GetPartsText(kVasePart1), Colorize(detail.partLabels[0], deny) +
-                                                   Colorize(detail.partLabels[1], pass) +
-                                                   Colorize(detail.partLabels[2], deny));
+    EXPECT_EQ(detail.GetPartsText(kVasePart1),
+              Colorize("【其一】", deny) + Colorize("【其二】", pass) + Colorize("【其三】", deny));
     EXPECT_EQ(detail.GetPartsText(kWood), "") << "no recipe, no text";
 }
 

@@ -120,7 +120,7 @@ TEST_F(GestureParryPlay, OneReviveByAdvertisementThenTheNextFiveHitsEndThePlay) 
     EXPECT_EQ(revive.count, 1);
     EXPECT_TRUE(runtime->ActiveBullets().empty());
     ASSERT_TRUE(Shown(Board().revivePopRoot));
-    EXPECT_NE(driver->Read("reviveQueryMsg").find("s"), std::string::npos);
+    EXPECT_NE(driver->Read("reviveQueryMsg").find("秒"), std::string::npos);
     {
         // Both values of the query, the score and the time left, are written in green.
         const std::string query = Board().reviveQueryMsg->Text();
@@ -131,7 +131,7 @@ TEST_F(GestureParryPlay, OneReviveByAdvertisementThenTheNextFiveHitsEndThePlay) 
         const std::string open = greenOpen.substr(0, greenOpen.find('>') + 1);
         const std::size_t second = query.find(open, query.find(greenScore) + greenScore.size());
         ASSERT_NE(second, std::string::npos) << query;
-        EXPECT_NE(query.find("s</color>", second), std::string::npos) << query;
+        EXPECT_NE(query.find("秒</color>", second), std::string::npos) << query;
     }
 
     MiniGameAdapter::cancel = true;

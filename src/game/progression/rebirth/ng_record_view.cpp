@@ -13,6 +13,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/skill/skill_database.h"
 #include "game/save/save_manager.h"
+#include "game/ui/localization/localization.h"
 #include "game/ui/popups/ranking_star.h"
 #include "game/ui/popups/template_values.h"
 
@@ -126,9 +127,9 @@ std::string NGRecordView::FormatDuration(base::Ticks ticks) {
     const long long minutes = total / 60 % 60;
     const long long seconds = total % 60;
     if (hours > 0) {
-        return base::Format("{0}h{1}min{2}s", hours, minutes, seconds);
+        return Localization::Get("ng_record_duration_hms", hours, minutes, seconds);
     }
-    return base::Format("{0}min{1}s", minutes, seconds);
+    return Localization::Get("ng_record_duration_ms", minutes, seconds);
 }
 
 void NGRecordView::Refresh() {

@@ -210,8 +210,9 @@ std::string CommonResourceDetailPanel::GetPartsText(int itemID) const {
     std::string text;
     for (std::size_t i = 0; i < recipe->size() && i < partLabels.size(); ++i) {
         const bool owned = inventory && inventory->GetItemCount((*recipe)[i]) > 0;
-        text += GameUtils::Colorize(partLabels[i], owned ? tables->table_params.common_color_pass
-                                                         : tables->table_params.common_color_deny);
+        text += GameUtils::Colorize(Localization::Get(partLabels[i]),
+                                    owned ? tables->table_params.common_color_pass
+                                          : tables->table_params.common_color_deny);
     }
     return text;
 }

@@ -29,7 +29,7 @@ public:
     engine::Sprite iconBg;
     engine::Node* partsDescLabel = nullptr;
     engine::Label* partsDesc = nullptr;
-    std::vector<std::string> partLabels;      // one rich-text label per recipe part
+    std::vector<std::string> partLabels;      // the text key of each recipe part's label
     engine::Node* uniqueDescLabel = nullptr;  // optional
     engine::Node* specialLabel = nullptr;     // optional
     engine::Label* primaryDesc = nullptr;

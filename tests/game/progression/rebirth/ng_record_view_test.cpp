@@ -29,9 +29,13 @@ TEST(RunRecordTime, HoursCountPastADayAndMinutesAndSecondsWithinTheirUnit) {
         base::Ticks ticks;
         const char* text;
     };
-    for (const Case c : {Case{(3600 + 2 * 60 + 3) * kSecond, "1h2min3s"},
-                         Case{(59 * 60 + 59) * kSecond, "59min59s"},
-                         Case{26 * 3600 * kSecond, "26h0min0s"}, Case{kSecond / 2, "0min0s"}}) {
+    engine::testing::Driver driver;
+    driver.GetScene()
+        .CreateNode("texts")
+        .AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
+    for (const Case c : {Case{(3600 + 2 * 60 + 3) * kSecond, "1小时2分3秒"},
+                         Case{(59 * 60 + 59) * kSecond, "59分59秒"},
+                         Case{26 * 3600 * kSecond, "26小时0分0秒"}, Case{kSecond / 2, "0分0秒"}}) {
         EXPECT_EQ(NGRecordView::FormatDuration(c.ticks), c.text) << c.ticks;
     }
 }
@@ -97,7 +101,7 @@ TEST_F(RunRecord, TheCurrentRunCountsOnceClearedAndItsTimeStopsAtTheClear) {
     ng.ng_start_time = now - 90 * kSecond;
     view->Refresh();
     EXPECT_EQ(Shown(*view->ngCount), "-");
-    EXPECT_EQ(Shown(*view->currentGameTime), "1min30s");
+    EXPECT_EQ(Shown(*view->currentGameTime), "1分30秒");
     EXPECT_EQ(Shown(*view->bestNgTime), "-");
 
     ng.ng_clear_time = now - 30 * kSecond;
@@ -109,8 +113,8 @@ TEST_F(RunRecord, TheCurrentRunCountsOnceClearedAndItsTimeStopsAtTheClear) {
     driver.Run(120);
     view->Refresh();
     EXPECT_EQ(Shown(*view->ngCount), "1");
-    EXPECT_EQ(Shown(*view->currentGameTime), "1min0s") << "fixed at the clear";
-    EXPECT_EQ(Shown(*view->bestNgTime), "1min0s");
+    EXPECT_EQ(Shown(*view->currentGameTime), "1分0秒") << "fixed at the clear";
+    EXPECT_EQ(Shown(*view->bestNgTime), "1分0秒");
     EXPECT_NE(Shown(*view->bestNgWeapon), "-");
     EXPECT_EQ(Shown(*view->bestNgSkill), "-");
     ng.best_ng_skill_id = 8;

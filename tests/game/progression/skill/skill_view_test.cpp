@@ -83,7 +83,7 @@ TEST_F(SkillScreenJourney, TheDefaultFistIsShownAndAnUpgradeTapRaisesItForItsPri
     EXPECT_EQ(page.CurrentSkillTab(), page.mSkills.front());
     EXPECT_FALSE(page.emptyLabel->ActiveSelf());
     EXPECT_EQ(page.detailCard->displayName->ShownText(), "长拳");
-    EXPECT_EQ(page.detailCard->displayLevel->ShownText(), "Level 1");
+    EXPECT_EQ(page.detailCard->displayLevel->ShownText(), "第1重");
     EXPECT_EQ(page.detailCard->costAmount->ShownText(), "58");
     EXPECT_FALSE(page.detailCard->requirementTxt->GetNode().ActiveSelf()) << "id 8 asks nothing";
 
@@ -94,7 +94,7 @@ TEST_F(SkillScreenJourney, TheDefaultFistIsShownAndAnUpgradeTapRaisesItForItsPri
     const auto fist = SkillManager::Instance()->GetSkill(8);
     EXPECT_EQ(fist->Level(), 2);
     EXPECT_NEAR(Coin(), 100 - 57.6, 1e-4);
-    EXPECT_EQ(page.detailCard->displayLevel->ShownText(), "Level 2") << "the page refreshed itself";
+    EXPECT_EQ(page.detailCard->displayLevel->ShownText(), "第2重") << "the page refreshed itself";
     EXPECT_EQ(page.CurrentSkillTab()->BindingSkill, fist) << "and kept the selection";
 }
 

@@ -251,8 +251,9 @@ std::string ShopItemDetailView::FormatPartsDesc(const ItemData& item) const {
     std::string text;
     for (std::size_t i = 0; i < partLabels.size() && i < parts->size(); ++i) {
         const bool owned = inventory && inventory->GetItemCount((*parts)[i]) > 0;
-        text += GameUtils::Colorize(partLabels[i], owned ? tables->table_params.common_color_pass
-                                                         : tables->table_params.common_color_deny);
+        text += GameUtils::Colorize(Localization::Get(partLabels[i]),
+                                    owned ? tables->table_params.common_color_pass
+                                          : tables->table_params.common_color_deny);
     }
     return text;
 }

@@ -30,7 +30,7 @@ public:
     engine::Sprite iconBg;
     engine::Node* partsDescLabel = nullptr;
     engine::Label* partsDesc = nullptr;
-    std::vector<std::string> partLabels;
+    std::vector<std::string> partLabels;  // the text key of each recipe part's label
     engine::Node* uniqueDescLabel = nullptr;
     engine::Node* learnedLabel = nullptr;
     engine::Label* primaryDesc = nullptr;

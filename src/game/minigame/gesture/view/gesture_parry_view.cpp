@@ -753,7 +753,8 @@ void GesturePlayBoard::OnRevive(EventArg) {
         const std::string pattern = Localization::Get("gp_revive_query");
         const std::array<base::FormatArg, 2> args{
             base::FormatArg(GameUtils::ColorByTag(std::to_string(runtime->Score), "green")),
-            base::FormatArg(GameUtils::ColorByTag(TimeLeft(*runtime) + "s", "green"))};
+            base::FormatArg(GameUtils::ColorByTag(
+                TimeLeft(*runtime) + Localization::Get("common_second"), "green"))};
         const auto text = base::FormatComposite(pattern, args);
         reviveQueryMsg->SetText(text ? *text : pattern);
     }

@@ -324,7 +324,7 @@ void SkillDetailView::Refresh() {
     icon.SetSource(data.icon);
     descInfo->SetText(data.GetDesc());
     btnUpgrade->SetText(Localization::Get("skill_upgrade"));
-    displayLevel->SetText(base::Format("Level {0}", skill.Level()));
+    displayLevel->SetText(Localization::Get("skill_level_format", skill.Level()));
     displayLevel->SetColor(c);
     base::Color ranking = c;
     ranking.a = kRankingAlpha;
