@@ -231,7 +231,7 @@ void SkillOverviewEntry::Redraw() {
     emptyRoot->SetActive(false);
     nameTxt->SetText(BindingSkill->Prototype->GetName());
     nameTxt->SetColor(QualityColor(*BindingSkill, true));
-    levelTxt->SetText(base::Format("Lv.{0}", BindingSkill->Level()));
+    levelTxt->SetText(Localization::Get("skill_level_format", BindingSkill->Level()));
     base::Color color = QualityColor(*BindingSkill, false);
     color.a = bg.Color().a;
     bg.SetColor(color);
