@@ -707,7 +707,7 @@ Item {
                     id: btnToRelic
                     x: (parent.width - width) / 2
                     textKey: "specbook_goto_relic"
-                    text: "查看圣物"
+                    text: "查看法宝"
                 }
                 Item { width: 1; height: 24 }
             }

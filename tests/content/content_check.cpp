@@ -38,8 +38,8 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
-// One thing, one name: the words players have met for the main currency and the luck stat
-// besides the name the game gives them.
+// One thing, one name: the words players have met for the main currency, the luck stat, relics
+// and two tokens besides the names the game gives them.
 struct SecondName {
     std::string_view other;
     std::string_view thing;
@@ -49,6 +49,11 @@ constexpr SecondName kSecondNames[] = {
     {"金币", "coin", "灵石"},
     {"福缘", "luck stat", "气运"},
     {"运气", "luck stat", "气运"},
+    {"遗珍", "relic", "法宝"},
+    {"圣物", "relic", "法宝"},
+    {"遗宝", "relic", "法宝"},
+    {"刷新令", "shop refresh token", "寻宝令"},
+    {"道果", "rebirth token", "轮回印"},
 };
 
 // The indices of a text's placeholders ({0}, {1:F0}), sorted, each once per use.

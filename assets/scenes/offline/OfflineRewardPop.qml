@@ -81,7 +81,7 @@ Item {
             OfflineRewardRow {
                 iconSource: "qrc:/art/icons/refresh_token.svg"
                 captionKey: "offline_shop_label"
-                caption: "刷新令"
+                caption: "寻宝令"
                 Label { id: shopReward; x: 250; width: 254; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; text: ""; font.bold: true; wrapMode: Text.NoWrap; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.small }
             }
             OfflineRewardRow {
