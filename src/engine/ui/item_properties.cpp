@@ -29,8 +29,12 @@ QVariant Read(const Node& node, std::string_view name) {
     return value;
 }
 
+QColor ToQColor(const QVariant& value) {
+    return value.canConvert<QColor>() ? value.value<QColor>() : QColor(value.toString());
+}
+
 base::Color ToColor(const QVariant& value) {
-    const QColor c = value.canConvert<QColor>() ? value.value<QColor>() : QColor(value.toString());
+    const QColor c = ToQColor(value);
     return {static_cast<float>(c.redF()), static_cast<float>(c.greenF()),
             static_cast<float>(c.blueF()), static_cast<float>(c.alphaF())};
 }
@@ -87,7 +91,10 @@ std::optional<std::string> TextProperty(const Node& node, std::string_view name)
 
 std::optional<base::Color> ColorProperty(const Node& node, std::string_view name) {
     const QVariant value = Read(node, name);
-    return value.isValid() ? std::optional<base::Color>(ToColor(value)) : std::nullopt;
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return ToQColor(value).isValid() ? std::optional<base::Color>(ToColor(value)) : std::nullopt;
 }
 
 std::optional<base::Vec2> PointProperty(const Node& node, std::string_view name) {
@@ -133,6 +140,16 @@ int SetFontFamilyUnder(Node& root, std::string_view family) {
         count += SetFontFamilyUnder(*child, family);
     }
     return count;
+}
+
+bool HasProperty(const Node& node, std::string_view name) {
+    return Read(node, name).isValid();
+}
+
+void SetNumberProperty(Node& node, std::string_view name, double value) {
+    if (QQuickItem* item = node.Item()) {
+        item->setProperty(std::string(name).c_str(), value);
+    }
 }
 
 }  // namespace engine

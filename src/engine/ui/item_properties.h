@@ -21,8 +21,8 @@ std::optional<double> NumberProperty(const Node& node, std::string_view name);
 std::optional<std::string> JsonProperty(const Node& node, std::string_view name);
 // The other designer values, each none when the item has no such property. A flag reads as its
 // truth (a number is true unless zero); a text reads any value's text form; a colour reads a
-// colour or a colour name ("#rrggbb", "gold"); a point reads a point or a 2D vector. In a list
-// every entry is read so, an unreadable entry as its type's default.
+// colour or a colour name ("#rrggbb", "gold"), none when it names no colour; a point reads a point
+// or a 2D vector. In a list every entry is read so, an unreadable entry as its type's default.
 std::optional<bool> FlagProperty(const Node& node, std::string_view name);
 std::optional<std::string> TextProperty(const Node& node, std::string_view name);
 std::optional<base::Color> ColorProperty(const Node& node, std::string_view name);
@@ -33,5 +33,9 @@ std::optional<std::vector<base::Color>> ColorListProperty(const Node& node, std:
 // Gives every text item of the subtree, inactive ones included, the font family; its size and
 // weight stay. Answers how many texts were given it.
 int SetFontFamilyUnder(Node& root, std::string_view family);
+// Whether the node's item has the property at all, whatever its value.
+bool HasProperty(const Node& node, std::string_view name);
+// Writes a number property the template reads back (an offset, a phase); nothing without an item.
+void SetNumberProperty(Node& node, std::string_view name, double value);
 
 }  // namespace engine

@@ -250,6 +250,8 @@ Item {
     property var steps: [1, 2.5, 4]
     property var names: ["甲", "乙"]
     property var colours: ["#00ff00", "gold"]
+    property string notAColour: "ink"
+    property real offset: 0
 }
 )";
 
@@ -284,8 +286,20 @@ TEST(Templates, DesignerValuesReadAsPlainDataAndMissingOnesAsNone) {
     EXPECT_FALSE(engine::ColorProperty(*node, "absent"));
     EXPECT_FALSE(engine::PointProperty(*node, "absent"));
     EXPECT_FALSE(engine::TextListProperty(*node, "absent"));
-    // A text is no number.
+    // A text is no number, and a text that names no colour is none.
     EXPECT_FALSE(engine::NumberProperty(*node, "title"));
+    EXPECT_FALSE(engine::ColorProperty(*node, "notAColour"));
+    EXPECT_TRUE(engine::HasProperty(*node, "title"));
+    EXPECT_FALSE(engine::HasProperty(*node, "absent"));
+}
+
+// A number the template reads back is written through.
+TEST(Templates, ANumberPropertyIsWrittenBack) {
+    Driver driver;
+    auto* node = driver.GetScene().InstantiateSource(kDesignerValues, "values");
+    ASSERT_NE(node, nullptr);
+    engine::SetNumberProperty(*node, "offset", 12.5);
+    EXPECT_EQ(engine::NumberProperty(*node, "offset"), 12.5);
 }
 
 }  // namespace
