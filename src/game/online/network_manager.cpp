@@ -4,6 +4,9 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -12,15 +15,11 @@
 #include "base/json_document.h"
 #include "base/log.h"
 #include "engine/http/http_client.h"
+#include "engine/resources/image_data.h"
 #include "engine/scene/scene.h"
 #include "game/core/game.h"
 #include "game/online/network_define.h"
 #include "game/save/save_manager.h"
-
-// Qt last: its keyword macros clash with field names of the save records.
-#include <QByteArray>
-#include <QDateTime>
-#include <QImage>
 
 namespace Tolvo {
 
@@ -119,6 +118,11 @@ std::string TextOf(const Json& object, const char* key) {
     return found->get<std::string>();
 }
 
+NetworkManager::Texture DecodeTexture(std::span<const std::byte> bytes) {
+    auto image = engine::DecodeImage(bytes);
+    return image ? std::make_shared<const engine::ImageData>(std::move(*image)) : nullptr;
+}
+
 NetworkManager::Texture DecodeDataUri(const std::string& url) {
     const auto comma = url.find(',');
     if (comma == std::string::npos || comma == 0) {
@@ -129,11 +133,7 @@ NetworkManager::Texture DecodeDataUri(const std::string& url) {
         base::LogWarning("[Network] DecodeDataUriTexture failed: {}", "the data is not Base64");
         return nullptr;
     }
-    auto image = std::make_shared<QImage>();
-    if (!image->loadFromData(QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size())))) {
-        return nullptr;
-    }
-    return image;
+    return DecodeTexture(std::as_bytes(std::span(*bytes)));
 }
 
 }  // namespace
@@ -692,11 +692,7 @@ void NetworkManager::DownloadTexture(const std::string& url, TextureCallback cal
         }
         Texture texture;
         if (response.Ok()) {
-            auto image = std::make_shared<QImage>();
-            if (image->loadFromData(QByteArray(response.body.data(),
-                                               static_cast<qsizetype>(response.body.size())))) {
-                texture = std::move(image);
-            }
+            texture = DecodeTexture(std::as_bytes(std::span(response.body)));
         }
         if (!texture) {
             base::LogWarning("[Network] DownloadTexture fail: {} / URL: {}",
@@ -759,18 +755,8 @@ base::Ticks NetworkManager::ParseTimeTokenToTicks(const std::string& tokenJson) 
             return 0;
         }
         // A text without a zone is taken as UTC.
-        QDateTime date = QDateTime::fromString(QString::fromStdString(text), Qt::ISODateWithMs);
-        if (!date.isValid()) {
-            date = QDateTime::fromString(QString::fromStdString(text), Qt::ISODate);
-        }
-        if (!date.isValid()) {
-            return 0;
-        }
-        if (date.timeSpec() == Qt::LocalTime) {
-            date.setTimeSpec(Qt::UTC);
-        }
-        const base::Ticks utc = base::kUnixEpochTicks + date.toMSecsSinceEpoch() * 10'000;
-        return utc > 0 ? toLocal(utc) : 0;
+        const std::optional<base::Ticks> utc = base::ParseIsoTime(text);
+        return utc && *utc > 0 ? toLocal(*utc) : 0;
     }
     return 0;
 }

@@ -21,11 +21,10 @@
 #include "game/core/scene_singleton.h"
 #include "game/online/online_records.h"
 
-class QImage;
-
 namespace engine {
 struct HttpResponse;
-}
+struct ImageData;
+}  // namespace engine
 
 namespace Tolvo {
 
@@ -46,7 +45,7 @@ public:
         std::function<void(std::optional<std::vector<std::optional<ServerGiftItem>>>)>;
     using BoardCallback = std::function<void(std::optional<PullRankingBoardRsp>)>;
     // An absent texture is null.
-    using Texture = std::shared_ptr<const QImage>;
+    using Texture = std::shared_ptr<const engine::ImageData>;
     using TextureCallback = std::function<void(Texture)>;
 
     // The game clock: the scene clock's local time, plus the server offset while connected; 0

@@ -5,6 +5,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/node.h"
+#include "engine/scene/window_layer.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "engine/ui/controls.h"
@@ -20,9 +21,6 @@
 #include "game/progression/guide/guide_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
-
-// Qt last: its keywords would clash with the save records' field names.
-#include <QQuickWindow>
 
 namespace Tolvo {
 
@@ -41,7 +39,7 @@ bool Gate(engine::testing::Driver& driver, bool landscape,
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true, .minorGate = true});
     if (landscape) {
-        driver.GetScene().Window().resize(1500, 700);
+        engine::ResizeWindow(driver.GetScene(), 1500, 700);
     }
     driver.Run(3.0);
     if (game.CurrentGameState() != GameState::Playing) {

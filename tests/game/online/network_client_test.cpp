@@ -7,13 +7,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/resources/image_data.h"
 #include "game/online/network_define.h"
 #include "game/online/network_manager.h"
 #include "online_world.h"
 #include "support/log_capture.h"
-
-// Qt last: its keyword macros clash with field names of the save records.
-#include <QImage>
 
 namespace {
 
@@ -181,7 +179,7 @@ TEST_F(ScriptedClient, TexturesComeFromDataAddressesAndTheWebOnly) {
     });
     ASSERT_TRUE(called);  // before the call returned
     ASSERT_TRUE(texture);
-    EXPECT_EQ(texture->width(), 1);
+    EXPECT_EQ(texture->width, 1);
     for (const char* url : {"data:image/png;base64", "data:image/png;base64,@@@", "",
                             "file:///etc/passwd", "qrc:/art/ui/vignette.svg"}) {
         called = false;

@@ -1,9 +1,5 @@
 #include "game/platform/minor/anti_controller.h"
 
-#include <QByteArray>
-#include <QRegularExpression>
-#include <QString>
-
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -11,6 +7,7 @@
 #include <chrono>
 
 #include "base/log.h"
+#include "base/utf8_text.h"
 #include "engine/http/http_client.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
@@ -30,17 +27,6 @@ constexpr long long kAdultDifference = 179999;
 engine::PreferenceStore* Prefs() {
     engine::Scene* scene = engine::Scene::Current();
     return scene ? &scene->Preferences() : nullptr;
-}
-
-std::string Escape(std::string_view text) {
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()))
-        .toPercentEncoding()
-        .toStdString();
-}
-
-bool FullMatch(const QRegularExpression& pattern, std::string_view text) {
-    return pattern.match(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())))
-        .hasMatch();
 }
 
 // The round-trip form of local midnight: "2026-12-29T00:00:00.0000000+08:00".
@@ -157,16 +143,14 @@ void HttpRequest::PostRequest(const std::string& url, const std::string& auth,
 }
 
 bool AntiController::CheckName(std::string_view name) {
-    static const QRegularExpression pattern(
-        QStringLiteral("\\A[\\x{4e00}-\\x{9fa5}]+(·[\\x{4e00}-\\x{9fa5}]+)*\\z|\\A[\\x{4e00}-\\x{"
-                       "9fa5}]{2,20}\\z"));
-    return FullMatch(pattern, name);
+    return base::Utf8FullMatch(
+        "\\A[\\x{4e00}-\\x{9fa5}]+(·[\\x{4e00}-\\x{9fa5}]+)*\\z|\\A[\\x{4e00}-\\x{9fa5}]{2,20}\\z",
+        name);
 }
 
 bool AntiController::CheckIdNum(std::string_view idNum) {
-    static const QRegularExpression pattern(
-        QStringLiteral("(\\A[0-9]{15}\\z)|(\\A[0-9]{18}\\z)|(\\A[0-9]{17}([0-9]|X|x)\\z)"));
-    return FullMatch(pattern, idNum);
+    return base::Utf8FullMatch("(\\A[0-9]{15}\\z)|(\\A[0-9]{18}\\z)|(\\A[0-9]{17}([0-9]|X|x)\\z)",
+                               idNum);
 }
 
 bool AntiController::IsAdult(std::string_view birthday) const {
@@ -242,8 +226,9 @@ void AntiController::AliyunAntiVerify(const std::string& name, const std::string
         return;
     }
     const std::string url = AntiaddictionData::verity_url +
-                            "?appId=" + Escape(AntiaddictionData::app_id) +
-                            "&name=" + Escape(name) + "&idCard=" + Escape(idNum);
+                            "?appId=" + base::PercentEncoded(AntiaddictionData::app_id) +
+                            "&name=" + base::PercentEncoded(name) +
+                            "&idCard=" + base::PercentEncoded(idNum);
     auto request = std::make_shared<HttpRequest>();
     request->GetRequest(url, [this, request, callback = std::move(callback)] {
         if (!callback) {

@@ -1,8 +1,5 @@
 #include "game/platform/minor/anti_views.h"
 
-#include <QQuickItem>
-#include <QQuickWindow>
-
 #include <algorithm>
 
 #include "base/log.h"
@@ -12,6 +9,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/item_layout.h"
 #include "engine/ui/label.h"
 #include "game/platform/minor/anti_controller.h"
 #include "game/platform/platform_sdk.h"
@@ -115,10 +113,8 @@ CanvasAnti* CanvasAnti::Build(engine::Scene& scene, engine::Node* parent) {
     }
     root->SetName("CanvasAnti");
     LocalizationSystem::TextLocalizationAdapter::AttachAll(*root);
-    if (auto* item = root->Item()) {
-        // Above every panel and the overlay.
-        item->setZ(10000);
-    }
+    // Above every panel and the overlay.
+    engine::SetStackingOrder(*root, 10000);
     root->AddComponent<MyCanvasMono>();
     auto& canvas = root->AddComponent<CanvasAnti>();
     canvas.antiPortrait = Child(*root, "antiPortrait");
@@ -183,32 +179,13 @@ void CanvasAnti::UseArrangement(bool landscape) {
 // Positions still map to the scene's coordinates, so taps and layout read the gate's parts as
 // before, and the gate itself keeps the scene's scale.
 void CanvasAnti::SpanWindow() {
-    QQuickItem* item = GetNode().Item();
-    const QQuickItem* canvas = GetScene().CanvasItem();
-    const QQuickWindow& window = GetScene().Window();
-    QQuickItem* content = window.contentItem();
-    if (!item || !canvas || !content || canvas->scale() <= 0) {
+    // The layer takes the gate's stacking order: above the canvas, as the gate is above every
+    // panel.
+    const std::optional<base::Vec2> layer = mLayer.Hold(GetNode());
+    if (!layer) {
         return;
     }
-    if (!mLayer) {
-        mLayer = new QQuickItem(content);
-        mLayer->setObjectName("antiLayer");
-        mLayer->setTransformOrigin(QQuickItem::TopLeft);
-        // Above the canvas, as the gate is above every panel.
-        mLayer->setZ(item->z());
-    }
-    const qreal scale = canvas->scale();
-    const QSizeF size(window.width() / scale, window.height() / scale);
-    if (mLayer->scale() != scale) {
-        mLayer->setScale(scale);
-    }
-    if (mLayer->size() != size) {
-        mLayer->setSize(size);
-    }
-    if (item->parentItem() != mLayer) {
-        item->setParentItem(mLayer);
-    }
-    const base::Vec2 span{static_cast<float>(size.width()), static_cast<float>(size.height())};
+    const base::Vec2 span = *layer;
     const base::Vec2 now = GetNode().Size();
     if (now.x != span.x || now.y != span.y) {
         GetNode().SetSize(span);
@@ -217,14 +194,14 @@ void CanvasAnti::SpanWindow() {
 }
 
 void CanvasAnti::OnDestroy() {
-    delete mLayer.data();
+    mLayer.Release();
 }
 
 void CanvasAnti::ShowAnti() {
     SpanWindow();
     // The screen's own shape: the canvas keeps its designed height whatever the window is.
-    const QQuickWindow& window = GetScene().Window();
-    UseArrangement(window.width() > window.height());
+    const base::Vec2 window = engine::WindowSize(GetScene());
+    UseArrangement(window.x > window.y);
     SetActive(darken, true);
     AntiController::Instance().isWaitAntiaddiction = false;
 }
@@ -708,10 +685,10 @@ void AntiaddictionFailed::OnStart() {
 // UserProtocolScreen
 
 void UserProtocolScreen::OnEnable() {
-    const QQuickWindow& window = GetScene().Window();
+    const base::Vec2 window = engine::WindowSize(GetScene());
     engine::Node& node = GetNode();
     engine::Node* parent = node.Parent();
-    if (window.height() >= window.width() || !parent) {
+    if (window.y >= window.x || !parent) {
         return;
     }
     const engine::Rect area = parent->LocalRect();

@@ -9,13 +9,12 @@
 // The gate does not hold up the game: the game starts underneath while the gate's views lie over
 // it. Main thread only.
 
-#include <QPointer>
-#include <QQuickItem>
 #include <string>
 
 #include "base/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/window_layer.h"
 
 namespace engine {
 class InputField;
@@ -71,7 +70,7 @@ private:
     void SpanWindow();
 
     base::ScopedConnection mQuit;
-    QPointer<QQuickItem> mLayer;
+    engine::WindowLayer mLayer;
 };
 
 // The notice shown before the form.

@@ -1,7 +1,5 @@
 #include "game/ui/framework/control_parts.h"
 
-#include <QQuickItem>
-
 namespace Tolvo::ControlParts {
 
 engine::Node* Find(engine::Node& control, std::string_view id) {
@@ -9,7 +7,7 @@ engine::Node* Find(engine::Node& control, std::string_view id) {
 }
 
 engine::Sprite SpriteOf(engine::Node* part) {
-    return part ? engine::Sprite(part->Item()) : engine::Sprite();
+    return part ? engine::Sprite::Of(*part) : engine::Sprite();
 }
 
 }  // namespace Tolvo::ControlParts

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <unordered_map>
 
-#include <QQuickItem>
-
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/item_layout.h"
 #include "game/ui/localization/text_localization_adapter.h"
 
 namespace Tolvo {
@@ -33,9 +32,7 @@ void UIPanel::Hide() {
 
 void UIPanel::SetSortingOrder(int order) {
     mSortingOrder = order;
-    if (auto* item = GetNode().Item()) {
-        item->setZ(order);
-    }
+    engine::SetStackingOrder(GetNode(), static_cast<float>(order));
 }
 
 void FitToHost(engine::Node& screen, const engine::Node& host) {

@@ -3,8 +3,6 @@
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/cloud/view/conflict_query_view.h"
 
-#include <QQuickItem>
-
 #include "engine/render/iris_mask.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"

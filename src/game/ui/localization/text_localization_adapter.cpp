@@ -1,9 +1,7 @@
 #include "game/ui/localization/text_localization_adapter.h"
 
-#include <QQuickItem>
-#include <QVariant>
-
 #include "engine/scene/node.h"
+#include "engine/ui/item_properties.h"
 #include "engine/ui/label.h"
 #include "game/ui/localization/localization_manager.h"
 
@@ -12,17 +10,12 @@ namespace Tolvo::LocalizationSystem {
 namespace {
 
 std::string TemplateKey(const engine::Node& node) {
-    const QQuickItem* item = node.Item();
-    if (!item) {
-        return {};
-    }
-    const QVariant key = item->property(TextLocalizationAdapter::kKeyProperty);
-    return key.isValid() ? key.toString().toStdString() : std::string();
+    return engine::TextProperty(node, TextLocalizationAdapter::kKeyProperty)
+        .value_or(std::string());
 }
 
 bool IsTextItem(const engine::Node& node) {
-    const QQuickItem* item = node.Item();
-    return item && item->property("text").isValid();
+    return engine::HasProperty(node, "text");
 }
 
 void AttachUnder(engine::Node& node) {

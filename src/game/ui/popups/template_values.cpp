@@ -1,65 +1,41 @@
 #include "game/ui/popups/template_values.h"
 
-#include <QColor>
-#include <QQuickItem>
-#include <QVariant>
+#include <cmath>
 
-#include "engine/scene/node.h"
+#include "engine/ui/item_properties.h"
 
 namespace Tolvo::TemplateValues {
 
-namespace {
-
-QVariant Read(const engine::Node& node, const char* property) {
-    const QQuickItem* item = node.Item();
-    return item ? item->property(property) : QVariant();
-}
-
-}  // namespace
-
 std::string String(const engine::Node& node, const char* property) {
-    return Read(node, property).toString().toStdString();
+    return engine::TextProperty(node, property).value_or(std::string());
 }
 
 std::vector<std::string> Strings(const engine::Node& node, const char* property) {
-    std::vector<std::string> values;
-    for (const QVariant& value : Read(node, property).toList()) {
-        values.push_back(value.toString().toStdString());
-    }
-    return values;
+    return engine::TextListProperty(node, property).value_or(std::vector<std::string>());
 }
 
 std::vector<int> Ints(const engine::Node& node, const char* property) {
     std::vector<int> values;
-    for (const QVariant& value : Read(node, property).toList()) {
-        values.push_back(value.toInt());
+    for (const double value :
+         engine::NumberListProperty(node, property).value_or(std::vector<double>())) {
+        values.push_back(static_cast<int>(std::lround(value)));
     }
     return values;
 }
 
 double Number(const engine::Node& node, const char* property, double fallback) {
-    bool ok = false;
-    const double value = Read(node, property).toDouble(&ok);
-    return ok ? value : fallback;
+    return engine::NumberProperty(node, property).value_or(fallback);
 }
 
 base::Color Color(const engine::Node& node, const char* property, base::Color fallback) {
-    const QVariant value = Read(node, property);
-    if (!value.isValid()) {
-        return fallback;
-    }
-    const QColor color = value.value<QColor>();
-    if (!color.isValid()) {
-        return fallback;
-    }
-    return {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
-            static_cast<float>(color.blueF()), static_cast<float>(color.alphaF())};
+    return engine::ColorProperty(node, property).value_or(fallback);
 }
 
 std::vector<float> Floats(const engine::Node& node, const char* property) {
     std::vector<float> values;
-    for (const QVariant& value : Read(node, property).toList()) {
-        values.push_back(value.toFloat());
+    for (const double value :
+         engine::NumberListProperty(node, property).value_or(std::vector<double>())) {
+        values.push_back(static_cast<float>(value));
     }
     return values;
 }

@@ -1,15 +1,11 @@
 #include "game/ui/setting/ui_spec_book.h"
 
-// Before the Qt headers, whose macros would clash with the save records' field names.
-#include "game/core/game.h"
-
 #include <string>
-
-#include <QColor>
-#include <QQuickItem>
 
 #include "engine/tween/ease.h"
 #include "engine/tween/node_tweens.h"
+#include "engine/ui/item_properties.h"
+#include "game/core/game.h"
 #include "game/ui/framework/ui_function.h"
 #include "game/ui/localization/text_localization_adapter.h"
 
@@ -19,17 +15,7 @@ namespace {
 
 // A colour the scene declares on the panel's root, or the fallback.
 base::Color SceneColor(const engine::Node& root, const char* name, base::Color fallback) {
-    const QQuickItem* item = root.Item();
-    if (!item) {
-        return fallback;
-    }
-    const QVariant value = item->property(name);
-    if (!value.isValid()) {
-        return fallback;
-    }
-    const QColor color = value.value<QColor>();
-    return {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
-            static_cast<float>(color.blueF()), static_cast<float>(color.alphaF())};
+    return engine::ColorProperty(root, name).value_or(fallback);
 }
 
 }  // namespace

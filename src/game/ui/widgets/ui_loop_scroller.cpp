@@ -1,6 +1,5 @@
 #include "game/ui/widgets/ui_loop_scroller.h"
 
-#include <QQuickItem>
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/item_layout.h"
 
 namespace Tolvo {
 
@@ -99,39 +99,36 @@ void UILoopScrollerBase::Refresh() {
 }
 
 void UILoopScrollerBase::PlaceItem(engine::Node& item, int dataIndex) const {
-    QQuickItem* quick = item.Item();
-    if (!quick || !mContent) {
+    if (!mContent) {
         return;
     }
-    const double along = mLeadPadding + (mItemSize + spacing) * static_cast<float>(dataIndex);
+    const float along = mLeadPadding + (mItemSize + spacing) * static_cast<float>(dataIndex);
     const base::Vec2 room = mContent->Size();
+    const base::Vec2 size = item.Size();
     if (mHorizontal) {
-        quick->setPosition({along, (room.y - quick->height()) / 2});
+        engine::SetLayoutPlace(item, {along, (room.y - size.y) / 2});
     } else {
-        quick->setPosition({(room.x - quick->width()) / 2, along});
+        engine::SetLayoutPlace(item, {(room.x - size.x) / 2, along});
     }
 }
 
 float UILoopScrollerBase::ScrollPosition() const {
-    QQuickItem* content = mContent ? mContent->Item() : nullptr;
-    if (!content) {
+    if (!mContent) {
         return 0;
     }
-    return static_cast<float>(mHorizontal ? -content->x() : -content->y());
+    const base::Vec2 place = engine::LayoutPlace(*mContent);
+    return mHorizontal ? -place.x : -place.y;
 }
 
 void UILoopScrollerBase::ScrollTo(float offset) {
-    QQuickItem* content = mContent ? mContent->Item() : nullptr;
-    if (!content) {
+    if (!mContent) {
         return;
     }
     const float clamped =
         std::clamp(offset, 0.f, std::max(ContentLength() - ViewportLength(), 0.f));
-    if (mHorizontal) {
-        content->setX(-clamped);
-    } else {
-        content->setY(-clamped);
-    }
+    const base::Vec2 place = engine::LayoutPlace(*mContent);
+    engine::SetLayoutPlace(
+        *mContent, mHorizontal ? base::Vec2{-clamped, place.y} : base::Vec2{place.x, -clamped});
     // Every scroll re-places the items; one that keeps the first visible index touches nothing.
     if (mInited) {
         Refresh();

@@ -1,10 +1,10 @@
 #include "game/ui/widgets/ui_pattern_move.h"
 
-#include <QQuickItem>
 #include <algorithm>
 #include <cmath>
 
 #include "engine/scene/node.h"
+#include "engine/ui/item_properties.h"
 
 namespace Tolvo {
 
@@ -21,17 +21,15 @@ base::Vec2 UIPatternMove::Wrap(base::Vec2 offset) {
 }
 
 void UIPatternMove::OnStart() {
-    if (QQuickItem* item = GetNode().Item()) {
-        mCurrentOffset = {item->property("offsetX").toFloat(), item->property("offsetY").toFloat()};
-    }
+    const engine::Node& node = GetNode();
+    mCurrentOffset = {static_cast<float>(engine::NumberProperty(node, "offsetX").value_or(0)),
+                      static_cast<float>(engine::NumberProperty(node, "offsetY").value_or(0))};
 }
 
 void UIPatternMove::OnFrame(double dt) {
     mCurrentOffset = Wrap(mCurrentOffset + speed * static_cast<float>(dt));
-    if (QQuickItem* item = GetNode().Item()) {
-        item->setProperty("offsetX", static_cast<double>(mCurrentOffset.x));
-        item->setProperty("offsetY", static_cast<double>(mCurrentOffset.y));
-    }
+    engine::SetNumberProperty(GetNode(), "offsetX", mCurrentOffset.x);
+    engine::SetNumberProperty(GetNode(), "offsetY", mCurrentOffset.y);
 }
 
 }  // namespace Tolvo

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <QImage>
-#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,7 +9,8 @@
 
 #include "base/clock.h"
 #include "base/log.h"
-#include "engine/render/picture_cache.h"
+#include "engine/render/memory_pictures.h"
+#include "engine/resources/image_data.h"
 #include "engine/ui/label.h"
 #include "game/combat/view/stage_cover.h"
 #include "game/online/leaderboard/ranking_table.h"
@@ -129,7 +128,7 @@ void LeaderboardUserEntryView::StartDownloadAvatar(const std::string& url) {
     }
     auto weak = WeakAs<LeaderboardUserEntryView>();
     network->DownloadTexture(url, [weak, url](NetworkManager::Texture texture) {
-        if (!texture || texture->isNull()) {
+        if (!texture || texture->width <= 0 || texture->height <= 0) {
             return;  // the default avatar stays
         }
         // The picture is kept for every later row of that address, shown or not.
@@ -138,7 +137,7 @@ void LeaderboardUserEntryView::StartDownloadAvatar(const std::string& url) {
             auto [found, added] = manager->AvatarCache.try_emplace(url);
             if (added) {
                 found->second = fmt::format("memory:avatar/{}", manager->AvatarCache.size());
-                engine::render::AddMemoryPicture(QString::fromStdString(found->second), *texture);
+                engine::render::AddMemoryPicture(found->second, *texture);
             }
             source = found->second;
         }
