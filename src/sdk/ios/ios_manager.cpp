@@ -1,14 +1,11 @@
 #include "sdk/ios/ios_manager.h"
 
-#include <QDesktopServices>
-#include <QString>
-#include <QUrl>
-
 #include <memory>
 #include <mutex>
 #include <utility>
 
 #include "base/guid.h"
+#include "engine/device/links.h"
 #include "engine/prefs/preference_store.h"
 #include "sdk/core/main_thread_queue.h"
 #include "sdk/core/platform.h"
@@ -84,7 +81,7 @@ void IOSManager::OnStringCallMethod(const std::string& text) {
 }
 
 void IOSManager::OpenIOSURL(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    engine::OpenExternalUrl(url);
 }
 
 IOSLinker& IOSLinker::Instance() {

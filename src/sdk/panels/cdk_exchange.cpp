@@ -1,9 +1,5 @@
 #include "sdk/panels/cdk_exchange.h"
 
-#include <QObject>
-#include <QQuickItem>
-#include <QVariant>
-
 #include <algorithm>
 #include <cctype>
 
@@ -13,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/item_properties.h"
 #include "engine/ui/label.h"
 #include "sdk/core/runtime.h"
 #include "sdk/panels/panel_support.h"
@@ -80,9 +77,8 @@ void CDKExchange::Bind(engine::Binder& b) {
 
 void CDKExchange::OnBound() {
     // The codes are layout data of the template.
-    const QVariant list = GetNode().Item()->property("cdkList");
-    if (list.isValid()) {
-        auto codes = base::DeserializeJson<std::vector<CDKReward>>(list.toString().toStdString());
+    if (const auto list = engine::TextProperty(GetNode(), "cdkList")) {
+        auto codes = base::DeserializeJson<std::vector<CDKReward>>(*list);
         if (codes) {
             CDKList = std::move(*codes);
         } else {

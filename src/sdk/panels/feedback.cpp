@@ -1,8 +1,5 @@
 #include "sdk/panels/feedback.h"
 
-#include <QQuickItem>
-#include <QVariant>
-
 #include <memory>
 #include <utility>
 
@@ -14,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/item_properties.h"
 #include "sdk/core/runtime.h"
 #include "sdk/core/service_hosts.h"
 #include "sdk/core/vlt.h"
@@ -27,9 +25,8 @@ namespace Veltra::Feedback {
 // FeedbackType
 
 void FeedbackType::OnCreate() {
-    const QVariant name = GetNode().Item()->property("typeName");
-    if (name.isValid()) {
-        Name = name.toString().toStdString();
+    if (auto name = engine::TextProperty(GetNode(), "typeName")) {
+        Name = std::move(*name);
     }
     NameImage = GetNode().FindRecursive("NameImage");
 }
