@@ -1,7 +1,5 @@
 #include "harness/sdk_test.h"
 
-#include <QString>
-
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,7 +11,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
 #include "engine/http/http_client.h"
-#include "engine/render/picture_cache.h"
+#include "engine/render/memory_pictures.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
@@ -323,10 +321,9 @@ void SdkTest::ShowGameClubButton() {
 }
 
 void SdkTest::TestAA() {
-    const QSize size =
-        engine::render::NaturalSize(QString::fromStdString(engine::Sprite::Of(*aaImage).Source()));
-    if (!size.isEmpty()) {
-        aaImage->SetSize({static_cast<float>(size.width()), static_cast<float>(size.height())});
+    const base::Vec2 size = engine::render::PictureSize(engine::Sprite::Of(*aaImage).Source());
+    if (size.x > 0 && size.y > 0) {
+        aaImage->SetSize(size);
     }
 }
 
