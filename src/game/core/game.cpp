@@ -14,6 +14,7 @@
 #include "game/combat/stage/battle_scene.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_modules.h"
+#include "game/core/manager_hooks.h"
 #include "game/core/tables/table_manager.h"
 #include "game/core/util_functions.h"
 #include "game/economy/inventory/inventory.h"
@@ -243,21 +244,12 @@ void Game::OnPlatformReady(const PlatformLaunchContext& context) {
 }
 
 void Game::StartFoundations() {
-    if (auto* save = SaveManager::Instance()) {
-        save->Init();
-    }
-    if (auto* localization = LocalizationSystem::LocalizationManager::Instance()) {
-        localization->LoadSettingSave();
-    }
-    if (auto* tables = TableManager::Instance()) {
-        tables->Init();
-    }
-    if (auto* vfx = VFXManager::Instance()) {
-        vfx->Init();
-    }
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->Init();
-    }
+    CallManagerHook<SaveManager>(ManagerHook::Init, &SaveManager::Init);
+    CallManagerHook<LocalizationSystem::LocalizationManager>(
+        ManagerHook::Init, &LocalizationSystem::LocalizationManager::LoadSettingSave);
+    CallManagerHook<TableManager>(ManagerHook::Init, &TableManager::Init);
+    CallManagerHook<VFXManager>(ManagerHook::Init, &VFXManager::Init);
+    CallManagerHook<SFXManager>(ManagerHook::Init, &SFXManager::Init);
     mFoundationsReady = true;
 }
 
@@ -496,62 +488,27 @@ void Game::EnterManagers() {
     if (auto* overlay = Overlay()) {
         overlay->SetPopTipsToggle(false);
     }
-    if (auto* wallet = WalletManager::Instance()) {
-        wallet->Init();
-    }
-    if (auto* levels = LevelManager::Instance()) {
-        levels->Init();
-    }
-    if (auto* attributes = AttributeManager::Instance()) {
-        attributes->Init();
-    }
-    if (auto* inventory = Inventory::Instance()) {
-        inventory->Init();
-    }
-    if (auto* relics = RelicManager::Instance()) {
-        relics->Init();
-    }
-    if (auto* talents = TalentManager::Instance()) {
-        talents->Init();
-    }
-    if (auto* skills = SkillManager::Instance()) {
-        skills->Init();
-    }
-    if (auto* battle = BattleManager::Instance()) {
-        battle->Init();
-    }
-    if (auto* shop = ShopManager::Instance()) {
-        shop->Init();
-    }
-    if (auto* quests = QuestManager::Instance()) {
-        quests->Init();
-    }
-    if (auto* buildings = SimulationManager::Instance()) {
-        buildings->Init();
-    }
-    if (auto* skins = SkinManager::Instance()) {
-        skins->Init();
-    }
-    if (auto* treasure = TreasureManager::Instance()) {
-        treasure->Init();
-    }
-    if (auto* cultivation = CultivationManager::Instance()) {
-        cultivation->Init();
-    }
-    if (auto* attributes = AttributeManager::Instance()) {
-        attributes->PostInit();
-    }
-    if (auto* quests = QuestManager::Instance()) {
-        quests->PostInit();
-    }
-    if (auto* save = SaveManager::Instance()) {
-        save->PostInit();
-    }
+    CallManagerHook<WalletManager>(ManagerHook::Init, &WalletManager::Init);
+    CallManagerHook<LevelManager>(ManagerHook::Init, &LevelManager::Init);
+    CallManagerHook<AttributeManager>(ManagerHook::Init, &AttributeManager::Init);
+    CallManagerHook<Inventory>(ManagerHook::Init, &Inventory::Init);
+    CallManagerHook<RelicManager>(ManagerHook::Init, &RelicManager::Init);
+    CallManagerHook<TalentManager>(ManagerHook::Init, &TalentManager::Init);
+    CallManagerHook<SkillManager>(ManagerHook::Init, &SkillManager::Init);
+    CallManagerHook<BattleManager>(ManagerHook::Init, &BattleManager::Init);
+    CallManagerHook<ShopManager>(ManagerHook::Init, &ShopManager::Init);
+    CallManagerHook<QuestManager>(ManagerHook::Init, &QuestManager::Init);
+    CallManagerHook<SimulationManager>(ManagerHook::Init, &SimulationManager::Init);
+    CallManagerHook<SkinManager>(ManagerHook::Init, &SkinManager::Init);
+    CallManagerHook<TreasureManager>(ManagerHook::Init, &TreasureManager::Init);
+    CallManagerHook<CultivationManager>(ManagerHook::Init, &CultivationManager::Init);
+    CallManagerHook<AttributeManager>(ManagerHook::PostInit, &AttributeManager::PostInit);
+    CallManagerHook<QuestManager>(ManagerHook::PostInit, &QuestManager::PostInit);
+    CallManagerHook<SaveManager>(ManagerHook::PostInit, &SaveManager::PostInit);
     mAlertAdapter = std::make_unique<AlertGameplayAdapter>();
+    ReportManagerHook({typeid(AlertGameplayAdapter), ManagerHook::Init});
     mAlertAdapter->Init();
-    if (auto* stage = BattleScene::Instance()) {
-        stage->Init();
-    }
+    CallManagerHook<BattleScene>(ManagerHook::Init, &BattleScene::Init);
     if (auto* ui = UIManager::Instance()) {
         ui->Show(PanelID::UIGame);
     }
@@ -562,6 +519,7 @@ void Game::EnterManagers() {
         if (UIGame* main = ui ? ui->GameUI() : nullptr) {
             guide->Setup(main->GetNode(), main->guideSlot);
         }
+        ReportManagerHook({typeid(GuideManager), ManagerHook::Init});
         guide->Init();
         RegisterGameplayModule(guide);
     }
@@ -569,21 +527,11 @@ void Game::EnterManagers() {
 
 void Game::EnterServices() {
     CalculateOfflineTime();
-    if (auto* bundles = BundleManager::Instance()) {
-        bundles->Initialize();
-    }
-    if (auto* levels = LevelManager::Instance()) {
-        levels->PostInit();
-    }
-    if (auto* activities = ActivityManager::Instance()) {
-        activities->Init();
-    }
-    if (auto* merchants = MerchantManager::Instance()) {
-        merchants->Init();
-    }
-    if (auto* minigames = MiniGameManager::Instance()) {
-        minigames->Init();
-    }
+    CallManagerHook<BundleManager>(ManagerHook::Init, &BundleManager::Initialize);
+    CallManagerHook<LevelManager>(ManagerHook::PostInit, &LevelManager::PostInit);
+    CallManagerHook<ActivityManager>(ManagerHook::Init, &ActivityManager::Init);
+    CallManagerHook<MerchantManager>(ManagerHook::Init, &MerchantManager::Init);
+    CallManagerHook<MiniGameManager>(ManagerHook::Init, &MiniGameManager::Init);
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnAdBegin, this, &Game::HandleAdBegin);
         EventManager::StartListening(GameEvent::OnAdReturn, this, &Game::HandleAdReturn);
@@ -650,12 +598,8 @@ void Game::StartPreload() {
 }
 
 base::Routine Game::PostStart() {
-    if (auto* sfx = SFXManager::Instance()) {
-        sfx->PostInit();
-    }
-    if (auto* vfx = VFXManager::Instance()) {
-        vfx->PostInit();
-    }
+    CallManagerHook<SFXManager>(ManagerHook::PostInit, &SFXManager::PostInit);
+    CallManagerHook<VFXManager>(ManagerHook::PostInit, &VFXManager::PostInit);
     mAllowStartupPopups = PlatformSDK::ShouldAllowStartupPopups();
     if (auto* stage = BattleScene::Instance()) {
         stage->PushViewRequest(BATTLE_SCENE_CONTROL_KEY, true, false);
@@ -827,39 +771,17 @@ void Game::OnFrame(double dt) {
         return;
     }
     const auto delta = static_cast<float>(dt);
-    if (auto* wallet = WalletManager::Instance()) {
-        wallet->OnUpdate(delta);
-    }
-    if (auto* attributes = AttributeManager::Instance()) {
-        attributes->OnUpdate(delta);
-    }
-    if (auto* shop = ShopManager::Instance()) {
-        shop->OnUpdate(delta);
-    }
-    if (auto* buildings = SimulationManager::Instance()) {
-        buildings->OnUpdate(delta);
-    }
-    if (auto* merchants = MerchantManager::Instance()) {
-        merchants->OnUpdate(delta);
-    }
-    if (auto* battle = BattleManager::Instance()) {
-        battle->OnUpdate(delta);
-    }
-    if (auto* alerts = AlertManager::Instance()) {
-        alerts->OnUpdate(delta);
-    }
-    if (auto* minigames = MiniGameManager::Instance()) {
-        minigames->OnUpdate(delta);
-    }
-    if (auto* cultivation = CultivationManager::Instance()) {
-        cultivation->OnUpdate(delta);
-    }
-    if (auto* save = SaveManager::Instance()) {
-        save->OnUpdate(delta);
-    }
-    if (auto* cloud = CloudSyncManager::Instance()) {
-        cloud->OnUpdate(delta);
-    }
+    CallManagerHook<WalletManager>(ManagerHook::Update, &WalletManager::OnUpdate, delta);
+    CallManagerHook<AttributeManager>(ManagerHook::Update, &AttributeManager::OnUpdate, delta);
+    CallManagerHook<ShopManager>(ManagerHook::Update, &ShopManager::OnUpdate, delta);
+    CallManagerHook<SimulationManager>(ManagerHook::Update, &SimulationManager::OnUpdate, delta);
+    CallManagerHook<MerchantManager>(ManagerHook::Update, &MerchantManager::OnUpdate, delta);
+    CallManagerHook<BattleManager>(ManagerHook::Update, &BattleManager::OnUpdate, delta);
+    CallManagerHook<AlertManager>(ManagerHook::Update, &AlertManager::OnUpdate, delta);
+    CallManagerHook<MiniGameManager>(ManagerHook::Update, &MiniGameManager::OnUpdate, delta);
+    CallManagerHook<CultivationManager>(ManagerHook::Update, &CultivationManager::OnUpdate, delta);
+    CallManagerHook<SaveManager>(ManagerHook::Update, &SaveManager::OnUpdate, delta);
+    CallManagerHook<CloudSyncManager>(ManagerHook::Update, &CloudSyncManager::OnUpdate, delta);
 }
 
 void Game::OnLateFrame(double) {
@@ -967,37 +889,17 @@ void Game::OnDestroy() {
         EventManager::StopListening(GameEvent::OnAppSwitchEnd, this, &Game::HandleAppSwitchEnd);
     }
     // Nothing is written here: the save keeps what the last write took.
-    if (auto* stage = BattleScene::Instance()) {
-        stage->UnInit();
-    }
-    if (auto* buildings = SimulationManager::Instance()) {
-        buildings->UnInit();
-    }
-    if (auto* merchants = MerchantManager::Instance()) {
-        merchants->UnInit();
-    }
-    if (auto* shop = ShopManager::Instance()) {
-        shop->UnInit();
-    }
-    if (auto* quests = QuestManager::Instance()) {
-        quests->UnInit();
-    }
+    CallManagerHook<BattleScene>(ManagerHook::UnInit, &BattleScene::UnInit);
+    CallManagerHook<SimulationManager>(ManagerHook::UnInit, &SimulationManager::UnInit);
+    CallManagerHook<MerchantManager>(ManagerHook::UnInit, &MerchantManager::UnInit);
+    CallManagerHook<ShopManager>(ManagerHook::UnInit, &ShopManager::UnInit);
+    CallManagerHook<QuestManager>(ManagerHook::UnInit, &QuestManager::UnInit);
     // The guide stops listening beside the quests it follows.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->UnInit();
-    }
-    if (auto* attributes = AttributeManager::Instance()) {
-        attributes->UnInit();
-    }
-    if (auto* skills = SkillManager::Instance()) {
-        skills->UnInit();
-    }
-    if (auto* cloud = CloudSyncManager::Instance()) {
-        cloud->UnInit();
-    }
-    if (auto* save = SaveManager::Instance()) {
-        save->UnInit();
-    }
+    CallManagerHook<GuideManager>(ManagerHook::UnInit, &GuideManager::UnInit);
+    CallManagerHook<AttributeManager>(ManagerHook::UnInit, &AttributeManager::UnInit);
+    CallManagerHook<SkillManager>(ManagerHook::UnInit, &SkillManager::UnInit);
+    CallManagerHook<CloudSyncManager>(ManagerHook::UnInit, &CloudSyncManager::UnInit);
+    CallManagerHook<SaveManager>(ManagerHook::UnInit, &SaveManager::UnInit);
 }
 
 }  // namespace Tolvo
