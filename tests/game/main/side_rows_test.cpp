@@ -14,6 +14,7 @@
 #include "engine/testing/driver.h"
 #include "game/platform/platform_sdk.h"
 #include "game/testing/late_game.h"
+#include "game/ui/alerts/alert_manager.h"
 #include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_button.h"
 #include "game/ui/framework/ui_manager.h"
@@ -149,6 +150,23 @@ TEST_P(SideRows, EveryButtonOfALateRunFitsBesideTheOtherControlsAndAnswersATap) 
     EXPECT_FALSE(moreLit());
     checkinBadge->Show();
     EXPECT_TRUE(moreLit());
+    // "More" follows the badge at once, with no frame between; and a folded entry's badge still
+    // follows its count in the badge tree.
+    const auto moreShown = [&] { return ui->rightMoreAlert->IsShown(); };
+    checkinBadge->Hide();
+    EXPECT_FALSE(moreShown());
+    auto* alerts = Tolvo::AlertManager::Instance();
+    ASSERT_NE(alerts, nullptr);
+    ASSERT_FALSE(checkinBadge->Path().empty());
+    int checkins = 0;
+    alerts->Register(checkinBadge->Path(), [&checkins] { return checkins; });
+    alerts->ProcessDirtyNodes();
+    EXPECT_FALSE(moreShown());
+    checkins = 1;
+    alerts->SetDirty(checkinBadge->Path());
+    alerts->ProcessDirtyNodes();
+    EXPECT_TRUE(checkinBadge->IsShown());
+    EXPECT_TRUE(moreShown());
 
     // Unfolded by a tap on "more": all eight entries of the row, and "more" to fold them back.
     ASSERT_TRUE(driver->Tap("btnRightMore"));

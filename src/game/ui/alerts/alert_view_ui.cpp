@@ -34,8 +34,28 @@ void AlertViewUI::OnEnable() {
 }
 
 void AlertViewUI::OnDisable() {
+    if (!mStayBound) {
+        Unbind();
+    }
+}
+
+void AlertViewUI::OnDestroy() {
+    Unbind();
+}
+
+void AlertViewUI::Unbind() {
     if (const auto alerts = mAlertManager.lock(); alerts && !path.empty()) {
         alerts->Unbind(path, Handler(this));
+    }
+}
+
+void AlertViewUI::StayBound() {
+    mStayBound = true;
+    if (auto* alerts = AlertManager::Instance()) {
+        mAlertManager = alerts->WeakAs<AlertManager>();
+        if (!path.empty()) {
+            alerts->Bind(path, Handler(this));
+        }
     }
 }
 
@@ -57,14 +77,27 @@ void AlertViewUI::SetPath(std::string_view newPath) {
 }
 
 void AlertViewUI::Show() {
-    if (const auto dot = root.lock()) {
-        dot->SetActive(true);
-    }
+    SetShown(true);
 }
 
 void AlertViewUI::Hide() {
-    if (const auto dot = root.lock()) {
-        dot->SetActive(false);
+    SetShown(false);
+}
+
+bool AlertViewUI::IsShown() const {
+    const auto dot = root.lock();
+    return dot && dot->ActiveSelf();
+}
+
+void AlertViewUI::SetShown(bool shown) {
+    const auto dot = root.lock();
+    if (!dot) {
+        return;
+    }
+    const bool changed = dot->ActiveSelf() != shown;
+    dot->SetActive(shown);
+    if (changed) {
+        shownChanged.Emit(shown);
     }
 }
 

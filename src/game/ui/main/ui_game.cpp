@@ -371,6 +371,7 @@ void UIGame::Init() {
 void UIGame::OnShow(const std::any& args) {
     UIPanel::OnShow(args);
     PostInit();
+    WatchRightBadges();
     ApplySafeArea();
     if (navigation) {
         navigation->SelectInitialTab();
@@ -587,6 +588,7 @@ void UIGame::LayOutRightRow() {
             text->SetKey(mRightUnfolded ? "main_fold" : "main_more");
         }
     }
+    RefreshRightMoreAlert();
 }
 
 bool UIGame::AFoldedEntryIsLit() const {
@@ -597,18 +599,32 @@ bool UIGame::AFoldedEntryIsLit() const {
                 return false;
             }
             const auto* badge = button->GetNode().GetComponentInChildren<AlertViewUI>();
-            const auto dot = badge ? badge->root.lock() : nullptr;
-            return dot && dot->ActiveSelf();
+            return badge && badge->IsShown();
         });
 }
 
-void UIGame::OnLateFrame(double /*dt*/) {
-    // Badges change in many places; the folded row is read again each frame instead.
-    if (rightMoreAlert && btnRightMore && btnRightMore->GetNode().ActiveSelf()) {
-        const bool lit = AFoldedEntryIsLit();
-        if (const auto dot = rightMoreAlert->root.lock(); dot && dot->ActiveSelf() != lit) {
-            dot->SetActive(lit);
+void UIGame::WatchRightBadges() {
+    mRightBadgeWatch.clear();
+    for (const auto& [button, isOpen] : mRightEntries) {
+        if (auto* badge = button->GetNode().GetComponentInChildren<AlertViewUI>()) {
+            // A folded entry's badge still follows its count, so that "more" can show it.
+            badge->StayBound();
+            mRightBadgeWatch.emplace_back(
+                badge->shownChanged.Connect([this](bool) { RefreshRightMoreAlert(); }));
         }
+    }
+    RefreshRightMoreAlert();
+}
+
+void UIGame::RefreshRightMoreAlert() {
+    if (!rightMoreAlert) {
+        return;
+    }
+    const bool folding = btnRightMore && btnRightMore->GetNode().ActiveSelf();
+    if (folding && AFoldedEntryIsLit()) {
+        rightMoreAlert->Show();
+    } else {
+        rightMoreAlert->Hide();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/signal.h"
 #include "game/core/event_arg.h"
 #include "game/core/events.h"
 #include "game/ui/framework/ui_button.h"
@@ -202,7 +203,6 @@ public:
 
 protected:
     void Bind(engine::Binder& b) override;
-    void OnLateFrame(double dt) override;
     void OnDestroy() override;
 
 private:
@@ -264,6 +264,9 @@ private:
     void LayOutRightRow();
     // True when an entry that "more" keeps folded shows its badge.
     bool AFoldedEntryIsLit() const;
+    // Lights "more" by the folded entries' badges; run when a badge or the fold changes.
+    void RefreshRightMoreAlert();
+    void WatchRightBadges();
     void OnClickDailyEntrance();
     void OnClickClub();
     void OnRankingUpdate(EventArg arg);
@@ -286,6 +289,7 @@ private:
     // The right row's entries in the order they keep their places when the row folds, each with
     // whether it is open.
     std::vector<std::pair<UIButton*, bool>> mRightEntries;
+    std::vector<base::ScopedConnection> mRightBadgeWatch;
     bool mRightUnfolded = false;
 };
 
