@@ -281,9 +281,9 @@ Routine Exchange(std::vector<Reply>& replies, std::vector<std::string>& trace) {
 }
 
 TEST_F(Fixture, RoutineAwaitsSeveralRepliesInTurn) {
-    std::vector<Reply> replies;
-    for (int i = 0; i < 4; ++i) {
-        replies.push_back(std::make_shared<std::optional<int>>());
+    std::vector<Reply> replies(4);
+    for (Reply& reply : replies) {
+        reply = std::make_shared<std::optional<int>>();
     }
     *replies[1] = 1;  // already there when asked for
     host.Start(Exchange(replies, trace));

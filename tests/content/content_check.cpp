@@ -28,7 +28,6 @@ using namespace Tolvo;
 namespace {
 
 constexpr int kGuideQuestEvent = 1007;     // OnQuestChange: the step's int is a quest id
-constexpr int kLastFixedUnlockLevel = 4;   // cultivation and the ranking open at this level
 constexpr int kAchievementLastLevel = 18;  // an achievement is granted on the 18th boss
 
 std::string ReadAll(const std::string& path) {

@@ -41,8 +41,6 @@
 
 namespace {
 
-using Tolvo::GameState;
-
 int EnvInt(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;

@@ -112,7 +112,7 @@ TEST_F(NativePanelFixture, TheLogCutsLongDetailsKeepsEightLinesAndTheRowShowsSev
     }
     panel->AppendResult("INFO", "Cut", chinese);
     EXPECT_EQ(panel->ResultLines().back().size(),
-              std::string("[00:00:00] INFO Cut: ").size() + 220 * 3 + 3);
+              std::string("[00:00:00] INFO Cut: ").size() + std::size_t{220} * 3 + 3);
     panel->AppendResult("INFO", "Lines", "one\ntwo\rthree");
     EXPECT_NE(panel->ResultLines().back().find("Lines: one two three"), std::string::npos);
 

@@ -133,10 +133,14 @@ TEST(BenchPanels, PurchasesFailOnTheDeviceAndPaidOrdersAreListedOnceAfterEachLoa
     const std::string appId = Veltra::Vlt::AppId();
     const std::string openId = Veltra::Vlt::OpenId();
     for (int i = 1; i <= 2; ++i) {
-        payment.AddPaidOrder(appId, openId,
-                             R"({"orderId":"paid-)" + std::to_string(i) + R"(","gameAppId":")" +
-                                 appId + R"(","openId":")" + openId +
-                                 R"(","productId":"moxian.jade.60","amount":600,"status":"Paid"})");
+        std::string order = R"({"orderId":"paid-)";
+        order += std::to_string(i);
+        order += R"(","gameAppId":")";
+        order += appId;
+        order += R"(","openId":")";
+        order += openId;
+        order += R"(","productId":"moxian.jade.60","amount":600,"status":"Paid"})";
+        payment.AddPaidOrder(appId, openId, order);
     }
     for (int load = 0; load < 2; ++load) {
         ASSERT_TRUE(world.Driver().Tap("Load Paid Orders:Test"));

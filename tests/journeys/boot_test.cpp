@@ -18,7 +18,6 @@
 
 namespace {
 
-using Tolvo::Game;
 using Tolvo::GameState;
 
 struct Boot : testing::Test {

@@ -143,7 +143,8 @@ TEST_F(TradingJourney, ALockedCardIsBoughtSoldBackOntoTheShelfAndTheRowOutlivesA
     const auto mine = std::find_if(bag.begin(), bag.end(),
                                    [&](const ItemPtr& it) { return it->Prototype == &item; });
     ASSERT_NE(mine, bag.end());
-    const ItemPtr sold = *mine;
+    // A copy: selling takes the item out of the bag the iterator points into.
+    const ItemPtr sold = *mine;  // NOLINT(performance-unnecessary-copy-initialization)
     InventorySlot* cell = ui->inventory->GetSlotByItem(sold);
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(Tap(*cell));

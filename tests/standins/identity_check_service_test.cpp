@@ -19,7 +19,8 @@ using standins::IdentityCheckService;
 
 // The UTC ticks of a local hour in UTC+8, the manual clock's zone.
 base::Ticks At(int y, unsigned m, unsigned d, int hour = 12) {
-    const std::chrono::sys_days date = std::chrono::year{y} / m / d;
+    const std::chrono::sys_days date =
+        std::chrono::year{y} / std::chrono::month{m} / std::chrono::day{d};
     const long long seconds = date.time_since_epoch().count() * 86400LL + (hour - 8) * 3600LL;
     return base::kUnixEpochTicks + seconds * base::kTicksPerSecond;
 }

@@ -46,6 +46,7 @@ TEST(RestartProgram, StartsAFreshRunOnTheSameFolder) {
     }
     environment.push_back(std::string(kProbeVariable) + "=" + folder.Path().string());
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (auto& entry : environment) {
         envp.push_back(entry.data());
     }

@@ -210,7 +210,7 @@ TEST_F(AudioDeviceTest, LowPassReachesTheSamplesTheMixerRenders) {
     source.SetLowPass({.enabled = true, .cutoffHz = 800.f, .resonanceQ = 0.7071f});
     source.SetLoop(true);
     source.Play(AudioClip::FromSamples("high", audiotest::StereoSine(5000.f, 4800)));
-    constexpr std::size_t kEnough = 2 * 8192;
+    constexpr std::size_t kEnough = std::size_t{2} * 8192;
     ASSERT_TRUE(WaitFor([&] {
         std::lock_guard lock(mutex);
         return seen.size() >= kEnough;

@@ -48,7 +48,7 @@ TEST(BiquadLowPassTest, EveryChannelOfAWideBlockIsFilteredOnItsOwn) {
     BiquadLowPass filter;
     filter.SetCoefficients(c);
     constexpr int kChannels = 12;
-    std::vector<float> block(kChannels * 2, 0.f);
+    std::vector<float> block(std::size_t{kChannels} * 2, 0.f);
     for (int channel = 0; channel < kChannels; ++channel) {
         block[static_cast<std::size_t>(channel)] = static_cast<float>(channel + 1);
     }

@@ -46,9 +46,11 @@ TEST_F(SourceRenderTest, ClipLoopsWithoutGapWhileOneShotEnds) {
     AddVoice(clip, 1.f, true);
     AddVoice(clip, 1.f, false);
     const std::vector<float> block = Render(250);
-    EXPECT_FLOAT_EQ(block[2 * 99], 0.5f);
-    EXPECT_FLOAT_EQ(block[2 * 100], 0.25f);
-    EXPECT_FLOAT_EQ(block[2 * 249], 0.25f);
+    // The left sample of a frame.
+    const auto left = [&](std::size_t frame) { return block[2 * frame]; };
+    EXPECT_FLOAT_EQ(left(99), 0.5f);
+    EXPECT_FLOAT_EQ(left(100), 0.25f);
+    EXPECT_FLOAT_EQ(left(249), 0.25f);
     EXPECT_FALSE(state.voices[0].finished);
     EXPECT_EQ(state.voices[0].frame, 50);
     EXPECT_TRUE(state.voices[1].finished);

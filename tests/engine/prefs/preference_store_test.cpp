@@ -270,6 +270,7 @@ TEST(PreferenceStoreTest, ThreadsWriteAndFlushTogether) {
     {
         auto store = OpenOrFail(dir.Path());
         std::vector<std::thread> threads;
+        threads.reserve(kThreads);
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([&store, t] {
                 for (int i = 0; i < kKeysEach; ++i) {

@@ -25,7 +25,7 @@ QImage RenderFixture::Grab() {
 }
 
 QString RenderFixture::WriteSvg(const std::string& name, const std::string& svg) {
-    const QString path = mFolder.filePath(QString::fromStdString(name));
+    QString path = mFolder.filePath(QString::fromStdString(name));
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(svg.data(), static_cast<qint64>(svg.size()));

@@ -65,6 +65,7 @@ TEST_F(Inventory, ASaleNamesTheUnitBeforeTheSoldOne) {
     EXPECT_EQ(heard.reason, InventoryChangeReason::ItemSold);
     EXPECT_EQ(heard.mainItem, nullptr);
     std::vector<Tolvo::ItemPtr> five;
+    five.reserve(5);
     for (int i = 0; i < 5; ++i) {
         five.push_back(Add(kWood));
     }

@@ -57,6 +57,7 @@ protected:
     }
     std::vector<VFXController*> Take(std::string_view name, int count) {
         std::vector<VFXController*> taken;
+        taken.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             taken.push_back(vfx->GetAndPlay(name, {100, 100}, 1));
         }

@@ -14,7 +14,6 @@
 namespace {
 
 using Tolvo::Language;
-using Tolvo::PanelID;
 using Tolvo::UISetting;
 
 class Settings : public settingstest::SettingsTest {

@@ -73,6 +73,7 @@ TEST(AnalyticsParamBag, ThePoolIsSafeAcrossThreads) {
     constexpr int kRounds = 2000;
     std::atomic<int> clashes{0};
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([t, &clashes] {
             for (int round = 0; round < kRounds; ++round) {

@@ -419,6 +419,7 @@ TEST_F(AlertAdapterTest, BusEventsMarkTheirPaths) {
     using Tolvo::GameEvent;
     using Tolvo::SkillStyle;
     std::vector<std::string> styles;
+    styles.reserve(std::size(Tolvo::AlertGameplayAdapter::ValidSkillStyles));
     for (const SkillStyle style : Tolvo::AlertGameplayAdapter::ValidSkillStyles) {
         styles.push_back(AlertDefine::GetSkillStylePath(style));
     }

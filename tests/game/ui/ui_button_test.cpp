@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -46,7 +47,7 @@ struct ButtonTest : testing::Test {
     }
     base::Vec2 Centre() const { return node->WorldPosition(); }
     void Hold(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) {
+        for (long i = 0; i < std::lround(seconds / kFrame); ++i) {
             driver.Step(kFrame);
             now += kFrame;
         }

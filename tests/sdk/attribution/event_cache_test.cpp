@@ -149,7 +149,7 @@ TEST_F(EventCacheTest, TheStoredArrayKeepsItsFieldsAndValueOrderAndSurvivesBadTe
         world.Prefs().SetString(AppsFlyerEventCache::CacheKey, c.text);
         EXPECT_EQ(Stored(), c.names) << c.text;
     }
-    world.Clock().Advance(1'234 * 10'000);
+    world.Clock().Advance(base::Ticks{1'234} * 10'000);
     const std::int64_t millis = (world.Clock().UtcNow() - base::kUnixEpochTicks) / 10'000;
     const AttributionValues values{{"z", "1"}, {"a", "2"}};
     AppsFlyerEventCache::SendEvent("revenue", &values);
@@ -266,6 +266,7 @@ TEST_F(EventCacheTest, SendersAndAnswersOnOtherThreadsDeliverEveryEventOnce) {
     sdk->SetAnswer(Answer::FromThread, 200, std::chrono::milliseconds(1));
     ASSERT_TRUE(world.Start());
     std::vector<std::thread> senders;
+    senders.reserve(3);
     for (int t = 0; t < 3; ++t) {
         senders.emplace_back([t] {
             for (int i = 0; i < 5; ++i) {

@@ -61,8 +61,8 @@ TEST(RemoteConfigRepliesTest, RepliesThatDoNotApplyKeepTheAssetValues) {
         "   ",
         "{\"appName\":\"x\",\"gravity\":{}}",     // no advertisement units
         "{\"appName\":\"x\",\"adIdConfig\":{}}",  // no analytics settings
-        "{\"appName\":\"x\",\"adIdConfig\":{},\"gravity\":{},"
-        "\"customData\":[{\"key\":\"a\",\"value\":\"1\"},{\"key\":\"a\",\"value\":\"2\"}]}",
+        ("{\"appName\":\"x\",\"adIdConfig\":{},\"gravity\":{},"
+         "\"customData\":[{\"key\":\"a\",\"value\":\"1\"},{\"key\":\"a\",\"value\":\"2\"}]}"),
         "{\"appName\":7,\"adIdConfig\":{},\"gravity\":{}}",
         "<html>oops</html>",
     };

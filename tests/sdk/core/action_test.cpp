@@ -33,7 +33,8 @@ TEST(ActionListTest, CopiesOfAHandlerAreThatHandlerAndNoOtherIs) {
     ActionList<int> list;
     int total = 0;
     const Action<int> add = [&](int n) { total += n; };
-    const Action<int> copy = add;
+    // The copy is under test.
+    const Action<int> copy = add;  // NOLINT(performance-unnecessary-copy-initialization)
     const Action<int> same = [&](int n) { total += n; };
     EXPECT_TRUE(copy == add);
     EXPECT_FALSE(same == add);

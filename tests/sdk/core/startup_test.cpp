@@ -89,7 +89,7 @@ TEST(StartUpTest, ALegacyFirstLoginTimeIsCountedInUtcPlusEightAndReplaced) {
     sdktest::SdkWorld world({.http = Scripted()});
     const std::int64_t epochDay = base::kUnixEpochTicks / base::kTicksPerDay;
     const std::int64_t day = Veltra::DayNumber({2025, 12, 1});
-    const std::int64_t seconds = (day - epochDay) * 86400 + 20 * 3600;  // 20:00 UTC
+    const std::int64_t seconds = (day - epochDay) * 86400 + std::int64_t{20} * 3600;  // 20:00 UTC
     world.Prefs().SetString(Impl::KeyLegacyFirstLoginDay, std::to_string(seconds));
     ASSERT_TRUE(world.Start());
     EXPECT_FALSE(world.Prefs().HasKey(Impl::KeyLegacyFirstLoginDay));

@@ -223,6 +223,7 @@ TEST(RevenueReporterThreads, CapturesFromManyThreadsAreEachKeptOnce) {
     MaxRevenueReporter::Initialize();
     ads.attribution->SetRefuseAdRevenue(true);
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int i = 0; i < 4; ++i) {
         threads.emplace_back([] {
             for (int j = 0; j < 5; ++j) {

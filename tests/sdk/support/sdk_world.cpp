@@ -1,6 +1,7 @@
 #include "sdk/support/sdk_world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "sdk/core/vlt.h"
@@ -132,7 +133,7 @@ void SdkWorld::Step(double dt) {
 }
 
 void SdkWorld::Run(double seconds, double dt) {
-    const auto frames = static_cast<long>(seconds / dt + 0.5);
+    const long frames = std::lround(seconds / dt);
     for (long i = 0; i < frames; ++i) {
         Step(dt);
     }

@@ -46,7 +46,7 @@ TEST_F(NetworkDateTimeTest, AServerTimeAdvancesWithRealTimeAndIgnoresTheDeviceCl
     world.Run(10);
     world.Clock().JumpWallClock(-3 * base::kTicksPerDay);
     EXPECT_NEAR(static_cast<double>(clock->UtcNow() - kNoon), 10.0 * base::kTicksPerSecond,
-                base::kTicksPerSecond / 2);
+                base::kTicksPerSecond / 2.0);
 }
 
 TEST_F(NetworkDateTimeTest, HidingFreezesTheClockUntilTheRefreshAnswers) {

@@ -146,13 +146,13 @@ TEST_F(Street, AKeptMerchantStaysIntoTheNextWaveAndCanBeKeptAgain) {
     EXPECT_EQ(Card(1).BindingData->ExtendedWaves(), 1);
     EXPECT_FALSE(Card(1).btnKeep->GetNode().ActiveSelf());
     EXPECT_TRUE(Card(1).extendedStayLabel->ActiveSelf());
-    EXPECT_EQ(Card(1).extendedStayTime->Text(), Card(1).FormatRemainTime(14'400 / 2 + 14'400));
+    EXPECT_EQ(Card(1).extendedStayTime->Text(), Card(1).FormatRemainTime(14'400 / 2.0 + 14'400));
     const std::string wave = driver.Read("stayTime");
-    EXPECT_EQ(wave, Card(1).FormatRemainTime(14'400 / 2));
+    EXPECT_EQ(wave, Card(1).FormatRemainTime(14'400 / 2.0));
 
     // The wave ends while the street is open: the countdown reaches zero and the next check
     // brings the new merchants.
-    driver.Clock().AdvanceSeconds(14'400 / 2);
+    driver.Clock().AdvanceSeconds(14'400 / 2.0);
     driver.Run(1.1);
     EXPECT_EQ(driver.Read("stayTime"), Card(1).FormatRemainTime(0));
     merchants->OnUpdate(MerchantManager::CHECK_INTERVAL);  // the game's tick

@@ -169,6 +169,7 @@ TEST_F(Treasures, EachTreasureSitsOnItsTabAndSelectingATabShowsOnlyItsPage) {
         total += entry.itemsRoot->ChildCount();
     }
     EXPECT_EQ(page->Items().size(), tables.table_treasure.tsItems.size());
+    EXPECT_EQ(total, page->Items().size()) << "every card sits on one tab";
     for (const TreasureItemView* card : page->Items()) {
         const auto* tab = page->GetTabEntry(card->BindingTreasure->tag);
         ASSERT_NE(tab, nullptr);

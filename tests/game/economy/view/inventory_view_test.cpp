@@ -19,7 +19,6 @@
 namespace {
 
 using namespace itemuitest;
-using Tolvo::InventorySlot;
 using Tolvo::ItemPtr;
 using Tolvo::LocalizationSystem::Localization;
 using State = Tolvo::InventorySlot::State;

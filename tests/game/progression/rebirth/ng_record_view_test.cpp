@@ -35,7 +35,7 @@ TEST(RunRecordTime, HoursCountPastADayAndMinutesAndSecondsWithinTheirUnit) {
         .AddComponent<Tolvo::LocalizationSystem::LocalizationManager>();
     for (const Case c : {Case{(3600 + 2 * 60 + 3) * kSecond, "1小时2分3秒"},
                          Case{(59 * 60 + 59) * kSecond, "59分59秒"},
-                         Case{26 * 3600 * kSecond, "26小时0分0秒"}, Case{kSecond / 2, "0分0秒"}}) {
+                         Case{kSecond * 26 * 3600, "26小时0分0秒"}, Case{kSecond / 2, "0分0秒"}}) {
         EXPECT_EQ(NGRecordView::FormatDuration(c.ticks), c.text) << c.ticks;
     }
 }

@@ -14,7 +14,6 @@ namespace {
 
 using Tolvo::SkinID;
 using Tolvo::SkinUnlockType;
-using Tolvo::LocalizationSystem::Localization;
 
 TEST(SkinContent, EveryShippedSkinHasAPortraitTextsAndAPayableRule) {
     engine::testing::Driver driver;

@@ -94,6 +94,7 @@ TEST_F(TalentTest, AfterTheFreeDrawThreeRedrawsRemainAndAFourthChangesNothing) {
     EXPECT_EQ(Offered(), offered);
     EXPECT_EQ(Record().roll_count_used, 3);
     std::vector<int> saved;
+    saved.reserve(offered.size());
     for (const TalentID id : offered) {
         saved.push_back(static_cast<int>(id));
     }

@@ -48,7 +48,7 @@ TEST_F(Store, ACardTappedOpensItsDetailAndBuyingTakesTheCoinAndTheCard) {
     for (std::size_t i = 0; i < slots.size(); ++i) {
         EXPECT_EQ(Cards()[i]->BindingSlot, slots[i]) << "cards follow the row";
     }
-    const ShopSlotPtr bought = slots[1];
+    const ShopSlotPtr& bought = slots[1];
     const ItemData& item = *bought->Data;
 
     // Too poor: the price shows red, the tip explains, the pop-up stays.
