@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/guid.h"
-#include "engine/device/links.h"
+#include "engine/device/external_url.h"
 #include "engine/prefs/preference_store.h"
 #include "sdk/core/main_thread_queue.h"
 #include "sdk/core/platform.h"
