@@ -35,6 +35,8 @@ constexpr std::int32_t kPriceCents = 600;
 constexpr double kLongitude = 116.39;
 constexpr double kLatitude = 39.91;
 constexpr const char* kCity = "北京";
+// The page the address opener opens on the local test server.
+constexpr const char* kOpenedPath = "/test?hello=bench";
 
 using WeakPage = std::weak_ptr<ToolPage>;
 
@@ -179,7 +181,7 @@ void AddBenchTools(ToolPage& page, const std::string& localServerUrl) {
                    withIap(&IapTest::TestPurchaseStarkDiamondPay, "Diamond pay"));
 }
 
-void AddWidgetControls(ToolPage& page) {
+void AddWidgetControls(ToolPage& page, const std::string& localServerUrl) {
     WeakPage weak = page.WeakAs<ToolPage>();
     if (engine::Node* subscribe = page.AddButton("btnSubscribe", "Subscribe", {})) {
         auto& placeholder = subscribe->AddComponent<WxSubscribeButton>();
@@ -221,6 +223,10 @@ void AddWidgetControls(ToolPage& page) {
         IOSManager::GetIosCityName([weak](const std::string& city) { Say(weak, "City " + city); },
                                    {});
         IOSManager::OnStringCallMethod(kCity);
+    });
+    page.AddButton("btnIosOpenUrl", "Open URL", [weak, url = localServerUrl + kOpenedPath] {
+        IOSManager::OpenIOSURL(url);
+        Say(weak, "Opened " + url);
     });
     page.AddButton("btnIosQuiet", "iOS only", [weak] {
         IOSManager::Init();

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "base/log.h"
 #include "engine/scene/node.h"
@@ -45,6 +46,16 @@ constexpr double kProgressSeconds = 3;
 // The tool screen sits below the top bar.
 constexpr float kToolsTop = 96;
 
+// The bench is the game for the redeem panels: what a code grants is shown in the modal.
+std::string Granted(const std::vector<Redeem::RedeemProduct>& products) {
+    std::string granted;
+    for (const Redeem::RedeemProduct& product : products) {
+        granted +=
+            fmt::format("{}{} x{}", granted.empty() ? "" : ", ", product.product, product.number);
+    }
+    return granted.empty() ? "Nothing granted" : granted;
+}
+
 // Opens the SDK's own screens from the menu's buttons, one at a time, with a close button above
 // them; and the legacy screen from the top bar.
 class ScreenOpener final : public engine::View {
@@ -80,6 +91,16 @@ private:
     engine::Node* rankingPage = nullptr;
 };
 
+// A granted code ends its screen, then the modal tells what it granted.
+void CloseAndShow(const std::weak_ptr<ScreenOpener>& opener, const std::string& granted) {
+    if (auto live = opener.lock(); live && !live->Deaf()) {
+        live->CloseScreen();
+    }
+    if (Modal* modal = Modal::Instance()) {
+        modal->Show("Code Redeemed", granted, "OK");
+    }
+}
+
 void ScreenOpener::OnBound() {
     closeButton->SetActive(false);
     Listen(closeButton->GetOrAddComponent<engine::Button>().onClick, [this] { CloseScreen(); });
@@ -112,9 +133,22 @@ void ScreenOpener::Open(const std::string& which) {
     if (which == "Notice") {
         opened = GameNoticeCanvas::Build(scene, screenLayer) != nullptr;
     } else if (which == "Redeem") {
-        opened = Redeem::RedeemCanvas::Build(scene, screenLayer) != nullptr;
+        Redeem::RedeemCanvas* redeem = Redeem::RedeemCanvas::Build(scene, screenLayer);
+        if (redeem != nullptr) {
+            redeem->SetSubmitCallback([self = WeakAs<ScreenOpener>()](
+                                          const std::vector<Redeem::RedeemProduct>& products) {
+                CloseAndShow(self, Granted(products));
+            });
+        }
+        opened = redeem != nullptr;
     } else if (which == "Codes") {
-        opened = CDKExchange::Build(scene, screenLayer) != nullptr;
+        CDKExchange* codes = CDKExchange::Build(scene, screenLayer);
+        if (codes != nullptr) {
+            codes->Init([self = WeakAs<ScreenOpener>()](const CDKExchange::CDKReward& reward) {
+                CloseAndShow(self, fmt::format("Reward {} for {}", reward.rewardId, reward.cdk));
+            });
+        }
+        opened = codes != nullptr;
     } else if (which == "Feedback") {
         Feedback::Feedback* panel = Feedback::Feedback::Build(scene, screenLayer);
         if (panel != nullptr) {
@@ -148,7 +182,7 @@ void ScreenOpener::Open(const std::string& which) {
         ToolPage* controls =
             page != nullptr ? ToolPage::Build(scene, screenLayer, "Subscribe · iOS") : nullptr;
         if (controls != nullptr) {
-            AddWidgetControls(*controls);
+            AddWidgetControls(*controls, options.localServerUrl);
         }
         opened = controls != nullptr;
     } else if (which == "Tools") {

@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
+#include "apps/harness/local_test_server.h"
 #include "apps/moxian/phone_services.h"
+#include "engine/device/external_url.h"
 #include "engine/scene/node.h"
 #include "harness/bench_world.h"
 #include "harness/platform_tests.h"
+#include "harness/test_frame.h"
 #include "sdk/core/vlt.h"
+#include "sdk/panels/cdk_exchange.h"
 #include "sdk/widgets/sidebar_guide.h"
 #include "standins/publisher_standin.h"
 
@@ -59,25 +64,49 @@ TEST(BenchScreens, EveryServiceButtonOpensItsScreenAndTheServicesAnswer) {
     ASSERT_TRUE(world.PumpUntil([&] { return shown("notice-0"); }));
     close();
 
-    // A code typed in the panel reaches the redeem service.
+    // A code typed in the panel reaches the redeem service, and what it grants arrives.
+    const auto modalShown = [] {
+        auto* modal = Veltra::Demo::Modal::Instance();
+        return modal != nullptr && modal->Shown();
+    };
     ASSERT_TRUE(open("btnRedeem"));
     driver.Step();
     ASSERT_TRUE(driver.Tap("RedeemInputField"));
     ASSERT_TRUE(driver.Type("XIANYUAN2027"));
     ASSERT_TRUE(driver.Tap("btnConfirm"));
-    ASSERT_TRUE(world.PumpUntil(
-        [&] { return RequestsTo(publisher, "/game/RedeemCode/newApi/getProduct") == 1; }));
-    close();
+    ASSERT_TRUE(world.PumpUntil(modalShown));
+    EXPECT_EQ(RequestsTo(publisher, "/game/RedeemCode/newApi/getProduct"), 1u);
+    EXPECT_EQ(world.Read("modalTitle"), "Code Redeemed");
+    EXPECT_EQ(world.Read("modalMessage"), "lingshi x600, xianyu x30");
+    EXPECT_FALSE(shown("RedeemInputField")) << "a granted code ends its screen";
+    ASSERT_TRUE(driver.Tap("btnModalConfirm"));
+    driver.Step();
 
+    // An offline code from the panel's own list, typed in another case, grants its reward once.
     ASSERT_TRUE(open("btnCodes"));
     driver.Step();
-    EXPECT_TRUE(shown("CDKInputField"));
+    ASSERT_TRUE(driver.Tap("CDKInputField"));
+    ASSERT_TRUE(driver.Type("moxian2027"));
+    ASSERT_TRUE(driver.Tap("btnConfirm"));
+    ASSERT_TRUE(world.PumpUntil(modalShown));
+    EXPECT_EQ(world.Read("modalMessage"), "Reward 1002 for MOXIAN2027");
+    EXPECT_FALSE(shown("CDKInputField"));
+    ASSERT_TRUE(driver.Tap("btnModalConfirm"));
+    driver.Step();
+    ASSERT_TRUE(open("btnCodes"));
+    driver.Step();
+    ASSERT_TRUE(driver.Tap("CDKInputField"));
+    ASSERT_TRUE(driver.Type("MOXIAN2027"));
+    ASSERT_TRUE(driver.Tap("btnConfirm"));
+    driver.Step();
+    EXPECT_FALSE(modalShown());
+    EXPECT_EQ(world.Read("WrongText"), Veltra::CDKExchange::UsedCodeError);
     close();
 
     // Feedback reaches the server with what was typed.
     const std::size_t before = publisher.GamePanels().Feedback().size();
     ASSERT_TRUE(open("btnFeedback"));
-    world.PumpUntil([] { return false; }, std::chrono::milliseconds(100));
+    ASSERT_TRUE(world.PumpUntil([&] { return shown("FeedbackType0"); }));
     ASSERT_TRUE(driver.Tap("FeedbackType0"));
     driver.Step();
     ASSERT_TRUE(driver.Tap("DetailInputField"));
@@ -200,6 +229,9 @@ TEST(BenchScreens, TheToolsRankingAndWidgetControlsAnswerTheirTaps) {
     tap("btnCloseScreen");
     EXPECT_EQ(driver.Find("rankingPage"), nullptr);
 
+    // The address opener goes to the system's handler, played here by the test.
+    std::vector<std::string> opened;
+    engine::SetExternalUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
     ASSERT_TRUE(OpenScreen(world, "btnWidgets"));
     driver.Step();
     struct Case {
@@ -216,12 +248,16 @@ TEST(BenchScreens, TheToolsRankingAndWidgetControlsAnswerTheirTaps) {
         // The bench answers for the native side; the answer comes through the main-thread queue.
         {"btnIosLocation", "Longitude 116.39, latitude 39.91"},
         {"btnIosCity", "City 北京"},
+        {"btnIosOpenUrl", "Opened " + harness::LocalTestServer::BaseUrl()},
         {"btnIosQuiet", "These act only in an iOS player"},
     };
     for (const Case& c : cases) {
         tap(c.button);
         EXPECT_TRUE(until(c.answer)) << c.button << ": " << world.Read("toolResult");
     }
+    engine::SetExternalUrlOpener({});
+    EXPECT_EQ(opened,
+              std::vector<std::string>{harness::LocalTestServer::BaseUrl() + "/test?hello=bench"});
 }
 
 }  // namespace
