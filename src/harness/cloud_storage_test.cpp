@@ -42,9 +42,14 @@ void CloudStorageTest::Load() {
         [weak](SaveData loaded) {
             if (auto self = Live(weak)) {
                 self->data = loaded;
+                ++self->mLoadsAnswered;
             }
         },
-        [](bool) {});
+        [weak](bool) {
+            if (auto self = Live(weak)) {
+                ++self->mLoadsAnswered;
+            }
+        });
 }
 
 void CloudStorageTest::GoogleRoundTrip() {

@@ -33,6 +33,8 @@ public:
     void GameCenterRoundTrip();
 
     const SaveData& Data() const { return data; }
+    // How many loads have answered, either way.
+    int LoadsAnswered() const { return mLoadsAnswered; }
     const std::string& GoogleCloudData() const { return googleCloudData; }
     // What the last finished chain found: whether its load gave back the text it saved.
     std::optional<bool> LastRoundTripMatched() const { return mLastRoundTrip; }
@@ -46,6 +48,7 @@ private:
     SaveData data;
     std::string googleCloudData;
     std::optional<bool> mLastRoundTrip;
+    int mLoadsAnswered = 0;
 };
 
 }  // namespace Veltra::Demo

@@ -210,8 +210,10 @@ TEST(BenchPanels, TheCloudRecordCountsOnAndAnEmptyOrForeignBlobKeepsIt) {
     for (const char* blob : {"", "null", "[1,2]"}) {
         storage.SetBlob(appId, openId, "Test", blob);
         storage.SetDatabaseBlob(appId, openId, "Test", blob);
+        const int answered = cloud->LoadsAnswered();
         ASSERT_TRUE(world.Driver().Tap("Load:Test"));
-        world.PumpUntil([] { return false; }, std::chrono::milliseconds(300));
+        ASSERT_TRUE(world.PumpUntil([&] { return cloud->LoadsAnswered() == answered + 1; }))
+            << blob;
         EXPECT_EQ(cloud->Data().count, 11) << blob;
     }
     ASSERT_TRUE(world.Driver().Tap("Save:Test"));
