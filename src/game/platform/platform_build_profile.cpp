@@ -90,6 +90,16 @@ BuildProfileRef LoadBuildProfile(std::string_view resourceName) {
     return ParseBuildProfile(resourceName, *text);
 }
 
+std::string PackageName(const PlatformBuildProfile& profile) {
+    if (const auto* android = dynamic_cast<const AndroidBuildProfile*>(&profile)) {
+        return android->package_name;
+    }
+    if (const auto* ios = dynamic_cast<const iOSBuildProfile*>(&profile)) {
+        return ios->package_name;
+    }
+    return {};
+}
+
 std::vector<std::string> SecretsCarried(const PlatformBuildProfile& profile) {
     std::vector<std::string> carried;
     const auto check = [&](const std::string& value, const char* field) {

@@ -180,6 +180,10 @@ BuildProfileRef LoadBuildProfile(std::string_view resourceName);
 // A profile from its JSON text, for the loader and for tests.
 BuildProfileRef ParseBuildProfile(std::string_view resourceName, std::string_view text);
 
+// The application's package identifier as a phone profile names it; "" for a profile without one
+// (the desktop and mini-game hosts).
+std::string PackageName(const PlatformBuildProfile& profile);
+
 // The secrets a profile carries (names of fields that are set); committed profiles have none.
 std::vector<std::string> SecretsCarried(const PlatformBuildProfile& profile);
 

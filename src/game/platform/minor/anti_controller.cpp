@@ -11,6 +11,8 @@
 #include "engine/http/http_client.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
+#include "game/platform/platform_build_profile.h"
+#include "game/platform/platform_sdk.h"
 #include "game/ui/localization/localization.h"
 #include "sdk/ios/ios_manager.h"
 
@@ -55,6 +57,12 @@ std::optional<int> StoredDate(std::string_view text) {
 }
 
 }  // namespace
+
+std::string AntiaddictionData::AppId() {
+    const BuildProfileRef profile = PlatformSDK::GetCurrentBuildProfile();
+    std::string package = profile ? PackageName(*profile) : std::string();
+    return package.empty() ? app_id : package;
+}
 
 const std::map<std::string, std::string>& AntiaddictionData::codeMessages() {
     static const std::map<std::string, std::string> messages = {
@@ -226,7 +234,7 @@ void AntiController::AliyunAntiVerify(const std::string& name, const std::string
         return;
     }
     const std::string url = AntiaddictionData::verity_url +
-                            "?appId=" + base::PercentEncoded(AntiaddictionData::app_id) +
+                            "?appId=" + base::PercentEncoded(AntiaddictionData::AppId()) +
                             "&name=" + base::PercentEncoded(name) +
                             "&idCard=" + base::PercentEncoded(idNum);
     auto request = std::make_shared<HttpRequest>();

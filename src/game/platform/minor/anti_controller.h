@@ -30,8 +30,10 @@ struct AntiaddictionData {
     static inline std::string app_code;
     static inline std::string verity_url = "https://idcheck.moxian.game/game/id-check";
     static inline std::string holiday_url = "https://holiday.moxian.game/api/holiday/info/";
-    // The application's package identifier, sent as the identity check's appId.
+    // The identity check's appId for a build whose profile names no package (the desktop one);
+    // a phone build sends its profile's package name.
     static inline std::string app_id = "com.moxian.idle";
+    static std::string AppId();
     static const std::map<std::string, std::string>& codeMessages();
 
     static constexpr std::string_view playerData_isAntiOld = "IsAnti";

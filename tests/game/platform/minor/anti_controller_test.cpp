@@ -7,6 +7,7 @@
 #include <string>
 
 #include "anti_world.h"
+#include "game/platform/platform_sdk.h"
 #include "sdk/ios/ios_manager.h"
 
 namespace {
@@ -133,6 +134,27 @@ TEST_F(AntiControllerTest, AnAdultIsStoredAndAMinorIsNotAndNeitherNumberIs) {
     for (const char* key : {"IdentifyNum", "Birthday", "isNonOverCount"}) {
         EXPECT_FALSE(world.Prefs().HasKey(key)) << key;
     }
+}
+
+// A phone build names itself by its profile's package; a build whose profile has none sends the
+// configured id.
+TEST_F(AntiControllerTest, TheAppIdIsThePackageOfTheBuildsProfile) {
+    AntiWorld world(services, LocalTime(2026, 12, 29, 10));
+    const std::string configured = AntiaddictionData::app_id;
+    AntiaddictionData::app_id = "desktop.configured";
+    const auto lastQuery = [&] {
+        const auto requests = services.Server().Requests();
+        return requests.empty() ? std::string() : requests.back().query;
+    };
+    ASSERT_TRUE(Verify(world, "李逍遥", kAdultId));
+    EXPECT_NE(lastQuery().find("appId=desktop.configured&"), std::string::npos) << lastQuery();
+
+    Tolvo::PlatformSDK::SetBuild(
+        Tolvo::PlatformBuild{.shippedProfile = "PlatformProfile/AndroidBuildProfile"});
+    ASSERT_TRUE(Verify(world, "李逍遥", kAdultId));
+    EXPECT_NE(lastQuery().find("appId=com.moxian.idle&"), std::string::npos) << lastQuery();
+    Tolvo::PlatformSDK::SetBuild({});
+    AntiaddictionData::app_id = configured;
 }
 
 TEST_F(AntiControllerTest, AnswersThatAreNotTheServicesRecordAreFailedAttempts) {
