@@ -313,6 +313,33 @@ TEST_F(BundleSystem, WithoutACatalogAnywhereTheSystemStaysOff) {
     EXPECT_TRUE(device.logs.Contains("[BundleManager] BundleManager is not fully initialized"));
 }
 
+// A backend without a content server: the refresh fails (there is no address to fetch), and
+// what an earlier start cached keeps serving; with nothing cached the system stays off.
+TEST_F(BundleSystem, WithoutAContentServerTheRefreshFailsAndTheCacheStillServes) {
+    {
+        Device fresh(data.Path(), "");
+        ASSERT_TRUE(fresh.Start());
+        EXPECT_FALSE(fresh.manager->IsInitialized());
+        EXPECT_TRUE(fresh.logs.Contains(base::LogLevel::Error, "No local catalog available."));
+        EXPECT_FALSE(fresh.Load("audio_profile"));
+    }
+    {
+        Device online(data.Path(), server.Root());
+        ASSERT_TRUE(online.Start());
+        ASSERT_TRUE(online.Load("audio_profile"));
+    }
+    const int catalogHits = server.Hits("catalog.json");
+    Device offline(data.Path(), "");
+    ASSERT_TRUE(offline.Start());
+    ASSERT_TRUE(offline.manager->IsInitialized());
+    EXPECT_TRUE(offline.logs.Contains(base::LogLevel::Error, "Continue with local catalog"));
+    auto handle = offline.Load("audio_profile");
+    ASSERT_TRUE(handle);
+    EXPECT_TRUE(handle->GetAsset<Tolvo::SFXAssetTable>());
+    EXPECT_EQ(server.Hits("catalog.json"), catalogHits);
+    EXPECT_EQ(server.Hits("audio.bundle"), 1);
+}
+
 TEST_F(BundleSystem, ABuildWithoutABackendLeavesTheSystemOffAndAnswersAtOnce) {
     Device device(data.Path(), server.Root(), false);
     device.manager->Initialize();
