@@ -5,24 +5,22 @@
 #include <iterator>
 
 #include "base/hash.h"
+#include "base/utf8_text.h"
 #include "game/bundles/bundle_catalog.h"
 
 namespace bundle_text {
 
+// Keys and ids may be written in any script, so case is folded by the Unicode rules.
 std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return lower;
+    return base::Utf8Lower(text);
 }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && Lower(a) == Lower(b);
+    return Lower(a) == Lower(b);
 }
 
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && EqualsIgnoreCase(text.substr(0, prefix.size()), prefix);
+    return Lower(text).starts_with(Lower(prefix));
 }
 
 }  // namespace bundle_text

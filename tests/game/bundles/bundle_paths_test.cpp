@@ -30,7 +30,8 @@ TEST(BundleCatalogTest, LookupsIgnoreCaseAndTheLaterEntryWins) {
         "bundles": [{"bundleID": "Audio", "fileName": "first.bundle"},
                     {"bundleID": "audio", "fileName": "second.bundle"},
                     {"bundleID": "", "fileName": "nameless.bundle"}],
-        "assets": [{"assetKey": "Audio_Profile", "bundleID": "AUDIO"}]})");
+        "assets": [{"assetKey": "Audio_Profile", "bundleID": "AUDIO"},
+                   {"assetKey": "Ärmel_ПРОФИЛЬ", "bundleID": "Écho"}]})");
     ASSERT_TRUE(catalog);
     ASSERT_TRUE(*catalog);
     const BundleCatalogBundleEntry* bundle = nullptr;
@@ -41,6 +42,11 @@ TEST(BundleCatalogTest, LookupsIgnoreCaseAndTheLaterEntryWins) {
     EXPECT_FALSE((*catalog)->TryGetBundle("", bundle));
     const BundleCatalogAssetEntry* asset = nullptr;
     EXPECT_TRUE((*catalog)->TryGetAsset("audio_profile", asset));
+    // Keys are compared without case in every script, not only in ASCII.
+    ASSERT_TRUE((*catalog)->TryGetAsset("ärmel_профиль", asset));
+    EXPECT_EQ(asset->bundleID, "Écho");
+    EXPECT_FALSE((*catalog)->TryGetAsset("armel_профиль", asset));
+    EXPECT_EQ(BundlePathUtility::BundleIDToFileName("Écho"), "écho.bundle");
 }
 
 TEST(BundleCatalogTest, ALookupOnANeverIndexedCatalogBuildsItFirst) {
