@@ -46,6 +46,45 @@ TEST_F(LowPassFilterTest, CutoffAndQAreHeldWithinTheirLimits) {
     EXPECT_FALSE(Same(At(20990.f, 1.f), At(20000.f, 1.f)));
 }
 
+// What the filter does to a steady tone: the level of its settled second half over the input's.
+TEST_F(LowPassFilterTest, HighTonesAreCutBelowTheCutoffAndPassOnlyInBypass) {
+    constexpr int kFrames = 4800;
+    constexpr double kPi = 3.14159265358979323846;
+    const auto gain = [&](float cutoff, double tone) {
+        At(cutoff, 1.f);
+        std::vector<float> block(kFrames);
+        for (int i = 0; i < kFrames; ++i) {
+            block[i] = static_cast<float>(std::sin(2 * kPi * tone * i / 48000.0));
+        }
+        const std::vector<float> input = block;
+        filter.OnAudioFilterRead(block, 1);
+        double in = 0;
+        double out = 0;
+        for (int i = kFrames / 2; i < kFrames; ++i) {
+            in += double(input[i]) * input[i];
+            out += double(block[i]) * block[i];
+        }
+        return std::sqrt(out / in);
+    };
+    const struct {
+        float cutoff;
+        double tone;
+        double low;
+        double high;
+    } cases[] = {
+        {22000.f, 23000, 1.0, 1.0},   // bypass: untouched
+        {20990.f, 23000, 0.0, 0.2},   // below the bypass and not limited: filtered
+        {20990.f, 1000, 0.98, 1.02},  // far under the cutoff: passes
+        {1000.f, 15000, 0.0, 0.01},   // four octaves over: about -55 dB
+        {1000.f, 100, 0.98, 1.02},
+    };
+    for (const auto& c : cases) {
+        const double g = gain(c.cutoff, c.tone);
+        EXPECT_GE(g, c.low) << c.cutoff << " Hz cutoff, " << c.tone << " Hz tone";
+        EXPECT_LE(g, c.high) << c.cutoff << " Hz cutoff, " << c.tone << " Hz tone";
+    }
+}
+
 TEST_F(LowPassFilterTest, AnImpulseGivesB0FirstAndTheHistoryCarriesOver) {
     const auto c = At(1000.f, 0.7071f);
     std::vector<float> block{1.f, 0.f, 0.f};
