@@ -358,8 +358,9 @@ void GMConsole::HandleAddCmd(const std::vector<std::string>& words) {
             Say("usage: add stat [id] [value]");
             return;
         }
+        // Stats are big numbers: "2.5e1000" is a value; NaN and infinity do not parse.
         const auto amount = base::BigDouble::TryParse(words[3]);
-        if (!amount || !std::isfinite(amount->ToDouble())) {
+        if (!amount) {
             Say("Invalid value: " + words[3]);
             return;
         }

@@ -202,9 +202,12 @@ void UIGMPanel::OnSetLevel() {
         return;
     }
     level = std::clamp(level, 1, highest);
-    if (BattleManager* battle = BattleManager::Instance()) {
-        battle->DebugSetLevel(level);
+    // Without the manager that owns it nothing was set, so nothing is announced.
+    BattleManager* battle = BattleManager::Instance();
+    if (!battle) {
+        return;
     }
+    battle->DebugSetLevel(level);
     GMConsole::Say(fmt::format("[GM] 关卡已设为 {}", level));
 }
 
@@ -256,15 +259,17 @@ void UIGMPanel::OnSetCrit() {
         GMConsole::Say("[GM] 暴击率基础值超出范围了");
         return;
     }
-    if (AttributeManager* attributes = AttributeManager::Instance()) {
-        attributes->AuthorizedMods([percent](StatCollection& stats) {
-            if (Stat* crit = stats.GetStat(StatID::CriticalChance)) {
-                crit->RemoveAllModifiersFromSource(StatSource("GMCrit"));
-                crit->AddModifier(base::BigDouble(percent / 100), StatModType::Flat,
-                                  StatSource("GMCrit"));
-            }
-        });
+    AttributeManager* attributes = AttributeManager::Instance();
+    if (!attributes) {
+        return;
     }
+    attributes->AuthorizedMods([percent](StatCollection& stats) {
+        if (Stat* crit = stats.GetStat(StatID::CriticalChance)) {
+            crit->RemoveAllModifiersFromSource(StatSource("GMCrit"));
+            crit->AddModifier(base::BigDouble(percent / 100), StatModType::Flat,
+                              StatSource("GMCrit"));
+        }
+    });
     GMConsole::Say(fmt::format("[GM] 暴击基础值设为 {}%", percent));
 }
 
@@ -275,9 +280,11 @@ void UIGMPanel::OnSkipAD() {
 }
 
 void UIGMPanel::OnFinishGuide() {
-    if (GuideManager* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
+    GuideManager* guide = GuideManager::Instance();
+    if (!guide) {
+        return;
     }
+    guide->CompleteAllGuides();
     GMConsole::Say("[GM] 新手引导已跳过并完成");
 }
 
@@ -302,12 +309,14 @@ void UIGMPanel::OnAddVipToken() {
 
 void UIGMPanel::OnClearAllCurrency() {
     Confirm("Clear all currency", [] {
-        if (WalletManager* wallet = WalletManager::Instance()) {
-            for (CurrencyID id : {CurrencyID::Coin, CurrencyID::Gem, CurrencyID::ShopRefreshToken,
-                                  CurrencyID::BattleExp, CurrencyID::ShopVipToken,
-                                  CurrencyID::NgToken, CurrencyID::ShopRefreshPoint}) {
-                wallet->SetBalance(id, base::BigDouble(0));
-            }
+        WalletManager* wallet = WalletManager::Instance();
+        if (!wallet) {
+            return;
+        }
+        for (CurrencyID id : {CurrencyID::Coin, CurrencyID::Gem, CurrencyID::ShopRefreshToken,
+                              CurrencyID::BattleExp, CurrencyID::ShopVipToken, CurrencyID::NgToken,
+                              CurrencyID::ShopRefreshPoint}) {
+            wallet->SetBalance(id, base::BigDouble(0));
         }
         GMConsole::Say("[GM] 所有货币数值已清零");
     });
@@ -315,9 +324,11 @@ void UIGMPanel::OnClearAllCurrency() {
 
 void UIGMPanel::OnClearVIP() {
     Confirm("Reset shop VIP level", [] {
-        if (WalletManager* wallet = WalletManager::Instance()) {
-            wallet->SetBalance(CurrencyID::ShopVipToken, base::BigDouble(0));
+        WalletManager* wallet = WalletManager::Instance();
+        if (!wallet) {
+            return;
         }
+        wallet->SetBalance(CurrencyID::ShopVipToken, base::BigDouble(0));
         GMConsole::Say("[GM] 奇货居声望已重置");
     });
 }

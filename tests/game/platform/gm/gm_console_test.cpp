@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/big_double.h"
 #include "engine/ui/controls.h"
 #include "game/combat/attribute/attribute_manager.h"
 #include "game/combat/battle/battle_events.h"
@@ -155,6 +156,16 @@ TEST_F(GMConsoleTest, TheStatBlockAddsEachTime) {
     EXPECT_EQ(attributes->GetStatValue(Tolvo::StatID::Attack).ToDouble(), attack + 10000);
     EXPECT_EQ(Run("add stat 4 12.5"), "Add Attack 12.5");
     EXPECT_EQ(attributes->GetStatValue(Tolvo::StatID::Attack).ToDouble(), attack + 10012.5);
+
+    // Stats are big numbers: values past a double's range are taken as they are written.
+    for (const char* big : {"1e400", "2.5e1000"}) {
+        const base::BigDouble value = *base::BigDouble::TryParse(big);
+        EXPECT_EQ(Run(std::string("add stat 4 ") + big), "Add Attack " + value.ToString()) << big;
+        EXPECT_GE(attributes->GetStatValue(Tolvo::StatID::Attack), value) << big;
+    }
+    for (const char* bad : {"inf", "nan", "1e400x"}) {
+        EXPECT_EQ(Run(std::string("add stat 4 ") + bad), std::string("Invalid value: ") + bad);
+    }
 }
 
 TEST_F(GMConsoleTest, SaveRecordsAreEditedAndAnnounced) {
@@ -265,19 +276,28 @@ TEST_F(GMConsoleTest, OfflineTimeGoesToTheSaveAloneForTheNextEntry) {
     EXPECT_EQ(data->pending_offline_seconds, 0);
 }
 
-TEST_F(GMConsoleTest, TheQuestBoxAnnouncesNothingWithoutAQuestManager) {
+// A control whose manager is missing does nothing and so announces nothing, and nothing breaks.
+TEST_F(GMConsoleTest, WithoutItsManagerAControlAnnouncesNothing) {
     auto* panel = dynamic_cast<Tolvo::UIGMPanel*>(
         Tolvo::UIManager::Instance()->Show(Tolvo::PanelID::UIGM, {}));
     ASSERT_NE(panel, nullptr);
     driver->Run(0.3);
     Tolvo::QuestManager::Instance()->GetNode().Destroy();
+    Tolvo::BattleManager::Instance()->GetNode().Destroy();
+    Tolvo::GuideManager::Instance()->GetNode().Destroy();
     driver->Run(0.1);
     ASSERT_EQ(Tolvo::QuestManager::Instance(), nullptr);
-    toasts.clear();
+    ASSERT_EQ(Tolvo::BattleManager::Instance(), nullptr);
+    ASSERT_EQ(Tolvo::GuideManager::Instance(), nullptr);
     panel->gmSetQuest.input->SetText("2");
-    ASSERT_TRUE(Tap(*panel->gmSetQuest.btn));
-    driver->Run(0.3);
-    EXPECT_TRUE(toasts.empty()) << toasts.front();
+    panel->gmSetLevel.input->SetText("3");
+    for (Tolvo::UIButton* button :
+         {panel->gmSetQuest.btn, panel->gmSetLevel.btn, panel->gmFinishGuide}) {
+        toasts.clear();
+        ASSERT_TRUE(Tap(*button));
+        driver->Run(0.3);
+        EXPECT_TRUE(toasts.empty()) << toasts.front();
+    }
 }
 
 TEST_F(GMConsoleTest, ThePanelsPagesAndButtons) {
