@@ -34,7 +34,7 @@ Item {
                     y: -6
                     width: 150; height: 150
                     aspect: Sprite.Fit
-                    source: "qrc:/art/main/boss_seal.svg"
+                    source: "qrc:/art/ui/victory_seal.svg"
                 }
                 Text {
                     property string textKey: "boss_result_win"
