@@ -21,7 +21,7 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 600
-        height: 700
+        height: 780
         padding: 32
 
         Text {
@@ -120,9 +120,10 @@ Item {
 
         Item {
             id: completeLabel
+            // Between the rewards and the button, clear of both even turned.
             anchors.right: parent.right
-            y: 470
-            width: 132; height: 132
+            y: 490
+            width: 120; height: 120
             visible: false
             rotation: -14
             Rectangle {
