@@ -70,9 +70,11 @@ Item {
     }
     Item {
         id: tipsPopRoot
+        // As wide as a tip, which starts at its corner: the tips rise over the middle of the
+        // building, clear of the boards and banners at its sides.
         anchors.horizontalCenter: parent.horizontalCenter
         y: 150
-        width: 1; height: 1
+        width: 200; height: 48
         Component {
             id: tipTemplate
             ProductionTip {}
