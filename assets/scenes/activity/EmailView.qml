@@ -19,7 +19,9 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 640
-        height: 860
+        // As tall as the letters, up to the room the scroll gets; an empty mail is a short note.
+        readonly property int listTop: 70
+        height: Math.min(860, Math.max(320, listTop + rewardPool.height + 2 * padding + 12))
         padding: 28
 
         Text {
@@ -32,9 +34,9 @@ Item {
             font.bold: true
         }
         Flickable {
-            y: 70
+            y: contentRoot.listTop
             width: parent.width
-            height: parent.height - 70
+            height: parent.height - contentRoot.listTop
             clip: true
             contentWidth: width
             contentHeight: rewardPool.height
