@@ -40,4 +40,15 @@ void Button::SetInteractable(bool interactable) {
     }
 }
 
+std::string Button::Style() const {
+    auto* item = GetNode().Item();
+    return item ? item->property("style").toString().toStdString() : std::string();
+}
+
+void Button::SetStyle(const std::string& style) {
+    if (auto* item = GetNode().Item(); item && item->property("style").isValid()) {
+        item->setProperty("style", QString::fromStdString(style));
+    }
+}
+
 }  // namespace engine

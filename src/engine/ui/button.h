@@ -2,6 +2,8 @@
 // A push button: clicks on its node's pointer area reach the listeners while it is interactable.
 // Subclasses add feedback (sounds, press scale, hold-to-repeat) through the pointer hooks.
 
+#include <string>
+
 #include "base/signal.h"
 #include "engine/ui/pointer.h"
 
@@ -13,6 +15,9 @@ public:
 
     bool Interactable() const { return mInteractable; }
     void SetInteractable(bool interactable);
+    // The kit's look of the button ("jade", "cinnabar", "ink"); empty where its template has none.
+    std::string Style() const;
+    void SetStyle(const std::string& style);
     // Calls the click listeners as a click would, interactable or not.
     void InvokeClick() { onClick.Emit(); }
 

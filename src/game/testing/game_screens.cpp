@@ -430,11 +430,11 @@ void RegisterGameScreens() {
             return false;
         }
         // The game's own texts, so that the picture reads in the language of the shot.
-        overlay->ShowMessageBox(
+        overlay->ShowDestructiveBox(
             Localization::Get("item_destroy"),
             Localization::Get("code_itemdetailview_007",
                               "<color=#B5392A>" + Localization::Get("item_1010_name") + "</color>"),
-            nullptr, true);
+            nullptr);
         overlay->ShowPopupTips(Localization::Get("inventory_full"));
         overlay->ShowPopupTips(Localization::Get("common_get") + " <color=#E0C47F>" +
                                Localization::Get("currency_coin_name") + " ×1200</color>");

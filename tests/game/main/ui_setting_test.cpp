@@ -4,6 +4,7 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "game/core/game.h"
@@ -149,6 +150,13 @@ TEST_F(Settings, FeedbackWantsWordsThenThanksAndCloses) {
     EXPECT_FALSE(setting->IsFeedbackOpen());
 }
 
+// The look of the message box's confirm button.
+std::string ConfirmStyle(const Tolvo::UIOverlay& overlay) {
+    const engine::Node* ok = overlay.GetNode().FindRecursive("msgBoxBtnOK");
+    const auto* button = ok ? ok->GetComponent<engine::Button>() : nullptr;
+    return button ? button->Style() : std::string();
+}
+
 TEST_F(Settings, AccountDeletionAsksInRedAndAFailureKeepsTheSaveAndTheButton) {
     save->Setting().bgm_volume = 0.3f;
     save->SaveSetting();
@@ -159,7 +167,11 @@ TEST_F(Settings, AccountDeletionAsksInRedAndAFailureKeepsTheSaveAndTheButton) {
         overlay->GetNode().FindRecursive("msgBoxTxt")->GetComponent<engine::Label>()->Text();
     EXPECT_EQ(tips, "<color=#B5392A>" + Key("save_warn_delete_all") + "</color>\n<color=#B5392A>" +
                         Key("save_warn_restart_all") + "</color>\n" + Key("save_warn_ask_confirm"));
+    EXPECT_EQ(ConfirmStyle(*overlay), "cinnabar") << "the answer that wipes is a warning";
     ASSERT_TRUE(driver->Tap("msgBoxBtnNO"));
+    overlay->ShowMessageBox("title", "message", nullptr);
+    EXPECT_EQ(ConfirmStyle(*overlay), "jade") << "the next ordinary box asks in jade";
+    overlay->HideMessageBox();
 
     setting->btnDelete->SetInteractable(false);
     overlay->ShowBlockLoading();

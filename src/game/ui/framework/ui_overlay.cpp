@@ -3,6 +3,8 @@
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/cloud/view/conflict_query_view.h"
 
+#include <utility>
+
 #include "engine/render/iris_mask.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
@@ -17,6 +19,9 @@ constexpr int kPrewarmedTips = 5;
 constexpr float kIrisOpen = 1.2f;
 // Above any stack of pop-up panels, whose orders start at 50.
 constexpr int kOverlaySortingOrder = 1000;
+// The kit's looks of the message box's confirm button.
+constexpr const char* kMainStyle = "jade";
+constexpr const char* kWarningStyle = "cinnabar";
 }  // namespace
 
 UIOverlay* UIManager::Overlay() {
@@ -161,6 +166,7 @@ void UIOverlay::ShowMessageBox(const std::string& title, const std::string& msg,
     }
     auto weak = WeakAs<UIOverlay>();
     msgBoxBtnOK->SetText(confirmText.empty() ? Localization::Get("common_confirm") : confirmText);
+    msgBoxBtnOK->SetStyle(kMainStyle);
     msgBoxBtnOK->onClick.DisconnectAll();
     mOk = msgBoxBtnOK->onClick.Connect([weak, callback] {
         if (callback) {
@@ -182,6 +188,12 @@ void UIOverlay::ShowMessageBox(const std::string& title, const std::string& msg,
         }
     });
     msgBoxRoot->SetActive(true);
+}
+
+void UIOverlay::ShowDestructiveBox(const std::string& title, const std::string& msg,
+                                   Callback callback) {
+    ShowMessageBox(title, msg, std::move(callback));
+    msgBoxBtnOK->SetStyle(kWarningStyle);
 }
 
 void UIOverlay::HideMessageBox() {

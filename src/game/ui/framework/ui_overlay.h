@@ -46,6 +46,8 @@ public:
     void ShowMessageBox(const std::string& title, const std::string& msg, Callback callback,
                         bool needAdIcon = false, bool confirmOnly = false,
                         const std::string& confirmText = {}, const std::string& cancelText = {});
+    // The same box for an answer that cannot be undone: its confirm button is a cinnabar warning.
+    void ShowDestructiveBox(const std::string& title, const std::string& msg, Callback callback);
     void HideMessageBox();
 
     void ShowBlockMask();

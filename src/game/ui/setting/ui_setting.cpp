@@ -345,29 +345,29 @@ void UISetting::DeleteAccount() {
     }
     if (UIOverlay* overlay = Overlay()) {
         auto weak = WeakAs<UISetting>();
-        overlay->ShowMessageBox(Localization::Get("save_warn_delete"), mDeleteTips,
-                                [weak](bool confirmed) {
-                                    auto self = weak.lock();
-                                    auto* network = NetworkManager::Instance();
-                                    if (!confirmed || !self) {
-                                        return;
-                                    }
-                                    if (self->btnDelete) {
-                                        self->btnDelete->SetInteractable(false);
-                                    }
-                                    if (UIOverlay* loading = Overlay()) {
-                                        loading->ShowBlockLoading();
-                                    }
-                                    if (!network) {
-                                        self->OnDeleteAccountResult(false);
-                                        return;
-                                    }
-                                    network->DeleteAccount([weak](bool success) {
-                                        if (auto panel = weak.lock()) {
-                                            panel->OnDeleteAccountResult(success);
+        overlay->ShowDestructiveBox(Localization::Get("save_warn_delete"), mDeleteTips,
+                                    [weak](bool confirmed) {
+                                        auto self = weak.lock();
+                                        auto* network = NetworkManager::Instance();
+                                        if (!confirmed || !self) {
+                                            return;
                                         }
+                                        if (self->btnDelete) {
+                                            self->btnDelete->SetInteractable(false);
+                                        }
+                                        if (UIOverlay* loading = Overlay()) {
+                                            loading->ShowBlockLoading();
+                                        }
+                                        if (!network) {
+                                            self->OnDeleteAccountResult(false);
+                                            return;
+                                        }
+                                        network->DeleteAccount([weak](bool success) {
+                                            if (auto panel = weak.lock()) {
+                                                panel->OnDeleteAccountResult(success);
+                                            }
+                                        });
                                     });
-                                });
     }
 }
 

@@ -612,15 +612,14 @@ void ItemDetailView::OnClickDestroy() {
     // time the player answers.
     const ItemPtr item = BindingItem;
     const std::string name = item->Prototype->GetName();
-    overlay->ShowMessageBox(
-        Localization::Get("item_destroy"), Localization::Get("code_itemdetailview_007", name),
-        [item, name](bool confirmed) {
-            auto* inventory = Inventory::Instance();
-            if (confirmed && inventory && inventory->DestroyItem(item)) {
-                Toast(Localization::Get("item_name_destroyed", name));
-            }
-        },
-        false, false);
+    overlay->ShowDestructiveBox(Localization::Get("item_destroy"),
+                                Localization::Get("code_itemdetailview_007", name),
+                                [item, name](bool confirmed) {
+                                    auto* inventory = Inventory::Instance();
+                                    if (confirmed && inventory && inventory->DestroyItem(item)) {
+                                        Toast(Localization::Get("item_name_destroyed", name));
+                                    }
+                                });
 }
 
 }  // namespace Tolvo
