@@ -234,6 +234,30 @@ TEST_F(BagJourney, ForgeMergeLearnExchangeAndSell) {
     EXPECT_TRUE(wallet->GetBalance(CurrencyID::Coin) > coin);
 }
 
+TEST_F(BagJourney, TheForgeButtonIsDimmedAndDeadWhileTheForgeWouldRefuse) {
+    const ItemPtr sword = Add(Weapon(ItemSubType::Sword));
+    ASSERT_TRUE(Select(sword));
+    Tolvo::UIButton& forge = *bag->itemDetails->btnSpecialFunc;
+    EXPECT_FALSE(forge.Interactable()) << "no craft tool in the bag";
+
+    Add(Find([](const ItemData& item) { return item.subType == ItemSubType::CraftTool; }));
+    ASSERT_TRUE(Select(sword));
+    EXPECT_TRUE(forge.Interactable());
+
+    // Coin running out or coming back changes the button without a new selection.
+    const base::BigDouble purse = wallet->GetBalance(CurrencyID::Coin);
+    wallet->SetBalance(CurrencyID::Coin, base::BigDouble(0));
+    driver->Run(0.1);
+    EXPECT_FALSE(forge.Interactable());
+    const int before = sword->Level;
+    Press(forge);
+    EXPECT_EQ(sword->Level, before);
+    EXPECT_EQ(wallet->GetBalance(CurrencyID::Coin), base::BigDouble(0));
+    wallet->SetBalance(CurrencyID::Coin, purse);
+    driver->Run(0.1);
+    EXPECT_TRUE(forge.Interactable());
+}
+
 TEST_F(BagJourney, TabsSortAndALockedCellThatBuysThreePlaces) {
     const ItemPtr goods =
         Add(Find([](const ItemData& item) { return item.subType == ItemSubType::Goods; }));

@@ -39,7 +39,7 @@ float ItemDatabase::CalculateItemUpgradeProbability(int level) const {
     return std::clamp(p, 0.f, kMaxForgeChance);
 }
 
-ItemUpgradeRsp Inventory::UpgradeItem(const ItemPtr& item) {
+ItemUpgradeRsp Inventory::CheckUpgradeItem(const ItemPtr& item) const {
     const auto* equipment = item ? dynamic_cast<const EquipmentItem*>(item->Prototype) : nullptr;
     const auto* table = Table();
     // A stale screen may still hold a unit that has left the bag: it costs nothing.
@@ -53,9 +53,22 @@ ItemUpgradeRsp Inventory::UpgradeItem(const ItemPtr& item) {
         return ItemUpgradeRsp::AlreadyMaxLevel;
     }
     const auto* quality = table->GetQualityMetadata(equipment->quality);
+    const auto* wallet = WalletManager::Instance();
+    if (!quality || !wallet || !wallet->HasEnough(CurrencyID::Coin, quality->upgradeCost)) {
+        return ItemUpgradeRsp::NotAffordable;
+    }
+    return ItemUpgradeRsp::Success;
+}
+
+ItemUpgradeRsp Inventory::UpgradeItem(const ItemPtr& item) {
+    if (const ItemUpgradeRsp check = CheckUpgradeItem(item); check != ItemUpgradeRsp::Success) {
+        return check;
+    }
+    const auto& equipment = dynamic_cast<const EquipmentItem&>(*item->Prototype);
+    const auto* table = Table();
+    const auto* quality = table->GetQualityMetadata(equipment.quality);
     auto* wallet = WalletManager::Instance();
-    if (!quality || !wallet ||
-        !wallet->ConsumeCurrency(CurrencyID::Coin, quality->upgradeCost, "ItemUpgrade")) {
+    if (!wallet->ConsumeCurrency(CurrencyID::Coin, quality->upgradeCost, "ItemUpgrade")) {
         return ItemUpgradeRsp::NotAffordable;
     }
     ItemUpgradeRsp result = ItemUpgradeRsp::Success;
@@ -75,7 +88,7 @@ ItemUpgradeRsp Inventory::UpgradeItem(const ItemPtr& item) {
         }
     }
     if (item->IsEquiped) {
-        EquipItem(item, *equipment, true, false);
+        EquipItem(item, equipment, true, false);
     }
     if (result == ItemUpgradeRsp::UpgradeFail) {
         Unlock(AchievementID::Equip_Forge_Fail);

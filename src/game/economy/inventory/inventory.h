@@ -117,6 +117,8 @@ public:
     void DebugSetCapacityLevel(int level);
 
     // Item actions.
+    // Success when the unit can be forged now; otherwise the reason UpgradeItem would give.
+    ItemUpgradeRsp CheckUpgradeItem(const ItemPtr& item) const;
     ItemUpgradeRsp UpgradeItem(const ItemPtr& item);
     bool CheckItemMerge(const ItemPtr& item) const;
     ItemMergeRsp MergeItem(const ItemPtr& item);

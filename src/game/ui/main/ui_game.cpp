@@ -31,6 +31,7 @@
 #include "game/core/util_functions.h"
 #include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/item/item_data.h"
+#include "game/economy/item/view/item_detail_view.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/economy/merchant/view/merchant_view.h"
 #include "game/economy/shop/view/shop_popups.h"
@@ -1172,6 +1173,10 @@ void UIGame::OnCurrencyChanged(EventArg arg) {
     }
     if (relics && relics->IsShown()) {
         relics->HandleCurrencyEvent(*change);
+    }
+    if (change->id == CurrencyID::Coin && inventory && inventory->itemDetails &&
+        inventory->GetNode().ActiveInHierarchy()) {
+        inventory->itemDetails->RefreshForge();
     }
 }
 

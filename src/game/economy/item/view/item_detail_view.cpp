@@ -188,7 +188,9 @@ void ItemDetailView::Refresh() {
     mUse.Disconnect();
     btnUse->ClearCallback();
     mForge.Disconnect();
+    mForgeShown = false;
     btnSpecialFunc->ClearCallback();
+    btnSpecialFunc->SetInteractable(true);
     for (engine::Node* node : {scoreRoot, extraFuncRoot, uniqueFuncRoot, upgradeInfoRoot}) {
         node->SetActive(false);
     }
@@ -392,6 +394,8 @@ void ItemDetailView::RefreshEquipment() {
                 self->OnClickForge();
             }
         });
+        mForgeShown = true;
+        RefreshForge();
     } else {
         funcRoot->SetActive(false);
         funcUnavailableRoot->SetActive(true);
@@ -493,6 +497,15 @@ void ItemDetailView::OnToggleOption(int index) {
     if (inventory && inventory->SetUniqueItemLevel(BindingItem, index)) {
         Refresh();
     }
+}
+
+void ItemDetailView::RefreshForge() {
+    if (!mForgeShown || !Bound()) {
+        return;
+    }
+    const auto* inventory = Inventory::Instance();
+    btnSpecialFunc->SetInteractable(inventory && inventory->CheckUpgradeItem(BindingItem) ==
+                                                     ItemUpgradeRsp::Success);
 }
 
 void ItemDetailView::OnClickForge() {

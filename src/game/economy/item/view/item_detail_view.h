@@ -61,6 +61,9 @@ public:
     void Hide();
     void Refresh();
 
+    // Dims the forge button while the forge's own check refuses the unit shown; the wallet calls
+    // it again on every change of coin.
+    void RefreshForge();
     void OnClickForge();
     void OnClickSell();
     void OnClickDestroy();
@@ -93,6 +96,7 @@ private:
     std::vector<base::ScopedConnection> mConnections;
     base::ScopedConnection mUse;
     base::ScopedConnection mForge;
+    bool mForgeShown = false;
 };
 
 }  // namespace Tolvo
