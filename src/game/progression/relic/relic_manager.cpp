@@ -127,7 +127,7 @@ bool RelicManager::IsCurrentPurchaseFree() const {
     return levels && levels->NGCount() == 1 && levels->CanRebirth() && mOwnedIds.empty();
 }
 
-RelicPurchaseRsp RelicManager::TryPurchase(int relicId) {
+RelicPurchaseRsp RelicManager::CheckPurchase(int relicId) const {
     const RelicItem* row = FindRow(relicId);
     if (!row) {
         return RelicPurchaseRsp::InvalidRelic;
@@ -135,7 +135,23 @@ RelicPurchaseRsp RelicManager::TryPurchase(int relicId) {
     if (HasRelic(relicId)) {
         return RelicPurchaseRsp::AlreadyOwned;
     }
-    const bool free = IsCurrentPurchaseFree();
+    if (IsCurrentPurchaseFree()) {
+        return RelicPurchaseRsp::SuccessFree;
+    }
+    const auto* wallet = WalletManager::Instance();
+    if (!wallet || !wallet->HasEnough(CurrencyID::NgToken, row->tokenCost)) {
+        return RelicPurchaseRsp::NotAffordable;
+    }
+    return RelicPurchaseRsp::Success;
+}
+
+RelicPurchaseRsp RelicManager::TryPurchase(int relicId) {
+    const RelicPurchaseRsp check = CheckPurchase(relicId);
+    if (check != RelicPurchaseRsp::Success && check != RelicPurchaseRsp::SuccessFree) {
+        return check;
+    }
+    const RelicItem* row = FindRow(relicId);
+    const bool free = check == RelicPurchaseRsp::SuccessFree;
     if (!free) {
         auto* wallet = WalletManager::Instance();
         if (!wallet ||

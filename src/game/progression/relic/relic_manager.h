@@ -34,6 +34,8 @@ public:
 
     // The first run's free relic: its last level cleared and no relic owned yet.
     bool IsCurrentPurchaseFree() const;
+    // What TryPurchase would answer now, changing nothing.
+    RelicPurchaseRsp CheckPurchase(int relicId) const;
     RelicPurchaseRsp TryPurchase(int relicId);
 
     // Developer console.

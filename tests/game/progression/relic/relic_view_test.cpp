@@ -51,20 +51,23 @@ TEST_F(RelicBoard, RelicsBeyondTheBoardsPlacesAreLeftOffWithOneWarning) {
     EXPECT_EQ(view->BoardItems().size(), 12u);
 }
 
-TEST_F(RelicBoard, APriceTurnsGreenWhenTokensArriveAndIsFreeInTheFreeWindow) {
+TEST_F(RelicBoard, APriceAndItsButtonWakeWhenTokensArriveAndInTheFreeWindow) {
     StartRun(2, false);
     Tolvo::RelicView* view = Build();
     view->SelectRelic(view->BoardItems()[2]->BindingData);  // the hammer, 6 tokens
     EXPECT_EQ(view->priceDesc->Text(), "6");
     EXPECT_EQ(PriceColour(*view), "#ff0000");
+    EXPECT_FALSE(view->btnCreate->Interactable()) << "the purchase's own check refuses";
     GiveTokens(6);
     driver.Run(0.5);  // the wallet's notice reaches the board through the main screen
     view->HandleCurrencyEvent(Tolvo::EvtArg_CurrencyChange(Tolvo::CurrencyID::NgToken, 6));
     EXPECT_EQ(PriceColour(*view), "#00ff00");
+    EXPECT_TRUE(view->btnCreate->Interactable());
 
     StartRun(1, true);
     view->Refresh();
     EXPECT_EQ(view->priceDesc->Text(), Tolvo::Localization::Get("common_cost_free"));
+    EXPECT_TRUE(view->btnCreate->Interactable());
     view->OnClickCreate();
     EXPECT_TRUE(relics->HasRelic(relictest::kHammer));
     EXPECT_DOUBLE_EQ(Tokens(), 6);

@@ -257,6 +257,10 @@ void RelicView::RefreshDetailButton() {
     if (owned) {
         return;
     }
+    const RelicPurchaseRsp check =
+        relics ? relics->CheckPurchase(mCurrentSelected->ID) : RelicPurchaseRsp::InvalidRelic;
+    btnCreate->SetInteractable(check == RelicPurchaseRsp::Success ||
+                               check == RelicPurchaseRsp::SuccessFree);
     if (relics && relics->IsCurrentPurchaseFree()) {
         priceDesc->SetText(Localization::Get("common_cost_free"));
         priceDesc->SetColor(kAffordable);
