@@ -463,17 +463,22 @@ Item {
                     font.pixelSize: Theme.heading
                     font.bold: true
                 }
-                Text {
-                    objectName: "privacyPolicy"
+                // A long document scrolls inside the sheet instead of running out of it.
+                ScrollView {
                     anchors.top: privacyTitle.bottom
                     anchors.topMargin: 20
+                    anchors.bottom: parent.bottom
                     width: parent.width
-                    wrapMode: Text.WordWrap
-                    lineHeight: 1.25
-                    color: Theme.inkSoft
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.small
-                    textFormat: Text.PlainText
+                    Text {
+                        objectName: "privacyPolicy"
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        lineHeight: 1.25
+                        color: Theme.inkSoft
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.small
+                        textFormat: Text.PlainText
+                    }
                 }
             }
             Item {
@@ -491,17 +496,22 @@ Item {
                     font.pixelSize: Theme.heading
                     font.bold: true
                 }
-                Text {
+                // A long document scrolls inside the sheet instead of running out of it.
+                ScrollView {
                     anchors.top: agreementTitle.bottom
                     anchors.topMargin: 20
+                    anchors.bottom: parent.bottom
                     width: parent.width
-                    wrapMode: Text.WordWrap
-                    lineHeight: 1.25
-                    color: Theme.inkSoft
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.small
-                    textFormat: Text.PlainText
-                    property string textKey: "minor_agreement_text"
+                    Text {
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        lineHeight: 1.25
+                        color: Theme.inkSoft
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.small
+                        textFormat: Text.PlainText
+                        property string textKey: "minor_agreement_text"
+                    }
                 }
             }
             Button {

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -32,7 +33,7 @@ void WindowLayer::Release() {
     delete mLayer->item.data();
 }
 
-std::optional<base::Vec2> WindowLayer::Hold(Node& node) {
+std::optional<base::Vec2> WindowLayer::Hold(Node& node, Scaling scaling) {
     QQuickItem* item = node.Item();
     Scene& scene = node.GetScene();
     const QQuickItem* canvas = scene.CanvasItem();
@@ -48,7 +49,12 @@ std::optional<base::Vec2> WindowLayer::Hold(Node& node) {
         layer->setTransformOrigin(QQuickItem::TopLeft);
         layer->setZ(item->z());
     }
-    const qreal scale = canvas->scale();
+    const base::Vec2 design = scene.Options().designSize;
+    const bool turned = scaling == Scaling::UprightOrTurned && window.width() > window.height() &&
+                        design.x > 0 && design.y > 0;
+    const qreal scale =
+        turned ? std::min(window.width() / qreal(design.y), window.height() / qreal(design.x))
+               : canvas->scale();
     const QSizeF size(window.width() / scale, window.height() / scale);
     if (layer->scale() != scale) {
         layer->setScale(scale);

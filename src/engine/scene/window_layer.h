@@ -21,6 +21,11 @@ void ResizeWindow(Scene& scene, int width, int height);
 // draws there; its own parent, positions and taps stay the scene's. The layer goes with this.
 class WindowLayer {
 public:
+    // How the layer is scaled. `Canvas`: as the canvas is. `UprightOrTurned`: as the canvas is on
+    // an upright window; on a turned one the canvas shrinks its tall design into the short side,
+    // so the layer takes the scale of that design laid on its side instead.
+    enum class Scaling { Canvas, UprightOrTurned };
+
     WindowLayer();
     WindowLayer(const WindowLayer&) = delete;
     WindowLayer& operator=(const WindowLayer&) = delete;
@@ -29,7 +34,7 @@ public:
     // Draws the node in the layer, made on the first call with the node's stacking order, and
     // fits the layer to the window. Answers the layer's size in canvas units; none while the
     // scene has no canvas to follow.
-    std::optional<base::Vec2> Hold(Node& node);
+    std::optional<base::Vec2> Hold(Node& node, Scaling scaling = Scaling::Canvas);
     void Release();
 
 private:

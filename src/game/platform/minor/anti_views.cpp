@@ -174,14 +174,17 @@ void CanvasAnti::UseArrangement(bool landscape) {
     darken = Child(GetNode(), landscape ? "antiLandscape/Darken" : "antiPortrait/Darken");
 }
 
-// Drawn in a layer of the window's own above the canvas, which clips to the game's width: the
-// layer is scaled as the canvas is, and the gate is as large as the window in those units.
-// Positions still map to the scene's coordinates, so taps and layout read the gate's parts as
-// before, and the gate itself keeps the scene's scale.
+// Drawn in a layer of the window's own above the canvas, which clips to the game's width, and the
+// gate is as large as the window in the layer's units. Upright, the layer is scaled as the
+// canvas is; turned, the canvas shrinks its tall design into the short side, so the layer takes
+// the scale of that design laid on its side instead, and the landscape sheets keep the size the
+// portrait ones have. Positions still map to the scene's coordinates, so taps and layout read the
+// gate's parts as before.
 void CanvasAnti::SpanWindow() {
     // The layer takes the gate's stacking order: above the canvas, as the gate is above every
     // panel.
-    const std::optional<base::Vec2> layer = mLayer.Hold(GetNode());
+    const std::optional<base::Vec2> layer =
+        mLayer.Hold(GetNode(), engine::WindowLayer::Scaling::UprightOrTurned);
     if (!layer) {
         return;
     }

@@ -260,8 +260,10 @@ TEST(AntiGate, TheGateSpansTheWindowAndItsSheetKeepsClearOfTopAndBottomInLandsca
             EXPECT_FLOAT_EQ(area.y - sheet->Size().y, landscape ? 200.f : 300.f) << landscape;
             EXPECT_NEAR(viewer->SceneToLocal(sheet->WorldPosition()).y, 0.f, 0.5f) << landscape;
             // The gate spans the window, beside the game's canvas too; the sheet is centred
-            // across it, and a turned screen holds its lines to a readable width.
-            const float window = landscape ? 1500.f * 1500.f / 700.f : 700.f;
+            // across it, and a turned screen holds its lines to a readable width. Turned, the
+            // gate lays the design on its side rather than shrinking with the canvas: a window
+            // of 1500 x 700 is 1500 x 700 of its units, not 3214 x 1500.
+            const float window = landscape ? 1500.f : 700.f;
             EXPECT_NEAR(area.x, window, 0.5f) << landscape;
             EXPECT_FLOAT_EQ(sheet->Size().x, landscape ? 1100.f : area.x - 48) << landscape;
             EXPECT_NEAR(viewer->SceneToLocal(sheet->WorldPosition()).x, 0.f, 0.5f) << landscape;
