@@ -43,8 +43,10 @@ namespace {
 
 constexpr std::string_view kTemplate = "harness/TestScene";
 constexpr double kProgressSeconds = 3;
-// The tool screen sits below the top bar.
+// The tool screen sits below the top bar, and the widget controls below the safe area's panel
+// and its spinner; the scene's y points up, so both move down by a negative offset.
 constexpr float kToolsTop = 96;
+constexpr float kWidgetControlsTop = 560;
 
 // The bench is the game for the redeem panels: what a code grants is shown in the modal.
 std::string Granted(const std::vector<Redeem::RedeemProduct>& products) {
@@ -182,13 +184,14 @@ void ScreenOpener::Open(const std::string& which) {
         ToolPage* controls =
             page != nullptr ? ToolPage::Build(scene, screenLayer, "Subscribe · iOS") : nullptr;
         if (controls != nullptr) {
+            controls->GetNode().SetLocalPosition({0, -kWidgetControlsTop});
             AddWidgetControls(*controls, options.localServerUrl);
         }
         opened = controls != nullptr;
     } else if (which == "Tools") {
         ToolPage* tools = ToolPage::Build(scene, screenLayer, "Bench tools");
         if (tools != nullptr) {
-            tools->GetNode().SetLocalPosition({0, kToolsTop});
+            tools->GetNode().SetLocalPosition({0, -kToolsTop});
             AddBenchTools(*tools, options.localServerUrl);
         }
         opened = tools != nullptr;

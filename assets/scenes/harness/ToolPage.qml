@@ -52,10 +52,11 @@ Item {
         }
     }
 
+    // Three to a row across the panel.
     Component {
         id: toolButton
         Button {
-            width: 196
+            width: (buttons.width - 2 * buttons.spacing) / 3
             height: 76
             style: "ink"
             fontSize: Theme.small

@@ -15,10 +15,15 @@ Item {
         y: 0
         width: root.width
         height: root.height
+        // As tall as its content, hanging from the top of the safe area, so the page's lower part
+        // stays free for a host's own controls.
         Panel {
-            anchors.fill: parent
-            anchors.margins: 24
+            x: 24
+            y: 24
+            width: parent.width - 48
+            height: widgetColumn.height + 2 * padding
             Column {
+                id: widgetColumn
                 width: parent.width
                 spacing: 24
                 Text {
