@@ -105,6 +105,7 @@ Item {
         height: parent.height - 96
         Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.55 }
         Panel {
+            id: menuPanel
             x: 40
             y: 24
             width: 620
@@ -139,22 +140,25 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.body
             }
-            Flow {
+            // Four to a row across the panel's width, so the rows line up under the panels.
+            Grid {
                 id: screens
+                readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
                 anchors.bottom: parent.bottom
                 width: parent.width
+                columns: 4
                 spacing: 8
-                Button { objectName: "btnNotice"; width: 138; style: "ink"; fontSize: Theme.small; text: "Notice" }
-                Button { objectName: "btnRedeem"; width: 138; style: "ink"; fontSize: Theme.small; text: "Redeem" }
-                Button { objectName: "btnCodes"; width: 138; style: "ink"; fontSize: Theme.small; text: "Codes" }
-                Button { objectName: "btnFeedback"; width: 138; style: "ink"; fontSize: Theme.small; text: "Feedback" }
-                Button { objectName: "btnSidebar"; width: 138; style: "ink"; fontSize: Theme.small; text: "Sidebar" }
-                Button { objectName: "btnGotIt"; width: 138; style: "ink"; fontSize: Theme.small; text: "Got it" }
-                Button { objectName: "btnWidgets"; width: 138; style: "ink"; fontSize: Theme.small; text: "Widgets" }
-                Button { objectName: "btnPayment"; width: 138; style: "ink"; fontSize: Theme.small; text: "Payment" }
-                Button { objectName: "btnProgress"; width: 138; style: "ink"; fontSize: Theme.small; text: "Progress" }
-                Button { objectName: "btnRanking"; width: 138; style: "ink"; fontSize: Theme.small; text: "Ranking" }
-                Button { objectName: "btnTools"; width: 138; style: "ink"; fontSize: Theme.small; text: "Tools" }
+                Button { objectName: "btnNotice"; width: screens.cellWidth; style: "ink"; fontSize: Theme.small; text: "Notice" }
+                Button { objectName: "btnRedeem"; width: screens.cellWidth; style: "ink"; fontSize: Theme.small; text: "Redeem" }
+                Button { objectName: "btnCodes"; width: screens.cellWidth; style: "ink"; fontSize: Theme.small; text: "Codes" }
+                Button { objectName: "btnFeedback"; width: screens.cellWidth; style: "ink"; fontSize: Theme.small; text: "Feedback" }
+                Button { objectName: "btnSidebar"; width: screens.cellWidth; style: "ink"; fontSize: Theme.small; text: "Sidebar" }
+                Button { objectName: "btnGotIt"; width: screens.cellWidth; style: "ink"; fontSize: Theme.small; text: "Got it" }
+                Button { objectName: "btnWidgets"; width: screens.cellWidth; style: "ink"; fontSize: Theme.small; text: "Widgets" }
+                Button { objectName: "btnPayment"; width: screens.cellWidth; style: "ink"; fontSize: Theme.small; text: "Payment" }
+                Button { objectName: "btnProgress"; width: screens.cellWidth; style: "ink"; fontSize: Theme.small; text: "Progress" }
+                Button { objectName: "btnRanking"; width: screens.cellWidth; style: "ink"; fontSize: Theme.small; text: "Ranking" }
+                Button { objectName: "btnTools"; width: screens.cellWidth; style: "ink"; fontSize: Theme.small; text: "Tools" }
             }
         }
     }
@@ -173,6 +177,7 @@ Item {
         anchors.fill: parent
         Rectangle { anchors.fill: parent; color: Theme.paper; opacity: 0.96 }
         Panel {
+            id: rankPanel
             x: 24
             y: 120
             width: parent.width - 48
@@ -185,13 +190,17 @@ Item {
                 font.pixelSize: Theme.heading
                 font.bold: true
             }
+            // The four controls share the panel's width, so the last stays inside its border.
             Row {
+                id: rankControls
+                readonly property real cellWidth: (width - 3 * spacing) / 4
                 y: 64
+                width: parent.width
                 spacing: 8
-                Button { objectName: "btnRankScore"; width: 150; style: "ink"; fontSize: Theme.small; text: "Set score" }
-                Button { objectName: "btnRankShow"; width: 150; fontSize: Theme.small; text: "Show" }
-                Button { objectName: "btnRankPlace"; width: 150; style: "ink"; fontSize: Theme.small; text: "Place" }
-                Button { objectName: "btnRankHide"; width: 150; style: "ink"; fontSize: Theme.small; text: "Hide" }
+                Button { objectName: "btnRankScore"; width: rankControls.cellWidth; style: "ink"; fontSize: Theme.small; text: "Set score" }
+                Button { objectName: "btnRankShow"; width: rankControls.cellWidth; fontSize: Theme.small; text: "Show" }
+                Button { objectName: "btnRankPlace"; width: rankControls.cellWidth; style: "ink"; fontSize: Theme.small; text: "Place" }
+                Button { objectName: "btnRankHide"; width: rankControls.cellWidth; style: "ink"; fontSize: Theme.small; text: "Hide" }
             }
             Item {
                 id: rankBody
