@@ -1,0 +1,95 @@
+// The bench's own pages read cleanly: each page's panel starts below the top bar and holds its
+// buttons within its padding, full touch targets clear of one another.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/scene/node.h"
+#include "harness/bench_world.h"
+
+namespace {
+
+constexpr float kTouch = 72;
+// Layout rounds to whole units.
+constexpr float kSlack = 0.5f;
+
+engine::Rect SceneRect(const engine::Node& node) {
+    const engine::Rect local = node.LocalRect();
+    const base::Vec2 a = node.LocalToScene({local.xMin, local.yMin});
+    const base::Vec2 b = node.LocalToScene({local.xMax(), local.yMax()});
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y};
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin + kSlack < b.xMax() && b.xMin + kSlack < a.xMax() && a.yMin + kSlack < b.yMax() &&
+           b.yMin + kSlack < a.yMax();
+}
+
+bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.xMin >= outer.xMin - kSlack && inner.xMax() <= outer.xMax() + kSlack &&
+           inner.yMin >= outer.yMin - kSlack && inner.yMax() <= outer.yMax() + kSlack;
+}
+
+TEST(BenchPages, EveryPageStandsBelowTheTopBarWithItsButtonsInsideItsPanel) {
+    struct Case {
+        const char* open;  // the menu's button of the page; null: the menu itself
+        const char* panel;
+        const char* buttons;
+        const char* clearOf;  // a part of the page the panel must leave uncovered, if any
+    };
+    const Case cases[] = {
+        {nullptr, "menuPanel", "screens", "menuContainer"},
+        {"btnTools", "toolPanel", "buttons", nullptr},
+        {"btnWidgets", "toolPanel", "buttons", "widgetColumn"},
+        {"btnRanking", "rankPanel", "rankControls", nullptr},
+    };
+    harnesstest::BenchWorld world;
+    auto& driver = world.Driver();
+    for (const Case& c : cases) {
+        const char* page = c.open != nullptr ? c.open : "menu";
+        ASSERT_TRUE(driver.Tap("btnMenu")) << page;
+        driver.Step();
+        if (c.open != nullptr) {
+            ASSERT_TRUE(driver.Tap(c.open)) << page;
+            driver.Step();
+        }
+        // The flows place the buttons added from code at the next layout.
+        world.Scene().Layout();
+        engine::Node* bar = driver.Find("topBar");
+        engine::Node* panel = driver.Find(c.panel);
+        engine::Node* buttons = driver.Find(c.buttons);
+        ASSERT_TRUE(bar != nullptr && panel != nullptr && buttons != nullptr) << page;
+        EXPECT_LE(SceneRect(*panel).yMax(), SceneRect(*bar).yMin + kSlack) << page;
+        // Buttons keep to the panel's padding, inside its border.
+        engine::Node* body = panel->Find("body");
+        ASSERT_NE(body, nullptr) << page;
+        const engine::Rect bodyRect = SceneRect(*body);
+        if (c.clearOf != nullptr) {
+            engine::Node* other = driver.Find(c.clearOf);
+            ASSERT_NE(other, nullptr) << page;
+            EXPECT_FALSE(Overlap(SceneRect(*buttons), SceneRect(*other))) << page;
+        }
+        ASSERT_GT(buttons->ChildCount(), 1u) << page;
+        for (std::size_t i = 0; i < buttons->ChildCount(); ++i) {
+            const engine::Rect r = SceneRect(*buttons->Child(i));
+            const std::string& name = buttons->Child(i)->Name();
+            EXPECT_TRUE(Inside(r, bodyRect)) << page << " " << name;
+            EXPECT_GE(std::min(r.width, r.height), kTouch) << page << " " << name;
+            for (std::size_t j = i + 1; j < buttons->ChildCount(); ++j) {
+                EXPECT_FALSE(Overlap(r, SceneRect(*buttons->Child(j))))
+                    << page << " " << name << " " << buttons->Child(j)->Name();
+            }
+        }
+        if (c.open == nullptr) {
+            ASSERT_TRUE(driver.Tap("btnMenu"));
+        } else {
+            ASSERT_TRUE(driver.Tap("btnCloseScreen")) << page;
+        }
+        driver.Step();
+    }
+}
+
+}  // namespace
