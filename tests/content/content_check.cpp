@@ -15,10 +15,13 @@
 #include "engine/resources/assets.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/minigame/mini_game_types.h"
 
 // Qt's headers come last: their keywords would clash with the game's names.
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QString>
 
 namespace content {
@@ -29,6 +32,9 @@ namespace {
 
 constexpr int kGuideQuestEvent = 1007;     // OnQuestChange: the step's int is a quest id
 constexpr int kAchievementLastLevel = 18;  // an achievement is granted on the 18th boss
+
+// The multi-parry factors are indexed by the number deflected: none for one, then two steps.
+constexpr std::size_t kMultiParryFactors = 3;
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -108,6 +114,9 @@ public:
         Buildings();
         Others();
         Activities();
+        MiniGames();
+        CodeNames();
+        BuiltPictures();
         return problems;
     }
 
@@ -199,7 +208,9 @@ private:
     void Texts() {
         std::set<std::string> seen;
         for (const auto& entry : c.texts.entries) {
-            const std::string where = fmt::format("texts: key '{}'", entry.key);
+            const auto file = c.textFiles.find(entry.key);
+            const std::string where = fmt::format(
+                "{} key '{}'", file == c.textFiles.end() ? "texts:" : file->second, entry.key);
             if (!seen.insert(entry.key).second) {
                 Fail("{} is written twice", where);
             }
@@ -724,14 +735,9 @@ private:
             }
         }
         auto display = [&](const std::string& where, const std::optional<RewardDisplayData>& d) {
-            if (!d) {
-                return;
+            if (d) {
+                Display(where, *d);
             }
-            if (d->reward) {
-                Line(where, *d->reward);
-            }
-            Key(where, "overrideName", d->overrideName, true);
-            Picture(where, "overrideIcon", d->overrideIcon, true);
         };
         const ActivityTable& activity = t.table_activity;
         for (const auto& row : activity.dailyShareRewards) {
@@ -768,6 +774,115 @@ private:
         Picture("GlobalParamsTable.json", "battleBG", params.battleBG);
     }
 
+    void Display(const std::string& where, const RewardDisplayData& d) {
+        if (d.reward) {
+            Line(where, *d.reward);
+        }
+        Key(where, "overrideName", d.overrideName, true);
+        Picture(where, "overrideIcon", d.overrideIcon, true);
+    }
+
+    // The mini games' rows and the gesture parry settings: what they name exists, every shape of
+    // the gesture database has a glyph to print on its bullets (a shape without one is never
+    // spawned), and the mechanics that default to none are authored.
+    void MiniGames() {
+        const MiniGameTable& table = t.table_minigames;
+        static const std::vector<MiniGameEntry> kNone;
+        const auto& games = table.minigames ? *table.minigames : kNone;
+        if (std::none_of(games.begin(), games.end(),
+                         [](const auto& game) { return game.id == MiniGameID::GestureParry; })) {
+            Fail("MiniGameTable.json: no row for the gesture parry game");
+        }
+        for (const auto& game : games) {
+            const std::string where =
+                fmt::format("MiniGameTable.json game {}", static_cast<int>(game.id));
+            // A view is never loaded from a bundle here: without a template the game never starts.
+            Template(where, "viewTemplate", game.viewTemplate);
+            Picture(where, "icon", game.icon, true);
+            Key(where, "name", game.name);
+            for (std::size_t i = 0; i < game.rewards.size(); ++i) {
+                Display(fmt::format("{} rewards line {}", where, i + 1), game.rewards[i]);
+            }
+        }
+        if (!table.configGP) {
+            Fail("MiniGameTable.json: no configGP, so the gesture parry game cannot be played");
+            return;
+        }
+        const GestureParryConfig& gp = *table.configGP;
+        const std::string where = "MiniGameTable.json configGP";
+        struct Named {
+            const char* field;
+            std::string name;
+            bool sound;
+        };
+        std::vector<Named> names = {{"fxOnHurt", gp.fxOnHurt, false},
+                                    {"sfxOnHurt", gp.sfxOnHurt, true},
+                                    {"fxParry", gp.fxParry, false},
+                                    {"sfxParry", gp.sfxParry, true}};
+        if (gp.perfectParry) {
+            names.push_back({"perfectParry.fx", gp.perfectParry->fx, false});
+            names.push_back({"perfectParry.sfx", gp.perfectParry->sfx, true});
+        }
+        for (const auto& [field, name, sound] : names) {
+            if (!(sound ? sounds : effects).contains(name)) {
+                Fail("{}: {} names the {} '{}', which the {} table lacks", where, field,
+                     sound ? "sound" : "effect", name, sound ? "sound" : "effect");
+            }
+        }
+        std::set<std::string> glyphs;
+        for (const auto& glyph : gp.gestureConfigs) {
+            glyphs.insert(glyph.name);
+            Picture(fmt::format("{} gesture '{}'", where, glyph.name), "glyph", glyph.glyph);
+        }
+        std::set<std::string> shapes;
+        for (const auto& entry : c.gestures.gestures) {
+            if (shapes.insert(entry.name).second && !glyphs.contains(entry.name)) {
+                Fail("GestureDatabase.json shape '{}': {}.gestureConfigs has no glyph of that name",
+                     entry.name, where);
+            }
+        }
+        // A perfect parry is judged inside the radius, but a bullet hits at the collider's.
+        if (!gp.perfectParry || !(gp.perfectParry->radius > gp.colliderRadius)) {
+            Fail("{}: perfectParry.radius must be authored and exceed colliderRadius {}", where,
+                 gp.colliderRadius);
+        }
+        if (!gp.multiParry || gp.multiParry->bonusFactors.size() < kMultiParryFactors) {
+            Fail("{}: multiParry.bonusFactors needs {} entries or more", where, kMultiParryFactors);
+        }
+        if (!gp.combo) {
+            Fail("{}: combo is not authored", where);
+        }
+    }
+
+    // Text keys and pictures the code names as literals.
+    void CodeNames() {
+        for (const auto& use : c.codeTexts) {
+            Key(use.where, "the code", use.name);
+        }
+        for (const auto& use : c.codePictures) {
+            Picture(use.where, "the code", use.name);
+        }
+    }
+
+    // Pictures whose paths the code builds from a row, and those of the build profiles.
+    void BuiltPictures() {
+        // The step label's emblem (cultivation_step_label.cpp).
+        for (const auto& realm : t.table_cultivation.cultivationDesign) {
+            Picture(fmt::format("CultivationTable.json realm {}", realm.id), "the emblem",
+                    fmt::format("art/cultivation/realm_{}.svg", realm.id));
+        }
+        for (const auto& profile : c.profiles) {
+            const auto& resource = profile->resourceName;
+            const std::string where =
+                "platform/" + resource.substr(resource.find('/') + 1) + ".json";
+            Picture(where, "cover_img", profile->cover_img);
+            Picture(where, "app_icon", profile->app_icon, true);
+            for (const auto& intro : profile->entrance_intros) {
+                Picture(where, "entrance_intros.introImg", intro.introImg);
+            }
+        }
+    }
+
     const LocalizationSystem::LocalizedEntry* Text(const std::string& key) const {
         const auto it = texts.find(key);
         return it == texts.end() ? nullptr : it->second;
@@ -780,6 +895,22 @@ private:
     std::set<std::string> effects;
     std::vector<std::string> problems;
 };
+
+// A picture built from a literal list, as in model: ["a", "b"] ... "qrc:/art/x_" + modelData +
+// ".svg": each name of the list is one picture.
+void CollectListPictures(const std::string& text, const std::string& where, Content& content) {
+    static const std::regex built(
+        R"re(model:\s*\[([^\]]*)\][^\[\]]*?"qrc:/(art/[^"]+)"\s*\+\s*modelData\s*\+\s*"([^"]+)")re");
+    static const std::regex quoted(R"re("([a-z0-9_]+)")re");
+    for (std::sregex_iterator it(text.begin(), text.end(), built), end; it != end; ++it) {
+        const std::string names = (*it)[1].str();
+        for (std::sregex_iterator name(names.begin(), names.end(), quoted); name != end; ++name) {
+            content.templatePictures.push_back(
+                {(*it)[2].str() + (*name)[1].str() + (*it)[3].str(),
+                 fmt::format("{} list '{}'", where, (*name)[1].str())});
+        }
+    }
+}
 
 void CollectTemplateUses(Content& content) {
     static const std::regex picture(R"re("qrc:/(art/[^"]+\.(?:svg|png))")re");
@@ -805,6 +936,7 @@ void CollectTemplateUses(Content& content) {
         collect(sound, content.soundUses);
         collect(effect, content.effectUses);
         collect(label, content.templateTexts);
+        CollectListPictures(text, where, content);
         // The stage names its landscapes; each needs its four layers (the foreground is a choice).
         static const std::regex landscapes(R"re(landscapeNames:\s*\[([^\]]*)\])re");
         static const std::regex quoted(R"re("([a-z_]+)")re");
@@ -828,6 +960,7 @@ void CollectTemplateUses(Content& content) {
 void CollectCodeUses(Content& content, const std::string& sourceRoot) {
     static const std::regex sound(R"re("((?:sfx|bgm)_[a-z0-9_]+)")re");
     static const std::regex effect(R"re("(v?fx_[a-z0-9_]+)")re");
+    static const std::regex picture(R"re("(?:qrc:/)?(art/[^"{}]+\.(?:svg|png))")re");
     static const std::regex valueKey(R"re(Read\([^,]+,\s*"$)re");
     static const std::regex bundleKey(R"re(AssetKey\s*=\s*"$)re");
     namespace fs = std::filesystem;
@@ -863,6 +996,62 @@ void CollectCodeUses(Content& content, const std::string& sourceRoot) {
             };
             collect(sound, content.soundUses);
             collect(effect, content.effectUses);
+            collect(picture, content.codePictures);
+        }
+    }
+}
+
+// Text keys the code passes as literals to the lookup and to the views' helpers that take a key
+// (SetTitle and fill take their label first), a call possibly running over lines, both sides of a
+// choice included: Get("a"), Toast(ok ? "a" : "b"), SetTitle(row, "a").
+void CollectCodeTexts(Content& content, const std::string& sourceRoot) {
+    static const std::regex key(
+        R"re((?:Localization::Get\(|\b(?:TipKey|ToastText|Toast|Tip|ShowTip|SetKey|WireUse)\()re"
+        R"re(|\b(?:SetTitle|fill)\([\w.>-]+,)\s*(?:[^"();?]*\?\s*)?"([A-Za-z0-9_]+)")re"
+        R"re((?:\s*:\s*"([A-Za-z0-9_]+)")?)re");
+    namespace fs = std::filesystem;
+    for (const auto& file :
+         fs::recursive_directory_iterator(fs::path(sourceRoot) / "src" / "game")) {
+        const auto extension = file.path().extension();
+        if (!file.is_regular_file() || (extension != ".cpp" && extension != ".h")) {
+            continue;
+        }
+        const std::string text = ReadAll(file.path().string());
+        for (std::sregex_iterator it(text.begin(), text.end(), key), end; it != end; ++it) {
+            const auto at = static_cast<std::size_t>(it->position());
+            const auto lineStart = text.rfind('\n', at);
+            const auto from = lineStart == std::string::npos ? 0 : lineStart + 1;
+            if (text.substr(from, at - from).find("//") != std::string::npos) {
+                continue;
+            }
+            const auto line = 1 + std::count(text.begin(), text.begin() + from, '\n');
+            const std::string where =
+                fmt::format("{}:{}", fs::relative(file.path(), sourceRoot).string(), line);
+            for (const int group : {1, 2}) {
+                if ((*it)[group].matched) {
+                    content.codeTexts.push_back({(*it)[group].str(), where});
+                }
+            }
+        }
+    }
+}
+
+// Which key file writes each text key, so a text fault names the file to open.
+void CollectTextFiles(Content& content, const std::string& sourceRoot) {
+    namespace fs = std::filesystem;
+    for (const auto& file : fs::directory_iterator(fs::path(sourceRoot) / "assets" / "text")) {
+        const std::string name = file.path().filename().string();
+        if (!name.starts_with("keys_") || file.path().extension() != ".json") {
+            continue;
+        }
+        QFile json(QString::fromStdString(file.path().string()));
+        if (!json.open(QIODevice::ReadOnly)) {
+            content.loadErrors.push_back("assets/text/" + name + ": unreadable");
+            continue;
+        }
+        const QJsonObject keys = QJsonDocument::fromJson(json.readAll()).object();
+        for (auto it = keys.begin(); it != keys.end(); ++it) {
+            content.textFiles.emplace(it.key().toStdString(), "assets/text/" + name);
         }
     }
 }
@@ -912,6 +1101,22 @@ Content LoadContent(const TableManager& tables, const std::string& sourceRoot) {
     }
     CollectTemplateUses(content);
     CollectCodeUses(content, sourceRoot);
+    CollectCodeTexts(content, sourceRoot);
+    CollectTextFiles(content, sourceRoot);
+    if (auto gestures = GestureDatabase::LoadAsset()) {
+        content.gestures = std::move(*gestures);
+    } else {
+        content.loadErrors.push_back(gestures.error());
+    }
+    for (const auto& file : engine::ListAssets("platform")) {
+        // platform/<Name>.json is the resource PlatformProfile/<Name>.
+        const auto name = std::filesystem::path(file).stem().string();
+        if (auto profile = LoadBuildProfile("PlatformProfile/" + name)) {
+            content.profiles.push_back(std::move(profile));
+        } else {
+            content.loadErrors.push_back(file + ": the build profile does not load");
+        }
+    }
     return content;
 }
 

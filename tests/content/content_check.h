@@ -3,12 +3,15 @@
 // loaders read them, against what the code needs of them. Each problem is one line that names the
 // file, the row and the field, so a designer can go straight to it.
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "game/audio/sfx_asset_table.h"
 #include "game/effects/vfx_asset_table.h"
+#include "game/minigame/gesture/gesture_database.h"
+#include "game/platform/platform_build_profile.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/ui/localization/localization_profile.h"
 #include "game/ui/subui/sub_ui.h"
@@ -27,6 +30,10 @@ struct Content {
     Tolvo::VFXTableFile effects;
     Tolvo::SubUITable subUIs;
     Tolvo::LocalizationSystem::LocalizationProfile texts;
+    // The key file under assets/text that writes each text key.
+    std::map<std::string, std::string> textFiles;
+    Tolvo::GestureDatabase gestures;
+    std::vector<Tolvo::BuildProfileRef> profiles;
     // Sound and effect names that templates and code ask for, each with where it was named.
     struct NamedUse {
         std::string name;
@@ -37,6 +44,9 @@ struct Content {
     // Picture paths and static label keys written into templates, each with its template.
     std::vector<NamedUse> templatePictures;
     std::vector<NamedUse> templateTexts;
+    // Text keys and picture paths written as literals in the game's code.
+    std::vector<NamedUse> codeTexts;
+    std::vector<NamedUse> codePictures;
     // The clips of the sound table that the audio loader found and decoded.
     std::set<std::string> decodedClips;
     // Problems met while loading (a table that would not load is the first fault to mend).

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -55,6 +56,15 @@ TEST_F(Content, TheShippedGameHasNoDanglingIdMissingAssetOrBrokenRule) {
     EXPECT_FALSE(data.effectUses.empty());
     EXPECT_FALSE(data.templatePictures.empty());
     EXPECT_FALSE(data.templateTexts.empty());
+    EXPECT_FALSE(data.codeTexts.empty());
+    EXPECT_FALSE(data.codePictures.empty());
+    EXPECT_FALSE(data.gestures.gestures.empty());
+    EXPECT_GE(data.profiles.size(), 3u);
+    EXPECT_TRUE(std::any_of(data.templatePictures.begin(), data.templatePictures.end(),
+                            [](const auto& use) {
+                                return use.name == "art/minigame/glyph_circle.svg" &&
+                                       use.where.ends_with("list 'circle'");
+                            }));
 }
 
 TEST_F(Content, TheCampaignIsAWholeGame) {
@@ -201,8 +211,9 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
         {"placeholders that differ",
          [](auto&, auto& c) {
              c.texts.entries.push_back({"probe_count", "{0}个", "個"});
+             c.textFiles["probe_count"] = "assets/text/keys_probe.json";
          },
-         "key 'probe_count': placeholders differ"},
+         "assets/text/keys_probe.json key 'probe_count': placeholders differ"},
         {"a second name for the coin",
          [](auto&, auto& c) {
              c.texts.entries.push_back({"probe_coin", "获得金币", "獲得金幣"});
@@ -250,6 +261,53 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
         {"a board without its presentation",
          [](auto& t, auto&) { t.table_ranking.rankingMetas.pop_back(); },
          "RankingTable.json board 2: no presentation"},
+        {"a mini game's view template",
+         [](auto& t, auto&) {
+             t.table_minigames.minigames->at(0).viewTemplate = "minigame/NoSuchView";
+         },
+         "MiniGameTable.json game 1: viewTemplate names the template 'minigame/NoSuchView'"},
+        {"a mini game's reward",
+         [](auto& t, auto&) {
+             t.table_minigames.minigames->at(0).rewards[0].reward =
+                 ResourceEntry(ResourceType::Item, 99999, 1);
+         },
+         "MiniGameTable.json game 1 rewards line 1: names the item 99999"},
+        {"a parry sound", [](auto& t, auto&) { t.table_minigames.configGP->sfxParry = "sfx_gone"; },
+         "MiniGameTable.json configGP: sfxParry names the sound 'sfx_gone'"},
+        {"a shape without a glyph",
+         [](auto&, auto& c) {
+             c.gestures.gestures.push_back({"spiral", {{0, 0}, {1, 1}}});
+         },
+         "GestureDatabase.json shape 'spiral': MiniGameTable.json configGP.gestureConfigs has no "
+         "glyph"},
+        {"a perfect parry inside the collider",
+         [](auto& t, auto&) { t.table_minigames.configGP->perfectParry->radius = 0.5f; },
+         "configGP: perfectParry.radius must be authored and exceed colliderRadius"},
+        {"too few multi-parry factors",
+         [](auto& t, auto&) { t.table_minigames.configGP->multiParry->bonusFactors.resize(2); },
+         "configGP: multiParry.bonusFactors needs 3 entries"},
+        {"a text key the code names",
+         [](auto&, auto& c) {
+             c.codeTexts.push_back({"no_code_key", "src/y.cpp:7"});
+         },
+         "src/y.cpp:7: the code names the text key 'no_code_key'"},
+        {"a picture the code names",
+         [](auto&, auto& c) {
+             c.codePictures.push_back({"qrc:/art/ui/gone.svg", "src/y.cpp:8"});
+         },
+         "src/y.cpp:8: the code names the picture 'qrc:/art/ui/gone.svg'"},
+        {"a realm without its emblem",
+         [](auto& t, auto&) { t.table_cultivation.cultivationDesign.push_back({.id = 99}); },
+         "CultivationTable.json realm 99: the emblem names the picture "
+         "'art/cultivation/realm_99.svg'"},
+        {"a build profile's cover",
+         [](auto&, auto& c) {
+             auto profile = std::make_shared<Tolvo::EditorBuildProfile>();
+             profile->resourceName = "PlatformProfile/Probe";
+             profile->cover_img = "art/bg/gone.svg";
+             c.profiles.push_back(profile);
+         },
+         "platform/Probe.json: cover_img names the picture 'art/bg/gone.svg'"},
     };
     // The cases break only these tables; each starts from the shipped rows.
     const Tolvo::LevelTable levels = tables->table_level;
@@ -257,12 +315,16 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
     const Tolvo::SimulationTable buildings = tables->table_simulation;
     const Tolvo::ActivityTable activities = tables->table_activity;
     const Tolvo::RankingTable ranking = tables->table_ranking;
+    const Tolvo::MiniGameTable minigames = tables->table_minigames;
+    const Tolvo::CultivationTable cultivation = tables->table_cultivation;
     for (const auto& c : cases) {
         tables->table_level = levels;
         tables->table_quest = quests;
         tables->table_simulation = buildings;
         tables->table_activity = activities;
         tables->table_ranking = ranking;
+        tables->table_minigames = minigames;
+        tables->table_cultivation = cultivation;
         content::Content broken = data;
         c.breakIt(*tables, broken);
         const auto problems = content::CheckContent(broken);
