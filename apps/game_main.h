@@ -53,18 +53,17 @@ inline int RunGameProgram(int argc, char** argv, Tolvo::PlatformBuild build,
                 ->envname("MOXIAN_HOLIDAY_URL");
             if (carriesBundles) {
                 static_cast<CLI::App*>(cli)
-                    ->add_option("--bundle-cdn", bundleRoot,
-                                 "root address of the content server that asset bundles come "
-                                 "from; without it the bundle system stays off")
+                    ->add_option(
+                        "--bundle-cdn", bundleRoot,
+                        "root address of the content server that asset bundles come "
+                        "from; without it the refresh fails and only the cached bundles serve")
                     ->envname("MOXIAN_BUNDLE_CDN");
             }
         });
     if (!options) {
         return exitCode;
     }
-    if (bundleRoot.empty()) {
-        sceneSetup.bundleBackend = nullptr;
-    }
+    // Without a content server the backend stays: its refresh fails and the cached bundles serve.
     sceneSetup.bundleProfile.cdnRoot = bundleRoot;
     auto program = engine::OpenWindowedProgram(argc, argv, *options, "墨仙录", exitCode);
     if (!program) {

@@ -5,7 +5,7 @@
 #include "game/platform/platform_editor_adapter.h"
 
 int main(int argc, char** argv) {
-    // The editor build carries the bundle backend, switched on by --bundle-cdn.
+    // The editor build carries the bundle backend; --bundle-cdn names its content server.
     Tolvo::GameSceneOptions options;
     // The desktop login signs in nowhere and is given no player id, under which the back end
     // keeps cloud saves.

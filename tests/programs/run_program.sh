@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts a program headless on a fresh data folder, lets it run for a number of frames, and checks
-# that it then quits by itself with exit code 0, having logged no error. With --twice it starts
+# that it then quits by itself with exit code 0, having logged no error but the bundle catalog's
+# failed refresh, which a start without a content server reports as it should. With --twice it starts
 # again on the same folder, so the second start reads what the first one wrote.
 # usage: run_program.sh [--twice] PROGRAM FRAMES [ARGS...]
 set -euo pipefail
@@ -15,7 +16,7 @@ run() {
     local log="$data/run$1.log" code=0
     timeout 300 "$program" --data-dir "$data/home" --quit-after-frames "$frames" "${@:2}" \
         >"$log" 2>&1 || code=$?
-    if [ "$code" -ne 0 ] || grep -q '^E ' "$log"; then
+    if [ "$code" -ne 0 ] || grep '^E ' "$log" | grep -qv 'remote catalog update failed'; then
         cat "$log"
         echo "$(basename "$program") start $1 ended with exit code $code" >&2
         exit 1
