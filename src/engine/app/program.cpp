@@ -4,6 +4,9 @@
 
 #include "base/random.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+
 namespace engine {
 
 std::unique_ptr<WindowedProgram> OpenWindowedProgram(int& argc, char** argv,
@@ -22,6 +25,7 @@ std::unique_ptr<WindowedProgram> OpenWindowedProgram(int& argc, char** argv,
     }
     program->app = std::make_unique<Application>(argc, argv, options.headless);
     program->app->QuitAfterFrames(options.quitAfterFrames);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/") + QLatin1String(kAppIcon)));
     SceneOptions& scene = program->sceneOptions;
     scene.clock = &program->clock;
     scene.seed = base::Random::EntropySeed();

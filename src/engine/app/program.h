@@ -13,6 +13,9 @@
 
 namespace engine {
 
+// The picture every program's window shows as its icon; the build profiles name the same one.
+inline constexpr const char* kAppIcon = "art/app_icon.svg";
+
 struct WindowedProgram {
     PrefsOpenResult prefs;
     std::unique_ptr<Application> app;
