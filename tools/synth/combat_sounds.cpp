@@ -1,4 +1,4 @@
-// Sounds of the fight: heavy strikes, a parry, lightning, a foe dispersing, a boss won or lost.
+// Sounds of the fight: heavy strikes, parries, lightning, a foe dispersing, a boss won or lost.
 
 #include <algorithm>
 #include <cmath>
@@ -64,6 +64,43 @@ Sound Lightning() {
         out[i] =
             1.2f * crack * tear.Process(x).low + 1.6f * std::exp(-t / 0.3f) * rumble.Process(x).low;
     }
+    return Mono(std::move(out));
+}
+
+Sound ParryPerfect() {
+    // A parry timed to the instant: a clean, high clash with no scrape, then the blade sings on
+    // while a small bell answers it a fifth above.
+    constexpr float kLength = 0.9f, kBell = 0.06f;
+    Noise noise(347);
+    std::vector<float> out(Frames(kLength));
+    Strike(out, 0.f, DiscModes(2093.f, 0.5f), 0.7f, 7000.f, 0.5f, noise);
+    Strike(out, kBell, BellModes(1568.f, 0.6f, 0.002f), 0.35f, 3000.f, 0.1f, noise);
+    Glide(out, 0.f, 0.4f, 3136.f, 3520.f, 0.12f, 0.01f, 0.3f);
+    return Mono(std::move(out));
+}
+
+Sound SpellCritical() {
+    // A spell that strikes true: a rising rush of charged air that bursts into a sharp double
+    // crack and a long, sparkling tail over a deep boom.
+    constexpr float kLength = 1.f, kRise = 0.16f;
+    Noise noise(353);
+    std::vector<float> out(Frames(kLength));
+    SweptNoise(
+        out, 2.f, 0.6f, [](float t) { return 600.f + 4000.f * std::min(1.f, t / kRise); },
+        [](float t) { return Swell(t, kRise, 0.04f); }, noise);
+    Svf crack, spark;
+    crack.Set(3400.f, 0.9f);
+    spark.Set(6500.f, 2.f);
+    for (std::size_t i = Frames(kRise); i < out.size(); ++i) {
+        const float t = Seconds(i) - kRise;
+        const float x = noise.Next();
+        const float burst = std::exp(-t / 0.03f) + 0.7f *
+                                                       std::exp(-std::max(0.f, t - 0.07f) / 0.03f) *
+                                                       (t > 0.07f ? 1.f : 0.f);
+        const float sparkle = std::exp(-t / 0.35f) * (0.5f + 0.5f * std::sin(kTwoPi * 31.f * t));
+        out[i] += 0.7f * burst * crack.Process(x).band + 0.35f * sparkle * spark.Process(x).band;
+    }
+    Thud(out, kRise, 55.f, 0.25f, 0.7f, noise);
     return Mono(std::move(out));
 }
 
