@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -16,6 +17,7 @@
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/minigame/mini_game_types.h"
+#include "game/platform/platform_build_profile.h"
 
 // Qt's headers come last: their keywords would clash with the game's names.
 #include <QDirIterator>
@@ -117,6 +119,8 @@ public:
         MiniGames();
         CodeNames();
         BuiltPictures();
+        DistinctItemIcons();
+        DistinctSounds();
         return problems;
     }
 
@@ -774,6 +778,53 @@ private:
         Picture("GlobalParamsTable.json", "battleBG", params.battleBG);
     }
 
+    // An item is told apart by its icon alone: the picture in the frame of its quality.
+    void DistinctItemIcons() {
+        std::map<std::pair<std::string, int>, int> owners;
+        for (const ItemData* item : t.table_item.AllItems()) {
+            const int quality = static_cast<int>(item->quality);
+            const auto [owner, fresh] = owners.emplace(std::pair{item->icon, quality}, item->ID);
+            if (!fresh) {
+                Fail(
+                    "ItemDatabase.json item {}: icon '{}' in the quality {} frame looks like item "
+                    "{}",
+                    item->ID, item->icon, quality, owner->second);
+            }
+        }
+    }
+
+    // Every named sound is heard as itself: no two entries play the same clips, and no two
+    // clips are the same recording under two names.
+    void DistinctSounds() {
+        std::map<std::vector<std::string>, std::string> byClips;
+        std::map<std::size_t, std::string> byRecording;
+        std::set<std::string> heard;
+        for (const auto* list : {&c.sounds.clips, &c.sounds.bgms}) {
+            for (const auto& entry : *list) {
+                const auto [other, fresh] = byClips.emplace(entry.clips, entry.name);
+                if (!fresh && !entry.clips.empty()) {
+                    Fail("SFXAssetTable.json '{}': plays the same clips as '{}'", entry.name,
+                         other->second);
+                }
+                for (const auto& clip : entry.clips) {
+                    if (!heard.insert(clip).second) {
+                        continue;
+                    }
+                    const auto bytes = engine::ReadAsset("audio/" + clip + ".wav");
+                    if (!bytes) {
+                        continue;  // a clip that is missing or not a WAV is reported above
+                    }
+                    const auto [same, first] =
+                        byRecording.emplace(std::hash<std::string>{}(*bytes), clip);
+                    if (!first) {
+                        Fail("SFXAssetTable.json '{}': the clip '{}' is the same recording as '{}'",
+                             entry.name, clip, same->second);
+                    }
+                }
+            }
+        }
+    }
+
     void Display(const std::string& where, const RewardDisplayData& d) {
         if (d.reward) {
             Line(where, *d.reward);
@@ -876,7 +927,7 @@ private:
             const std::string where =
                 "platform/" + resource.substr(resource.find('/') + 1) + ".json";
             Picture(where, "cover_img", profile->cover_img);
-            Picture(where, "app_icon", profile->app_icon, true);
+            Picture(where, "app_icon", profile->app_icon);
             for (const auto& intro : profile->entrance_intros) {
                 Picture(where, "entrance_intros.introImg", intro.introImg);
             }

@@ -10,9 +10,14 @@
 #include <optional>
 #include <set>
 
+#include <fmt/format.h>
+
+#include "engine/app/program.h"
+#include "engine/resources/assets.h"
 #include "engine/testing/driver.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
+#include "game/platform/platform_build_profile.h"
 #include "game/ui/localization/localization_profile.h"
 
 namespace {
@@ -333,6 +338,42 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
         });
         EXPECT_TRUE(named) << c.fault << ": expected \"" << c.expected << "\" in"
                            << Joined(problems);
+    }
+}
+
+TEST_F(Content, ItemsLookAndSoundsSoundUnlikeEachOther) {
+    // A part given its book's cover in the book's frame, and a named sound that only plays
+    // another's clip, are both refused by name.
+    auto& books = tables->table_item.books;
+    ASSERT_GE(books.size(), 2u);
+    const Tolvo::BookItem* book = &books[0];
+    Tolvo::BookItem* twin = &books[1];
+    const std::string icon = twin->icon;
+    const auto quality = twin->quality;
+    twin->icon = book->icon;
+    twin->quality = book->quality;
+    content::Content broken = data;
+    broken.sounds.clips.push_back({"sfx_probe_echo", {"sfx_parry"}});
+    const auto problems = content::CheckContent(broken);
+    twin->icon = icon;
+    twin->quality = quality;
+    const std::string expected[] = {
+        fmt::format("ItemDatabase.json item {}: icon '{}'", twin->ID, book->icon),
+        "SFXAssetTable.json 'sfx_probe_echo': plays the same clips as 'sfx_parry'",
+    };
+    for (const auto& line : expected) {
+        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                                [&](const auto& p) { return p.find(line) != std::string::npos; }))
+            << "expected \"" << line << "\" in" << Joined(problems);
+    }
+}
+
+TEST(ContentProfiles, EveryShippedProfileShowsTheWindowsIcon) {
+    for (const char* name : {"RuntimeProfile", "AndroidBuildProfile", "EditorBuildProfile"}) {
+        const auto profile = Tolvo::LoadBuildProfile(std::string("PlatformProfile/") + name);
+        ASSERT_NE(profile, nullptr) << name;
+        EXPECT_EQ(profile->app_icon, engine::kAppIcon) << name;
+        EXPECT_TRUE(engine::AssetExists(profile->app_icon)) << name;
     }
 }
 
