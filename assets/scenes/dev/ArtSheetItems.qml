@@ -1,8 +1,9 @@
 import QtQuick
 import Moxian.Kit
 
-// Art sheet, page 3: every item icon (pointing up, so it doubles as the weapon sprite), the six
-// quality frames, and a row of icons on their frames as the bag shows them.
+// Art sheet, page 3: item icons of each kind (pointing up, so they double as the weapon sprites),
+// the six quality frames, and a row of icons on their frames as the bag shows them. The complete
+// sheet shows every icon.
 Rectangle {
     // On a wider window the page keeps its width and stands in the middle.
     x: parent ? (parent.width - width) / 2 : 0

@@ -1,6 +1,9 @@
 #include "engine/resources/assets.h"
 
+#include <algorithm>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 
 namespace engine {
@@ -48,6 +51,20 @@ std::vector<std::string> ListAssets(std::string_view folder) {
     for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
         out.push_back(std::string(folder) + "/" + name.toStdString());
     }
+    return out;
+}
+
+std::vector<std::string> ListAssetsBelow(std::string_view folder) {
+    std::vector<std::string> out;
+    const auto resource = ResourcePath(folder);
+    if (!resource) {
+        return out;
+    }
+    QDirIterator files(*resource, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        out.push_back(files.next().mid(2).toStdString());
+    }
+    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -13,5 +13,7 @@ std::optional<std::string> ReadAsset(std::string_view path);
 bool AssetExists(std::string_view path);
 // The files directly in a folder of assets, sorted, as paths under the asset root.
 std::vector<std::string> ListAssets(std::string_view folder);
+// The files in a folder of assets and in every folder below it, sorted by path.
+std::vector<std::string> ListAssetsBelow(std::string_view folder);
 
 }  // namespace engine

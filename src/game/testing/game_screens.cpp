@@ -1,6 +1,7 @@
 #include "game/testing/game_screens.h"
 
 #include "game/testing/activity_screens.h"
+#include "game/testing/art_sheet_screens.h"
 #include "game/testing/battle_screens.h"
 #include "game/testing/cultivation_screens.h"
 #include "game/testing/guide_screens.h"
@@ -92,8 +93,9 @@ bool StageWithWeapon(engine::testing::Driver& driver, ItemSubType kind) {
     return game.CurrentGameState() == GameState::Playing;
 }
 
-// The art sheet: every picture of the game's art folders, one page per group, and the battle
-// stage composed from them with each weapon family.
+// The art sheet by group: chosen pictures of each group at a size to judge them, icons on their
+// frames as the bag shows them, and the battle stage composed from them with each weapon family.
+// The complete sheet (art_sheet_all_N) shows every picture.
 struct ArtPage {
     const char* screen;
     const char* scene;
@@ -287,6 +289,7 @@ void RegisterItemScreens() {
 }  // namespace
 
 void RegisterGameScreens() {
+    RegisterArtSheetScreens();
     RegisterBattleScreens();
     RegisterProgressionScreens();
     RegisterRelicScreens();
