@@ -353,13 +353,13 @@ TEST_F(Content, ItemsLookAndSoundsSoundUnlikeEachOther) {
     twin->icon = book->icon;
     twin->quality = book->quality;
     content::Content broken = data;
-    broken.sounds.clips.push_back({"sfx_probe_echo", {"sfx_parry"}});
+    broken.sounds.clips.push_back({"sfx_probe_echo", {"sfx_lightning"}});
     const auto problems = content::CheckContent(broken);
     twin->icon = icon;
     twin->quality = quality;
     const std::string expected[] = {
         fmt::format("ItemDatabase.json item {}: icon '{}'", twin->ID, book->icon),
-        "SFXAssetTable.json 'sfx_probe_echo': plays the same clips as 'sfx_parry'",
+        "SFXAssetTable.json 'sfx_probe_echo': plays the same clips as 'sfx_lightning'",
     };
     for (const auto& line : expected) {
         EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
