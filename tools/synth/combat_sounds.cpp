@@ -68,14 +68,14 @@ Sound Lightning() {
 }
 
 Sound ParryPerfect() {
-    // A parry timed to the instant: a clean, high clash with no scrape, then the blade sings on
-    // while a small bell answers it a fifth above.
-    constexpr float kLength = 0.9f, kBell = 0.06f;
+    // A parry timed to the instant: a clean clash with no scrape, then a brief ring of the
+    // blade while a small bell answers it a fifth above.
+    constexpr float kLength = 0.36f, kBell = 0.06f;
     Noise noise(347);
     std::vector<float> out(Frames(kLength));
-    Strike(out, 0.f, DiscModes(2093.f, 0.5f), 0.7f, 7000.f, 0.5f, noise);
-    Strike(out, kBell, BellModes(1568.f, 0.6f, 0.002f), 0.35f, 3000.f, 0.1f, noise);
-    Glide(out, 0.f, 0.4f, 3136.f, 3520.f, 0.12f, 0.01f, 0.3f);
+    Strike(out, 0.f, DiscModes(1047.f, 0.2f), 0.7f, 7000.f, 0.5f, noise);
+    Strike(out, kBell, BellModes(784.f, 0.25f, 0.002f), 0.35f, 3000.f, 0.1f, noise);
+    Glide(out, 0.f, 0.3f, 1568.f, 1760.f, 0.12f, 0.01f, 0.3f);
     return Mono(std::move(out));
 }
 
