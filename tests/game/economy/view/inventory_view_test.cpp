@@ -13,6 +13,7 @@
 #include "game/main/item_ui_fixture.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/popups/add_coin_panel.h"
 #include "game/ui/popups/common_cost_confirm_panel.h"
 
@@ -252,6 +253,21 @@ TEST_F(Bag, AFactorOneWeaponCannotBeSoldAndAnOrdinaryOneAsksWithItsPrice) {
     EXPECT_EQ(driver.Read("price"), base::FormatFixed(wood->Prototype->SellPrice(), 0));
     ASSERT_TRUE(driver.Tap("btnCancel"));
     EXPECT_FALSE(game->itemSellPop->GetNode().ActiveSelf());
+}
+
+TEST_F(Bag, TheSortChoicesFollowAChangeOfLanguageAndKeepTheChoice) {
+    using Tolvo::LocalizationSystem::LocalizationManager;
+    Open();
+    auto* manager = LocalizationManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    view->sortDropdown->SetValueWithoutNotify(2);
+    const std::string simplified = view->sortDropdown->Options().front();
+    manager->SetLanguage(Tolvo::LocalizationSystem::Language::ZhHant);
+    EXPECT_EQ(view->sortDropdown->Options().front(), Localization::Get("inventory_tag_quality"));
+    EXPECT_NE(view->sortDropdown->Options().front(), simplified);
+    EXPECT_EQ(view->sortDropdown->Value(), 2);
+    manager->SetLanguage(Tolvo::LocalizationSystem::Language::ZhCN);
+    EXPECT_EQ(view->sortDropdown->Options().front(), simplified);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
 #include "game/ui/popups/common_cost_confirm_panel.h"
 #include "game/ui/popups/template_values.h"
@@ -96,12 +97,13 @@ void InventoryView::Init() {
             self->OnClickUpgradeCapacity();
         }
     }));
-    std::vector<std::string> options;
-    for (const char* key : kSortKeys) {
-        options.push_back(Localization::Get(key));
-    }
-    sortDropdown->SetOptions({});
-    sortDropdown->SetOptions(std::move(options));
+    FillSortOptions();
+    mConnections.push_back(LocalizationSystem::LocalizationManager::LanguageChanged.Connect(
+        [weak](LocalizationSystem::Language /*lang*/) {
+            if (auto self = weak.lock()) {
+                self->FillSortOptions();
+            }
+        }));
     mConnections.push_back(sortDropdown->onValueChanged.Connect([weak](int index) {
         if (auto self = weak.lock()) {
             self->OnSortChanged(index);
@@ -128,6 +130,19 @@ void InventoryView::Init() {
             entry.btn->SetText(entry.displayName);
         }
     }
+}
+
+// The sort choices in the player's script; a change of language writes them again and keeps the
+// choice.
+void InventoryView::FillSortOptions() {
+    std::vector<std::string> options;
+    for (const char* key : kSortKeys) {
+        options.push_back(Localization::Get(key));
+    }
+    const int chosen = sortDropdown->Value();
+    sortDropdown->SetOptions({});
+    sortDropdown->SetOptions(std::move(options));
+    sortDropdown->SetValueWithoutNotify(chosen);
 }
 
 void InventoryView::OnShow() {

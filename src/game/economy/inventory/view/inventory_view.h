@@ -68,6 +68,7 @@ private:
     void Bind(engine::Binder& b);
     bool Shows(const CategoryBtnEntry* tab, const Item& item) const;
     bool ConfirmCapacityUpgrade();
+    void FillSortOptions();
 
     std::vector<InventorySlot*> mSlots;
     InventorySlot* mCurrentSelectedSlot = nullptr;
