@@ -7,25 +7,18 @@
 
 #include "engine/scene/node.h"
 #include "harness/bench_world.h"
+#include "support/scene_boxes.h"
 
 namespace {
+
+using testsupport::SceneBox;
 
 constexpr float kTouch = 72;
 // Layout rounds to whole units.
 constexpr float kSlack = 0.5f;
 
-engine::Rect SceneRect(const engine::Node& node) {
-    const engine::Rect local = node.LocalRect();
-    const base::Vec2 a = node.LocalToScene({local.xMin, local.yMin});
-    const base::Vec2 b = node.LocalToScene({local.xMax(), local.yMax()});
-    const float x = std::min(a.x, b.x);
-    const float y = std::min(a.y, b.y);
-    return {x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y};
-}
-
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.xMin + kSlack < b.xMax() && b.xMin + kSlack < a.xMax() && a.yMin + kSlack < b.yMax() &&
-           b.yMin + kSlack < a.yMax();
+    return testsupport::Overlap(a, b, kSlack);
 }
 
 bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
@@ -62,24 +55,24 @@ TEST(BenchPages, EveryPageStandsBelowTheTopBarWithItsButtonsInsideItsPanel) {
         engine::Node* panel = driver.Find(c.panel);
         engine::Node* buttons = driver.Find(c.buttons);
         ASSERT_TRUE(bar != nullptr && panel != nullptr && buttons != nullptr) << page;
-        EXPECT_LE(SceneRect(*panel).yMax(), SceneRect(*bar).yMin + kSlack) << page;
+        EXPECT_LE(SceneBox(*panel).yMax(), SceneBox(*bar).yMin + kSlack) << page;
         // Buttons keep to the panel's padding, inside its border.
         engine::Node* body = panel->Find("body");
         ASSERT_NE(body, nullptr) << page;
-        const engine::Rect bodyRect = SceneRect(*body);
+        const engine::Rect bodyRect = SceneBox(*body);
         if (c.clearOf != nullptr) {
             engine::Node* other = driver.Find(c.clearOf);
             ASSERT_NE(other, nullptr) << page;
-            EXPECT_FALSE(Overlap(SceneRect(*buttons), SceneRect(*other))) << page;
+            EXPECT_FALSE(Overlap(SceneBox(*buttons), SceneBox(*other))) << page;
         }
         ASSERT_GT(buttons->ChildCount(), 1u) << page;
         for (std::size_t i = 0; i < buttons->ChildCount(); ++i) {
-            const engine::Rect r = SceneRect(*buttons->Child(i));
+            const engine::Rect r = SceneBox(*buttons->Child(i));
             const std::string& name = buttons->Child(i)->Name();
             EXPECT_TRUE(Inside(r, bodyRect)) << page << " " << name;
             EXPECT_GE(std::min(r.width, r.height), kTouch) << page << " " << name;
             for (std::size_t j = i + 1; j < buttons->ChildCount(); ++j) {
-                EXPECT_FALSE(Overlap(r, SceneRect(*buttons->Child(j))))
+                EXPECT_FALSE(Overlap(r, SceneBox(*buttons->Child(j))))
                     << page << " " << name << " " << buttons->Child(j)->Name();
             }
         }

@@ -20,23 +20,14 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
 #include "game/ui/widgets/ui_button_drawer.h"
+#include "support/scene_boxes.h"
 
 namespace {
 
+using testsupport::Overlap;
+using testsupport::SceneBox;
+
 using Tolvo::UIButton;
-
-engine::Rect SceneRect(const engine::Node& node) {
-    const engine::Rect local = node.LocalRect();
-    const base::Vec2 a = node.LocalToScene({local.xMin, local.yMin});
-    const base::Vec2 b = node.LocalToScene({local.xMax(), local.yMax()});
-    const float x = std::min(a.x, b.x);
-    const float y = std::min(a.y, b.y);
-    return {x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
-}
 
 std::vector<UIButton*> Shown(const Tolvo::UIButtonDrawer& row) {
     std::vector<UIButton*> shown;
@@ -68,12 +59,12 @@ protected:
                                  "leftToggle", "rightToggle", "levelRoot"}) {
             const engine::Node* node = driver->Find(name);
             if (node && !(overStage && std::string_view(name) == "levelRoot")) {
-                others.emplace_back(name, SceneRect(*node));
+                others.emplace_back(name, SceneBox(*node));
             }
         }
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const engine::Node& node = buttons[i]->GetNode();
-            const engine::Rect r = SceneRect(node);
+            const engine::Rect r = SceneBox(node);
             SCOPED_TRACE(node.Name());
             EXPECT_GE(r.xMin, 0.f);
             EXPECT_GE(r.yMin, 0.f);
@@ -84,7 +75,7 @@ protected:
                 EXPECT_FALSE(Overlap(r, other)) << "overlaps " << name;
             }
             for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-                EXPECT_FALSE(Overlap(r, SceneRect(buttons[j]->GetNode())))
+                EXPECT_FALSE(Overlap(r, SceneBox(buttons[j]->GetNode())))
                     << "overlaps " << buttons[j]->GetNode().Name();
             }
         }

@@ -13,24 +13,15 @@
 #include "engine/ui/label.h"
 #include "game/minigame/minigame_fixture.h"
 #include "game/ui/framework/ui_button.h"
+#include "support/scene_boxes.h"
 
 namespace {
 
+using testsupport::Overlap;
+using testsupport::SceneBox;
+
 using namespace Tolvo;
 using minigametest::MiniGameTest;
-
-engine::Rect SceneRect(const engine::Node& node) {
-    const engine::Rect local = node.LocalRect();
-    const base::Vec2 a = node.LocalToScene({local.xMin, local.yMin});
-    const base::Vec2 b = node.LocalToScene({local.xMax(), local.yMax()});
-    const float x = std::min(a.x, b.x);
-    const float y = std::min(a.y, b.y);
-    return {x, y, std::max(a.x, b.x) - x, std::max(a.y, b.y) - y};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
-}
 
 using Named = std::pair<std::string, const engine::Node*>;
 
@@ -52,28 +43,28 @@ protected:
             SCOPED_TRACE(nodes[i].first);
             ASSERT_NE(nodes[i].second, nullptr);
             EXPECT_TRUE(Shown(nodes[i].second));
-            const engine::Rect r = SceneRect(*nodes[i].second);
+            const engine::Rect r = SceneBox(*nodes[i].second);
             EXPECT_GT(r.width, 0.f);
             EXPECT_GE(r.xMin, 0.f);
             EXPECT_GE(r.yMin, 0.f);
             EXPECT_LE(r.xMax(), canvas.x);
             EXPECT_LE(r.yMax(), canvas.y);
             for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-                EXPECT_FALSE(Overlap(r, SceneRect(*nodes[j].second)))
+                EXPECT_FALSE(Overlap(r, SceneBox(*nodes[j].second)))
                     << "overlaps " << nodes[j].first;
             }
         }
     }
     static void ExpectTouchSized(const UIButton* button) {
         ASSERT_NE(button, nullptr);
-        const engine::Rect r = SceneRect(button->GetNode());
+        const engine::Rect r = SceneBox(button->GetNode());
         EXPECT_GE(std::min(r.width, r.height), 72.f) << button->GetNode().Name();
     }
     // A layer that dims the duel leaves no strip of it bright.
     void ExpectCoversCanvas(const engine::Node* node) {
         ASSERT_NE(node, nullptr);
         driver->GetScene().Layout();
-        const engine::Rect r = SceneRect(*node);
+        const engine::Rect r = SceneBox(*node);
         SCOPED_TRACE(node->Name());
         EXPECT_LE(r.xMin, 0.f);
         EXPECT_LE(r.yMin, 0.f);
@@ -115,8 +106,8 @@ TEST_P(ParryScreenSizes, EveryControlLiesOnTheCanvasClearOfTheOthersAndAnswersAR
     for (const GestureInfoPop* label : {board.combo, board.prefectParry, board.multiParry}) {
         ASSERT_NE(label->info, nullptr);
         EXPECT_FALSE(label->info->ShownText().empty());
-        const engine::Rect text = SceneRect(label->info->GetNode());
-        const engine::Rect box = SceneRect(label->GetNode());
+        const engine::Rect text = SceneBox(label->info->GetNode());
+        const engine::Rect box = SceneBox(label->GetNode());
         EXPECT_GE(text.xMin, box.xMin) << label->info->ShownText();
         EXPECT_LE(text.xMax(), box.xMax()) << label->info->ShownText();
     }

@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
@@ -15,6 +13,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/ui/framework/ui_button.h"
+#include "support/scene_boxes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -39,13 +38,11 @@ TEST(GuideInAThreeByFourWindow, TheTipCoversTheCanvasAndTheHandStaysOnItsTarget)
     const engine::Node* mask = guide.root->FindRecursive("screenMask");
     ASSERT_NE(mask, nullptr);
     driver.GetScene().Layout();
-    const engine::Rect local = mask->LocalRect();
-    const base::Vec2 low = mask->LocalToScene({local.xMin, local.yMin});
-    const base::Vec2 high = mask->LocalToScene({local.xMax(), local.yMax()});
-    EXPECT_LE(low.x, 0.f);
-    EXPECT_LE(std::min(low.y, high.y), 0.f);
-    EXPECT_GE(high.x, canvas.x);
-    EXPECT_GE(std::max(low.y, high.y), canvas.y);
+    const engine::Rect box = testsupport::SceneBox(*mask);
+    EXPECT_LE(box.xMin, 0.f);
+    EXPECT_LE(box.yMin, 0.f);
+    EXPECT_GE(box.xMax(), canvas.x);
+    EXPECT_GE(box.yMax(), canvas.y);
     ASSERT_TRUE(driver.TapAt(guide.btnScreenClose->GetNode().LocalToScene({0, 0})));
     driver.Run(0.8);
     EXPECT_FALSE(guide.IsScreenTipShowing());

@@ -4,34 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
+#include "support/scene_boxes.h"
 
 namespace {
 
-// The scene box around all four corners, so a turned node counts at its full reach.
-engine::Rect SceneBox(const engine::Node& node) {
-    const engine::Rect r = node.LocalRect();
-    const std::array corners{
-        node.LocalToScene({r.xMin, r.yMin}), node.LocalToScene({r.xMax(), r.yMin}),
-        node.LocalToScene({r.xMin, r.yMax()}), node.LocalToScene({r.xMax(), r.yMax()})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const auto& p : corners) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-    return a.xMin < b.xMax() && b.xMin < a.xMax() && a.yMin < b.yMax() && b.yMin < a.yMax();
-}
+using testsupport::Overlap;
+using testsupport::SceneBox;
 
 class QuestStamp : public testing::TestWithParam<base::Vec2> {};
 
