@@ -92,13 +92,16 @@ void FillBoards(engine::testing::Driver& driver) {
 }  // namespace
 
 void RegisterActivityScreens() {
-    const auto screen = [](const char* name, void (*prepare)(UIGame&, engine::testing::Driver&)) {
+    // Each screen in both languages, on a fresh game or on a late run brought there by play.
+    using Prepare = void (*)(UIGame&, engine::testing::Driver&);
+    using Boot = UIGame* (*)(engine::testing::Driver&);
+    const auto bothLanguages = [](const char* name, Prepare prepare, Boot boot) {
         for (const auto& [suffix, language] :
              {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
             const Language lang = language;
             engine::testing::RegisterScreen(std::string(name) + suffix,
-                                            [prepare, lang](engine::testing::Driver& driver) {
-                                                UIGame* ui = BootGame(driver);
+                                            [prepare, boot, lang](engine::testing::Driver& driver) {
+                                                UIGame* ui = boot(driver);
                                                 if (!ui) {
                                                     return false;
                                                 }
@@ -109,23 +112,13 @@ void RegisterActivityScreens() {
                                             });
         }
     };
-    const auto lateScreen = [](const char* name,
-                               void (*prepare)(UIGame&, engine::testing::Driver&)) {
-        for (const auto& [suffix, language] :
-             {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
-            const Language lang = language;
-            engine::testing::RegisterScreen(
-                std::string(name) + suffix, [prepare, lang](engine::testing::Driver& driver) {
-                    UIGame* ui = StartLateGame(driver) ? UIManager::Instance()->GameUI() : nullptr;
-                    if (!ui) {
-                        return false;
-                    }
-                    UseScreenLanguage(lang);
-                    prepare(*ui, driver);
-                    driver.Run(0.5);
-                    return true;
-                });
-        }
+    const auto screen = [&](const char* name, Prepare prepare) {
+        bothLanguages(name, prepare, &BootGame);
+    };
+    const auto lateScreen = [&](const char* name, Prepare prepare) {
+        bothLanguages(name, prepare, [](engine::testing::Driver& driver) -> UIGame* {
+            return StartLateGame(driver) ? UIManager::Instance()->GameUI() : nullptr;
+        });
     };
     // Two days taken, the third open.
     screen("daily_checkin", [](UIGame& ui, engine::testing::Driver& driver) {
