@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -45,6 +46,9 @@ int EnvInt(const char* name, int fallback) {
     const char* text = std::getenv(name);
     return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
 }
+
+// A long round tells how far it is, so a run stopped early still says what it covered.
+constexpr int kProgressEvery = 5000;
 
 void CollectButtons(engine::Node& node, std::vector<engine::Node*>& out) {
     if (!node.ActiveInHierarchy()) {
@@ -291,6 +295,9 @@ struct PhoneMonkey : testing::Test {
             }
             if ((i + 1) % 1000 == 0) {
                 CheckSettles(last);
+            }
+            if ((i + 1) % kProgressEvery == 0) {
+                std::fprintf(stderr, "%d of %d actions\n", i + 1, actions);
             }
         }
         CheckSettles(last);
