@@ -120,6 +120,7 @@ public:
         CodeNames();
         BuiltPictures();
         DistinctItemIcons();
+        DistinctSkillIcons();
         DistinctSounds();
         return problems;
     }
@@ -789,6 +790,18 @@ private:
                     "ItemDatabase.json item {}: icon '{}' in the quality {} frame looks like item "
                     "{}",
                     item->ID, item->icon, quality, owner->second);
+            }
+        }
+    }
+
+    // A skill is told apart by its icon: styles share a seal, but no two skills share a picture.
+    void DistinctSkillIcons() {
+        std::map<std::string, int> owners;
+        for (const auto& skill : t.table_skill.skills) {
+            const auto [owner, fresh] = owners.emplace(skill.icon, skill.ID);
+            if (!fresh) {
+                Fail("SkillDatabase.json skill {}: icon '{}' looks like skill {}", skill.ID,
+                     skill.icon, owner->second);
             }
         }
     }

@@ -341,9 +341,9 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
     }
 }
 
-TEST_F(Content, ItemsLookAndSoundsSoundUnlikeEachOther) {
-    // A part given its book's cover in the book's frame, and a named sound that only plays
-    // another's clip, are both refused by name.
+TEST_F(Content, ItemsAndSkillsLookAndSoundsSoundUnlikeEachOther) {
+    // A part given its book's cover in the book's frame, a skill drawn with another skill's
+    // picture, and a named sound that only plays another's clip, are all refused by name.
     auto& books = tables->table_item.books;
     ASSERT_GE(books.size(), 2u);
     const Tolvo::BookItem* book = &books[0];
@@ -352,13 +352,20 @@ TEST_F(Content, ItemsLookAndSoundsSoundUnlikeEachOther) {
     const auto quality = twin->quality;
     twin->icon = book->icon;
     twin->quality = book->quality;
+    auto& skills = tables->table_skill.skills;
+    ASSERT_GE(skills.size(), 2u);
+    const std::string skillIcon = skills[1].icon;
+    skills[1].icon = skills[0].icon;
     content::Content broken = data;
     broken.sounds.clips.push_back({"sfx_probe_echo", {"sfx_lightning"}});
     const auto problems = content::CheckContent(broken);
     twin->icon = icon;
     twin->quality = quality;
+    skills[1].icon = skillIcon;
     const std::string expected[] = {
         fmt::format("ItemDatabase.json item {}: icon '{}'", twin->ID, book->icon),
+        fmt::format("SkillDatabase.json skill {}: icon '{}' looks like skill {}", skills[1].ID,
+                    skills[0].icon, skills[0].ID),
         "SFXAssetTable.json 'sfx_probe_echo': plays the same clips as 'sfx_lightning'",
     };
     for (const auto& line : expected) {
