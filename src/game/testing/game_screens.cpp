@@ -204,7 +204,8 @@ void RegisterSettingScreens() {
     }
 }
 
-// The bag of a player some way in: weapons, armour, parts, goods and a token, one sword forged.
+// The bag of a player some way in: weapons, armour, parts, goods, a token and both craft tools,
+// one sword forged.
 bool ShowBag(engine::testing::Driver& driver, Language lang) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
     Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
@@ -218,7 +219,7 @@ bool ShowBag(engine::testing::Driver& driver, Language lang) {
     if (auto* guide = GuideManager::Instance()) {
         guide->CompleteAllGuides();
     }
-    for (int id : {3001, 21012, 2101, 2001, 1301, 1002, 4002}) {
+    for (int id : {3001, 21012, 2101, 2111, 2001, 1301, 1002, 4002, 4004}) {
         inventory->AddItem(id, 0, true);
     }
     // A sword forged part of the way, so the forge shows its cost and chance.

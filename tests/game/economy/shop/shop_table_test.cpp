@@ -188,6 +188,10 @@ TEST(ShopTable, ShippedTableFitsTheCatalogue) {
     EXPECT_TRUE(std::any_of(top.candidates.begin(), top.candidates.end(), [](const auto& c) {
         return c.item->quality == ItemQuality::Orange && c.weight > 0;
     }));
+    // Forging needs a craft tool: one sells, so a player whom no gift reached can still forge.
+    EXPECT_TRUE(std::any_of(top.candidates.begin(), top.candidates.end(), [](const auto& c) {
+        return c.item->subType == ItemSubType::CraftTool && c.weight > 0;
+    }));
 }
 
 }  // namespace
