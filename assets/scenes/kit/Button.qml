@@ -3,9 +3,10 @@ import Moxian.Engine
 import Moxian.Kit
 
 // The kit's push button. Styles: "jade" (main action), "cinnabar" (seals, warnings), "ink"
-// (secondary). The engine's Button drives it; "interactable" dims it. Parts that code reaches by
-// id: "face" (a picture that replaces the drawn face once it has a source), "icon" (left of the
-// caption, takes no room while empty), "caption" and "lockMask" (ink veil with a gold padlock).
+// (secondary). The engine's Button drives it; "interactable" dims it and stops its taps, "dimmed"
+// only dims it. Parts that code reaches by id: "face" (a picture that replaces the drawn face once
+// it has a source), "icon" (left of the caption, takes no room while empty), "caption" and
+// "lockMask" (ink veil with a gold padlock).
 PointerArea {
     id: root
     property alias text: caption.text
@@ -15,6 +16,8 @@ PointerArea {
     property alias faceSource: face.source
     property string style: "jade"
     property bool interactable: true
+    // The disabled look while the button still takes taps.
+    property bool dimmed: false
     property real fontSize: Theme.body
     property real iconSize: 44
     // Moves the caption right to leave room for a picture laid over the left end.
@@ -23,7 +26,7 @@ PointerArea {
     implicitHeight: Theme.touch + 8
     width: implicitWidth
     height: implicitHeight
-    opacity: interactable ? 1.0 : 0.5
+    opacity: interactable && !dimmed ? 1.0 : 0.5
 
     readonly property bool pictured: face.source !== ""
     readonly property color tone: style === "cinnabar" ? Theme.cinnabar

@@ -13,10 +13,12 @@ PointerArea {
     property alias iconSource: icon.source
     property real size: 96
     property bool interactable: true
+    // The disabled look while the button still takes taps.
+    property bool dimmed: false
     property color ring: Theme.gold
     width: size + 8
     height: size + (caption.text === "" ? 8 : 30)
-    opacity: interactable ? 1.0 : 0.5
+    opacity: interactable && !dimmed ? 1.0 : 0.5
 
     Rectangle {
         id: disc

@@ -40,6 +40,13 @@ void Button::SetInteractable(bool interactable) {
     }
 }
 
+void Button::SetDimmed(bool dimmed) {
+    mDimmed = dimmed;
+    if (auto* item = GetNode().Item(); item && item->property("dimmed").isValid()) {
+        item->setProperty("dimmed", dimmed);
+    }
+}
+
 std::string Button::Style() const {
     auto* item = GetNode().Item();
     return item ? item->property("style").toString().toStdString() : std::string();

@@ -15,6 +15,10 @@ public:
 
     bool Interactable() const { return mInteractable; }
     void SetInteractable(bool interactable);
+    // The disabled look on a button that still takes taps, for an action that answers a refused
+    // tap with its reason.
+    bool Dimmed() const { return mDimmed; }
+    void SetDimmed(bool dimmed);
     // The kit's look of the button ("jade", "cinnabar", "ink"); empty where its template has none.
     std::string Style() const;
     void SetStyle(const std::string& style);
@@ -34,6 +38,7 @@ protected:
 
 private:
     bool mInteractable = true;
+    bool mDimmed = false;
     base::ScopedConnection mClick;
     base::ScopedConnection mDown;
     base::ScopedConnection mUp;
