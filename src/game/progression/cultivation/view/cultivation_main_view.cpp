@@ -332,6 +332,8 @@ void CultivationMainView::Refresh() {
     UpdateProgress();
     auto* manager = Runtime();
     upgradeLock->SetActive(manager && manager->IsCurrentStepReachLimit());
+    // Dimmed while the request would be refused; a tap still tells the player why.
+    btnUpgrade->SetDimmed(!manager || manager->RequestUpgrade() != CVUpgradeStartRsp::Success);
 }
 
 void CultivationMainView::UpdateStepsInfo() {
