@@ -85,6 +85,13 @@ void RegisterSkinScreens() {
             ScrollTo(*view, driver, SkinID::LotusRobe);
         }
     });
+    // A skin for sale that the purse cannot pay: its price in red and its button dimmed.
+    screen("skin_collection_short", [](UIGame& ui, engine::testing::Driver& driver) {
+        WalletManager::Instance()->SetBalance(CurrencyID::Coin, 0);
+        if (auto* view = OpenCollection(ui, driver)) {
+            ScrollTo(*view, driver, SkinID::LotusRobe);
+        }
+    });
     // A bought skin, owned but not worn.
     screen("skin_collection_owned", [](UIGame& ui, engine::testing::Driver& driver) {
         SkinManager::Instance()->UnlockSkinDirectly(SkinID::ThunderArmour);

@@ -142,15 +142,16 @@ bool SkinManager::TryClaimSkin(SkinID id) {
     return true;
 }
 
-bool SkinManager::TryBuySkin(SkinID id) {
+bool SkinManager::CheckBuySkin(SkinID id) const {
     if (GetSkinState(id) != SkinState::Unlockable) {
         return false;
     }
     const SkinEntry* row = Table() ? Table()->GetSkin(id) : nullptr;
-    if (!row || row->unlockType != SkinUnlockType::CostPrice) {
-        return false;
-    }
-    if (!CheckCost(row->unlockCost) || !ConsumeCost(row->unlockCost)) {
+    return row && row->unlockType == SkinUnlockType::CostPrice && CheckCost(row->unlockCost);
+}
+
+bool SkinManager::TryBuySkin(SkinID id) {
+    if (!CheckBuySkin(id) || !ConsumeCost(Table()->GetSkin(id)->unlockCost)) {
         return false;
     }
     UnlockSkin(id);

@@ -48,6 +48,9 @@ public:
     SkinState GetSkinState(SkinID id) const;
     // Claims an unlockable skin that is not for sale; it is owned, not worn.
     bool TryClaimSkin(SkinID id);
+    // Whether TryBuySkin would buy the skin now: an unlockable CostPrice skin whose price the
+    // wallet holds. Changes nothing.
+    bool CheckBuySkin(SkinID id) const;
     // Buys an unlockable CostPrice skin for its currency price.
     bool TryBuySkin(SkinID id);
     void UnlockSkin(SkinID id);

@@ -14,6 +14,7 @@
 #include "game/audio/sfx_manager.h"
 #include "game/combat/stage/battle_scene.h"
 #include "game/combat/stage/stage_values.h"
+#include "game/core/event_manager.h"
 #include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
 #include "game/progression/skin/skin_manager.h"
@@ -120,6 +121,11 @@ void SkinCollectionView::Init() {
     bind(btnBuy, &SkinCollectionView::OnClickBuy);
     bind(btnClaim, &SkinCollectionView::OnClickClaim);
     bind(btnUse, &SkinCollectionView::OnClickUse);
+    if (!mListening) {
+        EventManager::StartListening(GameEvent::OnCurrencyChange, this,
+                                     &SkinCollectionView::OnCurrencyChanged);
+        mListening = true;
+    }
 }
 
 void SkinCollectionView::Show() {
@@ -193,6 +199,11 @@ void SkinCollectionView::Close() {
 }
 
 void SkinCollectionView::OnDestroy() {
+    if (mListening) {
+        EventManager::StopListening(GameEvent::OnCurrencyChange, this,
+                                    &SkinCollectionView::OnCurrencyChanged);
+        mListening = false;
+    }
     ClearActivePortraits();
     mSkinPool.Clear();
     mEffectPool.Clear();
@@ -349,8 +360,7 @@ void SkinCollectionView::UpdateInfomation(SkinID id) {
                 if (btnBuy) {
                     btnBuy->GetNode().SetActive(true);
                     btnBuy->SetText(base::FormatFixed(row->unlockCost.amount, 0));
-                    btnBuy->SetTextColor(skins->CheckCost(row->unlockCost) ? kAffordable
-                                                                           : kUnaffordable);
+                    RefreshBuyButton();
                     const auto* tables = TableManager::Instance();
                     const CurrencyMetadata* currency =
                         tables && row->unlockCost.type == ResourceType::Currency
@@ -395,6 +405,24 @@ void SkinCollectionView::UpdateInfomation(SkinID id) {
             unlockConditionDesc->SetPlainText(condition);
             break;
         }
+    }
+}
+
+void SkinCollectionView::RefreshBuyButton() {
+    const auto* skins = SkinManager::Instance();
+    if (!btnBuy || !btnBuy->GetNode().ActiveSelf() || !skins) {
+        return;
+    }
+    // The price in red and the button dimmed while the purchase would be refused; a tap still
+    // says why.
+    const bool affordable = skins->CheckBuySkin(mSelectedSkinId);
+    btnBuy->SetTextColor(affordable ? kAffordable : kUnaffordable);
+    btnBuy->SetDimmed(!affordable);
+}
+
+void SkinCollectionView::OnCurrencyChanged(EventArg /*arg*/) {
+    if (GetNode().ActiveInHierarchy()) {
+        RefreshBuyButton();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/routine.h"
+#include "game/core/event_arg.h"
 #include "game/progression/skin/skin_table.h"
 #include "game/ui/framework/ui_button.h"
 #include "game/ui/framework/ui_item_pool.h"
@@ -96,6 +97,10 @@ private:
     void ApplySlotConfig(SkinItemView* item, int place, bool immediate, float duration);
     void UpdateInfomation(SkinID id);
     void ToggleConstRoot(bool show);
+    // The buy button's price colour and look follow the purchase's own check; the wallet's
+    // changes call it again while the screen is open.
+    void RefreshBuyButton();
+    void OnCurrencyChanged(EventArg arg);
     void OnSuccessFullyGetSkin();
     void StartScroll(bool isLeft);
     base::Routine ScrollRoutine(bool isLeft);
@@ -108,6 +113,7 @@ private:
     int mCenterSkinIndex = 0;
     SkinID mSelectedSkinId = SkinID::None;
     bool mIsTransitioning = false;
+    bool mListening = false;
     UIItemPool mSkinPool;
     UIItemPool mEffectPool;
 };
