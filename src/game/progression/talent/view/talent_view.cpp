@@ -174,6 +174,8 @@ void TalentView::ConfigureActionButtons() {
     if (mRollBreathe) {
         mRollBreathe->SetEnabled(left > 0);
     }
+    // Dimmed once the redraw would be refused; a tap still says the chances are spent.
+    btnRoll->SetDimmed(!talents || !talents->CanRollPendingCandidates());
 }
 
 void TalentView::RefreshCurrentTalentMode() {
