@@ -329,12 +329,20 @@ void ShopManager::DoRefreshInternal() {
     EventManager::TriggerEvent(GameEvent::OnShopRefreshed);
 }
 
-ShopRefreshRsp ShopManager::RefreshShop(bool ignoreWishlist) {
+ShopRefreshRsp ShopManager::CheckRefreshShop(bool ignoreWishlist) const {
     if (CurrentRefreshCount() <= 0) {
         return ShopRefreshRsp::NotAffordable;
     }
     if (!ignoreWishlist && HasWishlistItemInCurrentShop()) {
         return ShopRefreshRsp::FoundWishlist;
+    }
+    return ShopRefreshRsp::SuccessConsumed;
+}
+
+ShopRefreshRsp ShopManager::RefreshShop(bool ignoreWishlist) {
+    if (const ShopRefreshRsp check = CheckRefreshShop(ignoreWishlist);
+        check != ShopRefreshRsp::SuccessConsumed) {
+        return check;
     }
     if (AttributeManager::Instance()) {
         const float chance = PassiveValue(static_cast<int>(RelicEffectID::ShopFreeRefresh));

@@ -51,6 +51,10 @@ public:
     bool ShouldAskForAdUpgrade() const { return CurrentShopLevel < kAdUpgradeLevelLimit; }
     double GetLuckExplainableEffect() const;
 
+    // What RefreshShop would answer, changing nothing: NotAffordable without a token,
+    // FoundWishlist while a wished item is on offer (unless ignored), else SuccessConsumed for a
+    // refresh that goes ahead (whether it comes free is a chance drawn when it runs).
+    ShopRefreshRsp CheckRefreshShop(bool ignoreWishlist) const;
     ShopRefreshRsp RefreshShop(bool ignoreWishlist);
     ShopLockRsp ToggleLock(const ShopSlotPtr& slot);
     ShopTransactionResult BuyItem(const ShopSlotPtr& slot);

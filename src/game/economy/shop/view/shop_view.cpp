@@ -189,6 +189,7 @@ void ShopView::UpdateStaticInfo() {
     const std::string tokens =
         base::Format("{0}{1}", shop->CurrentRefreshCount(), Localization::Get("common_times"));
     (recovering ? refreshAutoCount : refreshCount)->SetText(tokens);
+    UpdateRefreshButton();
     UpdateCountdown();
     btnBonus->SetText(
         base::Format("+{0}{1}", shop->GetRefreshCountBonus(), Localization::Get("common_times")));
@@ -370,7 +371,16 @@ void ShopView::HandleCurrencyEvent(const EvtArg_CurrencyChange* evt) {
         UpdatePoints(&evt->delta);
     } else if (evt->id == CurrencyID::ShopVipToken) {
         Refresh();
+    } else if (evt->id == CurrencyID::ShopRefreshToken) {
+        UpdateRefreshButton();
     }
+}
+
+void ShopView::UpdateRefreshButton() {
+    const auto* shop = ShopManager::Instance();
+    // Dimmed without a token; a tap still offers the advertisement's tokens. The wishlist's
+    // warning is a question, not a refusal, so it leaves the button awake.
+    btnRefresh->SetDimmed(!shop || shop->CheckRefreshShop(true) != ShopRefreshRsp::SuccessConsumed);
 }
 
 void ShopView::UpdatePoints(const base::BigDouble* delta) {

@@ -87,6 +87,7 @@ protected:
 
 private:
     void UpdatePoints(const base::BigDouble* delta);
+    void UpdateRefreshButton();
     void UpdateCountdown();
 
     engine::SequenceHandle mPointPopupAnimTween;
