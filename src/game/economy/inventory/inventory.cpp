@@ -125,17 +125,28 @@ int Inventory::GetNewItemCount() const {
         std::count_if(slots.begin(), slots.end(), [](const ItemPtr& item) { return item->IsNew; }));
 }
 
-int Inventory::CheckCapacityUpgradable() const {
+InventoyCapacityUpgradeRsp Inventory::CheckUpgradeCapacity() const {
     const auto* table = Table();
     if (!table || UpgradeLevel >= table->InventoryMaxLevel()) {
-        return 0;
+        return InventoyCapacityUpgradeRsp::MaxLevel;
     }
     const auto* row = table->GetInventoryLevelConfig(UpgradeLevel);
     const auto* game = Game::Instance();
     if (!row || !game) {
-        return 0;
+        return InventoyCapacityUpgradeRsp::ErrCommon;
     }
-    return game->CheckResources(row->costs) ? 1 : 0;
+    for (const auto& cost : row->costs) {
+        if (!game->CheckResource(cost)) {
+            return cost.type == ResourceType::Currency
+                       ? InventoyCapacityUpgradeRsp::NotAffordable
+                       : InventoyCapacityUpgradeRsp::NotEnoughMaterial;
+        }
+    }
+    return InventoyCapacityUpgradeRsp::None;
+}
+
+int Inventory::CheckCapacityUpgradable() const {
+    return CheckUpgradeCapacity() == InventoyCapacityUpgradeRsp::None ? 1 : 0;
 }
 
 bool Inventory::IsMaxLevel() const {
@@ -427,23 +438,13 @@ ItemEquipRsp Inventory::UnequipItem(const ItemPtr& instance, const EquipmentItem
 }
 
 InventoyCapacityUpgradeRsp Inventory::UpgradeCapacity() {
+    if (const InventoyCapacityUpgradeRsp check = CheckUpgradeCapacity();
+        check != InventoyCapacityUpgradeRsp::None) {
+        return check;
+    }
     const auto* table = Table();
-    auto* game = Game::Instance();
-    if (!table || UpgradeLevel >= table->InventoryMaxLevel()) {
-        return InventoyCapacityUpgradeRsp::MaxLevel;
-    }
     const auto* row = table->GetInventoryLevelConfig(UpgradeLevel);
-    if (!row || !game) {
-        return InventoyCapacityUpgradeRsp::ErrCommon;
-    }
-    for (const auto& cost : row->costs) {
-        if (!game->CheckResource(cost)) {
-            return cost.type == ResourceType::Currency
-                       ? InventoyCapacityUpgradeRsp::NotAffordable
-                       : InventoyCapacityUpgradeRsp::NotEnoughMaterial;
-        }
-    }
-    game->ConsumeResources(row->costs, "");
+    Game::Instance()->ConsumeResources(row->costs, "");
     UpgradeLevel = std::min(UpgradeLevel + 1, table->InventoryMaxLevel());
     SyncSave(InventoryChangeReason::CapacityUpgrade, nullptr, true);
     using Analytics::AnalyticsParamKey;

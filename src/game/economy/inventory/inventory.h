@@ -87,6 +87,9 @@ public:
         return GetEquipmentOfPart(EquipmentItem::EquipPart::Weapon);
     }
     int GetNewItemCount() const;
+    // What UpgradeCapacity would answer now, changing nothing.
+    InventoyCapacityUpgradeRsp CheckUpgradeCapacity() const;
+    // 1 while the capacity upgrade would go through, else 0 (the badge's count).
     int CheckCapacityUpgradable() const;
     bool IsMaxLevel() const;
     bool ShouldAskForAdUpgrade() const { return UpgradeLevel < 6; }

@@ -5,6 +5,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
 #include "game/audio/sfx_manager.h"
+#include "game/core/event_manager.h"
 #include "game/core/game_utils.h"
 #include "game/economy/inventory/view/inventory_slot.h"
 #include "game/economy/item/view/item_detail_view.h"
@@ -116,6 +117,11 @@ void InventoryView::Init() {
         }
     }
     btnPosterShare->GetNode().SetActive(false);
+    if (!mListening) {
+        EventManager::StartListening(GameEvent::OnCurrencyChange, this,
+                                     &InventoryView::OnCurrencyChanged);
+        mListening = true;
+    }
     for (const CategoryBtnEntry& entry : categoryBtns) {
         if (!entry.btn) {
             continue;
@@ -143,6 +149,28 @@ void InventoryView::FillSortOptions() {
     sortDropdown->SetOptions({});
     sortDropdown->SetOptions(std::move(options));
     sortDropdown->SetValueWithoutNotify(chosen);
+}
+
+void InventoryView::OnDestroy() {
+    if (mListening) {
+        EventManager::StopListening(GameEvent::OnCurrencyChange, this,
+                                    &InventoryView::OnCurrencyChanged);
+        mListening = false;
+    }
+    UINavigationPage::OnDestroy();
+}
+
+void InventoryView::OnCurrencyChanged(EventArg /*arg*/) {
+    if (mBound && GetNode().ActiveInHierarchy()) {
+        RefreshCapacityButton();
+    }
+}
+
+void InventoryView::RefreshCapacityButton() {
+    const auto* inventory = Inventory::Instance();
+    // Dimmed while the upgrade would be refused; a tap still shows its cost or the top level.
+    btnUpgradeCapacity->SetDimmed(!inventory || inventory->CheckUpgradeCapacity() !=
+                                                    InventoyCapacityUpgradeRsp::None);
 }
 
 void InventoryView::OnShow() {
@@ -203,6 +231,7 @@ void InventoryView::Refresh(bool newOpen, const EvtArg_InventoryChange* args) {
     const int capacity = inventory->Capacity();
     capacityLabel->SetText(base::Format("{0}: {1}/{2}", Localization::Get("inventory_capacity"),
                                         inventory->GetAllItems().size(), capacity));
+    RefreshCapacityButton();
     // 5. The shown items, newest first.
     std::vector<ItemPtr> shown;
     const auto& items = inventory->GetAllItems();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "game/core/event_arg.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/ui/framework/ui_button.h"
 #include "game/ui/framework/ui_item_pool.h"
@@ -63,9 +64,14 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void Bind(engine::Binder& b);
+    // The upgrade button's look follows the upgrade's own check; the wallet's changes call it
+    // again while the tab is shown.
+    void RefreshCapacityButton();
+    void OnCurrencyChanged(EventArg arg);
     bool Shows(const CategoryBtnEntry* tab, const Item& item) const;
     bool ConfirmCapacityUpgrade();
     void FillSortOptions();
@@ -75,6 +81,7 @@ private:
     const CategoryBtnEntry* mCurrentTab = nullptr;
     std::vector<base::ScopedConnection> mConnections;
     bool mBound = false;
+    bool mListening = false;
 };
 
 }  // namespace Tolvo
