@@ -1,5 +1,5 @@
 // The pace of the game, in game time, as the seeded player plays it: minutes to the first boss,
-// hours of active play to the first rebirth, the largest share of run one that a single level
+// hours of active play to the first rebirth, the largest share of each run that a single level
 // takes, and run two's length against run one's. One play of both runs serves every figure; with
 // --pace-csv it also writes the minutes of each level of both runs.
 
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <numeric>
+#include <vector>
 
 #include "campaign/player_bot.h"
 #include "figure.h"
@@ -60,10 +61,15 @@ double FirstBossMinutes() {
 double FirstRebirthHours() {
     return Play().firstRebirthSeconds / 3600;
 }
-double LargestLevelShare() {
-    const auto& levels = Play().levelSeconds;
+double LargestShare(const std::vector<double>& levels) {
     const double run = std::accumulate(levels.begin(), levels.end(), 0.0);
     return run > 0 ? *std::max_element(levels.begin(), levels.end()) / run : 1;
+}
+double LargestLevelShare() {
+    return LargestShare(Play().levelSeconds);
+}
+double LargestLevelShareRunTwo() {
+    return LargestShare(Play().secondLevelSeconds);
 }
 double SecondRunRatio() {
     const auto& report = Play();
@@ -74,6 +80,7 @@ double SecondRunRatio() {
 const bench::Register kFirstBoss(10, "first_boss_minutes", FirstBossMinutes);
 const bench::Register kFirstRebirth(11, "first_rebirth_hours", FirstRebirthHours);
 const bench::Register kLevelShare(12, "largest_level_share", LargestLevelShare);
-const bench::Register kSecondRun(13, "second_run_ratio", SecondRunRatio);
+const bench::Register kLevelShareRunTwo(13, "largest_level_share_run2", LargestLevelShareRunTwo);
+const bench::Register kSecondRun(14, "second_run_ratio", SecondRunRatio);
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "figure.h"
 
@@ -18,9 +19,10 @@ std::string& PaceCsvPath() {
 
 int main(int argc, char** argv) {
     CLI::App cli("Measures the project's figures and prints one \"name value\" line each.");
-    std::string only;
+    std::vector<std::string> only;
     std::string dataDir;
-    cli.add_option("--only", only, "just the figure of this name");
+    cli.add_option("--only", only, "just the figures of these names (comma-separated)")
+        ->delimiter(',');
     cli.add_option("--data-dir", dataDir, "accepted for symmetry; the figures write no files");
     cli.add_option("--pace-csv", bench::PaceCsvPath(),
                    "also write the game minutes of each level of both runs to this file");
@@ -29,7 +31,7 @@ int main(int argc, char** argv) {
     std::stable_sort(figures.begin(), figures.end(),
                      [](const auto& a, const auto& b) { return a.rank < b.rank; });
     for (const auto& figure : figures) {
-        if (!only.empty() && figure.name != only) {
+        if (!only.empty() && std::find(only.begin(), only.end(), figure.name) == only.end()) {
             continue;
         }
         std::printf("%s %.6g\n", figure.name.c_str(), figure.measure());
