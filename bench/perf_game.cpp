@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -57,7 +58,9 @@ double SimSpeed() {
     return kSteps * kStep / Since(start);
 }
 
-// A window that shows nothing but one picture over its whole area.
+// A window that shows nothing but one picture over its whole area, and repaints all of it on each
+// grab: two copies of the picture take turns, so every frame draws the whole picture anew, as a
+// frame that changes everywhere would. A window left unchanged would only copy its last frame.
 class PictureWindow {
 public:
     explicit PictureWindow(QSize size) {
@@ -67,22 +70,35 @@ public:
                                             "Image { source: \"qrc:/art/battle/bamboo_sky.svg\"; "
                                             "fillMode: Image.Stretch }"),
                           QUrl());
-        mItem.reset(qobject_cast<QQuickItem*>(component.create()));
-        if (!mItem) {
-            std::fprintf(stderr, "the picture window: %s\n",
-                         component.errorString().toStdString().c_str());
-            return;
+        for (auto& item : mItems) {
+            item.reset(qobject_cast<QQuickItem*>(component.create()));
+            if (!item) {
+                std::fprintf(stderr, "the picture window: %s\n",
+                             component.errorString().toStdString().c_str());
+                return;
+            }
+            item->setParentItem(mWindow.contentItem());
+            item->setSize(size);
+            item->setProperty("sourceSize", size);
         }
-        mItem->setParentItem(mWindow.contentItem());
-        mItem->setSize(size);
-        mItem->setProperty("sourceSize", size);
     }
-    QImage Grab() { return mWindow.grabWindow(); }
+    QImage Grab() {
+        mShown = 1 - mShown;
+        for (std::size_t i = 0; i < mItems.size(); ++i) {
+            if (mItems[i]) {
+                mItems[i]->setVisible(static_cast<int>(i) == mShown);
+            }
+        }
+        return GrabUnchanged();
+    }
+    // The last frame again, with nothing changed: what a window costs that repaints nothing.
+    QImage GrabUnchanged() { return mWindow.grabWindow(); }
 
 private:
     QQmlEngine mEngine;
     QQuickWindow mWindow;
-    std::unique_ptr<QQuickItem> mItem;
+    std::array<std::unique_ptr<QQuickItem>, 2> mItems;
+    int mShown = 0;
 };
 
 double DrawVsBackground() {
@@ -111,8 +127,15 @@ double DrawVsBackground() {
         const QImage frame = background.Grab();
         picture += Since(start);
     }
-    std::fprintf(stderr, "battle frame %.2f ms, picture frame %.2f ms\n", drawn / kFrames * 1e3,
-                 picture / kFrames * 1e3);
+    double unchanged = 0;
+    for (int i = 0; i < kFrames; ++i) {
+        const auto start = Clock::now();
+        const QImage frame = background.GrabUnchanged();
+        unchanged += Since(start);
+    }
+    std::fprintf(
+        stderr, "battle frame %.2f ms, picture frame %.2f ms (%.2f ms when nothing is repainted)\n",
+        drawn / kFrames * 1e3, picture / kFrames * 1e3, unchanged / kFrames * 1e3);
     return picture > 0 ? drawn / picture : 0;
 }
 
