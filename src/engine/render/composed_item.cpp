@@ -18,6 +18,10 @@ void ComposedItem::Invalidate() {
 }
 
 QSGNode* ComposedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    if (mDirty && !isVisible()) {
+        // Nothing shows a hidden look: it is built when the item shows again.
+        return old;
+    }
     if (mDirty) {
         mFrame = Compose(window()->effectiveDevicePixelRatio());
         mDirty = false;
@@ -54,6 +58,8 @@ void ComposedItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) {
         Invalidate();
+    } else if (change == ItemVisibleHasChanged && value.boolValue && mDirty) {
+        update();
     }
 }
 

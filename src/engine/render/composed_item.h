@@ -25,7 +25,8 @@ protected:
         QRectF rect;   // where the image lies, in item coordinates; may reach past the item
     };
 
-    // Builds the look; runs only after Invalidate, when the item is about to be drawn.
+    // Builds the look; runs only after Invalidate, when the item is about to be drawn and is
+    // visible (a hidden item builds it once it shows).
     virtual Frame Compose(qreal devicePixelRatio) = 0;
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;

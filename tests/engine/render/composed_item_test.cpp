@@ -1,0 +1,57 @@
+#include "engine/render/composed_item.h"
+
+#include <gtest/gtest.h>
+
+#include "render_fixture.h"
+
+namespace {
+
+using testsupport::NearColor;
+
+// A look of one colour over the whole item, counting how often it is built.
+class SwatchItem : public engine::render::ComposedItem {
+public:
+    using ComposedItem::ComposedItem;
+    void SetColor(QColor color) {
+        mColor = color;
+        Invalidate();
+    }
+    int builds = 0;
+
+protected:
+    Frame Compose(qreal /*devicePixelRatio*/) override {
+        ++builds;
+        QImage image(boundingRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(mColor);
+        return {image, boundingRect()};
+    }
+
+private:
+    QColor mColor = Qt::red;
+};
+
+class ComposedItemTest : public testsupport::RenderFixture {};
+
+TEST_F(ComposedItemTest, HiddenLookIsBuiltOnlyOnceItShowsAndThenInTheSameFrame) {
+    auto* parent = Add<QQuickItem>();
+    auto* swatch = new SwatchItem(parent);
+    swatch->setSize(QSizeF(kSide, kSide));
+    parent->setVisible(false);
+    Grab();
+    swatch->SetColor(Qt::blue);
+    Grab();
+    EXPECT_EQ(swatch->builds, 0);
+
+    parent->setVisible(true);
+    EXPECT_TRUE(NearColor(Grab().pixel(50, 50), 0xff0000ff));
+    EXPECT_EQ(swatch->builds, 1);
+
+    // Shown and hidden again without a change: the built look stays and is not rebuilt.
+    parent->setVisible(false);
+    Grab();
+    parent->setVisible(true);
+    EXPECT_TRUE(NearColor(Grab().pixel(50, 50), 0xff0000ff));
+    EXPECT_EQ(swatch->builds, 1);
+}
+
+}  // namespace
