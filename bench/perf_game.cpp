@@ -109,6 +109,12 @@ double DrawVsBackground() {
     auto& driver = late.Driver();
     auto& scene = driver.GetScene();
     driver.Run(2);
+    // The first picture of the window builds every look on it once; like the background's below,
+    // it is drawn before the count starts and reported on its own.
+    scene.Layout();
+    const auto firstStart = Clock::now();
+    scene.Grab();
+    const double first = Since(firstStart);
     constexpr int kFrames = 60;
     double drawn = 0;
     for (int i = 0; i < kFrames; ++i) {
@@ -134,8 +140,10 @@ double DrawVsBackground() {
         unchanged += Since(start);
     }
     std::fprintf(
-        stderr, "battle frame %.2f ms, picture frame %.2f ms (%.2f ms when nothing is repainted)\n",
-        drawn / kFrames * 1e3, picture / kFrames * 1e3, unchanged / kFrames * 1e3);
+        stderr,
+        "battle frame %.2f ms (the first %.1f ms), picture frame %.2f ms (%.2f ms when nothing is "
+        "repainted)\n",
+        drawn / kFrames * 1e3, first * 1e3, picture / kFrames * 1e3, unchanged / kFrames * 1e3);
     return picture > 0 ? drawn / picture : 0;
 }
 
