@@ -4,7 +4,8 @@ import Moxian.Kit
 
 // The feedback panel: a shade, and a rice-paper plate whose page first offers the categories;
 // the form (FeedbackContent, made by code inside FeedbackContainer) covers them once one is
-// chosen. A category's "typeName" is what the service receives.
+// chosen. A category's "typeName" is what the service receives; its seal is a picture and its
+// title a keyed text beside it, so both scripts read it.
 Item {
     id: root
     width: parent ? parent.width : 700
@@ -91,14 +92,15 @@ Item {
                     spacing: 20
                     Repeater {
                         model: [
-                            { name: "游戏问题", picture: "qrc:/art/sdk/feedback_type_game.svg", hintKey: "sdk_feedback_hint_game" },
-                            { name: "充值问题", picture: "qrc:/art/sdk/feedback_type_pay.svg", hintKey: "sdk_feedback_hint_pay" },
-                            { name: "建议反馈", picture: "qrc:/art/sdk/feedback_type_advice.svg", hintKey: "sdk_feedback_hint_advice" },
-                            { name: "其他问题", picture: "qrc:/art/sdk/feedback_type_other.svg", hintKey: "sdk_feedback_hint_other" }
+                            { name: "游戏问题", picture: "qrc:/art/sdk/feedback_type_game.svg", textKey: "sdk_feedback_type_game", hintKey: "sdk_feedback_hint_game" },
+                            { name: "充值问题", picture: "qrc:/art/sdk/feedback_type_pay.svg", textKey: "sdk_feedback_type_pay", hintKey: "sdk_feedback_hint_pay" },
+                            { name: "建议反馈", picture: "qrc:/art/sdk/feedback_type_advice.svg", textKey: "sdk_feedback_type_advice", hintKey: "sdk_feedback_hint_advice" },
+                            { name: "其他问题", picture: "qrc:/art/sdk/feedback_type_other.svg", textKey: "sdk_feedback_type_other", hintKey: "sdk_feedback_hint_other" }
                         ]
                         delegate: PointerArea {
                             objectName: "FeedbackType" + index
                             property string typeName: modelData.name
+                            property string titleKey: modelData.textKey
                             width: feedbackTypes.width
                             height: 120
                             Rectangle {
@@ -110,11 +112,21 @@ Item {
                             }
                             Sprite {
                                 objectName: "NameImage"
-                                x: 24
+                                x: 20
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: 260
+                                width: 80
                                 height: 80
                                 source: modelData.picture
+                            }
+                            Text {
+                                objectName: "NameTitle"
+                                x: 116
+                                anchors.verticalCenter: parent.verticalCenter
+                                property string textKey: modelData.textKey
+                                color: Theme.ink
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.heading
+                                font.bold: true
                             }
                             Text {
                                 anchors.right: parent.right
@@ -153,7 +165,8 @@ Item {
         PointerArea {
             objectName: "FeedbackContent"
             width: 576
-            height: 728
+            // As tall as the page, so the form's paper ends inside the plate's border.
+            height: 696
             Rectangle {
                 anchors.fill: parent
                 color: Theme.paper
@@ -162,10 +175,21 @@ Item {
             Column {
                 width: parent.width
                 spacing: 16
-                Sprite {
-                    objectName: "FeedbackTypeImage"
-                    width: 260
-                    height: 80
+                Row {
+                    spacing: 16
+                    Sprite {
+                        objectName: "FeedbackTypeImage"
+                        width: 80
+                        height: 80
+                    }
+                    Text {
+                        objectName: "FeedbackTypeTitle"
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: Theme.ink
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.heading
+                        font.bold: true
+                    }
                 }
                 Item {
                     width: parent.width

@@ -12,6 +12,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/item_properties.h"
+#include "engine/ui/label.h"
 #include "sdk/core/runtime.h"
 #include "sdk/core/service_hosts.h"
 #include "sdk/core/vlt.h"
@@ -27,6 +28,9 @@ namespace Veltra::Feedback {
 void FeedbackType::OnCreate() {
     if (auto name = engine::TextProperty(GetNode(), "typeName")) {
         Name = std::move(*name);
+    }
+    if (auto key = engine::TextProperty(GetNode(), "titleKey")) {
+        TitleKey = std::move(*key);
     }
     NameImage = GetNode().FindRecursive("NameImage");
 }
@@ -80,6 +84,7 @@ void FeedbackContent::Bind(engine::Binder& b) {
     b.Required(NumberInputField, "NumberInputField");
     b.Required(NumberInputPlaceHolder, "NumberInputPlaceHolder");
     b.Required(FeedbackTypeImage, "FeedbackTypeImage");
+    b.Required(FeedbackTypeTitle, "FeedbackTypeTitle");
     b.Required(backButton, "btnBack");
     b.Required(submitButton, "btnSubmit");
 }
@@ -131,9 +136,11 @@ engine::Node* FeedbackContent::EditedHint() const {
     return _inputType == kDetail ? DetailInputPlaceHolder : NumberInputPlaceHolder;
 }
 
-void FeedbackContent::SetFeedbackType(std::string type, const std::string& sprite) {
+void FeedbackContent::SetFeedbackType(std::string type, const std::string& sprite,
+                                      std::string_view titleKey) {
     _feedbackType = std::move(type);
     engine::Sprite::Of(*FeedbackTypeImage).SetSource(sprite);
+    FeedbackTypeTitle->GetOrAddComponent<engine::Label>().SetText(Texts::Get(titleKey));
 }
 
 void FeedbackContent::SelectFeedbackType() {
@@ -264,7 +271,7 @@ void Feedback::SelectFeedbackType(int index) {
     }
     const FeedbackType& type = *mTypes[static_cast<std::size_t>(index)];
     if (_content != nullptr) {
-        _content->SetFeedbackType(type.GetName(), type.GetNameSprite());
+        _content->SetFeedbackType(type.GetName(), type.GetNameSprite(), type.TitleKey);
         _content->GetNode().SetActive(true);
     } else {
         Loading->SetActive(true);

@@ -21,10 +21,12 @@ class Scene;
 
 namespace Veltra::Feedback {
 
-// One category button: its name is sent to the service, its title picture shows on the form.
+// One category button: its name is sent to the service; its picture and its title, a text key in
+// the player's script, show on the form.
 class FeedbackType final : public engine::Component {
 public:
     std::string Name;
+    std::string TitleKey;
     engine::Node* NameImage = nullptr;
 
     const std::string& GetName() const { return Name; }
@@ -54,7 +56,8 @@ public:
     static std::string RequestBody(const std::string& content, const std::string& type,
                                    const std::string& contact);
 
-    void SetFeedbackType(std::string type, const std::string& sprite);
+    // The category sent with the feedback, and its picture and title key shown on the form.
+    void SetFeedbackType(std::string type, const std::string& sprite, std::string_view titleKey);
     void SelectFeedbackType();
     void SelectInput(int inputType);
     void UnSelectInput();
@@ -72,6 +75,7 @@ public:
     engine::InputField* NumberInputField = nullptr;
     engine::Node* NumberInputPlaceHolder = nullptr;
     engine::Node* FeedbackTypeImage = nullptr;
+    engine::Node* FeedbackTypeTitle = nullptr;
 
 protected:
     void Bind(engine::Binder& b) override;

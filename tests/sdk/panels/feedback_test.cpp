@@ -11,9 +11,11 @@
 #include "base/json_document.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/label.h"
 #include "sdk/core/vlt.h"
 #include "sdk/panels/feedback.h"
 #include "sdk/panels/panel_world.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace {
 
@@ -150,6 +152,37 @@ TEST_F(FeedbackFixture, BackReturnsToTheCategoriesAndAnEmptyTextSendsNothing) {
     world.Driver().Step();
     EXPECT_EQ(world.Driver().Find("btnSubmit"), nullptr);
     EXPECT_NE(world.Driver().Find("FeedbackType3"), nullptr);
+}
+
+// A category's title is a text of the player's script beside its picture, on the list and on the
+// form; the name the service receives stays the same in both scripts.
+TEST_F(FeedbackFixture, TheCategoryTitlesReadInTheHostsScriptAndTheServiceNameStays) {
+    using Veltra::Texts::Script;
+    struct Case {
+        Script script;
+        const char* titles[4];
+    };
+    for (const Case& c :
+         {Case{Script::Simplified, {"游戏问题", "充值问题", "建议反馈", "其他问题"}},
+          Case{Script::Traditional, {"遊戲問題", "充值問題", "建議反饋", "其他問題"}}}) {
+        Veltra::Texts::SetScript(c.script);
+        Feedback* panel = Open();
+        ASSERT_NE(panel, nullptr);
+        for (int i = 0; i < 4; ++i) {
+            engine::Node* row = world.Driver().Find("FeedbackType" + std::to_string(i));
+            ASSERT_NE(row, nullptr);
+            engine::Node* title = row->FindRecursive("NameTitle");
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->GetComponent<engine::Label>()->Text(), c.titles[i]) << i;
+        }
+        ASSERT_TRUE(world.Driver().Tap("FeedbackType1"));
+        world.Driver().Step();
+        EXPECT_EQ(world.Driver().Read("FeedbackTypeTitle"), c.titles[1]);
+        EXPECT_EQ(panel->FeedbackTypes()[1]->GetName(), "充值问题");
+        panel->Close();
+        world.Driver().Step();
+    }
+    Veltra::Texts::SetScript(Script::Simplified);
 }
 
 TEST(FeedbackPanel, AChosenCategoryBeforeTheFormExistsShowsTheWaitIndicator) {
