@@ -3,7 +3,8 @@ import Moxian.Engine
 import Moxian.Kit
 
 // The confirmation before a paid action: the title, what the action does, one line per cost and
-// the jade confirm button; an ink button wish-lists short items and goes to the shop.
+// the jade confirm button; an ink button wish-lists short items and goes to the shop. The confirm
+// button follows the costs (or the wish button, when it shows) and the plate ends below it.
 Item {
     id: pop
     width: 700
@@ -19,7 +20,7 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 600
-        height: 620
+        height: btnConfirm.y + btnConfirm.height + 2 * padding
         padding: 32
 
         Label {
@@ -66,7 +67,7 @@ Item {
         Button {
             id: btnAutoWishAndGo
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 392
+            y: itemDemandPool.y + itemDemandPool.height + 24
             width: 320
             style: "ink"
             textKey: "common_wish_and_go"
@@ -76,7 +77,8 @@ Item {
         Button {
             id: btnConfirm
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
+            y: btnAutoWishAndGo.visible ? btnAutoWishAndGo.y + btnAutoWishAndGo.height + 24
+                                        : itemDemandPool.y + itemDemandPool.height + 40
             width: 320
             textKey: "common_confirm"
             text: "确定"

@@ -30,6 +30,7 @@
 #include "game/ui/popups/common_hp_bar.h"
 #include "game/ui/popups/common_resource_detail_panel.h"
 #include "game/ui/popups/resource_entry_view.h"
+#include "support/scene_boxes.h"
 
 namespace {
 
@@ -163,6 +164,37 @@ TEST_F(Popups, TheCostConfirmationOffersTheWishOnlyForShortItemsAndClosesOnlyOnS
     EXPECT_FALSE(pop.btnAutoWishAndGo->GetNode().ActiveSelf());
     ASSERT_TRUE(driver.Tap("btnConfirm"));
     EXPECT_TRUE(Shown(&pop)) << "without a callback the button does nothing";
+}
+
+// The confirm button follows the cost lines, or the wish button when it shows, with no empty band
+// between, and the plate ends below it.
+TEST_F(Popups, TheConfirmButtonFollowsWhatThePlateShows) {
+    Tolvo::CommonCostConfirmPanel& pop = *game->costConfirmPop;
+    constexpr float kMostGap = 48;
+    for (const bool short_ : {true, false}) {
+        pop.Show("升级", "效果",
+                 {{ResourceType::Item, short_ ? kVasePart1 : kWood, short_ ? 1.0 : 0.0}}, {});
+        driver.Step();
+        driver.GetScene().Layout();
+        engine::Node& confirm = pop.btnConfirm->GetNode();
+        engine::Node* above =
+            short_ ? &pop.btnAutoWishAndGo->GetNode() : pop.itemDemandPool.GetActiveItems().front();
+        ASSERT_TRUE(above->ActiveInHierarchy()) << short_;
+        // Scene boxes: y points up.
+        const engine::Rect button = testsupport::SceneBox(confirm);
+        const engine::Rect last = testsupport::SceneBox(*above);
+        EXPECT_LE(button.yMax(), last.yMin) << short_;
+        EXPECT_LE(last.yMin - button.yMax(), kMostGap) << short_;
+        if (short_) {
+            const engine::Rect line =
+                testsupport::SceneBox(*pop.itemDemandPool.GetActiveItems().front());
+            EXPECT_LE(last.yMax(), line.yMin) << "the wish button lies below the costs";
+        }
+        const engine::Rect plate =
+            testsupport::SceneBox(*pop.GetNode().FindRecursive("contentRoot"));
+        EXPECT_GE(button.yMin, plate.yMin) << short_;
+        EXPECT_LE(button.yMin - plate.yMin, kMostGap) << short_;
+    }
 }
 
 TEST_F(Popups, ACostLineOpensTheDetailOfWhatItShows) {
