@@ -158,6 +158,33 @@ PointerArea {
         }
     }
 
+    // The ladder of realms, under the top bar: the current step's ring grows to twice its size, so
+    // the list reaches past the band on both sides (its rungs stay on the band's middle) and the
+    // ring fades into the top bar instead of being cut at the band's edge.
+    Item {
+        id: loopRoot
+        x: 0; y: 150
+        width: parent.width
+        height: 210
+        // The band fades while a strike floods the screen, so it leaves no grey stripe.
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.night
+            opacity: strikeAnim.visible ? 0 : 0.35
+        }
+        LoopList {
+            id: stepScroller
+            y: -ringRoom
+            width: parent.width
+            height: parent.height + 2 * ringRoom
+            readonly property real ringRoom: 90
+            horizontal: true
+            property real itemWidth: 170
+            property real spacing: 12
+            property int visibleCount: 5
+        }
+        Component { id: stepItem; CultivationStepLabel {} }
+    }
     // The top bar: back, the title and the help.
     Item {
         id: topBar
@@ -206,28 +233,6 @@ PointerArea {
         }
     }
 
-    // The ladder of realms.
-    Item {
-        id: loopRoot
-        x: 0; y: 150
-        width: parent.width
-        height: 210
-        // The band fades while a strike floods the screen, so it leaves no grey stripe.
-        Rectangle {
-            anchors.fill: parent
-            color: Theme.night
-            opacity: strikeAnim.visible ? 0 : 0.35
-        }
-        LoopList {
-            id: stepScroller
-            anchors.fill: parent
-            horizontal: true
-            property real itemWidth: 170
-            property real spacing: 12
-            property int visibleCount: 5
-        }
-        Component { id: stepItem; CultivationStepLabel {} }
-    }
     Button {
         id: btnResetScoll
         anchors.right: parent.right

@@ -12,6 +12,8 @@
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/panels.h"
+#include "game/ui/widgets/ui_loop_scroller.h"
+#include "support/scene_boxes.h"
 
 namespace {
 
@@ -132,6 +134,28 @@ TEST_F(View, AStepLabelShowsTheRebirthTagOnlyForGatesALaterRunOpens) {
     EXPECT_TRUE(label.ring->ActiveSelf());
     EXPECT_FLOAT_EQ(node->LocalScale().x, 1.f);
     EXPECT_EQ(label.title->Text(), Tolvo::Localization::Get("cv_level_1"));
+}
+
+// The current step's ring, grown to its full size, stays within the ladder's list, which clips,
+// and the top bar's buttons stay over the list for the touch.
+TEST_F(View, TheCurrentStepsRingAtItsWidestStaysInsideTheLadder) {
+    std::vector<CultivationStepLabel*> labels;
+    screen->GetNode().GetComponentsInChildren(labels, false);
+    CultivationStepLabel* current = nullptr;
+    for (auto* label : labels) {
+        if (label->ring != nullptr && label->ring->ActiveInHierarchy()) {
+            current = label;
+        }
+    }
+    ASSERT_NE(current, nullptr);
+    current->StopRingAnim();
+    current->ring->SetLocalScale(2.f);
+    const engine::Rect ring = testsupport::SceneBox(*current->ring);
+    const engine::Rect list = testsupport::SceneBox(screen->stepScroller->GetNode());
+    EXPECT_GE(ring.yMin, list.yMin);
+    EXPECT_LE(ring.yMax(), list.yMax());
+    EXPECT_TRUE(driver.Tap("btnBack"));
+    EXPECT_FALSE(screen->GetNode().ActiveSelf());
 }
 
 TEST_F(View, ARefusedBreakthroughSaysWhyAndOpensNoBox) {
