@@ -16,6 +16,7 @@
 #include "game/online/server_gift.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
+#include "game/ui/popups/resource_entry_view.h"
 
 namespace {
 
@@ -76,6 +77,26 @@ TEST_F(ActivityGame, ACheckinCellCountedInHoursShowsTheCoinItsClaimPays) {
     EXPECT_NE(shown.find("x" + Tolvo::GameUtils::FormatNumberChinese(base::BigDouble(paid))),
               std::string::npos)
         << shown;
+}
+
+// The inviter's stage counted in hours of battle production shows the coin its claim pays too.
+TEST_F(ActivityGame, AnInviterStageCountedInHoursShowsTheCoinItsClaimPays) {
+    const auto& reward = Table().inviterRewards[1].reward;
+    ASSERT_TRUE(reward && reward->unitAmount);
+    Save().platform->inviter_reward_stage = Table().inviterRewards[1].requireAmount;
+    Save().activity->inviter->claim_stage = 1;
+    Tolvo::UserInviterView& pop = *Ui().inviterPop;
+    ASSERT_TRUE(driver->Tap("btnInviter"));
+    driver->Step(0.3);
+    ASSERT_EQ(pop.CurrentStageIndex(), 1);
+    ASSERT_TRUE(pop.reward->countRoot->ActiveSelf());
+    const std::string shown = pop.reward->itemCount->Text();
+    const double before = Balance(CurrencyID::Coin);
+    ASSERT_TRUE(driver->Tap("btnGet"));
+    driver->Step();
+    const double paid = Balance(CurrencyID::Coin) - before;
+    ASSERT_GT(paid, reward->amount.ToDouble());
+    EXPECT_EQ(shown, Tolvo::GameUtils::FormatNumberChinese(base::BigDouble(paid)));
 }
 
 TEST_F(ActivityGame, ARound2CellWithoutAGeneralRewardIsHidden) {

@@ -8,6 +8,8 @@
 #include "game/audio/sfx_manager.h"
 #include "game/combat/view/stage_cover.h"
 #include "game/core/event_manager.h"
+#include "game/core/game.h"
+#include "game/core/game_utils.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_manager.h"
@@ -147,7 +149,14 @@ void UserInviterView::RefreshDisplay(int index) {
     progressFill->SetLocalScale(base::Vec2{static_cast<float>(mFill), 1.f});
     progressCount->SetText(base::Format("{0}/{1}", invites, stage.requireAmount));
     if (stage.reward) {
-        reward->SetUp(*stage.reward, ResourceEntryView::HandleCountType::Hide);
+        // The cell shows what a claim pays: a coin reward counted in hours of battle production
+        // is worth those hours at the current production.
+        const Game* game = Game::Instance();
+        reward->SetUp(*stage.reward, ResourceEntryView::HandleCountType::Number);
+        if (game && reward->itemCount) {
+            reward->itemCount->SetText(
+                GameUtils::FormatNumberChinese(game->GrantedAmount(*stage.reward)));
+        }
     } else {
         reward->Hide();
     }
