@@ -172,7 +172,8 @@ Item {
         }
     }
 
-    // The hero's attack figures on an ink card.
+    // The hero's attack figures on an ink card, dark enough under any landscape that the skill's
+    // name reads in its quality colour (white for the plainest) and the figures keep their size.
     Item {
         id: infoRoot
         x: 20
@@ -182,8 +183,8 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 14
-            color: Theme.ink
-            opacity: 0.62
+            color: Theme.night
+            opacity: 0.9
             border.color: Theme.gold
             border.width: 1
         }
@@ -206,7 +207,7 @@ Item {
                 width: parent.width
                 text: ""
                 color: Theme.goldLight
-                fontSize: Theme.small
+                fontSize: Theme.small + 4
                 font.bold: true
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
@@ -216,7 +217,7 @@ Item {
                 width: parent.width
                 text: ""
                 color: Theme.paper
-                fontSize: Theme.small
+                fontSize: Theme.small + 4
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
             }
@@ -225,20 +226,21 @@ Item {
             id: skillCaption
             property string textKey: "battle_skill_caption"
             x: 14
-            y: 104
+            anchors.verticalCenter: skillLabel.verticalCenter
             text: "功法"
-            color: Theme.inkFaint
+            color: Theme.paperDeep
             font.family: Theme.fontFamily
             font.pixelSize: Theme.small
         }
         Label {
             id: skillLabel
             x: 14 + skillCaption.implicitWidth + 12
-            y: 104
+            y: 100
             width: parent.width - x - 14
             text: ""
             color: Theme.paper
-            fontSize: Theme.small
+            fontSize: Theme.body
+            font.bold: true
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
         }
