@@ -5,13 +5,14 @@
 
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/economy/wallet/wallet_manager.h"
 #include "game/progression/rebirth/ng_record_view.h"
 #include "game/progression/rebirth/rebirth_confirm_panel.h"
 #include "game/progression/rebirth/rebirth_cut_scene_view.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/progression/relic/view/relic_item_view.h"
 #include "game/progression/relic/view/relic_view.h"
+#include "game/progression/talent/talent_manager.h"
+#include "game/progression/talent/view/talent_view.h"
 #include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
@@ -23,6 +24,9 @@ namespace Tolvo {
 namespace {
 
 using LocalizationSystem::Language;
+
+// Bought with the ten tokens of the first run's reward: four and five of them.
+constexpr int kBoughtInTheSecondRun[] = {6002, 6009};
 
 UIGame* MainScreen() {
     return UIManager::Instance() ? UIManager::Instance()->GameUI() : nullptr;
@@ -40,18 +44,27 @@ bool ClearedFirstRun(engine::testing::Driver& driver, Language language) {
     return true;
 }
 
-// A later run with some relics owned and tokens to spend.
+// A second run, its talent chosen on the pop-up the rebirth opened, with what one rebirth brings:
+// the free relic of the first, and two more bought with the run's reward on the board.
 bool LaterRunWithRelics(engine::testing::Driver& driver, Language language) {
-    if (!ClearedFirstRun(driver, language)) {
+    UIGame* ui = StartSecondRun(driver) ? MainScreen() : nullptr;
+    auto* talents = TalentManager::Instance();
+    auto* relics = RelicManager::Instance();
+    if (!ui || !talents || !relics) {
         return false;
     }
-    auto* relics = RelicManager::Instance();
-    for (int id : {6001, 6004, 6006, 6009, 6010}) {
-        relics->DebugAddRelic(id);
+    UseScreenLanguage(language);
+    ui->RefreshData();
+    if (ui->talentPop && ui->talentPop->GetNode().ActiveSelf()) {
+        ui->talentPop->OnClickConfirm();
     }
-    WalletManager::Instance()->AddCurrency(CurrencyID::NgToken, 7, "shots", false);
-    driver.Run(3.0);  // the toasts of the stats the relics raise go by first
-    return true;
+    for (int id : kBoughtInTheSecondRun) {
+        if (relics->TryPurchase(id) != RelicPurchaseRsp::Success) {
+            return false;
+        }
+    }
+    driver.Run(3.0);  // the toasts of the talent and of the stats the relics raise go by first
+    return !talents->HasPendingSelection();
 }
 
 void RegisterForLanguages(const std::string& name,
