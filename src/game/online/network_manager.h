@@ -67,6 +67,8 @@ public:
     const std::string& PlayerID() const { return mPlayerID; }
     // The player id, or "Guest" while there is none.
     std::string DisplayUID() const { return mPlayerID.empty() ? "Guest" : mPlayerID; }
+    // The id a login would have given, for a game shown as signed in without its back end.
+    void DebugSetPlayerID(std::string id) { mPlayerID = std::move(id); }
     void SetOpenID(std::string id);
 
     // What the last login reported.

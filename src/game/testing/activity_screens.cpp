@@ -17,6 +17,7 @@
 #include "game/online/activity/view/user_inviter_view.h"
 #include "game/online/leaderboard/ranking_manager.h"
 #include "game/online/leaderboard/view/leaderboard_view.h"
+#include "game/online/network_manager.h"
 #include "game/online/server_gift.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
@@ -49,14 +50,24 @@ UIGame* BootGame(engine::testing::Driver& driver) {
 }
 
 // A fresh cache of the three boards, as a pull would leave it: the page then draws without asking
-// the back end. The player's own rows carry what the game reported of this run.
-void FillBoards(engine::testing::Driver& driver) {
+// the back end. The player is signed in, and the own rows carry that id, the name the platform
+// gives the game (the one a pull reports back) and what the game reported of this run.
+void FillBoards(UIGame& ui, engine::testing::Driver& driver) {
     auto* ranking = RankingManager::Instance();
+    auto* network = NetworkManager::Instance();
     auto* save = SaveManager::Instance();
     const NGSave* ng = save && save->Data() && save->Data()->ng ? &*save->Data()->ng : nullptr;
-    if (!ranking || !ng) {
+    if (!ranking || !network || !ng) {
         return;
     }
+    network->DebugSetPlayerID("10004821");
+    ui.RefreshData();
+    std::string nickname;
+    PlatformSDK::GetUserProfile([&nickname](bool success, std::string name, std::string) {
+        if (success) {
+            nickname = std::move(name);
+        }
+    });
     const std::int64_t now =
         (driver.Clock().UtcNow() - base::kUnixEpochTicks) / base::kTicksPerSecond;
     const std::vector<std::pair<std::string, std::string>> players = {
@@ -83,7 +94,7 @@ void FillBoards(engine::testing::Driver& driver) {
                                      static_cast<int>(i) + 1,
                                      spec.top + spec.step * static_cast<double>(i)});
         }
-        board.SelfInfo = {"10004821", "云游道友", "", spec.myRank, spec.mine};
+        board.SelfInfo = {network->PlayerID(), nickname, "", spec.myRank, spec.mine};
         board.LastSyncTime = now;
         ranking->BoardCaches[spec.type] = board;
     }
@@ -163,11 +174,11 @@ void RegisterActivityScreens() {
     });
     // Ten players on each board and the player's own row below them, at the end of a first run.
     lateScreen("leaderboard", [](UIGame& ui, engine::testing::Driver& driver) {
-        FillBoards(driver);
+        FillBoards(ui, driver);
         ui.leaderboardPop->Show();
     });
     lateScreen("leaderboard_time", [](UIGame& ui, engine::testing::Driver& driver) {
-        FillBoards(driver);
+        FillBoards(ui, driver);
         ui.leaderboardPop->Show();
         ui.leaderboardPop->OnClickTab(RankingType::BestClearTime);
     });
