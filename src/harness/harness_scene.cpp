@@ -68,11 +68,14 @@ public:
     void Open(const std::string& which);
     void CloseScreen();
     SdkTest* OpenLegacy();
+    // The close button and the menu button share one place in the top bar.
+    void ShowClose(bool show);
 
 protected:
     void Bind(engine::Binder& b) override {
         b.Required(screenLayer, "screenLayer");
         b.Required(closeButton, "btnCloseScreen");
+        b.Required(menuButton, "btnMenu");
         b.Required(legacyButton, "btnLegacy");
         b.Required(loadingText, "loadingText");
         b.Required(menu, "menu");
@@ -87,6 +90,7 @@ private:
 
     engine::Node* screenLayer = nullptr;
     engine::Node* closeButton = nullptr;
+    engine::Node* menuButton = nullptr;
     engine::Node* legacyButton = nullptr;
     engine::Label* loadingText = nullptr;
     engine::Node* menu = nullptr;
@@ -104,7 +108,7 @@ void CloseAndShow(const std::weak_ptr<ScreenOpener>& opener, const std::string& 
 }
 
 void ScreenOpener::OnBound() {
-    closeButton->SetActive(false);
+    ShowClose(false);
     Listen(closeButton->GetOrAddComponent<engine::Button>().onClick, [this] { CloseScreen(); });
     Listen(legacyButton->GetOrAddComponent<engine::Button>().onClick,
            [this] { static_cast<void>(OpenLegacy()); });
@@ -124,7 +128,12 @@ void ScreenOpener::OnBound() {
 void ScreenOpener::CloseScreen() {
     screenLayer->DestroyChildren();
     rankingPage->SetActive(false);
-    closeButton->SetActive(false);
+    ShowClose(false);
+}
+
+void ScreenOpener::ShowClose(bool show) {
+    closeButton->SetActive(show);
+    menuButton->SetActive(!show);
 }
 
 void ScreenOpener::Open(const std::string& which) {
@@ -204,7 +213,7 @@ void ScreenOpener::Open(const std::string& which) {
         StartRoutine(Progress());
         return;
     }
-    closeButton->SetActive(opened);
+    ShowClose(opened);
 }
 
 base::Routine ScreenOpener::RevealGuide(std::weak_ptr<engine::Component> guide) {

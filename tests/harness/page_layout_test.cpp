@@ -1,5 +1,6 @@
 // The bench's own pages read cleanly: each page's panel starts below the top bar and holds its
-// buttons within its padding, full touch targets clear of one another.
+// buttons within its padding, full touch targets clear of one another; the menu's panel is as tall
+// as its lists, and an open screen's close button stands alone in the top bar.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ using testsupport::SceneBox;
 constexpr float kTouch = 72;
 // Layout rounds to whole units.
 constexpr float kSlack = 0.5f;
+// Between the menu's two lists: the rule and the title of the SDK's screens.
+constexpr float kMenuGap = 100;
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return testsupport::Overlap(a, b, kSlack);
@@ -77,11 +80,28 @@ TEST(BenchPages, EveryPageStandsBelowTheTopBarWithItsButtonsInsideItsPanel) {
             }
         }
         if (c.open == nullptr) {
+            // The SDK's screens follow the panels' list with room for their title only, and the
+            // panel ends below them (y points up).
+            const engine::Rect list = SceneBox(*driver.Find("menuContainer"));
+            const engine::Rect screens = SceneBox(*buttons);
+            EXPECT_LE(list.yMin - screens.yMax(), kMenuGap);
+            EXPECT_LE(screens.yMin - bodyRect.yMin, kSlack);
+        } else {
+            // The close button takes the menu button's place in the top bar, alone.
+            engine::Node* close = driver.Find("btnCloseScreen");
+            ASSERT_TRUE(close != nullptr && close->ActiveInHierarchy()) << page;
+            EXPECT_TRUE(Inside(SceneBox(*close), SceneBox(*bar))) << page;
+            EXPECT_EQ(driver.Find("btnMenu"), nullptr) << "hidden meanwhile: " << page;
+        }
+        if (c.open == nullptr) {
             ASSERT_TRUE(driver.Tap("btnMenu"));
         } else {
             ASSERT_TRUE(driver.Tap("btnCloseScreen")) << page;
         }
         driver.Step();
+        if (c.open != nullptr) {
+            EXPECT_NE(driver.Find("btnMenu"), nullptr) << page;
+        }
     }
 }
 

@@ -109,7 +109,8 @@ Item {
             x: 40
             y: 24
             width: 620
-            height: parent.height - 60
+            // As tall as its two lists: the SDK's screens follow the panels without a gap.
+            height: screens.y + screens.height + 2 * padding
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "测试面板"
@@ -144,7 +145,7 @@ Item {
             Grid {
                 id: screens
                 readonly property real cellWidth: (width - (columns - 1) * spacing) / columns
-                anchors.bottom: parent.bottom
+                y: menuContainer.y + menuContainer.height + 88
                 width: parent.width
                 columns: 4
                 spacing: 8
@@ -226,12 +227,13 @@ Item {
         }
     }
 
+    // While a screen is open it stands in the menu button's place, which hides meanwhile.
     Button {
         id: btnCloseScreen
         objectName: "btnCloseScreen"
         anchors.right: parent.right
         anchors.rightMargin: 16
-        y: 12
+        anchors.verticalCenter: topBar.verticalCenter
         width: 150
         style: "cinnabar"
         text: "Close"
