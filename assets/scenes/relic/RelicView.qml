@@ -282,7 +282,7 @@ Item {
             anchors.centerIn: parent
             width: 620
             // As long as the list, up to the whole board.
-            height: Math.max(420, Math.min(1200, effectListRoot.y + effectListRoot.height + 40 + 2 * padding))
+            height: Math.max(280, Math.min(1200, effectListRoot.y + effectListRoot.height + 12 + 2 * padding))
             padding: 30
             Text {
                 property string textKey: "relic_effect_title"
