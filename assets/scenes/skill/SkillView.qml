@@ -17,12 +17,15 @@ Item {
         height: 1500 - 196 - 136
         padding: 8
 
+        // The three cards share the sheet's width, so a wider window widens them.
         Row {
+            id: overviewRow
             x: 4; y: 8
             spacing: 4
-            SkillOverviewCard { id: ovMain; typeKey: "skill_overview_main"; typeText: "主修" }
-            SkillOverviewCard { id: ovInternal; typeKey: "skill_overview_internal"; typeText: "内功" }
-            SkillOverviewCard { id: ovExternal; typeKey: "skill_overview_external"; typeText: "外功" }
+            readonly property real cardWidth: Math.floor((sheet.width - 2 * sheet.padding - 8 - 2 * spacing) / 3)
+            SkillOverviewCard { id: ovMain; width: overviewRow.cardWidth; typeKey: "skill_overview_main"; typeText: "主修" }
+            SkillOverviewCard { id: ovInternal; width: overviewRow.cardWidth; typeKey: "skill_overview_internal"; typeText: "内功" }
+            SkillOverviewCard { id: ovExternal; width: overviewRow.cardWidth; typeKey: "skill_overview_external"; typeText: "外功" }
         }
         Rectangle { x: 0; y: 238; width: parent.width; height: 2; color: Theme.gold; opacity: 0.6 }
 
@@ -86,7 +89,7 @@ Item {
         Item {
             id: detailsRoot
             x: 340; y: 252
-            width: 320
+            width: parent.width - 340
             height: parent.height - 252 - 8
             Rectangle { x: -4; y: 4; width: 2; height: parent.height - 12; color: Theme.gold; opacity: 0.4 }
             SkillDetail { id: detailCard; anchors.fill: parent }
