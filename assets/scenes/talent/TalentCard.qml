@@ -7,6 +7,10 @@ import Moxian.Kit
 Item {
     id: card
     property real nameSize: Theme.body
+    // The name in paper over a tinted card; in ink over the faded face-down card, where paper
+    // would vanish into it.
+    property color nameColor: Theme.paper
+    property color hiddenNameColor: Theme.ink
     width: 180
     height: 260
 
@@ -44,7 +48,7 @@ Item {
         font.bold: true
         fontSizeMode: Text.Fit
         minimumPixelSize: 16
-        color: Theme.paper
+        color: card.nameColor
         style: Text.Outline
         styleColor: Theme.ink
         text: ""

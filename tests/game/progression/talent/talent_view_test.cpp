@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/item_properties.h"
 #include "engine/ui/label.h"
 #include "game/combat/level/level_manager.h"
 #include "game/combat/view/attribute_summary_view.h"
@@ -40,6 +41,13 @@ struct TalentScreen : progressiontest::GameScreenTest {
     bool Open() const { return pop->GetNode().ActiveSelf(); }
     Tolvo::TalentEntryView& Card(std::size_t i) { return *pop->candidates.at(i); }
     std::string CardName(std::size_t i) { return Card(i).talentName->ShownText(); }
+    // The name's colour as drawn, and the card's colour of that name.
+    std::optional<base::Color> NameColor(std::size_t i) {
+        return engine::ColorProperty(Card(i).talentName->GetNode(), "color");
+    }
+    std::optional<base::Color> CardColor(std::size_t i, std::string_view name) {
+        return engine::ColorProperty(Card(i).GetNode(), name);
+    }
 };
 
 TEST_F(TalentScreen, SelectOpensOnlyForAPendingChoiceAndOnlyTheSealClosesIt) {
@@ -75,6 +83,11 @@ TEST_F(TalentScreen, TwoCandidatesLeaveAFaceDownCardAndTheTappedOneIsKept) {
     ASSERT_EQ(pop->candidates.size(), 3u);
     EXPECT_EQ(CardName(2), "天机未显");
     EXPECT_FLOAT_EQ(Card(2).cardBg.Color().a, Tolvo::TalentEntryView::kHiddenAlpha);
+    // Paper would vanish into the faded face-down card: its name is in ink.
+    ASSERT_TRUE(NameColor(2).has_value());
+    EXPECT_EQ(NameColor(2), CardColor(2, "hiddenNameColor"));
+    EXPECT_NE(NameColor(2), CardColor(2, "nameColor"));
+    EXPECT_EQ(NameColor(0), CardColor(0, "nameColor"));
     EXPECT_EQ(Card(2).BindingData(), nullptr);
     Tap(Card(2).GetNode());
     driver->Step();

@@ -1,5 +1,6 @@
 #include "game/progression/talent/view/talent_entry_view.h"
 
+#include "engine/ui/item_properties.h"
 #include "engine/ui/label.h"
 #include "game/core/game.h"
 #include "game/progression/talent/talent_manager.h"
@@ -18,6 +19,9 @@ void TalentEntryView::Bind(engine::Binder& b) {
     cardBg = bg ? engine::Sprite::Of(*bg) : engine::Sprite();
     b.Required(btnClick, "btnClick");
     b.Required(selectedFrame, "selectedFrame");
+    mNameColor = engine::ColorProperty(GetNode(), "nameColor").value_or(mNameColor);
+    mHiddenNameColor =
+        engine::ColorProperty(GetNode(), "hiddenNameColor").value_or(mHiddenNameColor);
 }
 
 void TalentEntryView::Init(const TalentEntry* entry) {
@@ -30,6 +34,7 @@ void TalentEntryView::Init(const TalentEntry* entry) {
     const TalentRarityMeta* meta = table && entry ? table->GetRarityMeta(entry->rarity) : nullptr;
     if (talentName) {
         talentName->SetPlainText(entry ? entry->GetName() : std::string());
+        talentName->SetColor(mNameColor);
     }
     if (meta && !meta->icon.empty()) {
         rarityIcon.SetSource(meta->icon);
@@ -51,6 +56,7 @@ void TalentEntryView::SetAsHiding() {
     mBinding.reset();
     if (talentName) {
         talentName->SetPlainText(LocalizationSystem::Localization::Get("talent_common"));
+        talentName->SetColor(mHiddenNameColor);
     }
     cardBg.SetColor({1, 1, 1, kHiddenAlpha});
     const auto* talents = TalentManager::Instance();

@@ -39,6 +39,8 @@ protected:
 
 private:
     std::optional<TalentEntry> mBinding;
+    base::Color mNameColor{1, 1, 1, 1};
+    base::Color mHiddenNameColor{0, 0, 0, 1};
 };
 
 }  // namespace Tolvo
