@@ -130,20 +130,44 @@ TEST_F(Content, EveryRelicTalentSkinAndRealmIsThere) {
 }
 
 // The game's own words keep their characters in the traditional texts, where the regional
-// conversion would make another word of them ("刷新令" is no "重新整理令", "周天" no week).
+// conversion would make another word of them ("刷新令" is no "重新整理令", "周天" no week, a
+// silk fan "團扇" no "麵糰扇"), and those wrong readings appear in no traditional text.
 TEST(ContentTexts, TheGamesOwnWordsKeepTheirCharactersInTraditional) {
     const auto profile = Tolvo::LocalizationSystem::LocalizationProfile::LoadAsset();
     ASSERT_TRUE(profile);
-    int seen = 0;
+    struct Word {
+        const char* simplified;
+        const char* traditional;
+    };
+    const Word kept[] = {
+        {"刷新", "刷新"},     {"周天", "周天"},
+        {"刮去", "刮去"},     {"背包", "背包"},
+        {"账号", "帳號"},     {"游戏名运行时自动修改", "游戏名运行时自动修改"},
+        {"团扇", "團扇"},     {"周而复始", "周而復始"},
+        {"如钟", "如鐘"},     {"发布", "發布"},
+        {"调试台", "調試臺"}, {"添加到桌面", "加到桌面"},
+        {"道观里", "道觀裡"}, {"绣制", "繡製"},
+        {"未通过", "未通過"}, {"经脉运行", "經脈運行"},
+        {"类型", "類型"},
+    };
+    const char* wrong[] = {"麵糰", "絹麵", "週而",   "如鍾", "釋出",       "除錯臺",
+                           "觀里", "繡制", "未透過", "型別", "新增到桌面", "脈執行"};
+    std::set<std::string> seen;
     for (const auto& entry : profile->entries) {
-        for (const char* word : {"刷新", "周天", "刮去", "背包", "游戏名运行时自动修改"}) {
-            if (entry.zhCN.find(word) != std::string::npos) {
-                ++seen;
-                EXPECT_NE(entry.zhHant.find(word), std::string::npos) << entry.key << ": " << word;
+        for (const auto& word : kept) {
+            if (entry.zhCN.find(word.simplified) != std::string::npos) {
+                seen.insert(word.simplified);
+                EXPECT_NE(entry.zhHant.find(word.traditional), std::string::npos)
+                    << entry.key << ": " << word.simplified;
             }
         }
+        for (const char* reading : wrong) {
+            EXPECT_EQ(entry.zhHant.find(reading), std::string::npos)
+                << entry.key << ": " << reading;
+        }
     }
-    EXPECT_GT(seen, 0);
+    // Every row guards a text the game has.
+    EXPECT_EQ(seen.size(), std::size(kept));
 }
 
 TEST_F(Content, EachFaultIsReportedWithItsRow) {

@@ -29,6 +29,24 @@ constexpr std::pair<std::string_view, std::string_view> kKeptWords[] = {
     {"账", "帳"},
     // The privacy policy's mark for the product name, which the gate replaces by its text.
     {"游戏名运行时自动修改", "游戏名运行时自动修改"},
+    // Phrases the regional usage reads as another word: a silk fan is no dough, a cycle no
+    // week, a bell no surname, a notice posted is no release, a check that fails is not passed
+    // "through", the running of qi is no program run and a kind is no data type.
+    {"绢面", "絹面"},
+    {"团扇", "團扇"},
+    {"周而复始", "周而復始"},
+    {"如钟", "如鐘"},
+    {"发布", "發布"},
+    {"未通过", "未通過"},
+    {"经脉运行", "經脈運行"},
+    {"类型", "類型"},
+    // The game master's desk is a debugging desk, not a bug-removal one.
+    {"调试台", "調試臺"},
+    // Added to the home screen, not "newly added" to it.
+    {"添加到桌面", "加到桌面"},
+    // Inside a place is 裡, as everywhere else, and embroidery is made (製).
+    {"观里", "觀裡"},
+    {"绣制", "繡製"},
 };
 
 // Each kept word stands as a private-use character while the rest is converted.
