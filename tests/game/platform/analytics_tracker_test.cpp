@@ -172,6 +172,21 @@ TEST(TrackerConfigAsset, EveryCommittedConfigurationReads) {
         ASSERT_TRUE(config) << file;
         EXPECT_EQ(config->assetName, name);
         EXPECT_FALSE(config->EventMappings.empty()) << file;
+        // An event parameter sent under a public one's name would be skipped with a warning on
+        // every such event; the public value is sent in its place anyway.
+        const auto sentName = [](const Mapping& param) {
+            return param.name.empty() ? std::string(base::EnumName(param.key)) : param.name;
+        };
+        std::set<std::string> publicNames;
+        for (const Mapping& param : config->PublicParams) {
+            publicNames.insert(sentName(param));
+        }
+        for (const auto& mapping : config->EventMappings) {
+            for (const Mapping& param : mapping.RequiredParams) {
+                EXPECT_FALSE(publicNames.count(sentName(param)))
+                    << file << " " << mapping.eventName << " " << sentName(param);
+            }
+        }
     }
 }
 
