@@ -34,7 +34,7 @@ PointerArea {
             width: 600
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: "关卡愈深，所悟愈多：领悟可得本层战力之分成，秘传另赠属性。"
+            text: "关卡愈深，所悟愈多。\n领悟可得本层战力之分成，秘传另赠属性。"
             color: Theme.inkSoft
             font.family: Theme.fontFamily
             font.pixelSize: Theme.small
