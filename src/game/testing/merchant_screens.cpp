@@ -33,7 +33,7 @@ constexpr int kWood = 3001;
 
 MerchantView* Street() {
     auto* ui = UIManager::Instance() ? UIManager::Instance()->GameUI() : nullptr;
-    return ui ? ui->merchants : nullptr;
+    return ui ? ui->merchants.Get() : nullptr;
 }
 
 MerchantStateSave State(std::int64_t id, int look, MerchantType type, std::vector<int> items,

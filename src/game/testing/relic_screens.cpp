@@ -88,7 +88,7 @@ void RegisterRelicScreens() {
             return false;
         }
         d.Run(0.3);
-        auto* view = MainScreen()->relics;
+        auto* view = MainScreen()->relics.Get();
         if (view->BoardItems().size() < 12) {
             return false;
         }
@@ -101,7 +101,7 @@ void RegisterRelicScreens() {
             return false;
         }
         d.Run(0.3);
-        auto* view = MainScreen()->relics;
+        auto* view = MainScreen()->relics.Get();
         if (view->BoardItems().size() < 12) {
             return false;
         }

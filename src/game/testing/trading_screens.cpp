@@ -112,7 +112,7 @@ bool ShowTreasures(engine::testing::Driver& driver, Language lang) {
 
 // Half the card scratched along a few strokes.
 bool ScratchHalf(engine::testing::Driver& driver) {
-    auto* view = MainScreen() ? MainScreen()->treasureView : nullptr;
+    auto* view = MainScreen() ? MainScreen()->treasureView.Get() : nullptr;
     if (!view || !driver.Tap("btnRawClick") || !view->scratchView->faceController) {
         return false;
     }
@@ -213,7 +213,7 @@ void RegisterTradingScreens() {
         if (!ShowTreasures(driver, Language::ZhCN)) {
             return false;
         }
-        auto* view = MainScreen()->treasureView;
+        auto* view = MainScreen()->treasureView.Get();
         auto* treasures = TreasureManager::Instance();
         for (const TreasureItemView* card : view->Items()) {
             const int id = card->BindingTreasure->id;

@@ -5,13 +5,16 @@
 // screens open through UIManager::GameUI(), runs the queue of launch pop-ups and switches boss
 // mode on and off.
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/signal.h"
 #include "game/core/event_arg.h"
 #include "game/core/events.h"
+#include "game/ui/framework/lazy_page.h"
 #include "game/ui/framework/ui_button.h"
 #include "game/ui/framework/ui_item_pool.h"
 #include "game/ui/framework/ui_panel.h"
@@ -104,60 +107,67 @@ public:
     UICoinTips* coinTips = nullptr;  // optional
     UINavigationGroup* navigation = nullptr;
     BattleView* battle = nullptr;
-    AttributeSummaryView* attributes = nullptr;
-    BossDetailView* bossDetailPop = nullptr;
-    BossResultView* bossResultPop = nullptr;
-    BattleExpView* battleExpPop = nullptr;
-    BossEscapeConfirm* bossEscapePop = nullptr;
-    BossNextDetailView* bossNextDetailPop = nullptr;
+    LazyPage<AttributeSummaryView> attributes;
+    LazyPage<BossDetailView> bossDetailPop;
+    LazyPage<BossResultView> bossResultPop;
+    LazyPage<BattleExpView> battleExpPop;
+    LazyPage<BossEscapeConfirm> bossEscapePop;
+    LazyPage<BossNextDetailView> bossNextDetailPop;
     UIItemPool* rewardPopup = nullptr;
     engine::Node* defaultCoinPopPivot = nullptr;
     engine::Node* bossSlot = nullptr;     // optional: the boss seal's place over the battle page
     engine::Node* sideButtons = nullptr;  // optional: the button rows, shown over the battle page
     InventoryView* inventory = nullptr;
-    MerchantView* merchants = nullptr;  // the street, over the pages and under the pop-ups
+    LazyPage<MerchantView> merchants;  // the street, over the pages and under the pop-ups
     SkillView* skills = nullptr;
-    ItemSellConfirmView* itemSellPop = nullptr;
-    CommonCostConfirmPanel* costConfirmPop = nullptr;
-    CommonResourceDetailPanel* resourceDetailPop = nullptr;
-    AddCoinPanel* addCoinPop = nullptr;
-    TalentView* talentPop = nullptr;
-    OfflineRewardPanel* offlineRewardPop = nullptr;
-    RelicView* relics = nullptr;
-    RebirthConfirmPanel* rebirthPop = nullptr;
-    NGRecordView* ngRecordPop = nullptr;
-    RebirthCutSceneView* rebirthCutScene = nullptr;
-    QuestDetailView* questDetailPop = nullptr;
+    LazyPage<ItemSellConfirmView> itemSellPop;
+    LazyPage<CommonCostConfirmPanel> costConfirmPop;
+    LazyPage<CommonResourceDetailPanel> resourceDetailPop;
+    LazyPage<AddCoinPanel> addCoinPop;
+    LazyPage<TalentView> talentPop;
+    LazyPage<OfflineRewardPanel> offlineRewardPop;
+    LazyPage<RelicView> relics;
+    LazyPage<RebirthConfirmPanel> rebirthPop;
+    LazyPage<NGRecordView> ngRecordPop;
+    LazyPage<RebirthCutSceneView> rebirthCutScene;
+    LazyPage<QuestDetailView> questDetailPop;
     SimulationView* simulation = nullptr;
     ShopView* shop = nullptr;
-    ShopItemDetailView* shopItemDetailPop = nullptr;
-    ShopUpgradePanel* shopUpgradePop = nullptr;
-    ShopVipDetailView* shopVipDetailPop = nullptr;
-    ShopAddRefreshConfirm* shopAddRefreshPop = nullptr;
+    LazyPage<ShopItemDetailView> shopItemDetailPop;
+    LazyPage<ShopUpgradePanel> shopUpgradePop;
+    LazyPage<ShopVipDetailView> shopVipDetailPop;
+    LazyPage<ShopAddRefreshConfirm> shopAddRefreshPop;
     ShopWishlistMainPop* shopWishlistPop = nullptr;
     ShopWishlistSearchPop* shopWishlistSearchPop = nullptr;
     ShopWishlistWarnPop* shopWishlistWarnPop = nullptr;
-    TreasureCollectionView* treasureView = nullptr;
+    LazyPage<TreasureCollectionView> treasureView;
     GuideHand* handIndicator = nullptr;  // points for a moment where a screen jump leads
     engine::Node* guideSlot = nullptr;   // holds the guide's overlay, over every pop-up
-    DailyCheckinView* dailyCheckinPop = nullptr;
-    MiniGameCollectionView* minigameCollectionsPop = nullptr;
-    EmailView* emailPanel = nullptr;
-    UserInviterView* inviterPop = nullptr;
+    LazyPage<DailyCheckinView> dailyCheckinPop;
+    LazyPage<MiniGameCollectionView> minigameCollectionsPop;
+    LazyPage<EmailView> emailPanel;
+    LazyPage<UserInviterView> inviterPop;
     UIButton* btnInviter = nullptr;  // optional
-    LeaderboardView* leaderboardPop = nullptr;
+    LazyPage<LeaderboardView> leaderboardPop;
     // The entry-point and club pop-ups open from their own buttons in the left row; the pop-ups
     // start hidden.
-    DailyEntranceView* dailyEntrancePop = nullptr;
-    DailyInteractView* dailyInteractPop = nullptr;
+    LazyPage<DailyEntranceView> dailyEntrancePop;
+    LazyPage<DailyInteractView> dailyInteractPop;
     UIButton* btnDailyEntrance = nullptr;  // optional
     UIButton* btnClub = nullptr;           // optional
+    // Whether the pages still unbuilt are built in the frames after the game starts playing.
+    bool warmUp = true;
 
     UIGame() { layer = UILayer::FullScreen; }
 
     void Init() override;
     void OnShow(const std::any& args) override;
     void OnHide() override;
+    // Once the game plays, builds one page a frame that still waits for its first use, so that
+    // the first opening of each finds it made.
+    void Tick(float dt) override;
+    // Builds every page that still waits for its first use.
+    void BuildEveryPage();
 
     // Sub-UIs by id: made on first use by the controller.
     bool ToggleSubUI(SUID id, bool show);
@@ -208,12 +218,29 @@ protected:
 private:
     void BindDrawer(engine::Binder& b, UIButtonDrawer* drawer, std::string_view root,
                     std::string_view toggle, std::string_view icon);
-    // Builds a page or pop-up from its own template under the parent and puts its view on it.
+    void BindWidgets(engine::Binder& b);
+    void BindButtonFields(engine::Binder& b);
+    void BindRewardPool(engine::Binder& b);
+    void HostFightPops();
+    void HostOverPages();
+    // Puts the page in the tab bar after the tabs so far, with its tab button of that id.
+    bool AddTab(engine::Binder& b, UINavigationPage* page, std::string_view tabId);
+    // Builds a page or pop-up from its own template under the root and puts its view on it.
+    template <class T>
+    T* Make(std::string_view templateName, engine::Node& root, std::string_view name);
+    // As Make, under the parent of that id, now.
     template <class T>
     T* Host(engine::Binder& b, std::string_view templateName, std::string_view parent,
             std::string_view name);
+    // As Make, on the page's first use, at the place among the screen's children that a
+    // placeholder made now keeps; `built` then runs the set-up that it needs before it opens.
+    template <class T>
+    void HostOnDemand(LazyPage<T>& page, std::string_view templateName, std::string_view name,
+                      std::type_identity_t<std::function<void(T&)>> built);
     bool IsPageActive(const UINavigationPage* page) const;
     void PostInit();
+    void InitPages();
+    void HookRebirthCutScene();
     void RefreshHeroLine();
     void BindButtons();
     void Subscribe(bool on);
@@ -289,6 +316,9 @@ private:
     // The right row's entries in the order they keep their places when the row folds, each with
     // whether it is open.
     std::vector<std::pair<UIButton*, bool>> mRightEntries;
+    // Each page built on first use, as a step that builds it, in the screen's order.
+    std::vector<std::function<void()>> mOnDemand;
+    std::size_t mWarmedUp = 0;
     std::vector<base::ScopedConnection> mRightBadgeWatch;
     bool mRightUnfolded = false;
 };

@@ -34,7 +34,7 @@ void ResourceEntryView::OnBound() {
 void ResourceEntryView::OnClick() {
     auto* manager = UIManager::Instance();
     UIGame* game = manager ? manager->GameUI() : nullptr;
-    CommonResourceDetailPanel* detail = game ? game->resourceDetailPop : nullptr;
+    CommonResourceDetailPanel* detail = game ? game->resourceDetailPop.Get() : nullptr;
     if (!detail) {
         return;
     }

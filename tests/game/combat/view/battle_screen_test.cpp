@@ -197,16 +197,16 @@ TEST_F(BattleScreen, ACritShakesThePhoneOnlyWhileTheStageIsSeenAndHeard) {
 TEST_F(BattleScreen, APreviewedBossIsFoughtWonAndTheNextLevelFollowsItsStory) {
     const std::string bossName = levels->GetCurrentConfig()->GetBossName();
     ASSERT_TRUE(Press("btnBoss"));
-    ASSERT_TRUE(Shown(ui->bossDetailPop));
+    ASSERT_TRUE(Shown(ui->bossDetailPop.Get()));
     EXPECT_EQ(ui->bossDetailPop->bossName->Text(), bossName);
     const auto* table = levels->Table();
     EXPECT_EQ(ui->bossDetailPop->coin->itemCount->Text(),
               Tolvo::GameUtils::FormatNumberChinese(table->GetBossCoinReward(1)));
     EXPECT_EQ(ui->bossDetailPop->exp->itemCount->Text(), levels->GetBossFinalExp(1).ToString());
-    EXPECT_TRUE(Ducked(Tolvo::RequesterKey(ui->bossDetailPop)));
+    EXPECT_TRUE(Ducked(Tolvo::RequesterKey(ui->bossDetailPop.Get())));
     ASSERT_TRUE(Press("btnConfirm"));
-    EXPECT_FALSE(Shown(ui->bossDetailPop));
-    EXPECT_FALSE(Ducked(Tolvo::RequesterKey(ui->bossDetailPop)));
+    EXPECT_FALSE(Shown(ui->bossDetailPop.Get()));
+    EXPECT_FALSE(Ducked(Tolvo::RequesterKey(ui->bossDetailPop.Get())));
     ASSERT_EQ(battle->CurrentStageState(), BattleStageMode::BossChallenge);
 
     // Boss mode: the countdown and the retreat replace the level, the tab bar and the seal go.
@@ -226,20 +226,20 @@ TEST_F(BattleScreen, APreviewedBossIsFoughtWonAndTheNextLevelFollowsItsStory) {
         << "the win shows after its delay";
     driver->Run(1.2);
     EXPECT_EQ(ui->bossResultPop->anim->CurrentState(), "win");
-    EXPECT_TRUE(Ducked(Tolvo::RequesterKey(ui->bossResultPop)));
+    EXPECT_TRUE(Ducked(Tolvo::RequesterKey(ui->bossResultPop.Get())));
     EXPECT_TRUE(Shown(ui->bossResultPop->rewardCoin));
     EXPECT_EQ(ui->bossResultPop->rewardCoin->itemCount->Text(),
               Tolvo::GameUtils::FormatNumberChinese(table->GetBossCoinReward(1)));
     EXPECT_EQ(ui->bossResultPop->rewardExp->itemCount->Text(),
               base::FormatFixed(levels->GetBossFinalExp(1), 0));
     ASSERT_TRUE(Press("btnWinContinue"));
-    EXPECT_FALSE(Ducked(Tolvo::RequesterKey(ui->bossResultPop)));
-    ASSERT_TRUE(Shown(ui->bossNextDetailPop));
+    EXPECT_FALSE(Ducked(Tolvo::RequesterKey(ui->bossResultPop.Get())));
+    ASSERT_TRUE(Shown(ui->bossNextDetailPop.Get()));
     EXPECT_EQ(driver->Read("defeated"), Localization::Get("battle_defeat_boss", bossName));
     EXPECT_TRUE(battle->IsPausing()) << "only the next button confirms";
 
     ASSERT_TRUE(Press("btnNext"));
-    EXPECT_FALSE(Shown(ui->bossNextDetailPop));
+    EXPECT_FALSE(Shown(ui->bossNextDetailPop.Get()));
     EXPECT_FALSE(battle->IsPausing());
     EXPECT_EQ(levels->CurrentLevel(), 2);
     EXPECT_FALSE(ui->battle->IsBossMode());
@@ -350,7 +350,7 @@ TEST_F(BattleScreen, TheResultPopUpsCloseOnlyThroughTheirButtons) {
     EXPECT_TRUE(battle->IsPausing());
     ASSERT_TRUE(Press("btnWinContinue"));
     ASSERT_TRUE(driver->TapAt({350, 120}));
-    EXPECT_TRUE(Shown(ui->bossNextDetailPop));
+    EXPECT_TRUE(Shown(ui->bossNextDetailPop.Get()));
     EXPECT_TRUE(battle->IsPausing());
 }
 
@@ -388,10 +388,10 @@ TEST_F(BattleScreen, TheSpeedAdGivesAMinuteOfTopSpeedWithRingAndVignette) {
     driver->Step();
     ASSERT_TRUE(Shown(view->btnSpeedBuff));
     ASSERT_TRUE(Press("btnSpeedBuff"));
-    ASSERT_TRUE(Shown(ui->battleExpPop));
-    EXPECT_TRUE(Ducked(Tolvo::RequesterKey(ui->battleExpPop)));
+    ASSERT_TRUE(Shown(ui->battleExpPop.Get()));
+    EXPECT_TRUE(Ducked(Tolvo::RequesterKey(ui->battleExpPop.Get())));
     ASSERT_TRUE(Press("btnConfirm"));
-    EXPECT_FALSE(Shown(ui->battleExpPop));
+    EXPECT_FALSE(Shown(ui->battleExpPop.Get()));
     EXPECT_TRUE(battle->IsMaxSpeedBuffActive());
     driver->Run(1.0);
     EXPECT_TRUE(view->speedTimerFrame.IsValid());
@@ -402,7 +402,7 @@ TEST_F(BattleScreen, TheSpeedAdGivesAMinuteOfTopSpeedWithRingAndVignette) {
 
     // A second press during the buff only says so.
     ASSERT_TRUE(Press("btnSpeedBuff"));
-    EXPECT_FALSE(Shown(ui->battleExpPop));
+    EXPECT_FALSE(Shown(ui->battleExpPop.Get()));
 
     driver->Run(60.0);
     EXPECT_FALSE(battle->IsMaxSpeedBuffActive());
@@ -458,7 +458,7 @@ TEST_F(BattleScreen, TheAvatarOpensTheAttributesOverASilentBattle) {
     ASSERT_NE(stage, nullptr);
     ASSERT_TRUE(stage->IsAudioActive());
     ASSERT_TRUE(Press("btnAvatar"));
-    auto* attributes = ui->attributes;
+    auto* attributes = ui->attributes.Get();
     ASSERT_TRUE(Shown(attributes));
     EXPECT_TRUE(stage->IsVisualActive()) << "the battle stays in sight";
     EXPECT_FALSE(stage->IsAudioActive()) << "but silent";

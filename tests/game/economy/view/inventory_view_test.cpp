@@ -128,7 +128,7 @@ TEST_F(Bag, ALockedCellOffersTheNextCapacityAndTheConfirmationBuysIt) {
     // The locked cells lie below the fold; the cell's own click is what a tap there gives.
     view->OnSlotClick(view->Slots()[static_cast<std::size_t>(capacity)]);
     driver.Step();
-    auto* confirm = game->costConfirmPop;
+    auto* confirm = game->costConfirmPop.Get();
     ASSERT_TRUE(confirm->GetNode().ActiveSelf());
     ASSERT_TRUE(driver.Tap("btnConfirm"));
     EXPECT_TRUE(confirm->GetNode().ActiveSelf()) << "no coin: it stays open";

@@ -307,6 +307,8 @@ namespace {
 TEST_F(GuideJourney, TheShippedStepsNameObjectsOfTheMainScreen) {
     const GuideManager& guide = Guide();
     ASSERT_GE(guide.steps.size(), 15u);
+    // The pop-ups are built on first use; the names must hold once they are.
+    Tolvo::UIManager::Instance()->GameUI()->BuildEveryPage();
     std::vector<int> ids;
     for (const Tolvo::GuideStep& step : guide.steps) {
         SCOPED_TRACE(step.id);

@@ -155,7 +155,7 @@ TEST_F(TalentScreen, TheHeldTalentAloneWithoutButtons) {
 }
 
 TEST_F(TalentScreen, TheAttributeCardWaitsForARebirthThenOffersTheChoice) {
-    auto* attributes = ui->attributes;
+    auto* attributes = ui->attributes.Get();
     attributes->Show();
     driver->Run(0.4);
     auto* card = attributes->currentTalent;

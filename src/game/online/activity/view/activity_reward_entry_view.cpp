@@ -78,7 +78,7 @@ void ActivityRewardEntryView::ShowRewardDetail(const std::optional<ResourceEntry
     }
     auto* manager = UIManager::Instance();
     UIGame* ui = manager ? manager->GameUI() : nullptr;
-    CommonResourceDetailPanel* detail = ui ? ui->resourceDetailPop : nullptr;
+    CommonResourceDetailPanel* detail = ui ? ui->resourceDetailPop.Get() : nullptr;
     if (!detail) {
         return;
     }
