@@ -5,10 +5,12 @@
 // screens open through UIManager::GameUI(), runs the queue of launch pop-ups and switches boss
 // mode on and off.
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "base/signal.h"
@@ -168,6 +170,11 @@ public:
     void Tick(float dt) override;
     // Builds every page that still waits for its first use.
     void BuildEveryPage();
+    // A panel or a sub-UI that the warm-up makes before its first opening.
+    // A step of its own: the cards of the treasure box.
+    enum class WarmStep { TreasureRows };
+    using WarmScreen = std::variant<PanelID, SUID, WarmStep>;
+    static constexpr std::size_t kWarmScreenCount = 5;
 
     // Sub-UIs by id: made on first use by the controller.
     bool ToggleSubUI(SUID id, bool show);
@@ -239,6 +246,7 @@ private:
                       std::type_identity_t<std::function<void(T&)>> built);
     bool IsPageActive(const UINavigationPage* page) const;
     void PostInit();
+    bool WarmUpScreen(WarmScreen screen);
     void InitPages();
     void HookRebirthCutScene();
     void RefreshHeroLine();
@@ -319,6 +327,7 @@ private:
     // Each page built on first use, as a step that builds it, in the screen's order.
     std::vector<std::function<void()>> mOnDemand;
     std::size_t mWarmedUp = 0;
+    std::array<bool, kWarmScreenCount> mScreensWarm{};
     std::vector<base::ScopedConnection> mRightBadgeWatch;
     bool mRightUnfolded = false;
 };

@@ -4,6 +4,8 @@
 #include "game/ui/main/ui_game.h"
 
 #include <algorithm>
+#include <array>
+#include <variant>
 
 #include "base/log.h"
 #include "engine/scene/scene.h"
@@ -29,7 +31,9 @@
 #include "game/online/activity/view/email_view.h"
 #include "game/online/activity/view/user_inviter_view.h"
 #include "game/online/leaderboard/view/leaderboard_view.h"
+#include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/simulation_view.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/progression/quest/view/quest_detail_view.h"
@@ -58,6 +62,9 @@ constexpr const char* kDrawerCollapsedIcon = "qrc:/art/buttons/drawer_closed.svg
 // Placeholders carry the page's name with this mark, so that a look-up by name finds only the
 // page itself.
 constexpr std::string_view kPlaceMark = "~place";
+// The screens made on first opening that the warm-up makes beforehand, after the pages.
+constexpr std::array<UIGame::WarmScreen, 4> kWarmScreens = {PanelID::UISpecBook, PanelID::UISetting,
+                                                            SUID::CultivationView, SUID::SkinView};
 
 template <class T>
 void Close(T& page) {
@@ -358,7 +365,47 @@ void UIGame::Tick(float /*dt*/) {
     }
     if (mWarmedUp < mOnDemand.size()) {
         mOnDemand[mWarmedUp++]();
+        return;
     }
+    // A screen that is still locked is made once it opens to the player.
+    for (std::size_t i = 0; i < kWarmScreens.size(); ++i) {
+        if (!mScreensWarm[i] && WarmUpScreen(kWarmScreens[i])) {
+            mScreensWarm[i] = true;
+            return;
+        }
+    }
+}
+
+// Makes a screen that is otherwise made on its first opening, and leaves it closed; false while
+// the player cannot open it yet.
+bool UIGame::WarmUpScreen(WarmScreen screen) {
+    if (const auto* panel = std::get_if<PanelID>(&screen)) {
+        if (auto* manager = UIManager::Instance(); manager && !manager->Get(*panel)) {
+            manager->PreloadPanel(*panel);
+        }
+        return true;
+    }
+    if (std::holds_alternative<WarmStep>(screen)) {
+        // The box makes a card per treasure on its first fill; made now, its opening reuses them.
+        treasureView.IfBuilt([](TreasureCollectionView& box) { box.Refresh(); });
+        return true;
+    }
+    const SUID id = std::get<SUID>(screen);
+    const auto* cultivation = CultivationManager::Instance();
+    const auto* buildings = SimulationManager::Instance();
+    const bool open = id == SUID::CultivationView
+                          ? cultivation && cultivation->IsCultivationUnlocked()
+                          : id != SUID::SkinView ||
+                                (buildings && buildings->IsBuildingWorking(BuildingType::Tavern));
+    if (!open) {
+        return false;
+    }
+    if (subUIController && !subUIController->GetSubUIInstance<SubUIBase>(id)) {
+        if (SubUIBase* sub = subUIController->GetSubUI<SubUIBase>(id)) {
+            sub->GetNode().SetActive(false);
+        }
+    }
+    return true;
 }
 
 void UIGame::BindDrawer(engine::Binder& b, UIButtonDrawer* drawer, std::string_view root,
