@@ -170,9 +170,9 @@ public:
     void Tick(float dt) override;
     // Builds every page that still waits for its first use.
     void BuildEveryPage();
-    // A panel or a sub-UI that the warm-up makes before its first opening.
-    // A step of its own: the cards of the treasure box.
+    // A step of the warm-up's own: the cards of the treasure box.
     enum class WarmStep { TreasureRows };
+    // A panel or a sub-UI that the warm-up makes before its first opening, or a step of its own.
     using WarmScreen = std::variant<PanelID, SUID, WarmStep>;
     static constexpr std::size_t kWarmScreenCount = 5;
 
