@@ -11,6 +11,10 @@ Item {
     // The selected tab's icon and caption take the active colour, the others the inactive one.
     property color tabActiveColor: Theme.jadeDeep
     property color tabInactiveColor: Theme.inkFaint
+    // The page's lower edge fades into the paper, so a line the edge crosses is never cut hard;
+    // the page ends on more blank paper than the fade covers, so its last line scrolls clear.
+    readonly property int fadeHeight: 64
+    readonly property int pageTail: fadeHeight + 16
 
     PointerArea {
         id: btnTouch
@@ -279,7 +283,7 @@ Item {
                     textKey: "specbook_goto_skill"
                     text: "去修炼功法"
                 }
-                Item { width: 1; height: 24 }
+                Item { width: 1; height: book.pageTail }
             }
             ScrollView {
                 id: page1
@@ -437,7 +441,7 @@ Item {
                     textKey: "specbook_goto_inventory"
                     text: "打开行囊"
                 }
-                Item { width: 1; height: 24 }
+                Item { width: 1; height: book.pageTail }
             }
             ScrollView {
                 id: page2
@@ -583,7 +587,7 @@ Item {
                     textKey: "specbook_goto_cultivation"
                     text: "前去修炼"
                 }
-                Item { width: 1; height: 24 }
+                Item { width: 1; height: book.pageTail }
             }
             ScrollView {
                 id: page3
@@ -709,7 +713,7 @@ Item {
                     textKey: "specbook_goto_relic"
                     text: "查看法宝"
                 }
-                Item { width: 1; height: 24 }
+                Item { width: 1; height: book.pageTail }
             }
             ScrollView {
                 id: page4
@@ -829,7 +833,17 @@ Item {
                     textKey: "specbook_goto_ranking"
                     text: "查看榜单"
                 }
-                Item { width: 1; height: 24 }
+                Item { width: 1; height: book.pageTail }
+            }
+            Rectangle {
+                id: pageFade
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: book.fadeHeight
+                gradient: Gradient {
+                    GradientStop { position: 0.0; color: Qt.rgba(0.902, 0.847, 0.733, 0.0) }
+                    GradientStop { position: 1.0; color: Theme.paperShade }
+                }
             }
         }
 

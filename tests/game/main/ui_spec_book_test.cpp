@@ -7,6 +7,7 @@
 
 #include "engine/render/sprite.h"
 #include "settings_fixture.h"
+#include "support/scene_boxes.h"
 
 // After the game's headers: Qt's keyword macros would clash with their field names.
 #include <QQuickItem>
@@ -99,6 +100,36 @@ TEST_F(Handbook, EveryPageHasProseInBothLanguagesAndItsLinesFitThePage) {
             EXPECT_GE(texts, 6) << "page " << i;
         }
         book->Hide();
+    }
+}
+
+// The lower edge of every page fades instead of cutting a line in half, and at the scroll's end
+// the page's last control sits clear above the fade.
+TEST_F(Handbook, EveryPageEndsInAFadeThatItsLastControlScrollsClearOf) {
+    auto* book = Open(UISpecBook::ShowArgs{0});
+    engine::Node* fade = book->GetNode().FindRecursive("pageFade");
+    ASSERT_NE(fade, nullptr);
+    for (int i = 0; i < static_cast<int>(book->tabs.size()); ++i) {
+        book->SwitchTab(i);
+        driver->GetScene().Layout();
+        QQuickItem* page = book->tabs[i].pageRoot->Item();
+        const QRectF shade = fade->Item()->mapRectToItem(page, fade->Item()->boundingRect());
+        EXPECT_NEAR(shade.bottom(), page->height(), 0.5) << "page " << i;
+        EXPECT_LE(shade.left(), 0.5);
+        EXPECT_GE(shade.right(), page->width() - 0.5);
+        page->setProperty(
+            "contentY", std::max(0.0, page->property("contentHeight").toDouble() - page->height()));
+        driver->GetScene().Layout();
+        const engine::Node* last = nullptr;
+        Walk(*book->tabs[i].pageRoot, [&](engine::Node& node) {
+            if (node.Name().starts_with("btnTo")) {
+                last = &node;
+            }
+        });
+        ASSERT_NE(last, nullptr) << "page " << i;
+        const QQuickItem* button = last->Item();
+        EXPECT_LE(button->mapToItem(page, {0, button->height()}).y(), shade.top()) << "page " << i;
+        page->setProperty("contentY", 0);
     }
 }
 
