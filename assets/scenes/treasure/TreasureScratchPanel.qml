@@ -173,6 +173,7 @@ Item {
         }
     }
     Text {
+        id: scratchHint
         property string textKey: "treasure_scratch_hint"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 816

@@ -84,10 +84,13 @@ TEST_F(Treasures, LootScratchOpenSellDoubledClaimAndReadTheDetail) {
     ASSERT_TRUE(scratch->BindingResult.has_value());
     const TreasureConfig& found = *scratch->BindingResult->treasure;
     EXPECT_FALSE(driver.Tap("btnRawClick")) << "the panel covers the stone button";
+    ASSERT_NE(scratch->scratchHint, nullptr);
+    EXPECT_TRUE(Shown(scratch->scratchHint));
 
     ScratchOpen();
     ASSERT_TRUE(scratch->IsDone()) << scratch->faceController->GetRevealProgress();
     EXPECT_FALSE(Shown(&scratch->faceController->GetNode())) << "the cover is gone";
+    EXPECT_FALSE(Shown(scratch->scratchHint)) << "nothing is left to scrape";
     EXPECT_EQ(driver.Read("progressText"), "100%");
     EXPECT_TRUE(scratch->ResultPlaying());
     // The board takes no press before it has played out.

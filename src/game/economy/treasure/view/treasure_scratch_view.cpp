@@ -191,6 +191,7 @@ void TreasureScratchView::Bind(engine::Binder& b) {
     b.Optional(faceController, "faceController");
     b.Optional(scraper, "scraper");
     b.Optional(scraperOriginalPivot, "scraperOriginalPivot");
+    b.Optional(scratchHint, "scratchHint");
     b.Required(resultRoot, "resultRoot");
     b.Required(mTypeLabelNode, "typeLabel");
     typeLabel = mTypeLabelNode ? engine::Sprite::Of(*mTypeLabelNode) : engine::Sprite();
@@ -265,6 +266,7 @@ bool TreasureScratchView::Initialize() {
         costAmount->SetText(base::FormatFixed(StartCost(), 0));
     }
     ResetResultWidgets();
+    ShowNode(scratchHint, true);
     if (scraper) {
         scraper->SetActive(true);
         if (scraperOriginalPivot) {
@@ -379,6 +381,8 @@ void TreasureScratchView::OnScratchComplete() {
     mIsScratching = false;
     mIsDone = true;
     ShowNode(scraper, false);
+    // The hint only explains the scraping; the open piece and its board take its place.
+    ShowNode(scratchHint, false);
     ToggleGameInteraction(false);
     // Switching the card off here, inside its own drag, is safe: it frees nothing it still uses.
     if (faceController) {

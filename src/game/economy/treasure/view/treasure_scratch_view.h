@@ -77,6 +77,7 @@ public:
     ScratchCard::ScratchCardImageMask* faceController = nullptr;  // optional
     engine::Node* scraper = nullptr;                              // optional
     engine::Node* scraperOriginalPivot = nullptr;                 // optional
+    engine::Node* scratchHint = nullptr;                          // optional
     engine::CanvasGroup* resultRoot = nullptr;
     engine::Sprite typeLabel;
     engine::Label* typeName = nullptr;
