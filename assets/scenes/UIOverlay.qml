@@ -78,6 +78,16 @@ Item {
             width: 160
             height: 160
             source: "qrc:/art/ui/broken_seal.svg"
+            // The seal sits on its own rice-paper plate, so it reads as a notice and not as a
+            // stray stamp on the title art; the plate comes and goes with the seal.
+            Panel {
+                id: errorPlate
+                z: -1
+                anchors.centerIn: parent
+                width: 240
+                height: 240
+                opacity: 0.92
+            }
         }
         Panel {
             anchors.horizontalCenter: parent.horizontalCenter

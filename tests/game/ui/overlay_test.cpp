@@ -9,6 +9,7 @@
 #include "engine/testing/driver.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/panels.h"
+#include "support/scene_boxes.h"
 
 namespace {
 
@@ -145,7 +146,12 @@ TEST_F(Overlay, LoadingViewShowsProgressAsHalfEvenPercentAndErrorsWithFallbackTe
     EXPECT_FLOAT_EQ(overlay->LoadingView()->Progress(), 0.f);
     overlay->ShowBootstrapBlockingError("");
     EXPECT_EQ(driver.Read("titleText"), "common_network_error");
-    EXPECT_NE(driver.Find("juhua"), nullptr);
+    ASSERT_NE(driver.Find("juhua"), nullptr);
+    ASSERT_NE(driver.Find("errorPlate"), nullptr) << "the seal lies on its plate";
+    const engine::Rect seal = testsupport::SceneBox(*driver.Find("juhua"));
+    const engine::Rect plate = testsupport::SceneBox(*driver.Find("errorPlate"));
+    EXPECT_TRUE(plate.xMin < seal.xMin && seal.xMax() < plate.xMax() && plate.yMin < seal.yMin &&
+                seal.yMax() < plate.yMax());
     overlay->HideBootstrapLoading();
     EXPECT_EQ(driver.Find("loadingView"), nullptr);
 }
