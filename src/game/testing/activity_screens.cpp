@@ -8,7 +8,6 @@
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/online/activity/view/daily_checkin_view.h"
 #include "game/online/activity/view/daily_entrance_view.h"
@@ -19,11 +18,10 @@
 #include "game/online/leaderboard/view/leaderboard_view.h"
 #include "game/online/network_manager.h"
 #include "game/online/server_gift.h"
-#include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
 #include "game/save/game_save.h"
 #include "game/save/save_manager.h"
+#include "game/testing/boot_game.h"
 #include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
@@ -36,18 +34,6 @@ namespace {
 
 // Long enough for every toast a set-up raised to rise, stay and fade.
 constexpr double kToastsPlayOut = 2.5;
-
-UIGame* BootGame(engine::testing::Driver& driver) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    // A player past the new-player guide, whose pointing hand would lie over the pop-ups.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
-    auto* manager = UIManager::Instance();
-    return game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
-}
 
 // A fresh cache of the three boards, as a pull would leave it: the page then draws without asking
 // the back end. The player is signed in, and the own rows carry that id, the name the platform
@@ -124,7 +110,8 @@ void RegisterActivityScreens() {
         }
     };
     const auto screen = [&](const char* name, Prepare prepare) {
-        bothLanguages(name, prepare, &BootGame);
+        bothLanguages(name, prepare,
+                      [](engine::testing::Driver& driver) { return BootGame(driver); });
     };
     const auto lateScreen = [&](const char* name, Prepare prepare) {
         bothLanguages(name, prepare, [](engine::testing::Driver& driver) -> UIGame* {

@@ -11,34 +11,15 @@
 #include "game/combat/view/boss_detail_view.h"
 #include "game/combat/view/boss_escape_confirm.h"
 #include "game/combat/view/boss_result_view.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
+#include "game/testing/boot_game.h"
 #include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
-#include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
 
 namespace Tolvo {
 
 namespace {
-
-// The whole game on the desktop build, a moment after entering.
-UIGame* BootGame(engine::testing::Driver& driver) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    // A player past the new-player guide: its tips and hand stay off the pictures.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
-    driver.Run(0.5);
-    auto* manager = UIManager::Instance();
-    return game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
-}
 
 // Taps enough for any fight that the hero can win within the boss's time.
 constexpr int kWholeFight = 40;
@@ -52,19 +33,18 @@ void RegisterBattleScreens() {
         for (const auto& [suffix, language] :
              {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
             const Language lang = language;
-            engine::testing::RegisterScreen(std::string(name) + suffix,
-                                            [prepare, lang](engine::testing::Driver& driver) {
-                                                UIGame* ui = BootGame(driver);
-                                                if (!ui || !ui->battle) {
-                                                    return false;
-                                                }
-                                                UseScreenLanguage(lang);
-                                                // The game changes language through a restart; the
-                                                // screen is redrawn here.
-                                                ui->RefreshData();
-                                                prepare(*ui, driver);
-                                                return true;
-                                            });
+            engine::testing::RegisterScreen(
+                std::string(name) + suffix, [prepare, lang](engine::testing::Driver& driver) {
+                    UIGame* ui = BootGame(driver, {.settleSeconds = 0.5});
+                    if (!ui || !ui->battle) {
+                        return false;
+                    }
+                    UseScreenLanguage(lang);
+                    // The game changes language through a restart; the screen is redrawn here.
+                    ui->RefreshData();
+                    prepare(*ui, driver);
+                    return true;
+                });
         }
     };
     screen("battle_attributes", [](UIGame& ui, engine::testing::Driver& driver) {

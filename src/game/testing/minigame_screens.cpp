@@ -11,8 +11,6 @@
 #include "engine/testing/screens.h"
 #include "engine/ui/controls.h"
 #include "game/core/event_manager.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/core/tables/table_manager.h"
 #include "game/minigame/gesture/gesture_database.h"
 #include "game/minigame/gesture/gesture_parry_bullet.h"
@@ -21,12 +19,8 @@
 #include "game/minigame/gesture/view/gesture_parry_view.h"
 #include "game/minigame/mini_game_manager.h"
 #include "game/minigame/view/mini_game_collection_view.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
 #include "game/save/save_manager.h"
-#include "game/testing/late_game.h"
-#include "game/ui/framework/ui_manager.h"
+#include "game/testing/boot_game.h"
 #include "game/ui/framework/ui_toggle.h"
 #include "game/ui/main/ui_game.h"
 
@@ -101,19 +95,8 @@ bool Bullets(engine::testing::Driver& driver) {
     return true;
 }
 
-// The whole game at level 2, where the mini games open, past the new-player guide.
-UIGame* BootGame(engine::testing::Driver& driver) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
-    auto* manager = UIManager::Instance();
-    UIGame* ui =
-        game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
-    return ui && ReachLevel(driver, 2) ? ui : nullptr;
-}
+// The mini games open at the second level.
+constexpr BootOptions kAtMiniGames{.level = 2};
 
 GestureParryRuntime* Parry() {
     auto* manager = MiniGameManager::Instance();
@@ -125,7 +108,7 @@ GestureParryRuntime* Parry() {
 // The duel in full swing: bullets of several runes closing in, one deflected, a rune half drawn,
 // a combo running and a score rising.
 bool Duel(engine::testing::Driver& driver) {
-    if (!BootGame(driver) ||
+    if (!BootGame(driver, kAtMiniGames) ||
         !MiniGameManager::Instance()->StartMiniGame(MiniGameID::GestureParry)) {
         return false;
     }
@@ -157,7 +140,7 @@ bool Duel(engine::testing::Driver& driver) {
 }
 
 bool Intro(engine::testing::Driver& driver) {
-    if (!BootGame(driver) ||
+    if (!BootGame(driver, kAtMiniGames) ||
         !MiniGameManager::Instance()->StartMiniGame(MiniGameID::GestureParry)) {
         return false;
     }
@@ -167,7 +150,7 @@ bool Intro(engine::testing::Driver& driver) {
 
 // The revive query after the fifth hit.
 bool Revive(engine::testing::Driver& driver) {
-    if (!BootGame(driver) ||
+    if (!BootGame(driver, kAtMiniGames) ||
         !MiniGameManager::Instance()->StartMiniGame(MiniGameID::GestureParry)) {
         return false;
     }
@@ -185,7 +168,7 @@ bool Revive(engine::testing::Driver& driver) {
 
 // The result scroll of a play that ran its time.
 bool Result(engine::testing::Driver& driver) {
-    if (!BootGame(driver) ||
+    if (!BootGame(driver, kAtMiniGames) ||
         !MiniGameManager::Instance()->StartMiniGame(MiniGameID::GestureParry)) {
         return false;
     }
@@ -209,7 +192,7 @@ bool Result(engine::testing::Driver& driver) {
 
 // The collection on a day whose challenge is met and the free reward taken.
 bool Collection(engine::testing::Driver& driver, bool claimed) {
-    UIGame* ui = BootGame(driver);
+    UIGame* ui = BootGame(driver, kAtMiniGames);
     if (!ui || !ui->minigameCollectionsPop) {
         return false;
     }

@@ -5,34 +5,17 @@
 
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/economy/wallet/wallet_manager.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/skin/view/skin_collection_view.h"
+#include "game/testing/boot_game.h"
 #include "game/testing/screen_language.h"
-#include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
 
 namespace Tolvo {
 
 namespace {
-
-UIGame* BootGame(engine::testing::Driver& driver) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    // A player past the new-player guide: its hand and tips stay off the screen.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
-    auto* manager = UIManager::Instance();
-    return game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
-}
 
 SkinCollectionView* OpenCollection(UIGame& ui, engine::testing::Driver& driver) {
     if (!ui.ToggleSubUI(SUID::SkinView, true) || !ui.subUIController) {
