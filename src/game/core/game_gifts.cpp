@@ -5,6 +5,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/tables/table_manager.h"
+#include "game/online/network_manager.h"
 #include "game/save/save_manager.h"
 
 namespace Tolvo {
@@ -149,6 +150,20 @@ void Game::CachePlatformGifts(const std::vector<std::optional<ServerGiftItem>>* 
         }
         EventManager::TriggerEvent(GameEvent::OnEmailChange);
     }
+}
+
+void Game::CheckPlatformRewards() {
+    auto* network = NetworkManager::Instance();
+    if (!network) {
+        return;
+    }
+    base::LogInfo("[Game] Check for networking rewards...");
+    auto weak = WeakAs<Game>();
+    network->CheckRewards([weak](std::optional<std::vector<std::optional<ServerGiftItem>>> gifts) {
+        if (auto self = weak.lock(); self && gifts) {
+            self->CachePlatformGifts(&*gifts);
+        }
+    });
 }
 
 }  // namespace Tolvo

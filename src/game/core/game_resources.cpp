@@ -5,11 +5,11 @@
 #include "game/combat/battle/battle_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
+#include "game/core/game_overlay.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/save/save_manager.h"
-#include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
 
@@ -22,8 +22,7 @@ bool NothingToDo(const ResourceEntry& entry) {
 }
 
 void ShowTip(std::string_view key) {
-    auto* ui = UIManager::Instance();
-    if (auto* overlay = ui ? ui->Overlay() : nullptr) {
+    if (auto* overlay = CurrentOverlay()) {
         overlay->ShowPopupTips(Localization::Get(key), -1);
     }
 }

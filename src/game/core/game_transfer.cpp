@@ -5,6 +5,7 @@
 #include "game/combat/stage/enemy_scene.h"
 #include "game/combat/view/battle_view.h"
 #include "game/core/game.h"
+#include "game/core/game_overlay.h"
 #include "game/core/jump_id.h"
 #include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/shop/view/shop_view.h"
@@ -32,8 +33,7 @@ bool GateOpen(Gate gate) {
 }
 
 bool Locked() {
-    auto* ui = UIManager::Instance();
-    if (UIOverlay* overlay = ui ? ui->Overlay() : nullptr) {
+    if (auto* overlay = CurrentOverlay()) {
         overlay->ShowPopupTips(Localization::Get("common_locked"), -1);
     }
     return false;
