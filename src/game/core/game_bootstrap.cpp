@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "game/core/game.h"
 #include "game/core/game_overlay.h"
+#include "game/core/manager_hooks.h"
 #include "game/core/util_functions.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/save/save_manager.h"
@@ -57,7 +58,7 @@ base::Routine Game::CloudBootstrap() {
         co_return;
     }
     ShowLoading(Localization::Get("bootstrap_stage_2"), 0.6f);
-    cloud->Init();
+    CallManagerHook<CloudSyncManager>(ManagerHook::Init, &CloudSyncManager::Init);
     const auto result = std::make_shared<std::optional<CloudSyncResult>>();
     StartCloudBootstrap(*cloud, result, false);
     while (CloudBootstrapRunning(*result)) {
@@ -82,7 +83,7 @@ base::Routine Game::DelayedCloudBootstrap() {
         co_return;
     }
     ShowLoading(Localization::Get("bootstrap_stage_4"), 1.0f);
-    cloud->Init();
+    CallManagerHook<CloudSyncManager>(ManagerHook::Init, &CloudSyncManager::Init);
     UtilFunctions::MarkTime(
         "Delayed CloudSync Bootstrap. Only CloudSyncManager.Init done (no pull)");
     HideLoading();

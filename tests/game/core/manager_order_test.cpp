@@ -1,5 +1,5 @@
-// The order in which Game calls the managers: the foundations and the managers at start-up, the
-// managers each playing frame, and their shutdown with the scene.
+// The order in which Game calls the managers: the foundations, the cloud synchronisation and the
+// managers at start-up, the managers each playing frame, and their shutdown with the scene.
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,9 @@ struct ManagerOrder : testing::Test {
         SetManagerHookListener([this](const ManagerCall& call) { calls.push_back(call); });
         PlatformSDK::SetBuild(EditorPlatformBuild());
         driver.emplace();
-        game = &BuildGameScene(driver->GetScene(), {.skipCloud = true});
+    }
+    void Enter(const GameSceneOptions& options) {
+        game = &BuildGameScene(driver->GetScene(), options);
         for (int i = 0; i < 600 && game->CurrentGameState() != GameState::Playing; ++i) {
             driver->Step();
         }
@@ -94,11 +96,17 @@ struct ManagerOrder : testing::Test {
     }
 };
 
-TEST_F(ManagerOrder, StartUpLaysTheFoundationsThenStartsEveryManagerInItsPlace) {
-    const std::vector<ManagerCall> expected = {
+// Start-up's calls; the cloud synchronisation starts between the foundations and the managers
+// when the login is followed by a cloud bootstrap.
+std::vector<ManagerCall> StartUpOrder(bool cloud) {
+    std::vector<ManagerCall> order = {
         // The foundations, while the login is out.
         Call<SaveManager>(Hook::Init), Call<LocalizationSystem::LocalizationManager>(Hook::Init),
-        Call<TableManager>(Hook::Init), Call<VFXManager>(Hook::Init), Call<SFXManager>(Hook::Init),
+        Call<TableManager>(Hook::Init), Call<VFXManager>(Hook::Init), Call<SFXManager>(Hook::Init)};
+    if (cloud) {
+        order.push_back(Call<CloudSyncManager>(Hook::Init));
+    }
+    const std::vector<ManagerCall> entry = {
         // The managers and screens.
         Call<WalletManager>(Hook::Init), Call<LevelManager>(Hook::Init),
         Call<AttributeManager>(Hook::Init), Call<Inventory>(Hook::Init),
@@ -116,12 +124,25 @@ TEST_F(ManagerOrder, StartUpLaysTheFoundationsThenStartsEveryManagerInItsPlace) 
         Call<MiniGameManager>(Hook::Init),
         // After the start.
         Call<SFXManager>(Hook::PostInit), Call<VFXManager>(Hook::PostInit)};
-    EXPECT_EQ(Only(calls, false), expected) << Describe(Only(calls, false));
+    order.insert(order.end(), entry.begin(), entry.end());
+    return order;
+}
+
+TEST_F(ManagerOrder, StartUpLaysTheFoundationsThenStartsEveryManagerInItsPlace) {
+    Enter({.skipCloud = true});
+    EXPECT_EQ(Only(calls, false), StartUpOrder(false)) << Describe(Only(calls, false));
     // Nothing was ticked before the game played.
     EXPECT_TRUE(Only(calls, true).empty()) << Describe(Only(calls, true));
 }
 
+TEST_F(ManagerOrder, ACloudBootstrapStartsTheCloudSyncAfterTheFoundationsBeforeAnyManager) {
+    // No back end answers here: the bootstrap fails and the game enters on the local save.
+    Enter({});
+    EXPECT_EQ(Only(calls, false), StartUpOrder(true)) << Describe(Only(calls, false));
+}
+
 TEST_F(ManagerOrder, EachPlayingFrameTicksTheManagersOnceInTheirOrder) {
+    Enter({.skipCloud = true});
     calls.clear();
     driver->Step();
     const std::vector<ManagerCall> expected = {
@@ -135,6 +156,7 @@ TEST_F(ManagerOrder, EachPlayingFrameTicksTheManagersOnceInTheirOrder) {
 }
 
 TEST_F(ManagerOrder, TheSceneEndShutsTheManagersDownInTheirOrder) {
+    Enter({.skipCloud = true});
     calls.clear();
     driver.reset();
     const std::vector<ManagerCall> expected = {
