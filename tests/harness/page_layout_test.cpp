@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "harness/bench_world.h"
@@ -22,11 +24,6 @@ constexpr float kMenuGap = 100;
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return testsupport::Overlap(a, b, kSlack);
-}
-
-bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.xMin >= outer.xMin - kSlack && inner.xMax() <= outer.xMax() + kSlack &&
-           inner.yMin >= outer.yMin - kSlack && inner.yMax() <= outer.yMax() + kSlack;
 }
 
 TEST(BenchPages, EveryPageStandsBelowTheTopBarWithItsButtonsInsideItsPanel) {
@@ -69,16 +66,15 @@ TEST(BenchPages, EveryPageStandsBelowTheTopBarWithItsButtonsInsideItsPanel) {
             EXPECT_FALSE(Overlap(SceneBox(*buttons), SceneBox(*other))) << page;
         }
         ASSERT_GT(buttons->ChildCount(), 1u) << page;
+        std::vector<testsupport::NamedBox> boxes;
         for (std::size_t i = 0; i < buttons->ChildCount(); ++i) {
             const engine::Rect r = SceneBox(*buttons->Child(i));
             const std::string& name = buttons->Child(i)->Name();
-            EXPECT_TRUE(Inside(r, bodyRect)) << page << " " << name;
+            boxes.push_back({name, r});
             EXPECT_GE(std::min(r.width, r.height), kTouch) << page << " " << name;
-            for (std::size_t j = i + 1; j < buttons->ChildCount(); ++j) {
-                EXPECT_FALSE(Overlap(r, SceneBox(*buttons->Child(j))))
-                    << page << " " << name << " " << buttons->Child(j)->Name();
-            }
         }
+        SCOPED_TRACE(page);
+        testsupport::ExpectInsideAndApart(boxes, bodyRect, kSlack);
         if (c.open == nullptr) {
             // The SDK's screens follow the panels' list with room for their title only, and the
             // panel ends below them (y points up).
@@ -90,7 +86,7 @@ TEST(BenchPages, EveryPageStandsBelowTheTopBarWithItsButtonsInsideItsPanel) {
             // The close button takes the menu button's place in the top bar, alone.
             engine::Node* close = driver.Find("btnCloseScreen");
             ASSERT_TRUE(close != nullptr && close->ActiveInHierarchy()) << page;
-            EXPECT_TRUE(Inside(SceneBox(*close), SceneBox(*bar))) << page;
+            EXPECT_TRUE(testsupport::Inside(SceneBox(*close), SceneBox(*bar), kSlack)) << page;
             EXPECT_EQ(driver.Find("btnMenu"), nullptr) << "hidden meanwhile: " << page;
         }
         if (c.open == nullptr) {

@@ -2,8 +2,13 @@
 // Boxes of nodes in the scene's coordinates, for the layout tests: whether a control lies on the
 // canvas and clear of the others.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -29,6 +34,38 @@ inline engine::Rect SceneBox(const engine::Node& node) {
 inline bool Overlap(const engine::Rect& a, const engine::Rect& b, float slack = 0) {
     return a.xMin + slack < b.xMax() && b.xMin + slack < a.xMax() && a.yMin + slack < b.yMax() &&
            b.yMin + slack < a.yMax();
+}
+
+// Whether `inner` lies within `outer`, give or take `slack` units on each side.
+inline bool Inside(const engine::Rect& inner, const engine::Rect& outer, float slack = 0) {
+    return inner.xMin >= outer.xMin - slack && inner.xMax() <= outer.xMax() + slack &&
+           inner.yMin >= outer.yMin - slack && inner.yMax() <= outer.yMax() + slack;
+}
+
+// A control's box under the name a failure shows.
+struct NamedBox {
+    std::string name;
+    engine::Rect box;
+};
+
+inline std::string Describe(const engine::Rect& r) {
+    return "(" + std::to_string(r.xMin) + ", " + std::to_string(r.yMin) + ") " +
+           std::to_string(r.width) + "x" + std::to_string(r.height);
+}
+
+// Each box lies within `area` and overlaps none of the others, each by more than `slack` units; a
+// failure names the box, and the other one of an overlap.
+inline void ExpectInsideAndApart(const std::vector<NamedBox>& boxes, const engine::Rect& area,
+                                 float slack = 0) {
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        SCOPED_TRACE(boxes[i].name);
+        EXPECT_TRUE(Inside(boxes[i].box, area, slack))
+            << Describe(boxes[i].box) << " outside " << Describe(area);
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(Overlap(boxes[i].box, boxes[j].box, slack))
+                << "overlaps " << boxes[j].name;
+        }
+    }
 }
 
 }  // namespace testsupport

@@ -24,6 +24,8 @@
 
 namespace {
 
+using testsupport::ExpectInsideAndApart;
+using testsupport::NamedBox;
 using testsupport::Overlap;
 using testsupport::SceneBox;
 
@@ -62,23 +64,18 @@ protected:
                 others.emplace_back(name, SceneBox(*node));
             }
         }
-        for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const engine::Node& node = buttons[i]->GetNode();
+        std::vector<NamedBox> boxes;
+        for (const UIButton* button : buttons) {
+            const engine::Node& node = button->GetNode();
             const engine::Rect r = SceneBox(node);
+            boxes.push_back({node.Name(), r});
             SCOPED_TRACE(node.Name());
-            EXPECT_GE(r.xMin, 0.f);
-            EXPECT_GE(r.yMin, 0.f);
-            EXPECT_LE(r.xMax(), canvas.x);
-            EXPECT_LE(r.yMax(), canvas.y);
             EXPECT_GE(std::min(r.width, r.height), 72.f);
             for (const auto& [name, other] : others) {
                 EXPECT_FALSE(Overlap(r, other)) << "overlaps " << name;
             }
-            for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-                EXPECT_FALSE(Overlap(r, SceneBox(buttons[j]->GetNode())))
-                    << "overlaps " << buttons[j]->GetNode().Name();
-            }
         }
+        ExpectInsideAndApart(boxes, {0, 0, canvas.x, canvas.y});
         for (UIButton* button : buttons) {
             if (button == ui->btnRightMore) {
                 continue;  // tapped for real below

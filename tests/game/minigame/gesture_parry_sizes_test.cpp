@@ -17,7 +17,8 @@
 
 namespace {
 
-using testsupport::Overlap;
+using testsupport::ExpectInsideAndApart;
+using testsupport::NamedBox;
 using testsupport::SceneBox;
 
 using namespace Tolvo;
@@ -38,22 +39,16 @@ protected:
     // Each node shows, lies on the canvas and overlaps none of the others.
     void ExpectLaidOut(const std::vector<Named>& nodes) {
         driver->GetScene().Layout();
-        const base::Vec2 canvas = Canvas();
-        for (std::size_t i = 0; i < nodes.size(); ++i) {
-            SCOPED_TRACE(nodes[i].first);
-            ASSERT_NE(nodes[i].second, nullptr);
-            EXPECT_TRUE(Shown(nodes[i].second));
-            const engine::Rect r = SceneBox(*nodes[i].second);
-            EXPECT_GT(r.width, 0.f);
-            EXPECT_GE(r.xMin, 0.f);
-            EXPECT_GE(r.yMin, 0.f);
-            EXPECT_LE(r.xMax(), canvas.x);
-            EXPECT_LE(r.yMax(), canvas.y);
-            for (std::size_t j = i + 1; j < nodes.size(); ++j) {
-                EXPECT_FALSE(Overlap(r, SceneBox(*nodes[j].second)))
-                    << "overlaps " << nodes[j].first;
-            }
+        std::vector<NamedBox> boxes;
+        for (const auto& [name, node] : nodes) {
+            SCOPED_TRACE(name);
+            ASSERT_NE(node, nullptr);
+            EXPECT_TRUE(Shown(node));
+            boxes.push_back({name, SceneBox(*node)});
+            EXPECT_GT(boxes.back().box.width, 0.f);
         }
+        const base::Vec2 canvas = Canvas();
+        ExpectInsideAndApart(boxes, {0, 0, canvas.x, canvas.y});
     }
     static void ExpectTouchSized(const UIButton* button) {
         ASSERT_NE(button, nullptr);
