@@ -4,18 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "base/text_format.h"
 #include "engine/http/http_client.h"
 #include "engine/testing/driver.h"
+#include "game/audio/sfx_manager.h"
 #include "game/core/event_manager.h"
 #include "game/core/events.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/core/manager_hooks.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/network_manager.h"
@@ -239,6 +245,32 @@ TEST_F(SaveConflictJourney, AFailedSyncInPlayIsToldUnlessItRanOnAFocusLoss) {
     EXPECT_EQ(overlay->PlayingTips(), 0u);
     CloudSyncManager::Instance()->Sync(Tolvo::CloudSyncSenario::AutoSync, nullptr);
     ASSERT_TRUE(a.Until([&] { return overlay->PlayingTips() > 0; }));
+}
+
+// A new account enters at once and pulls afterwards; the hook listener still hears its cloud
+// synchronisation start after the foundations and before the first manager.
+TEST_F(SaveConflictJourney, ANewAccountStartsTheCloudSyncBeforeTheManagersAndPullsAfterEntry) {
+    std::vector<std::type_index> inits;
+    Tolvo::SetManagerHookListener([&inits](const Tolvo::ManagerCall& call) {
+        if (call.hook == Tolvo::ManagerHook::Init) {
+            inits.push_back(call.manager);
+        }
+    });
+    struct StopListening {
+        ~StopListening() { Tolvo::SetManagerHookListener({}); }
+    } stop;
+    testsupport::LogCapture log;
+    Device& a = Open(folderA, "device-g");
+    ASSERT_TRUE(a.Playing());
+    EXPECT_TRUE(log.Contains("[Game] Cloud bootstrap is delayed"));
+    EXPECT_TRUE(log.Contains("[CloudSync] Bootstrap start. confirmOverride: true"));
+    const auto at = [&inits](std::type_index manager) {
+        return std::find(inits.begin(), inits.end(), manager) - inits.begin();
+    };
+    const auto cloud = at(typeid(CloudSyncManager));
+    ASSERT_LT(cloud, std::ssize(inits));
+    EXPECT_LT(at(typeid(Tolvo::SFXManager)), cloud);
+    EXPECT_LT(cloud, at(typeid(Tolvo::WalletManager)));
 }
 
 }  // namespace
