@@ -1,6 +1,8 @@
 // Rebirth: the checks before it, and the sweep over the gameplay modules behind the two halves of
 // the cut scene.
 
+#include <vector>
+
 #include "game/audio/sfx_manager.h"
 #include "game/combat/level/level_manager.h"
 #include "game/core/event_manager.h"
@@ -13,6 +15,19 @@
 #include "game/ui/framework/ui_overlay.h"
 
 namespace Tolvo {
+
+namespace {
+
+// One rebirth hook on every module that takes part, in list order.
+void Sweep(const std::vector<engine::Component*>& modules, void (IRebirthModule::*hook)()) {
+    for (auto* module : modules) {
+        if (auto* rebirth = dynamic_cast<IRebirthModule*>(module)) {
+            (rebirth->*hook)();
+        }
+    }
+}
+
+}  // namespace
 
 void Game::SetRebirthCutScene(std::function<float()> playBegin,
                               std::function<float()> playComplete) {
@@ -61,23 +76,11 @@ base::Routine Game::RebirthWorkflow() {
     }
     const float firstHalf = mCutSceneBegin ? mCutSceneBegin() : 0.f;
     const auto modules = gameplayModules;
-    for (auto* module : modules) {
-        if (auto* rebirth = dynamic_cast<IRebirthModule*>(module)) {
-            rebirth->OnRebirthPrepare();
-        }
-    }
+    Sweep(modules, &IRebirthModule::OnRebirthPrepare);
     co_await base::WaitSeconds{firstHalf};
-    for (auto* module : modules) {
-        if (auto* rebirth = dynamic_cast<IRebirthModule*>(module)) {
-            rebirth->OnRebirthReset();
-        }
-    }
+    Sweep(modules, &IRebirthModule::OnRebirthReset);
     EventManager::TriggerEvent(GameEvent::OnRebirthReset);
-    for (auto* module : modules) {
-        if (auto* rebirth = dynamic_cast<IRebirthModule*>(module)) {
-            rebirth->OnRebirthRenew();
-        }
-    }
+    Sweep(modules, &IRebirthModule::OnRebirthRenew);
     if (auto* save = SaveManager::Instance()) {
         save->ForceSave();
     }
