@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "combat_fixture.h"
 
 namespace {
@@ -133,6 +136,44 @@ TEST_F(BattleTest, ManualModeSmoothsTheRateAndFallsBackToAuto) {
     TickFor(0.6f);  // auto-attack at 2 a second
     EXPECT_EQ(damaged.count, 5);
 }
+
+struct AutoAttackRow {
+    float frame;
+    double rate;
+};
+
+// Auto-attacks against a minion that never dies, at a set rate, counted over 30 s of frames of
+// one length: the hits match the shown rate whatever the frame length, up to the maximum of 10.
+class AutoAttackRateTest : public combattest::CombatTest,
+                           public testing::WithParamInterface<AutoAttackRow> {};
+
+TEST_P(AutoAttackRateTest, TheHitsPerSecondAreTheShownRate) {
+    constexpr float kSeconds = 30;
+    const AutoAttackRow row = GetParam();
+    tables->table_level.minionHPs = combattest::Curve({1e15});
+    for (auto& stat : tables->table_stat.characterInitialStats) {
+        if (stat->id == StatID::AttackSpeed) {
+            stat->SetBaseValue(row.rate - 1);  // the level-1 speed row adds 1
+        }
+    }
+    Start();
+    battle->SetForceAutoAtk(true);
+    combattest::EventSpy<> damaged(GameEvent::OnEnemyDamaged);
+    TickFor(kSeconds, row.frame);
+    EXPECT_FLOAT_EQ(battle->CurrentAPS(), static_cast<float>(row.rate));
+    EXPECT_NEAR(damaged.count, row.rate * kSeconds, 1.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, AutoAttackRateTest,
+                         testing::Values(AutoAttackRow{1 / 60.f, 4}, AutoAttackRow{0.2f, 4},
+                                         AutoAttackRow{0.5f, 4}, AutoAttackRow{1 / 60.f, 2.5},
+                                         AutoAttackRow{0.2f, 7}, AutoAttackRow{0.5f, 3},
+                                         AutoAttackRow{1 / 60.f, 10}, AutoAttackRow{0.2f, 10},
+                                         AutoAttackRow{0.5f, 10}),
+                         [](const auto& p) {
+                             return "Frame" + std::to_string(std::lround(p.param.frame * 1000)) +
+                                    "msRate" + std::to_string(std::lround(p.param.rate * 10));
+                         });
 
 TEST_F(BattleTest, TheSpeedBuffRunsAtTheMaximumRateAndARebirthEndsItSilently) {
     battle->SetForceAutoAtk(true);

@@ -1,5 +1,7 @@
 #include "game/combat/battle/battle_manager.h"
 
+#include <algorithm>
+
 #include "base/enum_names.h"
 #include "base/log.h"
 #include "game/combat/attribute/attribute_manager.h"
@@ -160,13 +162,28 @@ void BattleManager::AutoAttackStep(float dt, bool allowFire) {
     if (rate <= 0) {
         return;
     }
+    // The timer keeps what is left past each period, and a long frame fires every period it
+    // spans, so the shown rate is the rate at any frame length. A hit fired late by the timer's
+    // remainder started its cooldown that long ago.
+    const float period = 1.0f / static_cast<float>(rate);
     mAutoAttackTimer += dt;
-    if (mAutoAttackTimer >= 1.0f / static_cast<float>(rate) && mGlobalAttackCooldown <= 0) {
-        mAutoAttackTimer = 0;
-        if (allowFire) {
-            PerformAttack();
+    for (int fired = 0; mAutoAttackTimer >= period && fired < MAX_AUTO_ATTACKS_PER_STEP; ++fired) {
+        if (mGlobalAttackCooldown > 0) {
+            mAutoAttackTimer = period;  // an attack due during the cooldown waits for it
+            return;
+        }
+        mAutoAttackTimer -= period;
+        if (!allowFire) {
+            continue;
+        }
+        const BattleStageMode stage = mCurrentStageState;
+        PerformAttack();
+        mGlobalAttackCooldown -= mAutoAttackTimer;
+        if (mCurrentStageState != stage || mPauseMgr.IsPaused()) {
+            break;  // a kill ends this frame's hits
         }
     }
+    mAutoAttackTimer = std::min(mAutoAttackTimer, period);
 }
 
 void BattleManager::PlayerAttack() {

@@ -173,6 +173,8 @@ private:
     IdleEnemy mMinion;
     IdleBoss mBoss;
     std::shared_ptr<EvtArg_BossChallengeResult> mBossResultEvt;
+    // A hitch longer than this many periods does not turn into a burst of hits.
+    static constexpr int MAX_AUTO_ATTACKS_PER_STEP = 16;
     float mAutoAttackTimer = 0;
     float mManualStayTimer = 0;
     float mGlobalAttackCooldown = 0;
