@@ -79,6 +79,15 @@ Item {
             width: parent.width - 226
             spacing: 8
             Label {
+                id: itemName
+                width: parent.width
+                text: ""
+                fontSize: Theme.heading - 4
+                font.bold: true
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+            Label {
                 id: primaryInfo
                 width: parent.width
                 text: ""

@@ -193,6 +193,25 @@ TEST_F(Bag, EquippingFromTheDetailMarksTheCellAndTheButtonTakesItOff) {
     EXPECT_FALSE(sword->IsEquiped);
 }
 
+TEST_F(Bag, AnEquipmentsDetailIsHeadedByItsNameAboveItsMainStat) {
+    const ItemPtr sword = Add(kIronSword);
+    Open();
+    const Tolvo::ItemDetailView& detail = *view->itemDetails;
+    ASSERT_NE(detail.itemName, nullptr);
+    EXPECT_TRUE(detail.itemName->GetNode().ActiveSelf());
+    EXPECT_EQ(driver.Read("itemName"), sword->Prototype->GetName());
+    EXPECT_NE(detail.primaryInfo->Text().find(" + "), std::string::npos) << "the stat line stays";
+    // The game's y points up: the headline stands above the stat.
+    EXPECT_GT(detail.itemName->GetNode().WorldPosition().y,
+              detail.primaryInfo->GetNode().WorldPosition().y);
+
+    // A part's main line is its name already: no second headline.
+    const ItemPtr part = Add(kVase * 10 + 2);
+    view->OnSlotClick(view->GetSlotByItem(part));
+    EXPECT_FALSE(detail.itemName->GetNode().ActiveSelf());
+    EXPECT_EQ(detail.primaryInfo->Text(), part->Prototype->GetName());
+}
+
 TEST_F(Bag, TheForgeLevelShowsTheStarsOfItsTierAndTheTopLevelHidesTheForge) {
     ASSERT_EQ(tables.table_item.starPerTier, 5);
     const ItemPtr sword = Add(kJadeSword, 6);

@@ -85,6 +85,7 @@ void ItemDetailView::Bind(engine::Binder& b) {
     b.Required(star, "upgradeStarTemplate");
     upgradeStarPool.SetTemplate(star);
     upgradeStarPool.SetRoot(stars);
+    b.Optional(itemName, "itemName");
     b.Required(primaryInfo, "primaryInfo");
     b.Required(secondaryInfo, "secondaryInfo");
     b.Required(extraFuncRoot, "extraFuncRoot");
@@ -193,6 +194,9 @@ void ItemDetailView::Refresh() {
     btnSpecialFunc->SetInteractable(true);
     for (engine::Node* node : {scoreRoot, extraFuncRoot, uniqueFuncRoot, upgradeInfoRoot}) {
         node->SetActive(false);
+    }
+    if (itemName) {
+        itemName->GetNode().SetActive(false);
     }
     primaryInfo->GetNode().SetActive(false);
     secondaryInfo->GetNode().SetActive(false);
@@ -348,10 +352,18 @@ std::string ItemDetailView::MissingPartsText(const std::vector<int>& missing) {
     return GameUtils::ColorByTag(text, "red");
 }
 
+void ItemDetailView::ShowItemName() {
+    if (itemName) {
+        itemName->GetNode().SetActive(true);
+        itemName->SetText(BindingItem->Prototype->GetName());
+    }
+}
+
 void ItemDetailView::RefreshEquipment() {
     const auto& equipment = static_cast<const EquipmentItem&>(*BindingItem->Prototype);
     const auto* items = Items();
     const int level = BindingItem->Level;
+    ShowItemName();
     if (const ItemStat* main = equipment.GetMainStat()) {
         primaryInfo->GetNode().SetActive(true);
         primaryInfo->SetText(
@@ -425,6 +437,7 @@ void ItemDetailView::ShowRequirement(const ItemStat* requirement) {
 void ItemDetailView::RefreshUnique() {
     const auto& unique = static_cast<const UniqueItem&>(*BindingItem->Prototype);
     const ItemStat* bonus = &unique.stat;
+    ShowItemName();
     if (unique.HasOptionalFunction()) {
         uniqueFuncRoot->SetActive(true);
         for (std::size_t i = 0; i < uniqueItemToggles.size(); ++i) {

@@ -38,6 +38,8 @@ public:
     engine::Node* upgradeInfoRoot = nullptr;
     engine::Label* upgradeLevelLabel = nullptr;
     UIItemPool upgradeStarPool;
+    // The item's name above a main line that carries a stat (equipment, unique items).
+    engine::Label* itemName = nullptr;
     engine::Label* primaryInfo = nullptr;
     engine::Label* secondaryInfo = nullptr;
     engine::Node* extraFuncRoot = nullptr;
@@ -82,6 +84,7 @@ private:
     void WireUse(const std::string& labelKey, void (ItemDetailView::*action)());
     void RefreshMaterial();
     void RefreshEquipment();
+    void ShowItemName();
     void RefreshUnique();
     void RefreshConsumable();
     void RefreshBook();
