@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/camera.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
@@ -178,6 +179,49 @@ TEST_P(SideRows, EveryButtonOfALateRunFitsBesideTheOtherControlsAndAnswersATap) 
     driver->Run(0.2);
     EXPECT_FALSE(ui->IsRightRowUnfolded());
     EXPECT_EQ(Shown(*ui->rightButtonGroup).size(), Tolvo::UIGame::kRightRowPlaces);
+}
+
+// A loot pop that rises from beside a row, from a canvas edge or from under "more": its whole
+// rise stays on the canvas and off both rows' buttons and their labels.
+TEST_P(SideRows, ALootPopRisesOnTheCanvasAndClearOfTheRows) {
+    driver = std::make_unique<engine::testing::Driver>(
+        engine::testing::DriverOptions{.windowSize = GetParam()});
+    ASSERT_TRUE(Tolvo::StartLateGame(*driver));
+    ui = Tolvo::UIManager::Instance()->GameUI();
+    ASSERT_NE(ui, nullptr);
+    const engine::Camera* camera = engine::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    driver->GetScene().Layout();
+    const base::Vec2 canvas = driver->GetScene().DesignSize();
+    std::vector<engine::Rect> rows;
+    for (const Tolvo::UIButtonDrawer* row : {ui->leftButtonGroup, ui->rightButtonGroup}) {
+        for (UIButton* button : Shown(*row)) {
+            rows.push_back(SceneBox(button->GetNode()));
+        }
+    }
+    ASSERT_FALSE(rows.empty());
+    const base::Vec2 more = ui->btnRightMore->GetNode().WorldPosition();
+    for (const base::Vec2 wanted : {more - base::Vec2{60, 0}, more, base::Vec2{canvas.x, 700},
+                                    base::Vec2{0, 900}, base::Vec2{canvas.x / 2, canvas.y}}) {
+        SCOPED_TRACE(testing::Message() << "from " << wanted.x << "," << wanted.y);
+        ui->ShowRewardPopAtWpos({Tolvo::ResourceType::Currency, 1, 123456789},
+                                camera->SceneToWorld(wanted));
+        const auto active = ui->rewardPopup->GetActiveItems();
+        ASSERT_FALSE(active.empty());
+        const engine::Node& pop = *active.back();
+        for (int frame = 0; frame < 3; ++frame) {
+            const engine::Rect r = SceneBox(pop);
+            EXPECT_GE(r.xMin, 0.f);
+            EXPECT_GE(r.yMin, 0.f);
+            EXPECT_LE(r.xMax(), canvas.x);
+            EXPECT_LE(r.yMax(), canvas.y);
+            for (const engine::Rect& button : rows) {
+                EXPECT_FALSE(Overlap(r, button)) << "over a side button at " << button.xMin;
+            }
+            driver->Run(0.4);  // the rise
+        }
+        driver->Run(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SideRows,

@@ -20,6 +20,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/main/reward_pop_placement.h"
 #include "game/ui/popups/reward_popup.h"
 
 namespace Tolvo {
@@ -109,8 +110,9 @@ void UIGame::ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPo
     } else {
         item->SetLocalPosition({0, 0});
     }
-    const base::Vec2 local = item->LocalPosition();
     item->SetLocalScale(kRewardWorldScale);
+    KeepRewardPopInView(*item, kRewardRise, {leftButtonGroup, rightButtonGroup});
+    const base::Vec2 local = item->LocalPosition();
     item->SetOpacity(1);
     auto& tweens = GetScene().Tweens();
     engine::NodeRef ref = item->Ref();
