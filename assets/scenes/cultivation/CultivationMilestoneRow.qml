@@ -45,6 +45,14 @@ Item {
         CultivationStatLine { id: p1 }
         CultivationStatLine { id: p2 }
     }
+    Label {
+        id: freeInfo
+        x: 22; y: 96
+        width: parent.width - 22 - 210
+        text: ""
+        fontSize: Theme.small + 2
+        color: Theme.jadeDeep
+    }
     Button {
         id: btnUnlock
         anchors.right: parent.right

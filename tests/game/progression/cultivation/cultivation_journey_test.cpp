@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
+#include "base/text_format.h"
 #include "engine/scene/node.h"
 #include "engine/testing/driver.h"
 #include "game/combat/attribute/attribute_manager.h"
@@ -21,6 +23,7 @@
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
+#include "game/ui/localization/localization.h"
 #include "game/ui/main/ui_game.h"
 #include "game/ui/setting/ui_spec_book.h"
 #include "support/temp_dir.h"
@@ -30,6 +33,7 @@ namespace {
 using Tolvo::CultivationMainView;
 using Tolvo::CultivationManager;
 using Tolvo::GameState;
+using Tolvo::LocalizationSystem::Localization;
 
 // Holds a rewarded advertisement open until the test ends it.
 struct HeldAdAdapter : Tolvo::PlatformEditorAdapter {
@@ -200,6 +204,16 @@ TEST_F(Journey, TheBoardUnlocksNormalAndPremiumMilestonesAndThePowerRises) {
     Tolvo::CultivationPremiumEntry* plain = board->Entries()[1];
     ASSERT_FALSE(plain->Data()->isPremium);
     EXPECT_FALSE(plain->btnPremium->GetNode().ActiveSelf());
+    // In the place of premium stats it names the power its unlock granted.
+    ASSERT_TRUE(plain->Data()->premiumStats.empty());
+    ASSERT_NE(plain->freeInfo, nullptr);
+    const double share = std::floor(cultivation->GetCurrentStepData()->power *
+                                    static_cast<double>(plain->Data()->unlockRatio));
+    EXPECT_TRUE(plain->freeInfo->GetNode().ActiveSelf());
+    EXPECT_EQ(plain->freeInfo->Text(),
+              Localization::Get("cv_milestone_free_done", base::FormatGeneral(share)));
+    ASSERT_FALSE(board->Entries()[0]->Data()->premiumStats.empty());
+    EXPECT_FALSE(board->Entries()[0]->freeInfo->GetNode().ActiveSelf()) << "it shows its stats";
 
     // The premium unlock after the advertisement adds the row's stats.
     Tolvo::CultivationPremiumEntry* first = board->Entries()[0];

@@ -68,6 +68,7 @@ void CultivationPremiumEntry::Bind(engine::Binder& b) {
     b.Required(ratio, "ratio");
     b.Required(p1, "p1");
     b.Required(p2, "p2");
+    b.Optional(freeInfo, "freeInfo");
     b.Required(btnUnlock, "btnUnlock");
     b.Required(btnPremium, "btnPremium");
     b.Required(lblPromoted, "lblPromoted");
@@ -112,6 +113,7 @@ void CultivationPremiumEntry::Init(const CVMilestone* data) {
         p2->Init(stats[1].id, stats[1].value);
         p2->ToggleTick(premium);
     }
+    ShowFreeInfo(*data, unlocked);
     lblPromoted->SetActive(premium);
     // A milestone without a premium unlock offers no advertisement: its reward would be refused.
     btnPremium->GetNode().SetActive(!premium && data->isPremium);
@@ -123,6 +125,21 @@ void CultivationPremiumEntry::Init(const CVMilestone* data) {
             }
         });
     }
+}
+
+void CultivationPremiumEntry::ShowFreeInfo(const CVMilestone& data, bool unlocked) {
+    if (!freeInfo) {
+        return;
+    }
+    freeInfo->GetNode().SetActive(data.premiumStats.empty());
+    if (!data.premiumStats.empty()) {
+        return;
+    }
+    const auto* manager = CultivationManager::Instance();
+    const CVStep* step = manager ? manager->GetCurrentStepData() : nullptr;
+    const double power = step ? std::floor(step->power * static_cast<double>(data.unlockRatio)) : 0;
+    freeInfo->SetText(Localization::Get(unlocked ? "cv_milestone_free_done" : "cv_milestone_free",
+                                        base::FormatGeneral(power)));
 }
 
 void CultivationPremiumEntry::AfterUnlock(int milestoneId, bool unlocked) {

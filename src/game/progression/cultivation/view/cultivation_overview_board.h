@@ -45,6 +45,8 @@ public:
     engine::Label* ratio = nullptr;
     CultivationUpgradeEntry* p1 = nullptr;
     CultivationUpgradeEntry* p2 = nullptr;
+    // A milestone without premium stats names the power its unlock grants in their place.
+    engine::Label* freeInfo = nullptr;
     UIButton* btnUnlock = nullptr;
     UIButton* btnPremium = nullptr;
     engine::Node* lblPromoted = nullptr;
@@ -62,6 +64,7 @@ private:
     // After an unlock the whole board is rebuilt, this row perhaps for another milestone: it is
     // refreshed only while it still shows the one unlocked.
     void AfterUnlock(int milestoneId, bool unlocked);
+    void ShowFreeInfo(const CVMilestone& data, bool unlocked);
 
     std::optional<CVMilestone> mData;
 };
