@@ -138,9 +138,12 @@ Item {
                 id: uniqueFuncRoot
                 width: parent.width
                 height: uniqueColumn.height
-                Column {
+                // Side by side while the stat names are short, so the switches stay above the
+                // buttons under the item's name and stat lines.
+                Flow {
                     id: uniqueColumn
-                    spacing: 4
+                    width: parent.width
+                    spacing: 16
                     Toggle { id: uniqueToggle0; fontSize: Theme.small }
                     Toggle { id: uniqueToggle1; fontSize: Theme.small }
                     Toggle { id: uniqueToggle2; fontSize: Theme.small }
