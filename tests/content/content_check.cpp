@@ -121,6 +121,7 @@ public:
         BuiltPictures();
         DistinctItemIcons();
         DistinctSkillIcons();
+        DistinctBookCovers();
         DistinctSounds();
         return problems;
     }
@@ -802,6 +803,19 @@ private:
             if (!fresh) {
                 Fail("SkillDatabase.json skill {}: icon '{}' looks like skill {}", skill.ID,
                      skill.icon, owner->second);
+            }
+        }
+    }
+
+    // A manual is told apart by its cover, whatever its quality: the cover carries the motif of
+    // the skill it teaches.
+    void DistinctBookCovers() {
+        std::map<std::string, int> owners;
+        for (const auto& book : t.table_item.books) {
+            const auto [owner, fresh] = owners.emplace(book.icon, book.ID);
+            if (!fresh) {
+                Fail("ItemDatabase.json book {}: cover '{}' is the cover of book {}", book.ID,
+                     book.icon, owner->second);
             }
         }
     }

@@ -366,16 +366,21 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
 }
 
 TEST_F(Content, ItemsAndSkillsLookAndSoundsSoundUnlikeEachOther) {
-    // A part given its book's cover in the book's frame, a skill drawn with another skill's
-    // picture, and a named sound that only plays another's clip, are all refused by name.
+    // A part given its book's cover in the book's frame, a manual given another's cover in a
+    // frame of its own, a skill drawn with another skill's picture, and a named sound that only
+    // plays another's clip, are all refused by name.
     auto& books = tables->table_item.books;
-    ASSERT_GE(books.size(), 2u);
+    ASSERT_GE(books.size(), 3u);
     const Tolvo::BookItem* book = &books[0];
     Tolvo::BookItem* twin = &books[1];
+    Tolvo::BookItem* lookalike = &books[2];
+    ASSERT_NE(lookalike->quality, book->quality);
     const std::string icon = twin->icon;
+    const std::string lookalikeIcon = lookalike->icon;
     const auto quality = twin->quality;
     twin->icon = book->icon;
     twin->quality = book->quality;
+    lookalike->icon = book->icon;
     auto& skills = tables->table_skill.skills;
     ASSERT_GE(skills.size(), 2u);
     const std::string skillIcon = skills[1].icon;
@@ -385,9 +390,12 @@ TEST_F(Content, ItemsAndSkillsLookAndSoundsSoundUnlikeEachOther) {
     const auto problems = content::CheckContent(broken);
     twin->icon = icon;
     twin->quality = quality;
+    lookalike->icon = lookalikeIcon;
     skills[1].icon = skillIcon;
     const std::string expected[] = {
         fmt::format("ItemDatabase.json item {}: icon '{}'", twin->ID, book->icon),
+        fmt::format("ItemDatabase.json book {}: cover '{}' is the cover of book {}", lookalike->ID,
+                    book->icon, book->ID),
         fmt::format("SkillDatabase.json skill {}: icon '{}' looks like skill {}", skills[1].ID,
                     skills[0].icon, skills[0].ID),
         "SFXAssetTable.json 'sfx_probe_echo': plays the same clips as 'sfx_lightning'",

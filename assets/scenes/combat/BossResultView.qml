@@ -137,7 +137,7 @@ Item {
                         style: "ink"
                         text: "参悟功法"
                         textKey: "boss_jump_skill"
-                        iconSource: "qrc:/art/items/book_sword.svg"
+                        iconSource: "qrc:/art/items/book_sword_azure_edge.svg"
                     }
                 }
                 Button {

@@ -23,8 +23,8 @@ Rectangle {
                 model: ["sword_iron", "sword_bronze", "sword_jade", "sword_flame", "sword_frost",
                         "sword_dragon", "fist_iron_gauntlet", "fist_tiger_claw",
                         "fist_brass_knuckles", "fist_dragon_gauntlet", "artifact_bell",
-                        "artifact_mirror", "artifact_gourd", "artifact_seal", "book_sword",
-                        "book_fist", "book_spell", "book_page_1", "book_page_2", "book_page_3",
+                        "artifact_mirror", "artifact_gourd", "artifact_seal", "book_sword_azure_edge",
+                        "book_fist_tiger", "book_spell_five_thunder", "book_page_1", "book_page_2", "book_page_3",
                         "goods_herb", "goods_ore", "goods_silk", "goods_pill", "tool_hammer",
                         "tool_whetstone", "treasure_stone"]
                 ArtCell { art: "items/" + modelData; size: 92 }

@@ -226,7 +226,7 @@ Rectangle {
                 spacing: 16
                 Repeater {
                     model: [["green", "goods_herb"], ["blue", "sword_frost"], ["purple", "artifact_gourd"],
-                            ["orange", "book_sword"], ["red", "sword_dragon"]]
+                            ["orange", "book_sword_taiyi"], ["red", "sword_dragon"]]
                     Item {
                         width: 104
                         height: 104

@@ -105,6 +105,7 @@ constexpr ArtPage kArtPages[] = {
     {"art_sheet_enemies", "dev/ArtSheetEnemies"},
     {"art_sheet_items", "dev/ArtSheetItems"},
     {"art_sheet_skills", "dev/ArtSheetSkills"},
+    {"art_sheet_books", "dev/ArtSheetBooks"},
     {"art_sheet_interface", "dev/ArtSheetInterface"},
     {"art_sheet_mock", "dev/ArtSheetMock"},
     {"art_sheet_boss_mock", "dev/ArtSheetBossMock"},
