@@ -709,12 +709,19 @@ private:
             Key(where, "desc", raw.desc);
             Picture(where, "icon", raw.icon);
         }
+        // A talent is told apart by its picture: the card's colour tells the rarity.
+        std::map<std::string, int> talentIcons;
         for (const auto& talent : t.table_talent.talentPool) {
-            const std::string where =
-                fmt::format("TalentTable.json talent {}", static_cast<int>(talent.id));
+            const int id = static_cast<int>(talent.id);
+            const std::string where = fmt::format("TalentTable.json talent {}", id);
             Key(where, "name", talent.name);
             Key(where, "desc", talent.desc);
             Key(where, "story", talent.story);
+            Picture(where, "icon", talent.icon);
+            const auto [owner, fresh] = talentIcons.emplace(talent.icon, id);
+            if (!fresh && !talent.icon.empty()) {
+                Fail("{}: icon '{}' looks like talent {}", where, talent.icon, owner->second);
+            }
         }
         for (const auto& rarity : t.table_talent.rarityMetas) {
             Picture(fmt::format("TalentTable.json rarity {}", static_cast<int>(rarity.rarity)),

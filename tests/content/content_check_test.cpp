@@ -367,8 +367,8 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
 
 TEST_F(Content, ItemsAndSkillsLookAndSoundsSoundUnlikeEachOther) {
     // A part given its book's cover in the book's frame, a manual given another's cover in a
-    // frame of its own, a skill drawn with another skill's picture, and a named sound that only
-    // plays another's clip, are all refused by name.
+    // frame of its own, a skill or a talent drawn with another's picture, and a named sound that
+    // only plays another's clip, are all refused by name.
     auto& books = tables->table_item.books;
     ASSERT_GE(books.size(), 3u);
     const Tolvo::BookItem* book = &books[0];
@@ -385,6 +385,10 @@ TEST_F(Content, ItemsAndSkillsLookAndSoundsSoundUnlikeEachOther) {
     ASSERT_GE(skills.size(), 2u);
     const std::string skillIcon = skills[1].icon;
     skills[1].icon = skills[0].icon;
+    auto& talents = tables->table_talent.talentPool;
+    ASSERT_GE(talents.size(), 2u);
+    const std::string talentIcon = talents[1].icon;
+    talents[1].icon = talents[0].icon;
     content::Content broken = data;
     broken.sounds.clips.push_back({"sfx_probe_echo", {"sfx_lightning"}});
     const auto problems = content::CheckContent(broken);
@@ -392,12 +396,16 @@ TEST_F(Content, ItemsAndSkillsLookAndSoundsSoundUnlikeEachOther) {
     twin->quality = quality;
     lookalike->icon = lookalikeIcon;
     skills[1].icon = skillIcon;
+    talents[1].icon = talentIcon;
     const std::string expected[] = {
         fmt::format("ItemDatabase.json item {}: icon '{}'", twin->ID, book->icon),
         fmt::format("ItemDatabase.json book {}: cover '{}' is the cover of book {}", lookalike->ID,
                     book->icon, book->ID),
         fmt::format("SkillDatabase.json skill {}: icon '{}' looks like skill {}", skills[1].ID,
                     skills[0].icon, skills[0].ID),
+        fmt::format("TalentTable.json talent {}: icon '{}' looks like talent {}",
+                    static_cast<int>(talents[1].id), talents[0].icon,
+                    static_cast<int>(talents[0].id)),
         "SFXAssetTable.json 'sfx_probe_echo': plays the same clips as 'sfx_lightning'",
     };
     for (const auto& line : expected) {

@@ -2,7 +2,8 @@ import QtQuick
 import Moxian.Kit
 
 // Art sheet of the skill icons, one row per style from the lowest quality to the highest: the style's
-// seal is shared, the motif on it is the skill's own.
+// seal is shared, the motif on it is the skill's own. Below, the talents' pictures from the
+// commonest rarity to the rarest, each ringed in its rarity's colour.
 Rectangle {
     // On a wider window the page keeps its width and stands in the middle.
     x: parent ? (parent.width - width) / 2 : 0
@@ -12,8 +13,8 @@ Rectangle {
 
     Column {
         x: 22
-        y: 24
-        spacing: 14
+        y: 16
+        spacing: 8
         Repeater {
             model: [["sword", ["willow_leaf", "flowing_cloud", "azure_edge", "purple_lightning",
                                "taiyi", "green_lotus"]],
@@ -37,6 +38,18 @@ Rectangle {
                         ArtCell { art: "skill/" + group.style + "_" + modelData; size: 92 }
                     }
                 }
+            }
+        }
+        ArtHeading { text: "talent" }
+        Grid {
+            columns: 8
+            spacing: 8
+            Repeater {
+                model: ["born_lucky", "born_strong", "merchant_friend", "long_rest",
+                        "host_breaker", "sword_heart_1", "fist_1", "boss_hunter", "smith_son",
+                        "talisman_1", "sword_heart_2", "fist_2", "talisman_2", "fist_3",
+                        "talisman_3", "sword_heart_3"]
+                ArtCell { art: "talent/talent_" + modelData; size: 64; labelSize: 11 }
             }
         }
     }

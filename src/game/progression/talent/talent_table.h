@@ -57,6 +57,7 @@ struct TalentEntry {
     std::string name;  // localisation keys
     std::string desc;
     std::string story;
+    std::string icon;  // the talent's own picture on its card; empty shows the rarity's
     float effect = 0;
     float optionalArg = 0;  // the sword talents' chance of the extra strike
     TalentRarity rarity = TalentRarity::Mortal;
@@ -66,7 +67,8 @@ struct TalentEntry {
     std::string GetDesc() const;
     std::string GetStory() const;
 };
-BOOST_DESCRIBE_STRUCT(TalentEntry, (), (id, name, desc, story, effect, optionalArg, rarity, weight))
+BOOST_DESCRIBE_STRUCT(TalentEntry, (),
+                      (id, name, desc, story, icon, effect, optionalArg, rarity, weight))
 
 struct TalentRarityMeta {
     TalentRarity rarity = TalentRarity::Mortal;

@@ -36,7 +36,9 @@ void TalentEntryView::Init(const TalentEntry* entry) {
         talentName->SetPlainText(entry ? entry->GetName() : std::string());
         talentName->SetColor(mNameColor);
     }
-    if (meta && !meta->icon.empty()) {
+    if (entry && !entry->icon.empty()) {
+        rarityIcon.SetSource(entry->icon);
+    } else if (meta && !meta->icon.empty()) {
         rarityIcon.SetSource(meta->icon);
     } else if (table) {
         rarityIcon.SetSource(table->defaultRarityIcon);

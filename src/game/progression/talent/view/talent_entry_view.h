@@ -1,5 +1,6 @@
 #pragma once
-// One talent card: the rarity's icon and colour behind the talent's name, a frame while it is
+// One talent card: the talent's picture (the rarity's icon for a talent without one) on the
+// rarity's colour behind the talent's name, a frame while it is
 // selected, and a face-down side that shows no talent. The talent pop-up's candidate slots and
 // the attribute summary's current-talent card are both made of it.
 
