@@ -23,10 +23,11 @@ Rectangle {
                 model: ["sword_iron", "sword_bronze", "sword_jade", "sword_flame", "sword_frost",
                         "sword_dragon", "fist_iron_gauntlet", "fist_tiger_claw",
                         "fist_brass_knuckles", "fist_dragon_gauntlet", "artifact_bell",
-                        "artifact_mirror", "artifact_gourd", "artifact_seal", "book_sword_azure_edge",
-                        "book_fist_tiger", "book_spell_five_thunder", "book_page_1", "book_page_2", "book_page_3",
-                        "goods_herb", "goods_ore", "goods_silk", "goods_pill", "tool_hammer",
-                        "tool_whetstone", "treasure_stone"]
+                        "artifact_mirror", "artifact_gourd", "artifact_seal",
+                        "book_sword_azure_edge", "book_fist_tiger", "book_spell_five_thunder",
+                        "book_page_1", "book_page_2", "book_page_3",
+                        "goods_herb", "goods_ore", "parts/goods_ore_2101_part1", "goods_silk",
+                        "goods_pill", "tool_hammer", "tool_whetstone", "treasure_stone"]
                 ArtCell { art: "items/" + modelData; size: 92 }
             }
         }
