@@ -154,7 +154,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 72; height: 72
                     aspect: Sprite.Fit
-                    source: "qrc:/art/vfx/coin.svg"
+                    source: "qrc:/art/icons/coin_pouch.svg"
                 }
                 Label {
                     id: coinCount
@@ -673,7 +673,7 @@ Item {
                             id: icon
                             width: 56; height: 56
                             aspect: Sprite.Fit
-                            source: "qrc:/art/vfx/coin.svg"
+                            source: "qrc:/art/icons/coin_pouch.svg"
                         }
                         Label {
                             id: txt

@@ -2,7 +2,7 @@ import QtQuick
 import Moxian.Engine
 import Moxian.Kit
 
-// A rising "+N" of coin over a building: gold numerals with an ink outline beside a coin.
+// A rising "+N" of coin over a building: gold numerals with an ink outline beside the coin pouch.
 Item {
     id: tip
     width: 200
@@ -15,7 +15,7 @@ Item {
             width: 40; height: 40
             anchors.verticalCenter: parent.verticalCenter
             aspect: Sprite.Fit
-            source: "qrc:/art/vfx/coin.svg"
+            source: "qrc:/art/icons/coin_pouch.svg"
         }
         Label {
             id: tips

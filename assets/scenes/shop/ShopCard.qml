@@ -58,7 +58,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 204
         spacing: 6
-        Sprite { width: 30; height: 30; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+        Sprite { width: 30; height: 30; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
         Item {
             width: originalPrice.implicitWidth
             height: 30

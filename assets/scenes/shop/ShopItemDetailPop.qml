@@ -113,7 +113,7 @@ Item {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
-                Sprite { width: 40; height: 40; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+                Sprite { width: 40; height: 40; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
                 Label {
                     id: price
                     anchors.verticalCenter: parent.verticalCenter

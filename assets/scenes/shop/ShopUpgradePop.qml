@@ -59,7 +59,7 @@ Item {
             anchors.bottom: btnConfirm.top
             anchors.bottomMargin: 16
             spacing: 8
-            Sprite { width: 40; height: 40; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+            Sprite { width: 40; height: 40; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
             Label {
                 id: cost
                 anchors.verticalCenter: parent.verticalCenter

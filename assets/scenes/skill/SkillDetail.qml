@@ -123,7 +123,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 48; height: 48
                 aspect: Sprite.Fit
-                source: "qrc:/art/vfx/coin.svg"
+                source: "qrc:/art/icons/coin_pouch.svg"
             }
             Label {
                 id: costAmount

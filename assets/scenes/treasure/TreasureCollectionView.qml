@@ -90,7 +90,7 @@ Item {
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.small + 2
                         }
-                        Sprite { width: 36; height: 36; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+                        Sprite { width: 36; height: 36; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
                         Label {
                             id: costPrice
                             anchors.verticalCenter: parent.verticalCenter

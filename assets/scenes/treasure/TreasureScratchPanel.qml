@@ -29,7 +29,7 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.small
         }
-        Sprite { id: costIcon; width: 40; height: 40; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+        Sprite { id: costIcon; width: 40; height: 40; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
         Label {
             id: costAmount
             anchors.verticalCenter: parent.verticalCenter
@@ -54,7 +54,7 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.small
         }
-        Sprite { id: valueIcon; width: 40; height: 40; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+        Sprite { id: valueIcon; width: 40; height: 40; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
         Label {
             id: valueAmount
             anchors.verticalCenter: parent.verticalCenter
@@ -240,7 +240,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Theme.small
                 }
-                Sprite { width: 40; height: 40; aspect: Sprite.Fit; source: "qrc:/art/vfx/coin.svg" }
+                Sprite { width: 40; height: 40; aspect: Sprite.Fit; source: "qrc:/art/icons/coin_pouch.svg" }
                 Label {
                     id: finalValueAmount
                     anchors.verticalCenter: parent.verticalCenter
