@@ -103,6 +103,7 @@ struct ArtPage {
 constexpr ArtPage kArtPages[] = {
     {"art_sheet_battle", "dev/ArtSheetBattle"},
     {"art_sheet_enemies", "dev/ArtSheetEnemies"},
+    {"art_sheet_bosses", "dev/ArtSheetBosses"},
     {"art_sheet_items", "dev/ArtSheetItems"},
     {"art_sheet_skills", "dev/ArtSheetSkills"},
     {"art_sheet_books", "dev/ArtSheetBooks"},
