@@ -364,6 +364,17 @@ private:
                      it->second);
             }
         }
+        // Neighbouring levels may send the same minions, but a boss never looks like one.
+        std::map<std::string, int> minionModels;
+        for (const LevelConfig& level : levels.levelConfigs) {
+            minionModels.emplace(level.minionModel.model, level.ID);
+        }
+        for (const LevelConfig& level : levels.levelConfigs) {
+            if (auto it = minionModels.find(level.bossModel.model); it != minionModels.end()) {
+                Fail("LevelTable.json level {}: the boss figure '{}' is the minion of level {}",
+                     level.ID, level.bossModel.model, it->second);
+            }
+        }
     }
 
     void Quests() {

@@ -200,6 +200,13 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
              levels[2].bossModel.model = levels[1].bossModel.model;
          },
          "LevelTable.json level 3: the boss figure"},
+        {"a boss drawn as a minion",
+         [](auto& t, auto&) {
+             auto& levels = t.table_level.levelConfigs;
+             levels[9].bossModel.model = levels[4].minionModel.model;
+         },
+         "LevelTable.json level 10: the boss figure 'art/enemies/tree_spirit.svg' is the minion of "
+         "level 5"},
         {"a level row missing", [](auto& t, auto&) { t.table_level.levelConfigs.pop_back(); },
          "level rows for maxLevel"},
         {"too short a run", [](auto& t, auto&) { t.table_level.maxLevel = 18; },
