@@ -20,7 +20,7 @@ Rectangle {
             spacing: 6
             Repeater {
                 model: ["vfx/coin", "currency/gem", "icons/ng_token", "icons/refresh_token",
-                        "icons/vip_token", "icons/ad_scroll", "currency/refresh_point",
+                        "icons/vip_token", "icons/prestige", "icons/ad_scroll", "currency/refresh_point",
                         "currency/battle_exp"]
                 ArtCell { art: modelData; size: 64 }
             }

@@ -99,7 +99,7 @@ Item {
                 x: 0
                 width: 210; height: 76
                 Rectangle { anchors.fill: parent; radius: 12; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
-                Sprite { x: 8; y: 10; width: 56; height: 56; aspect: Sprite.Fit; source: "qrc:/art/icons/vip_token.svg" }
+                Sprite { x: 8; y: 10; width: 56; height: 56; aspect: Sprite.Fit; source: "qrc:/art/icons/prestige.svg" }
                 Label {
                     id: vipLevel
                     x: 70

@@ -25,7 +25,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 110; height: 110
             aspect: Sprite.Fit
-            source: "qrc:/art/icons/vip_token.svg"
+            source: "qrc:/art/icons/prestige.svg"
         }
         Label {
             id: level
