@@ -396,7 +396,7 @@ Item {
                             ring: Theme.gold
                             textKey: "main_inviter"
                             text: "邀友"
-                            iconSource: "qrc:/art/buttons/record.svg"
+                            iconSource: "qrc:/art/buttons/inviter.svg"
                         }
                         // Unfolds the entries that do not fit the column, and folds them back.
                         RoundButton {
