@@ -624,7 +624,7 @@ Item {
                         Image {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 96; height: 96
-                            source: "qrc:/art/icons/vip_token.svg"
+                            source: "qrc:/art/buttons/relics.svg"
                             sourceSize: Qt.size(96, 96)
                         }
                     }
