@@ -18,14 +18,29 @@ void ComposedItem::Invalidate() {
 }
 
 QSGNode* ComposedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
-    if (mDirty && !isVisible()) {
-        // Nothing shows a hidden look: it is built when the item shows again.
-        return old;
+    if (!isVisible()) {
+        if (KeepsWhileHidden()) {
+            // Nothing shows a hidden look: it is built when the item shows again.
+            return mDirty ? old : UpdateNode(old);
+        }
+        mFrame = {};
+        mDirty = true;
+        mUploadedKey = 0;
+        delete old;
+        return nullptr;
     }
     if (mDirty) {
         mFrame = Compose(window()->effectiveDevicePixelRatio());
         mDirty = false;
     }
+    return UpdateNode(old);
+}
+
+bool ComposedItem::KeepsWhileHidden() const {
+    return mFrame.image.sizeInBytes() < kLargestLookKeptHidden;
+}
+
+QSGNode* ComposedItem::UpdateNode(QSGNode* old) {
     if (mFrame.image.isNull() || mFrame.rect.isEmpty()) {
         delete old;
         mUploadedKey = 0;
@@ -58,7 +73,8 @@ void ComposedItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
     if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) {
         Invalidate();
-    } else if (change == ItemVisibleHasChanged && value.boolValue && mDirty) {
+    } else if (change == ItemVisibleHasChanged &&
+               (value.boolValue ? mDirty : !KeepsWhileHidden())) {
         update();
     }
 }

@@ -34,6 +34,14 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
+    // A hidden look at least this big is let go and built again when the item shows: a closed
+    // page's backdrops would otherwise stay in memory for as long as the page exists. Smaller
+    // looks stay, so an item that blinks does not rebuild its look each time.
+    static constexpr qsizetype kLargestLookKeptHidden = qsizetype{256} * 1024;
+
+    bool KeepsWhileHidden() const;
+    QSGNode* UpdateNode(QSGNode* old);
+
     std::shared_ptr<ComposedItem> mHandle;
     Frame mFrame;
     qint64 mUploadedKey = 0;

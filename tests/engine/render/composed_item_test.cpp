@@ -54,4 +54,21 @@ TEST_F(ComposedItemTest, HiddenLookIsBuiltOnlyOnceItShowsAndThenInTheSameFrame) 
     EXPECT_EQ(swatch->builds, 1);
 }
 
+// A large look (a backdrop) is let go while hidden, so a closed page holds no pictures, and is
+// built again, unchanged, when it shows.
+TEST_F(ComposedItemTest, LargeHiddenLookIsLetGoAndBuiltAgainWhenItShows) {
+    auto* parent = Add<QQuickItem>();
+    auto* swatch = new SwatchItem(parent);
+    swatch->setSize(QSizeF(3 * kSide, 3 * kSide));
+    swatch->SetColor(Qt::blue);
+    EXPECT_TRUE(NearColor(Grab().pixel(50, 50), 0xff0000ff));
+    EXPECT_EQ(swatch->builds, 1);
+
+    parent->setVisible(false);
+    EXPECT_TRUE(NearColor(Grab().pixel(50, 50), mWindow->color().rgba()));
+    parent->setVisible(true);
+    EXPECT_TRUE(NearColor(Grab().pixel(50, 50), 0xff0000ff));
+    EXPECT_EQ(swatch->builds, 2);
+}
+
 }  // namespace
