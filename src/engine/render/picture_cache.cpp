@@ -21,14 +21,21 @@ namespace {
 constexpr qsizetype kIdleBudgetBytes = qsizetype{24} * 1024 * 1024;
 constexpr int kMaxSide = 8192;
 
+// `placement` is where the whole picture lies over the image; empty: the image is the whole
+// picture.
 struct Key {
     QString source;
     QSize size;
+    QRectF placement;
     friend bool operator==(const Key&, const Key&) = default;
 };
 
 size_t qHash(const Key& key, size_t seed = 0) {
-    return ::qHash(key.source, seed) ^ ::qHash(key.size.width() * 65537 + key.size.height(), seed);
+    const QRect placement = key.placement.toAlignedRect();
+    return ::qHash(key.source, seed) ^ ::qHash(key.size.width() * 65537 + key.size.height(), seed) ^
+           ::qHash(placement.x() * 31 + placement.y() * 131 + placement.width() * 1031 +
+                       placement.height() * 8191,
+                   seed);
 }
 
 // The least recently used of the pictures that nothing else holds go first once those exceed
@@ -113,7 +120,7 @@ void ReportUnreadable(const QString& source) {
     }
 }
 
-QImage RenderSvg(const QString& path, QSize size) {
+QImage RenderSvg(const QString& path, QSize size, const QRectF& placement) {
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) {
         return {};
@@ -122,7 +129,7 @@ QImage RenderSvg(const QString& path, QSize size) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    renderer.render(&painter, QRectF(QPointF(), QSizeF(size)));
+    renderer.render(&painter, placement);
     return image;
 }
 
@@ -132,7 +139,7 @@ QImage DecodeBitmap(const QString& source, const QString& path) {
         memory != TheCache().mMemory.constEnd()) {
         return *memory;
     }
-    const Key key{source, QSize()};
+    const Key key{source, QSize(), {}};
     QImage original = TheCache().Find(key);
     if (original.isNull()) {
         QImageReader reader(path);
@@ -142,6 +149,29 @@ QImage DecodeBitmap(const QString& source, const QString& path) {
         }
     }
     return original;
+}
+
+bool Unusable(const QString& source, QSize pixelSize) {
+    return source.isEmpty() || pixelSize.isEmpty() || pixelSize.width() > kMaxSide ||
+           pixelSize.height() > kMaxSide || TheCache().mReported.contains(source);
+}
+
+// The cut of a picture that an image shows through `placement`: bitmaps are scaled from their
+// decoded original, SVGs are drawn for the cut alone.
+QImage Cut(const QString& source, const QString& path, QSize pixelSize, const QRectF& placement) {
+    if (IsSvg(path)) {
+        return RenderSvg(path, pixelSize, placement);
+    }
+    const QImage original = DecodeBitmap(source, path);
+    if (original.isNull()) {
+        return {};
+    }
+    QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(placement, original);
+    return image;
 }
 
 }  // namespace
@@ -192,26 +222,39 @@ QSize NaturalSize(const QString& source) {
 }
 
 QImage Picture(const QString& source, QSize pixelSize) {
-    if (source.isEmpty() || pixelSize.isEmpty() || pixelSize.width() > kMaxSide ||
-        pixelSize.height() > kMaxSide) {
+    if (Unusable(source, pixelSize)) {
         return {};
     }
-    if (TheCache().mReported.contains(source)) {
-        return {};
-    }
-    const Key key{source, pixelSize};
+    const Key key{source, pixelSize, {}};
     if (QImage found = TheCache().Find(key); !found.isNull()) {
         return found;
     }
     const QString path = ResolveSource(source);
     QImage image;
     if (IsSvg(path)) {
-        image = RenderSvg(path, pixelSize);
+        image = RenderSvg(path, pixelSize, QRectF(QPointF(), QSizeF(pixelSize)));
     } else if (const QImage original = DecodeBitmap(source, path); !original.isNull()) {
         image = original.size() == pixelSize
                     ? original
                     : original.scaled(pixelSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
+    if (image.isNull()) {
+        ReportUnreadable(source);
+        return {};
+    }
+    TheCache().Insert(key, image);
+    return image;
+}
+
+QImage PictureCut(const QString& source, QSize pixelSize, const QRectF& placement) {
+    if (Unusable(source, pixelSize) || placement.isEmpty()) {
+        return {};
+    }
+    const Key key{source, pixelSize, placement};
+    if (QImage found = TheCache().Find(key); !found.isNull()) {
+        return found;
+    }
+    QImage image = Cut(source, ResolveSource(source), pixelSize, placement);
     if (image.isNull()) {
         ReportUnreadable(source);
         return {};

@@ -4,6 +4,7 @@
 // Main thread only (or the render thread while the main thread waits on it).
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -18,6 +19,11 @@ QSize NaturalSize(const QString& source);
 // The picture drawn to exactly `pixelSize` as premultiplied ARGB; null when it cannot be read.
 // An unreadable source is reported once.
 QImage Picture(const QString& source, QSize pixelSize);
+
+// The part of the picture that an image of `pixelSize` shows when the whole picture is drawn over
+// `placement` (in the image's pixels, reaching past it): a backdrop cropped to the screen costs
+// the screen's pixels only. Shared like Picture by source, size and placement.
+QImage PictureCut(const QString& source, QSize pixelSize, const QRectF& placement);
 
 // A picture made at run time (a downloaded avatar), drawn afterwards for `source` like a file.
 // Such names start with "memory:" so that they never meet a path; they outlive ClearPictureCache.

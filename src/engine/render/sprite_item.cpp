@@ -91,11 +91,19 @@ ComposedItem::Frame SpriteItem::Compose(qreal dpr) {
     const QSize pixels = PixelSize(frame.size(), dpr);
     const QRectF contentPixels = Scaled(content.translated(-frame.topLeft()), dpr);
     const QRectF visiblePixels = Scaled(content.intersected(box).translated(-frame.topLeft()), dpr);
-    const QImage picture = Picture(mSource, PixelSize(contentPixels.size(), 1));
+    // A picture that reaches past what shows (a cropped backdrop) is drawn for the part that
+    // shows only. A flipped one shows its other side, so it is drawn whole.
+    const bool cut = !mFlipX && !mFlipY && !visiblePixels.contains(contentPixels);
+    const QRect shown = visiblePixels.toAlignedRect();
+    const QImage picture =
+        cut ? PictureCut(mSource, shown.size(), contentPixels.translated(-QPointF(shown.topLeft())))
+            : Picture(mSource, PixelSize(contentPixels.size(), 1));
     if (picture.isNull()) {
         return {};
     }
-    if (IsPlain() && content == box && picture.size() == pixels) {
+    const QRectF pictureRect = cut ? QRectF(shown) : contentPixels;
+    if (IsPlain() && picture.size() == pixels &&
+        (cut ? shown == QRect(QPoint(), pixels) : content == box)) {
         return {picture, frame};
     }
 
@@ -109,7 +117,7 @@ ComposedItem::Frame SpriteItem::Compose(qreal dpr) {
         painter.translate(mid);
         painter.scale(mFlipX ? -1 : 1, mFlipY ? -1 : 1);
         painter.translate(-mid);
-        painter.drawImage(contentPixels, picture);
+        painter.drawImage(pictureRect, picture);
     }
     Tint(layer, mColor);
     if (mFadeAmount > 0) {

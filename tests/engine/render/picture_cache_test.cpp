@@ -31,5 +31,18 @@ TEST_F(PictureCacheTest, DropsTheOldestPicturesNothingHoldsOnceTheyPassTheBudget
     EXPECT_NE(Picture(source, size(1)).cacheKey(), keys.front()) << "the oldest idle one went";
 }
 
+// A cut is drawn at the size it shows at, whatever the whole picture would take, and is shared.
+TEST_F(PictureCacheTest, ACutTakesTheShownPixelsOnlyAndIsShared) {
+    const QString source = SolidSvg("wide.svg", "#336699");
+    const QRectF placement(-100, -20, 300, 140);
+    const QImage cut = PictureCut(source, QSize(100, 100), placement);
+    EXPECT_EQ(cut.size(), QSize(100, 100));
+    EXPECT_EQ(QColor(cut.pixel(50, 50)), QColor("#336699"));
+    EXPECT_TRUE(PictureCut(source, QSize(100, 100), placement).cacheKey() == cut.cacheKey());
+    EXPECT_NE(PictureCut(source, QSize(100, 100), placement.translated(10, 0)).cacheKey(),
+              cut.cacheKey())
+        << "another placement is another cut";
+}
+
 }  // namespace
 }  // namespace engine::render

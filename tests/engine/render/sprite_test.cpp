@@ -153,6 +153,28 @@ TEST_F(SpriteTest, FlipAndFitPlaceThePicture) {
     EXPECT_TRUE(NearColor(fitted.pixel(90, 50), 0xffff0000));
 }
 
+// A cropped picture is drawn for the part that shows: the middle of three bands, whether drawn
+// plain, tinted or flipped.
+TEST_F(SpriteTest, CropShowsTheMiddleOfTheShape) {
+    const QString bands =
+        WriteSvg("bands.svg",
+                 "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='100'>"
+                 "<rect width='100' height='100' fill='#ff0000'/>"
+                 "<rect x='100' width='100' height='100' fill='#00ff00'/>"
+                 "<rect x='200' width='100' height='100' fill='#0000ff'/></svg>");
+    engine::Sprite sprite = AddSprite(bands);
+    sprite.SetAspect(engine::SpriteAspect::Crop);
+    const QImage plain = Grab();
+    EXPECT_TRUE(NearColor(plain.pixel(2, 50), 0xff00ff00));
+    EXPECT_TRUE(NearColor(plain.pixel(97, 50), 0xff00ff00));
+
+    sprite.SetColor({1, 1, 1, 0.5F});
+    EXPECT_TRUE(NearColor(Grab().pixel(50, 50), 0xff7fff7f, 8)) << "tinted";
+    sprite.SetColor({1, 1, 1, 1});
+    sprite.SetFlip(true, false);
+    EXPECT_TRUE(NearColor(Grab().pixel(50, 50), 0xff00ff00)) << "flipped";
+}
+
 int CountNear(const QImage& image, QRgb colour, int tolerance = 6) {
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
