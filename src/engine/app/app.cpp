@@ -1,5 +1,6 @@
 #include "engine/app/app.h"
 
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -28,6 +29,12 @@ void OnTerminate(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = write(gSignalPipe[1], &byte, 1);
 }
+
+// Pictures and their layers are large and come and go with the screens. Past this size each one
+// takes a mapping of its own, which returns its memory when it goes; the allocator would
+// otherwise move the bound up after the first large free and leave such holes in the heap, which
+// keep the resident size near its highest.
+constexpr int kOwnMappingBytes = 128 * 1024;
 
 constexpr const char* kFontFiles[] = {
     "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf",
@@ -101,6 +108,7 @@ struct Application::Impl {
 };
 
 Application::Application(int& argc, char** argv, bool headless) : mImpl(std::make_unique<Impl>()) {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     // All on the main thread: the threaded loop crashes on a grab before the window shows.
     setenv("QSG_RENDER_LOOP", "basic", 1);
     if (headless) {

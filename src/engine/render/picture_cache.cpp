@@ -15,10 +15,11 @@
 namespace engine::render {
 namespace {
 
-// What pictures that nothing draws may take: a few screens' worth, so that reopening a recent
-// screen finds its pictures. Pictures that items hold are shared, never counted against it and
-// never dropped, since dropping them frees nothing.
-constexpr qsizetype kIdleBudgetBytes = qsizetype{24} * 1024 * 1024;
+// What pictures that nothing draws may take: the largest backdrop, or the pictures of a screen or
+// two, so that reopening a recent screen finds them; each closed page's backdrops land here, so
+// more would only raise the game's highest memory. Pictures that items hold are shared, never
+// counted against it and never dropped, since dropping them frees nothing.
+constexpr qsizetype kIdleBudgetBytes = qsizetype{12} * 1024 * 1024;
 constexpr int kMaxSide = 8192;
 
 // `placement` is where the whole picture lies over the image; empty: the image is the whole
