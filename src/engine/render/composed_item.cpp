@@ -3,6 +3,8 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include "engine/render/picture_cache.h"
+
 namespace engine::render {
 
 ComposedItem::ComposedItem(QQuickItem* parent)
@@ -27,6 +29,7 @@ QSGNode* ComposedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data
         mDirty = true;
         mUploadedKey = 0;
         delete old;
+        TrimPictureCache();
         return nullptr;
     }
     if (mDirty) {

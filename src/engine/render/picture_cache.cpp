@@ -58,6 +58,12 @@ public:
         EvictIdle();
     }
 
+    void Trim() {
+        if (!mOrder.empty()) {
+            EvictIdle();
+        }
+    }
+
     void Clear() {
         mOrder.clear();
         mIndex.clear();
@@ -283,6 +289,10 @@ void RemoveMemoryPicture(const QString& source) {
     cache.mMemory.remove(source);
     cache.mNatural.remove(source);
     cache.mReported.remove(source);
+}
+
+void TrimPictureCache() {
+    TheCache().Trim();
 }
 
 void ClearPictureCache() {

@@ -32,6 +32,9 @@ bool HasMemoryPicture(const QString& source);
 // Forgets a picture made at run time; items still showing it keep what they drew.
 void RemoveMemoryPicture(const QString& source);
 
+// Drops what nothing draws past the cache's budget; for holders that have let go of pictures, so
+// that a closed screen's pictures do not wait for the next picture made to go.
+void TrimPictureCache();
 void ClearPictureCache();
 
 }  // namespace engine::render

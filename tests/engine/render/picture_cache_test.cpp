@@ -31,6 +31,19 @@ TEST_F(PictureCacheTest, DropsTheOldestPicturesNothingHoldsOnceTheyPassTheBudget
     EXPECT_NE(Picture(source, size(1)).cacheKey(), keys.front()) << "the oldest idle one went";
 }
 
+TEST_F(PictureCacheTest, TrimmingDropsWhatHoldersLetGoWithoutWaitingForANewPicture) {
+    const QString source = SolidSvg("let_go.svg", "#996633");
+    auto size = [](int i) { return QSize(1024, 1000 + i); };
+    std::vector<QImage> held;
+    for (int i = 0; i < 6; ++i) {
+        held.push_back(Picture(source, size(i)));
+    }
+    const qint64 oldest = held.front().cacheKey();
+    held.clear();
+    TrimPictureCache();
+    EXPECT_NE(Picture(source, size(0)).cacheKey(), oldest);
+}
+
 // A cut is drawn at the size it shows at, whatever the whole picture would take, and is shared.
 TEST_F(PictureCacheTest, ACutTakesTheShownPixelsOnlyAndIsShared) {
     const QString source = SolidSvg("wide.svg", "#336699");
