@@ -131,7 +131,8 @@ TEST_F(Content, EveryRelicTalentSkinAndRealmIsThere) {
 
 // The game's own words keep their characters in the traditional texts, where the regional
 // conversion would make another word of them ("刷新令" is no "重新整理令", "周天" no week, a
-// silk fan "團扇" no "麵糰扇"), and those wrong readings appear in no traditional text.
+// silk fan "團扇" no "麵糰扇"), and those wrong readings appear in no traditional text; nor do the
+// curly quotes of the simplified texts, which traditional writes as corner brackets.
 TEST(ContentTexts, TheGamesOwnWordsKeepTheirCharactersInTraditional) {
     const auto profile = Tolvo::LocalizationSystem::LocalizationProfile::LoadAsset();
     ASSERT_TRUE(profile);
@@ -150,8 +151,9 @@ TEST(ContentTexts, TheGamesOwnWordsKeepTheirCharactersInTraditional) {
         {"未通过", "未通過"}, {"经脉运行", "經脈運行"},
         {"类型", "類型"},
     };
-    const char* wrong[] = {"麵糰", "絹麵", "週而",   "如鍾", "釋出",       "除錯臺",
-                           "觀里", "繡制", "未透過", "型別", "新增到桌面", "脈執行"};
+    const char* wrong[] = {"麵糰",   "絹麵",   "週而",   "如鍾",  "釋出",       "除錯臺",
+                           "觀里",   "繡制",   "未透過", "型別",  "新增到桌面", "脈執行",
+                           "\u201c", "\u201d", "\u2018", "\u2019"};
     std::set<std::string> seen;
     for (const auto& entry : profile->entries) {
         for (const auto& word : kept) {

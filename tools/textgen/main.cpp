@@ -49,6 +49,25 @@ constexpr std::pair<std::string_view, std::string_view> kKeptWords[] = {
     {"绣制", "繡製"},
 };
 
+// Traditional texts quote with corner brackets, as the place names of the story already do; the
+// conversion leaves the curly quotes of the simplified texts as they are.
+constexpr std::pair<std::string_view, std::string_view> kQuotes[] = {
+    {"\u201c", "\u300c"},  // “ to 「
+    {"\u201d", "\u300d"},  // ” to 」
+    {"\u2018", "\u300e"},  // ‘ to 『
+    {"\u2019", "\u300f"},  // ’ to 』
+};
+
+std::string CornerQuotes(std::string text) {
+    for (const auto& [curly, corner] : kQuotes) {
+        for (std::size_t at = text.find(curly); at != std::string::npos;
+             at = text.find(curly, at + corner.size())) {
+            text.replace(at, curly.size(), corner);
+        }
+    }
+    return text;
+}
+
 // Each kept word stands as a private-use character while the rest is converted.
 std::string ConvertKeepingWords(const opencc::SimpleConverter& converter, std::string text) {
     std::vector<std::string> marks;
@@ -73,7 +92,7 @@ std::string ConvertKeepingWords(const opencc::SimpleConverter& converter, std::s
             converted.replace(at, marks[i].size(), kept);
         }
     }
-    return converted;
+    return CornerQuotes(std::move(converted));
 }
 
 }  // namespace
