@@ -89,7 +89,7 @@ Item {
                         color: Theme.cinnabar
                         fontSize: Theme.heading
                         font.bold: true
-                        text: "x 10"
+                        text: "×10"
                     }
                 }
                 Button {

@@ -38,6 +38,10 @@ std::string FormatNumberChinese(const base::BigDouble& v) {
     return base::FormatCustom(v / kHundredMillion, "0.##") + Localization::Get("number_10e9");
 }
 
+std::string FormatCount(std::string_view name, std::string_view amount) {
+    return Localization::Get("common_count", name, amount);
+}
+
 std::string FormatPercent(const base::BigDouble& v) {
     return base::FormatFixed(v * 100, 1) + "%";
 }

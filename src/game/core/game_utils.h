@@ -23,6 +23,9 @@ std::string FormatNumberComma(const base::BigDouble& v);
 // Below 10000 the whole number; then at most two decimals in units of 10^4 or 10^8, followed by
 // the localised unit ("number_10e5", "number_10e9").
 std::string FormatNumberChinese(const base::BigDouble& v);
+// An amount after the name of what is counted, joined by a times sign ("common_count"), or the
+// sign and the amount alone for an empty name: every screen writes counts so.
+std::string FormatCount(std::string_view name, std::string_view amount);
 // v x 100 with one decimal and a percent sign: 0.125 reads "12.5%".
 std::string FormatPercent(const base::BigDouble& v);
 std::string FormatPercent(double v);

@@ -72,8 +72,7 @@ TEST_F(AddCoinJourney, WatchMultiplyAndTakeAgreeOnScreenAndSurviveARestart) {
         EXPECT_EQ(driver->Read("txt"), "+" + base::FormatFixed(pending, 0));
         driver->Step(0.3);
         EXPECT_EQ(driver->Read("coinCount"), base::FormatFixed(base::BigDouble(expected), 0));
-        EXPECT_NE(driver->Read("msg").find(" x " + base::FormatFixed(pending, 0)),
-                  std::string::npos)
+        EXPECT_NE(driver->Read("msg").find("×" + base::FormatFixed(pending, 0)), std::string::npos)
             << driver->Read("msg");
     }
     auto driver = Start();

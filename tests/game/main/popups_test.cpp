@@ -274,8 +274,8 @@ TEST_F(Popups, AGrantToastNamesTheLineInItsColourAndAPackedGrantToastsEachLine) 
     EXPECT_EQ(overlay.QueuedTips() + overlay.PlayingTips(), before + 3);
     driver.Step(0.1);
     const auto* item = tables.table_item.GetItem(kWood);
-    EXPECT_EQ(driver.Read("msg"), Tolvo::LocalizationSystem::Localization::Get("common_get") +
-                                      item->GetName() + " x 3");
+    EXPECT_EQ(driver.Read("msg"),
+              Tolvo::LocalizationSystem::Localization::Get("common_get") + item->GetName() + "×3");
 }
 
 TEST_F(Popups, ACoinRewardPopupHasNoNameAndGoesBackToThePoolWhenDone) {

@@ -516,9 +516,9 @@ void CultivationManager::ApplyOfflineExp(double rate) {
     auto* ui = UIManager::Instance();
     if (auto* overlay = ui ? ui->Overlay() : nullptr) {
         overlay->ShowPopupTips(
-            base::Format("{0}{1} x {2}", Localization::Get("common_get"),
-                         GameUtils::ColorByTag(Localization::Get("cv_exp"), "lime"),
-                         base::FormatFixed(earned, 0)),
+            Localization::Get("common_get") +
+                GameUtils::FormatCount(GameUtils::ColorByTag(Localization::Get("cv_exp"), "lime"),
+                                       base::FormatFixed(earned, 0)),
             -1);
     }
 }

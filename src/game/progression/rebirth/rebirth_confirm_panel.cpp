@@ -114,7 +114,7 @@ void RebirthConfirmPanel::Refresh() {
     const auto* config =
         tables ? tables->table_economy.GetCurrencyConfig(CurrencyID::NgToken) : nullptr;
     rewardIcon.SetSource(config ? config->icon : std::string());
-    rewardCount->SetText(base::Format("x {0}", RewardAmount()));
+    rewardCount->SetText(GameUtils::FormatCount("", std::to_string(RewardAmount())));
     const auto* levels = LevelManager::Instance();
     const bool claimed = levels && levels->HasClaimedNGReward();
     btnGetReward->GetNode().SetActive(!claimed);

@@ -162,10 +162,10 @@ void UIGame::PopResourceTips(const ResourceEntry& entry) {
     if (!overlay) {
         return;
     }
-    overlay->ShowPopupTips(
-        base::Format("{0}{1} x {2}", LocalizationSystem::Localization::Get("common_get"),
-                     GameUtils::Colorize(name, color), base::FormatFixed(entry.amount, 0)),
-        -1);
+    overlay->ShowPopupTips(LocalizationSystem::Localization::Get("common_get") +
+                               GameUtils::FormatCount(GameUtils::Colorize(name, color),
+                                                      base::FormatFixed(entry.amount, 0)),
+                           -1);
 }
 
 }  // namespace Tolvo

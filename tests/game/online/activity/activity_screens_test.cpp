@@ -74,7 +74,7 @@ TEST_F(ActivityGame, ACheckinCellCountedInHoursShowsTheCoinItsClaimPays) {
     driver->Step();
     const double paid = Balance(CurrencyID::Coin) - before;
     ASSERT_GT(paid, reward->amount.ToDouble());
-    EXPECT_NE(shown.find("x" + Tolvo::GameUtils::FormatNumberChinese(base::BigDouble(paid))),
+    EXPECT_NE(shown.find("×" + Tolvo::GameUtils::FormatNumberChinese(base::BigDouble(paid))),
               std::string::npos)
         << shown;
 }
@@ -130,7 +130,7 @@ TEST_F(ActivityGame, GiftsAreClaimedFromTheMailRowByRowUntilItIsEmpty) {
     EXPECT_EQ(mail.Rows()[0]->BindingGift()->gift_id, "gift_coin_small");
     EXPECT_FALSE(mail.Rows()[0]->amount->GetNode().ActiveSelf());
     EXPECT_EQ(mail.Rows()[2]->BindingGift()->num, 5);
-    EXPECT_EQ(mail.Rows()[2]->amount->Text(), "x20") << "the amount of one gift";
+    EXPECT_EQ(mail.Rows()[2]->amount->Text(), "×20") << "the amount of one gift";
 
     const double vip = Balance(CurrencyID::ShopVipToken);
     mail.Rows()[2]->btnClaim->InvokeClick();

@@ -65,8 +65,9 @@ void ActivityRewardEntryView::ApplyActivityRewardVisual(
         std::string text = data ? data->GetOverrideName() : std::string();
         if (text.empty() && reward && game) {
             // A coin line counted in hours shows the coin that a claim now gives.
-            text = game->GetResourceName(*reward) + "x" +
-                   GameUtils::FormatNumberChinese(game->GrantedAmount(*reward));
+            text = GameUtils::FormatCount(
+                game->GetResourceName(*reward),
+                GameUtils::FormatNumberChinese(game->GrantedAmount(*reward)));
         }
         name->SetText(text);
     }

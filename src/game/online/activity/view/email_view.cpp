@@ -7,6 +7,7 @@
 #include "game/combat/view/stage_cover.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
+#include "game/core/game_utils.h"
 #include "game/core/tables/reward_table.h"
 #include "game/ui/framework/ui_button.h"
 
@@ -73,8 +74,8 @@ void EmailRewardEntryView::Draw() {
     } else {
         amount->GetNode().SetActive(true);
         // The amount of one gift, as the table sets it.
-        amount->SetText("x" +
-                        (hasReward ? config->reward.amount.ToString() : std::to_string(gift.num)));
+        amount->SetText(GameUtils::FormatCount(
+            "", hasReward ? config->reward.amount.ToString() : std::to_string(gift.num)));
     }
     btnClaim->SetInteractable(gift.num > 0 && hasReward);
 }
