@@ -175,20 +175,21 @@ Item {
                 font.pixelSize: Theme.small
             }
 
-            // The combo stays while it lasts; the two parry labels fade on their own.
-            GpInfoPop { id: combo; anchors.horizontalCenter: parent.horizontalCenter; y: 330; tone: Theme.gold }
-            GpInfoPop { id: prefectParry; anchors.horizontalCenter: parent.horizontalCenter; y: 410; autoHideTime: 1.2 }
-            GpInfoPop { id: multiParry; anchors.horizontalCenter: parent.horizontalCenter; y: 490; tone: Theme.jadeDeep; autoHideTime: 1.2 }
-
+            // The score rises beside the quit button into the gap under the head-up strip, clear
+            // of the labels and of the field where the runes are drawn.
             Item {
                 id: scorePopRoot
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 640; width: 400; height: 60
+                x: 200; y: 296; width: 400; height: 60
                 Component {
                     id: scorePopTemplate
                     GpScorePop {}
                 }
             }
+
+            // The combo stays while it lasts; the two parry labels fade on their own.
+            GpInfoPop { id: combo; anchors.horizontalCenter: parent.horizontalCenter; y: 370; tone: Theme.gold }
+            GpInfoPop { id: prefectParry; anchors.horizontalCenter: parent.horizontalCenter; y: 450; autoHideTime: 1.2 }
+            GpInfoPop { id: multiParry; anchors.horizontalCenter: parent.horizontalCenter; y: 530; tone: Theme.jadeDeep; autoHideTime: 1.2 }
         }
 
         // ---- Introduction ----

@@ -2,7 +2,7 @@ import QtQuick
 import Moxian.Engine
 import Moxian.Kit
 
-// A rising score over the duellist.
+// A rising score under the head-up strip.
 Item {
     width: 400
     height: 60

@@ -1,7 +1,7 @@
 // The duel's screen at a phone's 700x1500 and in a 3:4 window: the introduction, the head-up
-// display with its labels, the revive query and the result lie on the canvas, clear of each other,
-// their dimming layers cover the whole canvas, the duellist stands in its middle, and real taps on
-// the buttons start, decline, finish and quit the duel.
+// display with its labels and a rising score, the revive query and the result lie on the canvas,
+// clear of each other, their dimming layers cover the whole canvas, the duellist stands in its
+// middle, and real taps on the buttons start, decline, finish and quit the duel.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +55,36 @@ protected:
         const engine::Rect r = SceneBox(button->GetNode());
         EXPECT_GE(std::min(r.width, r.height), 72.f) << button->GetNode().Name();
     }
+    // A score pop, all the way it rises, keeps clear of the head-up display, the labels and the
+    // guard ring around the duellist, the field the runes are drawn over.
+    void ExpectScoreRisesClear(const std::vector<Named>& hud) {
+        // The labels as they stand, before the parry labels fade on their own.
+        driver->GetScene().Layout();
+        std::vector<NamedBox> boxes;
+        for (const auto& [name, node] : hud) {
+            boxes.push_back({name, SceneBox(*node)});
+        }
+        EvtArg_MiniGame_ScoreChange score{MiniGameID::GestureParry, 200, 200, 2.25f};
+        EventManager::TriggerEvent(GameEvent::MiniGame_OnScoreChange, &score);
+        const auto pops = Board().scorePopPool.GetActiveItems();
+        ASSERT_EQ(pops.size(), 1u);
+        driver->GetScene().Layout();
+        const engine::Rect start = SceneBox(*pops.front());
+        driver->Run(0.95);
+        driver->GetScene().Layout();
+        const engine::Rect end = SceneBox(*pops.front());
+        const float x0 = std::min(start.xMin, end.xMin), y0 = std::min(start.yMin, end.yMin);
+        const engine::Rect rise{x0, y0, std::max(start.xMax(), end.xMax()) - x0,
+                                std::max(start.yMax(), end.yMax()) - y0};
+        EXPECT_GT(rise.height, start.height + 50) << "the pop rises";
+        // The ring's radius from the duellist's middle.
+        constexpr float kRing = 200;
+        const base::Vec2 middle = SceneBox(*View()->spawnOrigin).Center();
+        boxes.push_back({"score pop", rise});
+        boxes.push_back({"guard ring", {middle.x - kRing, middle.y - kRing, 2 * kRing, 2 * kRing}});
+        const base::Vec2 canvas = Canvas();
+        ExpectInsideAndApart(boxes, {0, 0, canvas.x, canvas.y});
+    }
     // A layer that dims the duel leaves no strip of it bright.
     void ExpectCoversCanvas(const engine::Node* node) {
         ASSERT_NE(node, nullptr);
@@ -98,6 +128,7 @@ TEST_P(ParryScreenSizes, EveryControlLiesOnTheCanvasClearOfTheOthersAndAnswersAR
     }
     ExpectLaidOut(hud);
     ExpectTouchSized(board.btnQuitGame);
+    ExpectScoreRisesClear(hud);
     for (const GestureInfoPop* label : {board.combo, board.prefectParry, board.multiParry}) {
         ASSERT_NE(label->info, nullptr);
         EXPECT_FALSE(label->info->ShownText().empty());
