@@ -2,8 +2,9 @@ import QtQuick
 import Moxian.Engine
 import Moxian.Kit
 
-// One treasure of the collection: its picture on a paper tile (a black silhouette under an ink
-// veil until found), its name, the jade claim button once found, and its category once claimed.
+// One treasure of the collection: its picture on a paper tile (a black silhouette with the level
+// it can be met from until found), its name, the jade claim button once found, and its category
+// once claimed.
 Item {
     width: 150
     height: 236
@@ -28,15 +29,37 @@ Item {
     Item {
         id: lockMask
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 128
-        width: parent.width - 16; height: 44
+        y: 124
+        width: parent.width - 16; height: 96
         Text {
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 4
             text: "？？？"
             color: Theme.inkFaint
             font.family: Theme.fontFamily
             font.pixelSize: Theme.small
             font.bold: true
+        }
+        // From which level the stones can hold it.
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 50
+            width: parent.width; height: 36; radius: 8
+            color: Theme.ink
+            opacity: 0.08
+        }
+        Label {
+            id: unlockHint
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 50
+            width: parent.width - 8; height: 36
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            text: ""
+            color: Theme.inkSoft
+            fontSize: 17
+            wrapMode: Text.NoWrap
+            elide: Text.ElideRight
         }
     }
     Label {

@@ -62,7 +62,7 @@ Item {
                 Label {
                     id: rawCount
                     x: 150; y: 150
-                    text: "x 0"
+                    text: "×0"
                     fontSize: Theme.heading
                     font.bold: true
                     wrapMode: Text.NoWrap
@@ -114,29 +114,29 @@ Item {
                 }
             }
 
-            // The tabs.
+            // The tabs, the level treasures first: theirs is the long collection that opens the page.
             Row {
                 y: 312
                 spacing: 12
                 Item {
                     id: tab0
-                    property int tag: 1
+                    property int tag: 2
                     width: 180; height: 76
-                    Button { id: btnTab0; anchors.fill: parent; style: "ink"; fontSize: Theme.small + 2; textKey: "treasure_tab_common"; text: "寻常" }
+                    Button { id: btnTab0; anchors.fill: parent; style: "ink"; fontSize: Theme.small + 2; textKey: "treasure_tab_standard"; text: "时宝" }
                     RedDot { id: alert0; anchors.right: parent.right; anchors.top: parent.top }
                 }
                 Item {
                     id: tab1
-                    property int tag: 2
+                    property int tag: 4
                     width: 180; height: 76
-                    Button { id: btnTab1; anchors.fill: parent; style: "ink"; fontSize: Theme.small + 2; textKey: "treasure_tab_standard"; text: "时宝" }
+                    Button { id: btnTab1; anchors.fill: parent; style: "ink"; fontSize: Theme.small + 2; textKey: "treasure_tab_high"; text: "重宝" }
                     RedDot { id: alert1; anchors.right: parent.right; anchors.top: parent.top }
                 }
                 Item {
                     id: tab2
-                    property int tag: 4
+                    property int tag: 1
                     width: 180; height: 76
-                    Button { id: btnTab2; anchors.fill: parent; style: "ink"; fontSize: Theme.small + 2; textKey: "treasure_tab_high"; text: "重宝" }
+                    Button { id: btnTab2; anchors.fill: parent; style: "ink"; fontSize: Theme.small + 2; textKey: "treasure_tab_common"; text: "寻常" }
                     RedDot { id: alert2; anchors.right: parent.right; anchors.top: parent.top }
                 }
             }
@@ -150,32 +150,85 @@ Item {
                 fontSize: Theme.small + 2
             }
 
+            // Far mountains under the cards, so a short page stands on a landscape, not on bare paper.
+            Sprite {
+                x: -24; y: parent.height - 380
+                width: parent.width + 48; height: 404
+                aspect: Sprite.Crop
+                opacity: 0.22
+                source: "qrc:/art/bg/mountains.svg"
+            }
             Flickable {
                 id: page0
                 x: 0; y: 448
                 width: parent.width; height: parent.height - 448
                 clip: true
-                contentWidth: width; contentHeight: items0.height
+                contentWidth: width; contentHeight: pageColumn0.height
                 boundsBehavior: Flickable.StopAtBounds
-                Grid { id: items0; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: 6 }
+                Column {
+                    id: pageColumn0
+                    width: parent.width
+                    spacing: 18
+                    Grid { id: items0; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: 6 }
+                    Text {
+                        property string textKey: "treasure_tab_standard_note"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: "各关各有其宝：闯得越远，鉴出的时宝越珍。"
+                        color: Theme.inkSoft
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.small + 2
+                    }
+                }
             }
             Flickable {
                 id: page1
                 x: 0; y: 448
                 width: parent.width; height: parent.height - 448
                 clip: true
-                contentWidth: width; contentHeight: items1.height
+                contentWidth: width; contentHeight: pageColumn1.height
                 boundsBehavior: Flickable.StopAtBounds
-                Grid { id: items1; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: 6 }
+                Column {
+                    id: pageColumn1
+                    width: parent.width
+                    spacing: 18
+                    Grid { id: items1; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: 6 }
+                    Text {
+                        property string textKey: "treasure_tab_high_note"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: "稀世重宝难得一见，卖价随当下的历练收益水涨船高。"
+                        color: Theme.inkSoft
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.small + 2
+                    }
+                }
             }
             Flickable {
                 id: page2
                 x: 0; y: 448
                 width: parent.width; height: parent.height - 448
                 clip: true
-                contentWidth: width; contentHeight: items2.height
+                contentWidth: width; contentHeight: pageColumn2.height
                 boundsBehavior: Flickable.StopAtBounds
-                Grid { id: items2; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: 6 }
+                Column {
+                    id: pageColumn2
+                    width: parent.width
+                    spacing: 18
+                    Grid { id: items2; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: 6 }
+                    Text {
+                        property string textKey: "treasure_tab_common_note"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
+                        text: "铜钱金锭之类的寻常物，卖价只看成色，不随关卡涨落。"
+                        color: Theme.inkSoft
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.small + 2
+                    }
+                }
             }
             Item {
                 id: itemPool

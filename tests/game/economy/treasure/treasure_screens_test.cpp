@@ -72,14 +72,14 @@ TEST_F(Treasures, LootScratchOpenSellDoubledClaimAndReadTheDetail) {
     Loot(3);
     Give(CurrencyID::Coin, 1e6);
     Open();
-    EXPECT_EQ(driver.Read("rawCount"), "x 3");
+    EXPECT_EQ(driver.Read("rawCount"), "×3");
     EXPECT_EQ(driver.Read("rawCapacity"),
               Localization::Get("treasure_storage_count", 3, treasures->GetRawCapacity()));
 
     ASSERT_TRUE(driver.Tap("btnRawClick"));
     driver.Step();
     EXPECT_EQ(treasures->GetRawCount(), 2);
-    EXPECT_EQ(driver.Read("rawCount"), "x 2") << "the start refreshed the page first";
+    EXPECT_EQ(driver.Read("rawCount"), "×2") << "the start refreshed the page first";
     ASSERT_TRUE(Shown(&scratch->GetNode()));
     ASSERT_TRUE(scratch->BindingResult.has_value());
     const TreasureConfig& found = *scratch->BindingResult->treasure;
@@ -159,6 +159,11 @@ TEST_F(Treasures, ClaimingATreasureNotYetFoundShowsNoTip) {
 
 TEST_F(Treasures, EachTreasureSitsOnItsTabAndSelectingATabShowsOnlyItsPage) {
     Open();
+    // The page opens on its fullest tab, so the first look is no half-empty shelf.
+    const TreasureTag opened = page->ActiveTags();
+    for (const auto& entry : page->typedItems) {
+        EXPECT_GE(treasures->GetTotalCountByTag(opened), treasures->GetTotalCountByTag(entry.type));
+    }
     std::size_t total = 0;
     for (const auto& entry : page->typedItems) {
         page->SelectTab(entry.type);
@@ -178,6 +183,10 @@ TEST_F(Treasures, EachTreasureSitsOnItsTabAndSelectingATabShowsOnlyItsPage) {
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(card->GetNode().Parent(), tab->itemsRoot);
         EXPECT_TRUE(card->lockMask->ActiveSelf());
+        // A silhouette tells from which level the stones can hold it.
+        ASSERT_NE(card->unlockHint, nullptr);
+        EXPECT_EQ(card->unlockHint->Text(),
+                  Localization::Get("treasure_unlock_level", card->BindingTreasure->unlockLevel));
     }
 }
 

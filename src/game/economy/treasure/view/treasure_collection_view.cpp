@@ -66,6 +66,7 @@ void TreasureItemView::Bind(engine::Binder& b) {
     b.Required(btnClick, "btnClick");
     b.Required(btnClaim, "btnClaim");
     b.Required(lockMask, "lockMask");
+    b.Optional(unlockHint, "unlockHint");
     b.Required(labelRoot, "labelRoot");
     b.Required(labelName, "labelName");
 }
@@ -101,6 +102,9 @@ void TreasureItemView::Refresh() {
     } else {
         icon.SetColor({0, 0, 0, 1});
         lockMask->SetActive(true);
+        if (unlockHint) {
+            unlockHint->SetText(Localization::Get("treasure_unlock_level", treasure.unlockLevel));
+        }
         itemName->GetNode().SetActive(false);
         btnClaim->GetNode().SetActive(false);
         labelRoot->SetActive(false);
@@ -311,7 +315,7 @@ void TreasureCollectionView::Refresh() {
         return;
     }
     const int owned = treasures->GetRawCount();
-    rawCount->SetText(base::Format("x {0}", owned));
+    rawCount->SetText(GameUtils::FormatCount("", std::to_string(owned)));
     rawCapacity->SetText(
         Localization::Get("treasure_storage_count", owned, treasures->GetRawCapacity()));
     costPrice->SetText(base::FormatFixed(treasures->GetStartCost(), 0));

@@ -31,6 +31,7 @@ public:
     UIButton* btnClick = nullptr;
     UIButton* btnClaim = nullptr;
     engine::Node* lockMask = nullptr;
+    engine::Label* unlockHint = nullptr;  // on the lock cover: the level it can be met from
     engine::Node* labelRoot = nullptr;
     engine::Label* labelName = nullptr;
     const TreasureConfig* BindingTreasure = nullptr;
