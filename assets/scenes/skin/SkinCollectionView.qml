@@ -167,7 +167,8 @@ Item {
             }
         }
 
-        // The chosen skin.
+        // The chosen skin: its name, its blessings in a framed box, its story, and at the foot
+        // of the sheet what its state allows (wear, buy, claim) or the condition that opens it.
         Panel {
             id: sheet
             anchors.horizontalCenter: parent.horizontalCenter
@@ -189,28 +190,71 @@ Item {
             }
             Rectangle { x: 40; y: 66; width: parent.width - 80; height: 2; color: Theme.gold; opacity: 0.6 }
 
-            Text {
+            Column {
                 id: placeholderTips
-                property string textKey: "skin_placeholder_tips"
                 visible: false
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 150
                 width: parent.width
-                y: 190
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: "新的衣冠正在绣制，敬请期待"
-                color: Theme.inkFaint
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.body
+                spacing: 28
+                Sprite {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 200; height: 200
+                    aspect: Sprite.Fit
+                    opacity: 0.35
+                    source: "qrc:/art/skin/portrait_backdrop.svg"
+                }
+                Text {
+                    property string textKey: "skin_placeholder_tips"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: "新的衣冠正在绣制，敬请期待"
+                    color: Theme.inkFaint
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body
+                }
             }
 
             Item {
                 id: constRoot
-                y: 86
+                y: 84
                 width: parent.width
-                height: parent.height - 86
+                height: parent.height - 84
 
+                // The blessings.
+                Text {
+                    id: effectTitle
+                    property string textKey: "skin_effects"
+                    x: 4
+                    text: "加持"
+                    color: Theme.gold
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.small + 2
+                    font.bold: true
+                }
+                Rectangle {
+                    id: effectBox
+                    y: 36
+                    width: parent.width
+                    height: Math.max(effectRoot.height, 96) + 20
+                    radius: 12
+                    color: Theme.paperShade
+                    border.color: Theme.gold
+                    border.width: 1
+                }
+                Text {
+                    property string textKey: "skin_no_effect"
+                    anchors.centerIn: effectBox
+                    visible: effectRoot.height <= 0
+                    text: "素衣一袭，别无加持"
+                    color: Theme.inkFaint
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.body - 2
+                }
                 Column {
                     id: effectRoot
+                    y: effectBox.y + 10
                     width: parent.width
                     spacing: 6
                     Component {
@@ -218,7 +262,7 @@ Item {
                         Item {
                             width: 584; height: 42
                             Rectangle {
-                                x: 14; y: 15
+                                x: 18; y: 15
                                 width: 12; height: 12
                                 rotation: 45
                                 color: Theme.jade
@@ -227,9 +271,9 @@ Item {
                             }
                             Label {
                                 id: functionDesc
-                                x: 40
+                                x: 44
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: parent.width - 48
+                                width: parent.width - 56
                                 text: ""
                                 color: Theme.jadeDeep
                                 fontSize: Theme.body
@@ -240,25 +284,41 @@ Item {
                     }
                 }
 
+                // The story.
+                Text {
+                    id: storyTitle
+                    property string textKey: "skin_story"
+                    x: 4
+                    y: effectBox.y + effectBox.height + 18
+                    text: "来历"
+                    color: Theme.gold
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.small + 2
+                    font.bold: true
+                }
+                Label {
+                    id: roleDescription
+                    x: 4
+                    y: storyTitle.y + 36
+                    width: parent.width - 8
+                    text: ""
+                    color: Theme.inkSoft
+                    fontSize: Theme.body - 2
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 3
+                    elide: Text.ElideRight
+                }
+
+                // The foot of the sheet: one of the three, by the skin's state.
                 Item {
                     id: activeRoot
-                    y: effectRoot.height > 0 ? effectRoot.height + 28 : 0
+                    y: parent.height - height
                     width: parent.width
-                    height: 300
-                    Label {
-                        id: roleDescription
-                        width: parent.width
-                        text: ""
-                        color: Theme.inkSoft
-                        fontSize: Theme.body - 2
-                        wrapMode: Text.WordWrap
-                        maximumLineCount: 3
-                        elide: Text.ElideRight
-                    }
+                    height: 150
                     Button {
                         id: btnUse
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 158
+                        y: 62
                         width: 300
                         textKey: "skin_use"
                         text: "换上"
@@ -267,7 +327,7 @@ Item {
                         id: inuseLabel
                         visible: false
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 166
+                        y: 66
                         width: 220; height: 64; radius: 10
                         color: "transparent"
                         border.color: Theme.cinnabar
@@ -288,13 +348,24 @@ Item {
                 Item {
                     id: lockRoot
                     visible: false
-                    y: effectRoot.height > 0 ? effectRoot.height + 28 : 0
+                    y: parent.height - height
                     width: parent.width
-                    height: 300
+                    height: 150
+                    Rectangle {
+                        anchors.fill: unlockConditionDesc
+                        anchors.margins: -10
+                        visible: unlockConditionDesc.visible
+                        radius: 10
+                        color: "transparent"
+                        border.color: Theme.cinnabar
+                        border.width: 2
+                        opacity: 0.7
+                    }
                     Label {
                         id: unlockConditionDesc
-                        width: parent.width
-                        y: 40
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 70
+                        width: parent.width - 80
                         horizontalAlignment: Text.AlignHCenter
                         text: ""
                         color: Theme.cinnabar
@@ -304,7 +375,7 @@ Item {
                     Button {
                         id: btnBuy
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 158
+                        y: 62
                         width: 320
                         style: "ink"
                         iconSource: "qrc:/art/icons/coin_pouch.svg"
@@ -316,13 +387,13 @@ Item {
                 Item {
                     id: claimRoot
                     visible: false
-                    y: effectRoot.height > 0 ? effectRoot.height + 28 : 0
+                    y: parent.height - height
                     width: parent.width
-                    height: 300
+                    height: 150
                     Button {
                         id: btnClaim
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 158
+                        y: 62
                         width: 300
                         textKey: "skin_claim"
                         text: "领取"

@@ -28,6 +28,7 @@
 #include "game/ui/localization/localization.h"
 #include "game/ui/main/ui_game.h"
 #include "support/log_capture.h"
+#include "support/scene_boxes.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -105,6 +106,20 @@ struct SkinCollection : testing::Test {
         driver->Run(0.5);
     }
     bool Shown(const char* name) { return driver->Find(name) != nullptr; }
+    // The name, the blessings, the story and the foot that the state shows lie on the sheet,
+    // none over another.
+    void ExpectSheetLaidOut(const char* foot) {
+        driver->GetScene().Layout();
+        std::vector<testsupport::NamedBox> boxes;
+        for (const char* name : {"roleName", "effectBox", "roleDescription", foot}) {
+            const engine::Node* node = driver->Find(name);
+            ASSERT_NE(node, nullptr) << name;
+            boxes.push_back({name, testsupport::SceneBox(*node)});
+        }
+        const engine::Node* sheet = driver->Find("sheet");
+        ASSERT_NE(sheet, nullptr);
+        testsupport::ExpectInsideAndApart(boxes, testsupport::SceneBox(*sheet));
+    }
     const Tolvo::BattleScene::BattleViewRequest* StageRequest() {
         const auto& requests = Tolvo::BattleScene::Instance()->ViewRequests();
         return requests.empty() ? nullptr : &requests.back();
@@ -198,14 +213,19 @@ TEST_F(SkinCollection, ClosingDuringAScrollLeavesNoStrayPlace) {
 
 TEST_F(SkinCollection, EachStateShowsItsConditionOrAction) {
     auto& view = Open();
+    ExpectSheetLaidOut("inuseLabel");
     Scroll(true);  // the crane robe: reached at level 8
     EXPECT_TRUE(Shown("lockRoot"));
     EXPECT_FALSE(Shown("btnBuy"));
     EXPECT_EQ(driver->Read("unlockConditionDesc"), Localization::Get("skin_unlock_by_level", 8));
+    EXPECT_EQ(driver->Read("roleDescription"), Localization::Get("skin_2_desc"))
+        << "a skin still to be won tells its story";
+    ExpectSheetLaidOut("unlockConditionDesc");
     Scroll(true);  // the lotus robe: for sale
     EXPECT_TRUE(Shown("btnBuy"));
     EXPECT_FALSE(Shown("unlockConditionDesc"));
     EXPECT_EQ(driver->Read("btnBuy"), "30000");
+    ExpectSheetLaidOut("btnBuy");
     Scroll(true);  // the thunder armour: after a rebirth
     EXPECT_EQ(driver->Read("unlockConditionDesc"), Localization::Get("skin_unlock_by_ng", 2));
     Scroll(true);  // the placeholder
@@ -225,6 +245,7 @@ TEST_F(SkinCollection, EachStateShowsItsConditionOrAction) {
     EXPECT_EQ(Skins().GetSkinState(SkinID::CraneRobe), SkinState::Owned);
     EXPECT_EQ(Skins().CurrentSkin(), SkinID::Default);
     EXPECT_TRUE(Shown("btnUse"));
+    ExpectSheetLaidOut("btnUse");
     EXPECT_EQ(view.SkinItems()[2]->BindingSkin()->texture.Color().r, 1.f) << "now in colour";
 }
 

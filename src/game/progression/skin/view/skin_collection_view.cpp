@@ -336,6 +336,8 @@ void SkinCollectionView::UpdateInfomation(SkinID id) {
     }
     SetActive(placeholderTips, false);
     ToggleConstRoot(true);
+    // The story stands on the sheet in every state, so a skin still to be won shows what it is.
+    roleDescription->SetPlainText(row->GetDesc());
     for (const SkinEffectEntry& effect : row->effects) {
         if (effect.description.empty()) {
             continue;
@@ -382,7 +384,6 @@ void SkinCollectionView::UpdateInfomation(SkinID id) {
             SetActive(activeRoot, true);
             SetActive(lockRoot, false);
             SetActive(claimRoot, false);
-            roleDescription->SetPlainText(row->GetDesc());
             const bool worn = skins->CurrentSkin() == id;
             SetActive(btnUse ? &btnUse->GetNode() : nullptr, !worn);
             SetActive(inuseLabel, worn);
