@@ -40,6 +40,7 @@
 #include "game/ui/alerts/alert_define.h"
 #include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace Tolvo {
 
@@ -104,6 +105,14 @@ void UIGame::PostInit() {
     HookRebirthCutScene();
     BindButtons();
     Subscribe(true);
+    // The titles and names the screen writes from the tables follow a language chosen in the
+    // settings at once, not at their next change.
+    mLanguageChanged = LocalizationSystem::LocalizationManager::LanguageChanged.Connect(
+        [weak = WeakAs<UIGame>()](LocalizationSystem::Language /*lang*/) {
+            if (auto self = weak.lock()) {
+                self->RefreshData();
+            }
+        });
     UtilFunctions::MarkTime("UIGame.PostInit done");
 }
 

@@ -318,6 +318,7 @@ private:
     UIItemPool mRewardPopupPool;
     std::vector<LaunchPopupID> mPopupQueue;
     base::ScopedConnection mTabChanged;
+    base::ScopedConnection mLanguageChanged;
     bool mPostInited = false;
     bool mSubscribed = false;
     bool mBossMode = false;

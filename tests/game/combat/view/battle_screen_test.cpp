@@ -34,12 +34,14 @@
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skill/view/skill_view.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -112,6 +114,27 @@ protected:
     BattleManager* battle = nullptr;
     LevelManager* levels = nullptr;
 };
+
+// A language chosen in the settings rewrites at once what the screen took from the tables: the
+// stage's title, the minion, the boss challenge and the realm in the header.
+TEST_F(BattleScreen, AChangeOfLanguageRewritesTheStageAndTheHeaderAtOnce) {
+    using Tolvo::LocalizationSystem::Language;
+    using Tolvo::LocalizationSystem::LocalizationManager;
+    const auto* config = levels->GetCurrentConfig();
+    const auto* realm = Tolvo::CultivationManager::Instance()->GetCurrentLevel();
+    ASSERT_NE(config, nullptr);
+    ASSERT_NE(realm, nullptr);
+    const std::string simplified = driver->Read("levelTitle");
+    LocalizationManager::Instance()->SetLanguage(Language::ZhHant);
+    EXPECT_NE(driver->Read("levelTitle"), simplified);
+    EXPECT_EQ(driver->Read("levelTitle"),
+              Localization::Get("common_level") + "1 " + config->GetLevelName());
+    EXPECT_EQ(ui->battle->minionView->displayName->Text(), config->GetMinionName());
+    EXPECT_EQ(driver->Read("btnBoss"), config->GetBossName());
+    EXPECT_EQ(driver->Read("cultivationStep"), realm->GetName());
+    LocalizationManager::Instance()->SetLanguage(Language::ZhCN);
+    EXPECT_EQ(driver->Read("levelTitle"), simplified);
+}
 
 TEST_F(BattleScreen, TheBattleTabShowsTheLevelAndTapsHitTheMinion) {
     const auto* config = levels->GetCurrentConfig();
