@@ -708,11 +708,25 @@ private:
             Key(fmt::format("MerchantTable.json story {}", i + 1), "text",
                 t.table_merchant.timelyStories[i]);
         }
+        std::map<int, int> standards;
         for (const auto& treasure : t.table_treasure.tsItems) {
             const std::string where = fmt::format("TreasureTable.json treasure {}", treasure.id);
             Key(where, "name", treasure.name);
             Key(where, "description", treasure.description);
             Picture(where, "icon", treasure.icon);
+            // A draw holds only treasures of levels up to the current one: past the last level a
+            // row is never found, and a level's standard find must be its only one.
+            if (treasure.unlockLevel < 1 || treasure.unlockLevel > t.table_level.maxLevel) {
+                Fail("{}: unlockLevel {} is no level of the run (1..{})", where,
+                     treasure.unlockLevel, t.table_level.maxLevel);
+            }
+            if (SharesTagBit(treasure.tag, TreasureTag::LevelStandard)) {
+                const auto [owner, fresh] = standards.emplace(treasure.unlockLevel, treasure.id);
+                if (!fresh) {
+                    Fail("{}: level {} already has the standard find treasure {}", where,
+                         treasure.unlockLevel, owner->second);
+                }
+            }
         }
         for (const auto& raw : t.table_treasure.raws) {
             const std::string where = fmt::format("TreasureTable.json stone {}", raw.id);
@@ -747,6 +761,11 @@ private:
                 Template(where, "asset.portraitTemplate", skin.asset->portraitTemplate);
             }
             Line(where + " unlockCost", skin.unlockCost, true);
+            if (skin.unlockType == SkinUnlockType::LevelReached &&
+                (skin.reqLevel < 1 || skin.reqLevel > t.table_level.maxLevel)) {
+                Fail("{}: reqLevel {} is no level of the run (1..{}), so the skin never opens",
+                     where, skin.reqLevel, t.table_level.maxLevel);
+            }
             for (const auto& effect : skin.effects) {
                 Key(where, "effects.description", effect.description);
             }

@@ -338,6 +338,30 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
          [](auto& t, auto&) { t.table_cultivation.cultivationDesign.push_back({.id = 99}); },
          "CultivationTable.json realm 99: the emblem names the picture "
          "'art/cultivation/realm_99.svg'"},
+        {"a skin past the last level",
+         [maxLevel](auto& t, auto&) {
+             for (auto& skin : t.table_skin.skins) {
+                 if (skin.unlockType == Tolvo::SkinUnlockType::LevelReached) {
+                     skin.reqLevel = maxLevel + 1;
+                 }
+             }
+         },
+         fmt::format("SkinTable.json skin 2: reqLevel {} is no level of the run", maxLevel + 1)},
+        {"a treasure past the last level",
+         [maxLevel](auto& t, auto&) { t.table_treasure.tsItems[4].unlockLevel = maxLevel + 1; },
+         fmt::format("TreasureTable.json treasure {}: unlockLevel {} is no level of the run",
+                     tables->table_treasure.tsItems[4].id, maxLevel + 1)},
+        {"two standard finds for one level",
+         [](auto& t, auto&) {
+             std::vector<Tolvo::TreasureConfig*> standards;
+             for (auto& row : t.table_treasure.tsItems) {
+                 if (row.tag == Tolvo::TreasureTag::LevelStandard) {
+                     standards.push_back(&row);
+                 }
+             }
+             standards.at(1)->unlockLevel = standards.at(0)->unlockLevel;
+         },
+         "already has the standard find treasure"},
         {"a build profile's cover",
          [](auto&, auto& c) {
              auto profile = std::make_shared<Tolvo::EditorBuildProfile>();
@@ -355,6 +379,8 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
     const Tolvo::RankingTable ranking = tables->table_ranking;
     const Tolvo::MiniGameTable minigames = tables->table_minigames;
     const Tolvo::CultivationTable cultivation = tables->table_cultivation;
+    const Tolvo::SkinTable skins = tables->table_skin;
+    const Tolvo::TreasureTable treasures = tables->table_treasure;
     for (const auto& c : cases) {
         tables->table_level = levels;
         tables->table_quest = quests;
@@ -363,6 +389,8 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
         tables->table_ranking = ranking;
         tables->table_minigames = minigames;
         tables->table_cultivation = cultivation;
+        tables->table_skin = skins;
+        tables->table_treasure = treasures;
         content::Content broken = data;
         c.breakIt(*tables, broken);
         const auto problems = content::CheckContent(broken);
