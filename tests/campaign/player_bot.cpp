@@ -157,19 +157,27 @@ private:
     // Game time played since the first start.
     double Now() const { return mPlayed; }
     // Screens step at a phone's pace; a stretch of fighting at a coarser one (still finer than
-    // the quickest attack and the respawn wait), which keeps a long run quick to play.
+    // the quickest attack and the respawn wait), which keeps a long run quick to play. The screen
+    // is looked at every half second of it, so a pop-up the game shows for a moment (a toast, a
+    // reward, a level's banner) is seen too.
     void Wait(double seconds, double frame = kFrame) {
-        mDriver->Run(seconds, frame);
-        mPlayed += seconds;
-        mSinceScan += seconds;
-        if (mSinceScan >= kScanEvery) {
-            mSinceScan = 0;
-            ScanScreen();
+        const double end = mPlayed + seconds;
+        const long frames = std::lround(seconds / frame);
+        for (long i = 0; i < frames; ++i) {
+            mDriver->Step(frame);
+            mPlayed += frame;
+            mSinceScan += frame;
+            if (mSinceScan >= kScanEvery) {
+                ScanScreen();
+            }
         }
+        mPlayed = end;
     }
+    // What a press opened is looked at once it has come up.
     bool Press(std::string_view name, double after = 0.3) {
         const bool reached = mDriver->Tap(name);
         Wait(after);
+        ScanScreen();
         return reached;
     }
     // A node that the driver finds by its name is pressed by name, so a press that something
@@ -183,6 +191,7 @@ private:
             reached = mDriver->TapAt(node.LocalToScene({0, 0}));
         }
         Wait(after);
+        ScanScreen();
         return reached;
     }
     bool Press(engine::Component& control, double after = 0.3) {
@@ -193,6 +202,7 @@ private:
     // ---- what the bot watches ----
 
     void ScanScreen() {
+        mSinceScan = 0;
         for (const std::string& key : RawKeysOnScreen(mDriver->GetScene())) {
             Fault(fmt::format("the text key '{}' is shown raw", key));
         }
@@ -812,7 +822,7 @@ private:
 
     static constexpr double kFrame = 0.05;
     static constexpr double kFightFrame = 0.2;
-    static constexpr double kScanEvery = 60;
+    static constexpr double kScanEvery = 0.5;
     static constexpr double kTapsPerSecond = 5;
     static constexpr double kBossTapsPerSecond = 5;
     static constexpr double kTapBurst = 1;
