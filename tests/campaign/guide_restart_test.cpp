@@ -1,11 +1,13 @@
-// A player may quit on any step of the new-player guide. Each next start resumes the guide where
-// it stopped, so no quit can leave the player without the way on, and the guide is then finished
+// A player may quit anywhere in the new-player guide: as a step comes, after the first tap on it,
+// or while it waits for the player to get somewhere. Each next start resumes the guide where it
+// stopped and shows the way on, so no quit can strand the player, and the guide is then finished
 // by taps (a step whose screen is closed after the start points at the way back in).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "campaign/player_bot.h"
@@ -13,7 +15,9 @@
 
 namespace {
 
-TEST(GuideRestart, AQuitOnEveryStepResumesThereAndTheGuideIsFinishedByTaps) {
+using campaign::GuideQuit;
+
+TEST(GuideRestart, AQuitAnywhereOnAStepResumesThereAndTheGuideIsFinishedByTaps) {
     testsupport::TempDir folder;
     campaign::PlayOptions options;
     options.dataDir = folder.Path();
@@ -26,31 +30,65 @@ TEST(GuideRestart, AQuitOnEveryStepResumesThereAndTheGuideIsFinishedByTaps) {
     }
     EXPECT_TRUE(report.finished);
 
-    // Every step of the shipped guide was quit on. Each resumes on itself, except a step that
-    // waits for a screen to show or hide while a fresh start already has it so (the battle page
-    // shows, the shop is closed), and a step that waits for a quest the player has already
-    // claimed: those are passed, since their event can no longer come.
+    // Every step of the shipped guide was quit on as it came. Each resumes on itself, except a
+    // step that waits for a screen to show or hide while a fresh start already has it so (the
+    // battle page shows, the shop is closed), and a step that waits for a quest the player has
+    // already claimed: those are passed, since their event can no longer come. A step that goes
+    // on after its first tap was quit on then too, and one that waits (for coin, a kill, a boss,
+    // a book) also while it waited: such a quit resumes on the very step.
     struct Case {
-        int quitOn;
-        std::vector<int> resumesOn;
+        int step;
+        std::vector<int> arrivalResumesOn;
+        bool afterFirstTap = false;
+        bool whileWaiting = false;
     };
     const Case cases[] = {
-        {0, {0}},         {1000, {1000}},          {1500, {1500}},   {2000, {2000}},
-        {3000, {3000}},   {4000, {4000}},          {4500, {5000}},   {5000, {5000}},
-        {6000, {6000}},   {7000, {8000}},          {8000, {8000}},   {9000, {9000}},
-        {10000, {10000}}, {11000, {11000}},        {11500, {12000}}, {12000, {12000}},
-        {13000, {13000}}, {14000, {15000, 16000}}, {16000, {16000}}, {17000, {17000}},
+        {0, {0}},
+        {1000, {1000}},
+        {1500, {1500}, true},
+        {2000, {2000}},
+        {3000, {3000}},
+        {4000, {4000}, true, true},
+        {4500, {5000}},
+        {5000, {5000}},
+        {6000, {6000}},
+        {7000, {8000}},
+        {8000, {8000}},
+        {9000, {9000}},
+        {10000, {10000}, true, true},
+        {11000, {11000}, true},
+        {11500, {12000}},
+        {12000, {12000}, true, true},
+        {13000, {13000}, true},
+        {14000, {15000, 16000}},
+        {16000, {16000}, true},
+        {17000, {17000}, true, true},
     };
-    std::map<int, int> resumed;
+    std::map<std::pair<int, GuideQuit>, int> resumed;
     for (const auto& restart : report.guideRestarts) {
-        resumed.emplace(restart.quitOn, restart.resumedOn);
+        resumed.emplace(std::make_pair(restart.quitOn, restart.when), restart.resumedOn);
+        EXPECT_TRUE(restart.shownTheWay)
+            << "a start after a quit on step " << restart.quitOn << " (" << int(restart.when)
+            << ") showed no hand, instruction, tip or claim";
     }
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.quitOn);
-        ASSERT_TRUE(resumed.count(c.quitOn)) << "never quit on this step";
-        EXPECT_NE(std::find(c.resumesOn.begin(), c.resumesOn.end(), resumed[c.quitOn]),
-                  c.resumesOn.end())
-            << "resumed on " << resumed[c.quitOn];
+        SCOPED_TRACE(c.step);
+        const auto arrival = resumed.find({c.step, GuideQuit::OnArrival});
+        ASSERT_NE(arrival, resumed.end()) << "never quit on this step";
+        EXPECT_NE(std::find(c.arrivalResumesOn.begin(), c.arrivalResumesOn.end(), arrival->second),
+                  c.arrivalResumesOn.end())
+            << "resumed on " << arrival->second;
+        const std::pair<GuideQuit, bool> middles[] = {{GuideQuit::AfterFirstTap, c.afterFirstTap},
+                                                      {GuideQuit::WhileWaiting, c.whileWaiting}};
+        for (const auto& [when, expected] : middles) {
+            const auto middle = resumed.find({c.step, when});
+            ASSERT_EQ(middle != resumed.end(), expected)
+                << (expected ? "never quit " : "quit ") << "on this step at " << int(when);
+            if (expected) {
+                EXPECT_EQ(middle->second, c.step)
+                    << "a quit at " << int(when) << " resumed on " << middle->second;
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -338,29 +339,28 @@ private:
         double lastLook = Now();
         int presses = 0;
         int lastStep = -1;
+        int rounds = 0;  // things done on the current step
         for (int round = 0; round < 4000 && !Guide().IsComplete(); ++round) {
-            int step = Guide().CurrentStepID;
-            if (step != lastStep && mOptions.restartAtEveryGuideStep &&
-                mRestartedOn.insert(step).second) {
-                mDriver->GetScene().NotifyQuit();
-                if (!Boot(5)) {
-                    return Stuck(fmt::format("no start after a quit on step {}", step));
-                }
-                mReport.guideRestarts.push_back({step, Guide().CurrentStepID});
-                if (std::getenv("MOXIAN_BOT_TRACE")) {
-                    std::fprintf(stderr, "[bot] quit on step %d, resumed on %d\n", step,
-                                 Guide().CurrentStepID);
-                }
-                lastStep = step;
-                continue;
-            }
+            const int step = Guide().CurrentStepID;
             if (step != lastStep) {
                 lastStep = step;
                 started = Now();
                 presses = 0;
+                rounds = 0;
                 handless = 0;
                 lastLook = Now();
             }
+            if (const auto when = QuitPoint(step, rounds, Now() - started)) {
+                const double before = Now();
+                if (!QuitAndResume(step, *when)) {
+                    return false;
+                }
+                // The time away is not time spent on the step.
+                started += Now() - before;
+                lastLook = Now();
+                continue;
+            }
+            ++rounds;
             // A player goes by the hand: a step that shows none for long strands them.
             if (Guide().hand && !Guide().hand->IsShowing && !Guide().IsScreenTipShowing() &&
                 !Quests().IsQuestClaimable) {
@@ -453,6 +453,53 @@ private:
         }
         ClearTheScreen();
         BackToBattle();
+        return true;
+    }
+
+    // Whether to quit on this step now: as it comes, after the first thing done on it, and once
+    // it has gone on for a while; each once.
+    std::optional<GuideQuit> QuitPoint(int step, int rounds, double onStep) {
+        if (!mOptions.restartAtEveryGuideStep) {
+            return std::nullopt;
+        }
+        std::optional<GuideQuit> when;
+        if (rounds == 0) {
+            when = GuideQuit::OnArrival;
+        } else if (rounds == 1) {
+            when = GuideQuit::AfterFirstTap;
+        } else if (onStep >= kWaitingQuitAfter) {
+            when = GuideQuit::WhileWaiting;
+        }
+        if (!when || !mQuitOn.insert({step, *when}).second) {
+            return std::nullopt;
+        }
+        return when;
+    }
+    // The guide's hand, its line of instruction or its tip, or a quest to claim.
+    static bool ShowsTheWay() {
+        const GuideInstruction* line = Guide().instruction;
+        return Guide().IsComplete() || (Guide().hand && Guide().hand->IsShowing) ||
+               (line && line->root && line->root->ActiveInHierarchy()) ||
+               Guide().IsScreenTipShowing() || Quests().IsQuestClaimable;
+    }
+    bool QuitAndResume(int step, GuideQuit when) {
+        mDriver->GetScene().NotifyQuit();
+        if (!Boot(5)) {
+            return Stuck(fmt::format("no start after a quit on step {}", step));
+        }
+        GuideRestart restart{step, when, Guide().CurrentStepID, false};
+        for (double t = 0; t < kWayShownWithin && !restart.shownTheWay; t += 0.5) {
+            restart.shownTheWay = ShowsTheWay();
+            if (!restart.shownTheWay) {
+                Wait(0.5);
+            }
+        }
+        mReport.guideRestarts.push_back(restart);
+        if (std::getenv("MOXIAN_BOT_TRACE")) {
+            std::fprintf(stderr, "[bot] quit on step %d (%d), resumed on %d%s\n", step,
+                         static_cast<int>(when), restart.resumedOn,
+                         restart.shownTheWay ? "" : ", no way shown");
+        }
         return true;
     }
 
@@ -828,6 +875,10 @@ private:
     static constexpr double kTapBurst = 1;
     static constexpr double kIdleBetweenBursts = 19;
     static constexpr double kSpendEvery = 45;
+    // A guide step still on after this much play is waiting for something: a quit then too.
+    static constexpr double kWaitingQuitAfter = 3;
+    // How soon a fresh start must show the way on.
+    static constexpr double kWayShownWithin = 3;
     // The share of the preview's power estimate at which the player tries the boss.
     static constexpr double kBossCourage = 0.85;
 
@@ -844,7 +895,7 @@ private:
     std::mutex mLogMutex;
     std::vector<std::string> mErrors;
     std::set<std::string> mSeenFaults;
-    std::set<int> mRestartedOn;
+    std::set<std::pair<int, GuideQuit>> mQuitOn;
     double mPlayed = 0;
     double mSinceScan = 0;
     double mRunStart = 0;

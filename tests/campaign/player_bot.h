@@ -27,15 +27,22 @@ struct PlayOptions {
     bool wholeSecondRun = false;
     // The longest game time allowed per run, in hours; past it the run counts as stuck.
     double maxRunHours = 14;
-    // Quit and start again each time the guide moves to a new step, and stop once it ends.
+    // Quit and start again on each step of the guide: as the step comes, after the first thing
+    // done on it, and while it waits (a step still on after some play); stop once it ends.
     bool restartAtEveryGuideStep = false;
     bool guideOnly = false;
 };
 
-// A quit on a guide step and the step the next start resumed on.
+// When on a guide step the player quits.
+enum class GuideQuit { OnArrival, AfterFirstTap, WhileWaiting };
+
+// A quit on a guide step, the step the next start resumed on, and whether that start showed the
+// player the way on (the hand, the guide's tip or a quest to claim) within a few seconds.
 struct GuideRestart {
     int quitOn = 0;
+    GuideQuit when = GuideQuit::OnArrival;
     int resumedOn = 0;
+    bool shownTheWay = false;
 };
 
 struct PlayReport {
