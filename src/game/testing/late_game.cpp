@@ -49,6 +49,10 @@ constexpr int kFreeRelic = 6001;
 constexpr int kRebirthFrames = 1200;
 // A second between taps: the attack rate of a fresh hero.
 constexpr double kTapGap = 1.05;
+// Frames to wait for the next minion: the respawn wait, with a margin.
+constexpr int kFoeFrames = 120;
+// Seconds of a minion's entrance on the stage.
+constexpr double kFoeEntrance = 0.35;
 
 UIGame* MainScreen() {
     return UIManager::Instance() ? UIManager::Instance()->GameUI() : nullptr;
@@ -189,6 +193,27 @@ void DismissReview(engine::testing::Driver& driver) {
     }
 }
 
+// The hero fells each minion with one blow as it comes on. A tap holds the auto-attack back for a
+// moment, as it does in play, so the next minion comes on and stands in full view.
+void StandFoeOnStage(engine::testing::Driver& driver) {
+    auto* battle = BattleManager::Instance();
+    const auto awaitFoe = [&] {
+        for (int i = 0; i < kFoeFrames && battle->CurrentEnemy().IsDead(); ++i) {
+            driver.Step();
+        }
+    };
+    if (!battle || battle->CurrentStageState() == BattleStageMode::BossChallenge) {
+        return;
+    }
+    awaitFoe();
+    battle->PlayerAttack();
+    driver.Step();
+    awaitFoe();
+    for (double t = 0; t < kFoeEntrance && !battle->CurrentEnemy().IsDead(); t += 1.0 / 60) {
+        driver.Step();
+    }
+}
+
 }  // namespace
 
 bool WinBoss(engine::testing::Driver& driver) {
@@ -311,6 +336,7 @@ bool StartLateGame(engine::testing::Driver& driver) {
     // The toasts of the cleared run go by first.
     driver.Run(3.0);
     DismissReview(driver);
+    StandFoeOnStage(driver);
     return levels->HasClearedMaxLevel();
 }
 

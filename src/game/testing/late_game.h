@@ -30,7 +30,7 @@ void CompleteQuest(engine::testing::Driver& driver);
 bool ReachLevel(engine::testing::Driver& driver, int level);
 
 // Starts the whole game on the desktop build in the driver's scene and brings it to the end of its
-// first run; false when the game did not reach that state.
+// first run, a minion in full view on the stage; false when the game did not reach that state.
 bool StartLateGame(engine::testing::Driver& driver);
 
 // The same, then reborn as the rebirth pop-up does it: the free relic taken, the run's reward
