@@ -1,9 +1,11 @@
 // The pace of the game, in game time, as the seeded player plays it: minutes to the first boss,
 // hours of active play to the first rebirth, the largest share of each run that a single level
-// takes, and run two's length against run one's. One play of both runs serves every figure; with
-// --pace-csv it also writes the minutes of each level of both runs.
+// takes, and run two's length against run one's. One play of both runs (seed 1, or the one of
+// --pace-seed) serves every figure; with --pace-csv it also writes the minutes of each level of
+// both runs.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,7 +18,8 @@
 
 namespace bench {
 std::string& PaceCsvPath();
-}
+int& PaceSeed();
+}  // namespace bench
 
 namespace {
 
@@ -24,7 +27,7 @@ const campaign::PlayReport& Play() {
     static const campaign::PlayReport report = [] {
         perf::EnsureApplication();
         campaign::PlayOptions options;
-        options.seed = 1;
+        options.seed = static_cast<std::uint64_t>(bench::PaceSeed());
         options.wholeSecondRun = true;
         campaign::PlayReport played = campaign::PlayCampaign(options);
         if (!played.stuck.empty()) {

@@ -15,6 +15,10 @@ std::string& PaceCsvPath() {
     static std::string path;
     return path;
 }
+int& PaceSeed() {
+    static int seed = 1;
+    return seed;
+}
 }  // namespace bench
 
 int main(int argc, char** argv) {
@@ -26,6 +30,8 @@ int main(int argc, char** argv) {
     cli.add_option("--data-dir", dataDir, "accepted for symmetry; the figures write no files");
     cli.add_option("--pace-csv", bench::PaceCsvPath(),
                    "also write the game minutes of each level of both runs to this file");
+    cli.add_option("--pace-seed", bench::PaceSeed(),
+                   "the seed of the player whose game the pace figures measure (default 1)");
     CLI11_PARSE(cli, argc, argv);
     auto figures = bench::Figures();
     std::stable_sort(figures.begin(), figures.end(),
