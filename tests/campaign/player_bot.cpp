@@ -567,8 +567,8 @@ private:
     }
 
     // The boss, when the hero looks strong enough: the preview's power estimate when it gives
-    // one, else the kill time of a minion scaled by the boss's health against its time limit. A
-    // lost fight waits for more power.
+    // one, else the time the hero's blows take to fell the boss against its time limit. A lost
+    // fight waits for more power.
     void TryBoss() {
         auto* battle = BattleManager::Instance();
         if (!Visible("btnBoss") || battle->CurrentStageState() == BattleStageMode::BossChallenge) {
@@ -584,12 +584,11 @@ private:
                 return;
             }
         } else {
-            const double hits = battle->GetHitsPerKill();
-            const double minionHp = Levels().GetCurrentMinionHP().ToDouble();
             const double bossHp = Levels().GetCurrentBossHP().ToDouble();
             const double rate =
                 std::clamp(AttributeManager::Instance()->GetMaxAtkSpeed(), 1.0, kBossTapsPerSecond);
-            const double seconds = minionHp > 0 ? hits * bossHp / minionHp / rate : 1e9;
+            // A blow deals the hero's power, as its damage number shows.
+            const double seconds = power > 0 ? bossHp / power / rate : 1e9;
             const double limit = battle->BossTimeLimit() > 0 ? battle->BossTimeLimit() : 30.0;
             if (seconds > limit * 1.2) {
                 return;
