@@ -436,7 +436,8 @@ int CultivationManager::CheckCanUpgrade() const {
 
 int CultivationManager::CheckMilestoneUnlockable() const {
     const auto* table = Table();
-    if (!table || table->milestones.empty()) {
+    // A milestone opens on the cultivation screen: none is ready while its entrance is locked.
+    if (!table || table->milestones.empty() || !IsCultivationUnlocked()) {
         return 0;
     }
     const auto* save = Saves();

@@ -139,7 +139,13 @@ TEST_F(Manager, ASuccessfulRollClimbsAndAFailedOneCostsItsShareWrittenAtOnce) {
 }
 
 TEST_F(Manager, UnlockingAMilestoneTakesTheEarlierOnesAndTheBestRatioSetsThePower) {
-    TenSteps({Milestone(1, 4, 0.1f), Milestone(2, 8, 0.5f), Milestone(3, 12, 0.25f)});
+    TenSteps({Milestone(1, 2, 0.1f), Milestone(2, 8, 0.5f), Milestone(3, 12, 0.25f)});
+    // A reached milestone is ready only once the ladder's screen opens: at level 4 in a first
+    // run, at once in a later one.
+    SetRun(3, 1);
+    EXPECT_EQ(cultivation->CheckMilestoneUnlockable(), 0);
+    SetRun(3, 2);
+    EXPECT_EQ(cultivation->CheckMilestoneUnlockable(), 1);
     SetRun(10, 1);
     EXPECT_EQ(cultivation->RequestMilestoneUnlock(3, false), MRsp::NotReached);
     EXPECT_EQ(cultivation->RequestMilestoneUnlock(7, false), MRsp::Error);
