@@ -46,7 +46,7 @@ bool SelectPage(UIGame& main, const UINavigationPage* page) {
     }
     const auto& entries = main.navigation->entries;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (entries[i].pageView == page) {
+        if (entries[i].Page() == page) {
             main.navigation->SelectTab(static_cast<int>(i));
             return true;
         }

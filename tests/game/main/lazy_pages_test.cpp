@@ -1,5 +1,6 @@
-// The main screen's pop-ups are built on their first use, each in the place among the screen's
-// children that it has always had, so that what draws over what stays the same.
+// The main screen's pop-ups and its tab pages but the battle are built on their first use, each in
+// the place among its siblings that it has always had, so that what draws over what stays the
+// same.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,17 @@
 #include "game/combat/view/attribute_summary_view.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
+#include "game/economy/inventory/inventory.h"
+#include "game/economy/inventory/view/inventory_view.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/economy/shop/view/shop_item_view.h"
+#include "game/economy/shop/view/shop_view.h"
 #include "game/economy/treasure/view/treasure_collection_view.h"
 #include "game/online/activity/view/daily_checkin_view.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/view/simulation_view.h"
+#include "game/progression/skill/view/skill_view.h"
 #include "game/progression/skin/skin_manager.h"
 #include "game/progression/skin/view/skin_portrait_view.h"
 #include "game/progression/skin/view/ui_portrait_display.h"
@@ -64,6 +72,23 @@ protected:
             names.push_back(child->Name());
         }
         return names;
+    }
+    // The names of the tab pages' nodes, in drawing order.
+    std::vector<std::string> Pages() const {
+        std::vector<std::string> names;
+        for (const auto& child : ui->GetNode().FindRecursive("pages")->Children()) {
+            names.push_back(child->Name());
+        }
+        return names;
+    }
+    void SelectTab(std::string_view tabId) {
+        const auto& entries = ui->navigation->entries;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].tabButton && entries[i].tabButton->GetNode().Name() == tabId) {
+                ui->navigation->SelectTab(static_cast<int>(i));
+            }
+        }
+        driver->Run(0.4);
     }
     bool Tap(engine::Component& control) {
         driver->GetScene().Layout();
@@ -157,6 +182,52 @@ TEST_F(LazyPages, OncePlayingTheScreenBuildsItsPagesAFrameAtATimeAndLeavesThemCl
          {&ui->attributes->GetNode(), &ui->treasureView->GetNode(), &ui->talentPop->GetNode()}) {
         EXPECT_FALSE(page->ActiveSelf()) << page->Name();
     }
+}
+
+TEST_F(LazyPages, ATabPageIsBuiltWhenItsTabIsFirstSelectedAndShowsWhatTheGameHolds) {
+    EXPECT_FALSE(ui->inventory.IsBuilt());
+    EXPECT_FALSE(ui->shop.IsBuilt());
+    EXPECT_FALSE(ui->skills.IsBuilt());
+    EXPECT_FALSE(ui->simulation.IsBuilt());
+    const auto pages = Pages();
+    EXPECT_EQ(pages,
+              (std::vector<std::string>{"skills", "simulation", "battle", "shop", "inventory"}));
+    const engine::Node* bagPlace = ui->GetNode().FindRecursive("inventory");
+    ASSERT_NE(bagPlace, nullptr);
+    EXPECT_FALSE(bagPlace->ActiveSelf()) << "the bag's place is a hidden page to a look-up";
+
+    // A new item reaches the screen while the bag is unbuilt.
+    auto& bag = *Tolvo::Inventory::Instance();
+    ASSERT_TRUE(bag.AddItem(1001, 0, true));
+    const Tolvo::ItemPtr item = bag.GetAllItems().back();
+    ui->RefreshData();
+    driver->Run(0.2);
+    EXPECT_FALSE(ui->inventory.IsBuilt()) << "a refresh leaves an unbuilt page alone";
+
+    SelectTab("tabInventory");
+    ASSERT_TRUE(ui->inventory.IsBuilt());
+    EXPECT_TRUE(ui->navigation->IsPageActive(ui->inventory.IfBuilt()));
+    EXPECT_TRUE(ui->inventory->GetNode().ActiveSelf());
+    EXPECT_NE(ui->inventory->GetSlotByItem(item), nullptr) << "the item added before it opened";
+    EXPECT_EQ(ui->GetNode().FindRecursive("inventory"), &ui->inventory->GetNode());
+    EXPECT_FALSE(ui->shop.IsBuilt()) << "opening one tab builds that page only";
+    EXPECT_FALSE(ui->skills.IsBuilt());
+
+    SelectTab("tabStore");
+    ASSERT_TRUE(ui->shop.IsBuilt());
+    EXPECT_FALSE(ui->inventory->GetNode().ActiveSelf());
+    const auto& row = Tolvo::ShopManager::Instance()->CurrentShopItems;
+    const auto cards = ui->shop->Cards();
+    ASSERT_EQ(cards.size(), row.size()) << "a card for each slot of the store";
+    ASSERT_FALSE(cards.empty());
+    EXPECT_EQ(cards.back()->BindingSlot, row.back());
+
+    ui->BuildEveryPage();
+    driver->Step();
+    EXPECT_EQ(Pages(), pages) << "each page took its placeholder's place";
+    EXPECT_FALSE(ui->skills->GetNode().ActiveSelf()) << "a page built unasked stays hidden";
+    EXPECT_FALSE(ui->simulation->GetNode().ActiveSelf());
+    EXPECT_TRUE(ui->navigation->IsPageActive(ui->shop.IfBuilt()));
 }
 
 }  // namespace

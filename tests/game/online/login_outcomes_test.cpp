@@ -180,6 +180,8 @@ TEST_F(StartUp, ALockedMerchantFeatureKeepsTheOpenExchangeShut) {
         }
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(entry->btnEnter->GetNode().ActiveInHierarchy());
+        // The page was built by the tab's tap: its rows settle on the next layout.
+        driver->GetScene().Layout();
         ASSERT_TRUE(driver->TapAt(entry->btnEnter->GetNode().WorldPosition()));
         driver->Run(0.3);
         EXPECT_EQ(ui.merchants->IsShown(), !locked);

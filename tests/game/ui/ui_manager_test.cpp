@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,51 @@ TEST(Navigation, SelectingATabShowsOnePageAndHidesTheRestOnce) {
     EXPECT_EQ(changed, 1);
     EXPECT_TRUE(group.IsPageActive(group.entries[2].pageView));
     EXPECT_FALSE(group.entries[1].pageView->GetNode().ActiveSelf());
+}
+
+// Pages 1 and 2 are made on their first showing; until then an inactive place under the page's
+// name stands for each.
+TEST(Navigation, APageMadeOnItsFirstShowingIsMadeOnceAndItsPlaceIsHiddenUntilThen) {
+    engine::testing::Driver driver;
+    auto& scene = driver.GetScene();
+    auto& group = scene.CreateNode("nav").AddComponent<Tolvo::UINavigationGroup>();
+    auto& first = scene.CreateNode("page0", &group.GetNode());
+    group.entries.push_back({.pageView = &first.AddComponent<CountingPage>()});
+    std::array<Tolvo::UINavigationPage*, 3> made{};
+    std::array<int, 3> makes{};
+    for (std::size_t i = 1; i < 3; ++i) {
+        auto& place = scene.CreateNode("page" + std::to_string(i), &group.GetNode());
+        place.SetActive(true);
+        group.entries.push_back(
+            {.lazyPage = [&, i](bool make) -> Tolvo::UINavigationPage* {
+                 if (make && !made[i]) {
+                     ++makes[i];
+                     made[i] = &scene.CreateNode("page" + std::to_string(i), &group.GetNode())
+                                    .AddComponent<CountingPage>();
+                 }
+                 return made[i];
+             },
+             .place = place.Ref()});
+    }
+    const auto place1 = group.entries[1].place.lock();
+    ChangeSpy spy;
+    Tolvo::EventManager::StartListening(Tolvo::GameEvent::OnUIChange, &spy, &ChangeSpy::Hear);
+    group.SelectTab(0);
+    EXPECT_EQ(makes, (std::array<int, 3>{0, 0, 0})) << "a page is not made to be hidden";
+    EXPECT_FALSE(place1->ActiveSelf());
+    ASSERT_EQ(spy.seen.size(), 3u) << "each tab's page is told, made or not";
+    EXPECT_EQ(spy.seen[1], std::make_pair(place1.get(), false));
+
+    group.SelectTab(1);
+    group.SelectTab(0);
+    group.SelectTab(1);
+    Tolvo::EventManager::StopListening(Tolvo::GameEvent::OnUIChange, &spy, &ChangeSpy::Hear);
+    EXPECT_EQ(makes, (std::array<int, 3>{0, 1, 0}));
+    EXPECT_TRUE(group.IsPageActive(made[1]));
+    EXPECT_EQ(group.entries[2].Page(), nullptr);
+    ASSERT_EQ(spy.seen.size(), 12u);
+    EXPECT_EQ(spy.seen[4], std::make_pair(&made[1]->GetNode(), true)) << "the page itself shows";
+    EXPECT_EQ(spy.seen[7], std::make_pair(&made[1]->GetNode(), false)) << "and hides";
 }
 
 }  // namespace

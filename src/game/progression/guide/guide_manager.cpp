@@ -182,7 +182,8 @@ engine::Node* GuideManager::Find(const GuideObject& object) const {
     if (!object.IsSet()) {
         return nullptr;
     }
-    if (auto node = object.node.lock()) {
+    // A node on its way out (a page's placeholder, once the page is built) is looked up again.
+    if (auto node = object.node.lock(); node && !node->IsDestroyed()) {
         return node.get();
     }
     // "page/button" names a button inside a page, for ids that several screens use.

@@ -116,21 +116,10 @@ void UIGame::PostInit() {
     UtilFunctions::MarkTime("UIGame.PostInit done");
 }
 
+// The tab pages built later set themselves up when they are built.
 void UIGame::InitPages() {
-    if (inventory) {
-        inventory->Init();
-    }
-    if (skills) {
-        skills->Init();
-    }
     if (battle) {
         battle->Init();
-    }
-    if (simulation) {
-        simulation->Init();
-    }
-    if (shop) {
-        shop->Init();
     }
     if (!navigation) {
         return;
@@ -210,24 +199,16 @@ void UIGame::Subscribe(bool on) {
 }
 
 void UIGame::RefreshData() {
-    if (inventory) {
-        inventory->Refresh(false, nullptr);
-    }
-    if (shop) {
-        shop->Refresh();
-    }
-    if (skills) {
-        skills->Refresh(true);
-    }
+    inventory.IfBuilt([](InventoryView& page) { page.Refresh(false, nullptr); });
+    shop.IfBuilt([](ShopView& page) { page.Refresh(); });
+    skills.IfBuilt([](SkillView& page) { page.Refresh(true); });
     RefreshHeroLine();
     attributes.IfBuilt([](AttributeSummaryView& page) { page.Refresh(); });
     if (battle) {
         battle->Refresh();
     }
     relics.IfBuilt([](RelicView& page) { page.Refresh(); });
-    if (simulation) {
-        simulation->Refresh(nullptr);
-    }
+    simulation.IfBuilt([](SimulationView& page) { page.Refresh(nullptr); });
     RecheckLihuiEntranceState();
     coins->Init(CurrencyID::Coin, CommonOptionCMD::GetDailyCoin);
     HandleLevelHooks(false);

@@ -119,9 +119,10 @@ public:
     engine::Node* defaultCoinPopPivot = nullptr;
     engine::Node* bossSlot = nullptr;     // optional: the boss seal's place over the battle page
     engine::Node* sideButtons = nullptr;  // optional: the button rows, shown over the battle page
-    InventoryView* inventory = nullptr;
+    // The tab pages other than the battle, which the game opens on, are built on first use.
+    LazyPage<InventoryView> inventory;
     LazyPage<MerchantView> merchants;  // the street, over the pages and under the pop-ups
-    SkillView* skills = nullptr;
+    LazyPage<SkillView> skills;
     LazyPage<ItemSellConfirmView> itemSellPop;
     LazyPage<CommonCostConfirmPanel> costConfirmPop;
     LazyPage<CommonResourceDetailPanel> resourceDetailPop;
@@ -133,8 +134,8 @@ public:
     LazyPage<NGRecordView> ngRecordPop;
     LazyPage<RebirthCutSceneView> rebirthCutScene;
     LazyPage<QuestDetailView> questDetailPop;
-    SimulationView* simulation = nullptr;
-    ShopView* shop = nullptr;
+    LazyPage<SimulationView> simulation;
+    LazyPage<ShopView> shop;
     LazyPage<ShopItemDetailView> shopItemDetailPop;
     LazyPage<ShopUpgradePanel> shopUpgradePop;
     LazyPage<ShopVipDetailView> shopVipDetailPop;
@@ -230,6 +231,7 @@ private:
     void BindRewardPool(engine::Binder& b);
     void HostFightPops();
     void HostOverPages();
+    void HostTabPages(engine::Binder& b);
     // Puts the page in the tab bar after the tabs so far, with its tab button of that id.
     bool AddTab(engine::Binder& b, UINavigationPage* page, std::string_view tabId);
     // Builds a page or pop-up from its own template under the root and puts its view on it.
@@ -244,6 +246,17 @@ private:
     template <class T>
     void HostOnDemand(LazyPage<T>& page, std::string_view templateName, std::string_view name,
                       std::type_identity_t<std::function<void(T&)>> built);
+    // A tab page after the tabs so far, built when its tab is first selected or the page first
+    // used: its Init, hidden, then `fill`. Until then its placeholder keeps its place and name.
+    template <class T>
+    void HostTab(engine::Binder& b, LazyPage<T>& page, std::string_view templateName,
+                 std::string_view name, std::string_view tabId,
+                 std::type_identity_t<std::function<void(T&)>> fill);
+    // Makes the page from its template where the placeholder is, which then goes.
+    template <class T>
+    T* MakeAt(const std::weak_ptr<engine::Node>& place, const std::string& templateName,
+              const std::string& name);
+    UINavigationTab* BindTab(engine::Binder& b, std::string_view tabId);
     bool IsPageActive(const UINavigationPage* page) const;
     void PostInit();
     bool WarmUpScreen(WarmScreen screen);
@@ -325,8 +338,10 @@ private:
     // The right row's entries in the order they keep their places when the row folds, each with
     // whether it is open.
     std::vector<std::pair<UIButton*, bool>> mRightEntries;
-    // Each page built on first use, as a step that builds it, in the screen's order.
+    // Each page built on first use, as a step that builds it: the pop-ups in the screen's order,
+    // then the tab pages.
     std::vector<std::function<void()>> mOnDemand;
+    std::vector<std::function<void()>> mTabsOnDemand;
     std::size_t mWarmedUp = 0;
     std::array<bool, kWarmScreenCount> mScreensWarm{};
     std::vector<base::ScopedConnection> mRightBadgeWatch;

@@ -1,5 +1,6 @@
 // The main screen's parts: the widgets of its own template, the tab pages and the pop-ups. The
-// tab pages are built with the screen; every pop-up waits in a placeholder until first used.
+// battle page is built with the screen; every other tab page and every pop-up waits in a
+// placeholder until first used.
 
 #include "game/ui/main/ui_game.h"
 
@@ -85,10 +86,10 @@ UIGame* UIManager::GameUI() const {
 void UIGame::Bind(engine::Binder& b) {
     BindWidgets(b);
     // The tab pages, in the bar's order: skills, buildings, battle, store, bag.
-    skills = Host<SkillView>(b, "skill/SkillView", "pages", "skills");
-    AddTab(b, skills, "tabSkill");
-    simulation = Host<SimulationView>(b, "building/SimulationView", "pages", "simulation");
-    AddTab(b, simulation, "tabBuildings");
+    HostTab(b, skills, "skill/SkillView", "skills", "tabSkill",
+            [](SkillView& page) { page.Refresh(true); });
+    HostTab(b, simulation, "building/SimulationView", "simulation", "tabBuildings",
+            [](SimulationView& page) { page.Refresh(nullptr); });
     battle = Host<BattleView>(b, "combat/BattleView", "pages", "battle");
     if (navigation && AddTab(b, battle, "tabBattle")) {
         // The game opens on the battle page, wherever its tab sits in the bar.
@@ -97,8 +98,8 @@ void UIGame::Bind(engine::Binder& b) {
     BindShop(b);
     HostFightPops();
     BindRewardPool(b);
-    inventory = Host<InventoryView>(b, "inventory/InventoryView", "pages", "inventory");
-    AddTab(b, inventory, "tabInventory");
+    HostTab(b, inventory, "inventory/InventoryView", "inventory", "tabInventory",
+            [](InventoryView& page) { page.Refresh(false, nullptr); });
     HostOverPages();
     handIndicator = Host<GuideHand>(b, "guide/HandIndicator", "", "handIndicator");
     if (handIndicator) {
@@ -111,6 +112,11 @@ void UIGame::Bind(engine::Binder& b) {
     // The rebirth's cut scene comes last, so that nothing draws over it.
     HostOnDemand(rebirthCutScene, "rebirth/RebirthCutScene", "rebirthCutScene",
                  InitOnly<RebirthCutSceneView>);
+    // The warm-up makes the tab pages after the pop-ups.
+    for (auto& build : mTabsOnDemand) {
+        mOnDemand.push_back(std::move(build));
+    }
+    mTabsOnDemand.clear();
 }
 
 void UIGame::BindWidgets(engine::Binder& b) {
@@ -260,8 +266,14 @@ void UIGame::HostOverPages() {
 
 // The store tab in its slot after the battle, its pop-ups and the wishlist's.
 void UIGame::BindShop(engine::Binder& b) {
-    shop = Host<ShopView>(b, "shop/ShopView", "pages", "shop");
-    AddTab(b, shop, "tabStore");
+    HostTab(b, shop, "shop/ShopView", "shop", "tabStore", [this](ShopView& page) {
+        page.wishlistMainView = shopWishlistPop;
+        page.wishlistWarnView = shopWishlistWarnPop;
+        if (shopWishlistWarnPop) {
+            shopWishlistWarnPop->root = &page;
+        }
+        page.Refresh();
+    });
     HostOnDemand(shopItemDetailPop, "shop/ShopItemDetailPop", "shopItemDetailPop",
                  Close<ShopItemDetailView>);
     HostOnDemand(shopUpgradePop, "shop/ShopUpgradePop", "shopUpgradePop", Close<ShopUpgradePanel>);
@@ -278,26 +290,23 @@ void UIGame::BindShop(engine::Binder& b) {
     if (shopWishlistPop) {
         shopWishlistPop->searchResultView = shopWishlistSearchPop;
     }
-    if (shopWishlistWarnPop) {
-        shopWishlistWarnPop->root = shop;
-    }
-    if (shop) {
-        shop->wishlistMainView = shopWishlistPop;
-        shop->wishlistWarnView = shopWishlistWarnPop;
-    }
 }
 
-bool UIGame::AddTab(engine::Binder& b, UINavigationPage* page, std::string_view tabId) {
-    if (!navigation || !page) {
-        return false;
-    }
+UINavigationTab* UIGame::BindTab(engine::Binder& b, std::string_view tabId) {
     UINavigationTab* tab = nullptr;
     b.Required(tab, tabId);
     if (tab) {
         b.Required(tab->root, std::string(tabId) + "Icon");
         b.Required(tab->btn, tabId);
     }
-    navigation->entries.push_back({tab, page});
+    return tab;
+}
+
+bool UIGame::AddTab(engine::Binder& b, UINavigationPage* page, std::string_view tabId) {
+    if (!navigation || !page) {
+        return false;
+    }
+    navigation->entries.push_back({.tabButton = BindTab(b, tabId), .pageView = page});
     return true;
 }
 
@@ -329,27 +338,66 @@ T* UIGame::Host(engine::Binder& b, std::string_view templateName, std::string_vi
 }
 
 template <class T>
+T* UIGame::MakeAt(const engine::NodeRef& place, const std::string& templateName,
+                  const std::string& name) {
+    auto held = place.lock();
+    if (!held || !held->Parent()) {
+        return nullptr;
+    }
+    T* made = Make<T>(templateName, *held->Parent(), name);
+    if (made) {
+        made->GetNode().SetSiblingIndex(held->SiblingIndex());
+    }
+    // Until the end of the frame it still exists: a look-up by the page's name must not meet it.
+    held->SetName(name + std::string(kPlaceMark));
+    held->Destroy();
+    return made;
+}
+
+template <class T>
 void UIGame::HostOnDemand(LazyPage<T>& page, std::string_view templateName, std::string_view name,
                           std::type_identity_t<std::function<void(T&)>> built) {
     engine::Node& place =
         GetScene().CreateNode(std::string(name) + std::string(kPlaceMark), &GetNode());
     place.SetActive(false);
-    page.Reset(
-        [this, placeRef = place.Ref(), templateName = std::string(templateName),
-         name = std::string(name)]() -> T* {
-            auto held = placeRef.lock();
-            if (!held || !held->Parent()) {
-                return nullptr;
-            }
-            T* made = Make<T>(templateName, *held->Parent(), name);
-            if (made) {
-                made->GetNode().SetSiblingIndex(held->SiblingIndex());
-            }
-            held->Destroy();
-            return made;
-        },
-        std::move(built));
+    page.Reset([this, placeRef = place.Ref(), templateName = std::string(templateName),
+                name = std::string(name)] { return MakeAt<T>(placeRef, templateName, name); },
+               std::move(built));
     mOnDemand.emplace_back([&page] { page.Get(); });
+}
+
+// The placeholder of a tab page carries the page's name: a look-up by name finds a hidden page,
+// as it did when every page was built with the screen, and the tab bar hides it as that page.
+template <class T>
+void UIGame::HostTab(engine::Binder& b, LazyPage<T>& page, std::string_view templateName,
+                     std::string_view name, std::string_view tabId,
+                     std::type_identity_t<std::function<void(T&)>> fill) {
+    engine::Node* pages = nullptr;
+    b.Required(pages, "pages");
+    if (!pages) {
+        return;
+    }
+    engine::Node& place = GetScene().CreateNode(std::string(name), pages);
+    place.SetActive(false);
+    FitToHost(place, *pages);
+    page.Reset([this, placeRef = place.Ref(), templateName = std::string(templateName),
+                name = std::string(name)] { return MakeAt<T>(placeRef, templateName, name); },
+               [fill = std::move(fill)](T& made) {
+                   // Set up as the screen's first show did: hidden as a tab not selected, then
+                   // filled. The bar shows it when its tab is selected.
+                   made.Init();
+                   made.GetNode().SetActive(false);
+                   fill(made);
+               });
+    mTabsOnDemand.emplace_back([&page] { page.Get(); });
+    if (!navigation) {
+        return;
+    }
+    navigation->entries.push_back({.tabButton = BindTab(b, tabId),
+                                   .lazyPage = [&page](bool make) -> UINavigationPage* {
+                                       return make ? page.Get() : page.IfBuilt();
+                                   },
+                                   .place = place.Ref()});
 }
 
 void UIGame::BuildEveryPage() {

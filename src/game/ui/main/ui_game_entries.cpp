@@ -349,9 +349,10 @@ bool UIGame::ToggleMerchantView(bool show) {
     const auto* buildings = SimulationManager::Instance();
     const int state = buildings ? buildings->CanEnterBuilding(BuildingType::Exchange) : -1;
     if (state == 0) {
-        if (navigation && simulation && !navigation->IsPageActive(simulation)) {
-            for (std::size_t i = 0; i < navigation->entries.size(); ++i) {
-                if (navigation->entries[i].pageView == simulation) {
+        if (navigation && !IsPageActive(simulation.IfBuilt())) {
+            const UINavigationPage* page = simulation.Get();
+            for (std::size_t i = 0; page && i < navigation->entries.size(); ++i) {
+                if (navigation->entries[i].Page() == page) {
                     navigation->SelectTab(static_cast<int>(i));
                 }
             }

@@ -40,8 +40,8 @@
 namespace Tolvo {
 
 void UIGame::OnInventoryChange(EventArg arg) {
-    if (inventory && IsPageActive(inventory)) {
-        inventory->Refresh(false, arg.As<EvtArg_InventoryChange>());
+    if (auto* bag = inventory.IfBuilt(); bag && IsPageActive(bag)) {
+        bag->Refresh(false, arg.As<EvtArg_InventoryChange>());
     }
 }
 
@@ -50,8 +50,8 @@ void UIGame::OnPlayerStatChange(EventArg /*arg*/) {
     if (IsPageActive(battle)) {
         battle->Refresh();
     }
-    if (IsPageActive(shop)) {
-        shop->RefreshLuckExplain();
+    if (auto* store = shop.IfBuilt(); store && IsPageActive(store)) {
+        store->RefreshLuckExplain();
     }
     RefreshHeroLine();
 }
@@ -75,8 +75,8 @@ void UIGame::OnEnemyDead(EventArg arg) {
 }
 
 void UIGame::OnSkillListChange(EventArg /*arg*/) {
-    if (skills && IsPageActive(skills)) {
-        skills->Refresh(false);
+    if (auto* page = skills.IfBuilt(); page && IsPageActive(page)) {
+        page->Refresh(false);
     }
 }
 
@@ -97,8 +97,8 @@ void UIGame::OnActiveSkillChanged(EventArg arg) {
 }
 
 void UIGame::OnShopRefreshed(EventArg /*arg*/) {
-    if (shop && shop->GetNode().ActiveInHierarchy()) {
-        shop->Refresh();
+    if (auto* store = shop.IfBuilt(); store && store->GetNode().ActiveInHierarchy()) {
+        store->Refresh();
     }
 }
 
@@ -108,8 +108,8 @@ void UIGame::OnCurrencyChanged(EventArg arg) {
         return;
     }
     coins->Refresh();
-    if (shop && shop->GetNode().ActiveInHierarchy()) {
-        shop->HandleCurrencyEvent(change);
+    if (auto* store = shop.IfBuilt(); store && store->GetNode().ActiveInHierarchy()) {
+        store->HandleCurrencyEvent(change);
     }
     if (auto* street = merchants.IfBuilt(); street && street->IsShown()) {
         street->HandleCurrencyEvent(*change);
@@ -117,15 +117,15 @@ void UIGame::OnCurrencyChanged(EventArg arg) {
     if (auto* board = relics.IfBuilt(); board && board->IsShown()) {
         board->HandleCurrencyEvent(*change);
     }
-    if (change->id == CurrencyID::Coin && inventory && inventory->itemDetails &&
-        inventory->GetNode().ActiveInHierarchy()) {
-        inventory->itemDetails->RefreshForge();
+    if (auto* bag = inventory.IfBuilt(); change->id == CurrencyID::Coin && bag &&
+                                         bag->itemDetails && bag->GetNode().ActiveInHierarchy()) {
+        bag->itemDetails->RefreshForge();
     }
 }
 
 void UIGame::OnBuildingUpgrade(EventArg arg) {
-    if (simulation && simulation->GetNode().ActiveInHierarchy()) {
-        simulation->Refresh(arg.As<Building>());
+    if (auto* page = simulation.IfBuilt(); page && page->GetNode().ActiveInHierarchy()) {
+        page->Refresh(arg.As<Building>());
     }
     RecheckLihuiEntranceState();
 }

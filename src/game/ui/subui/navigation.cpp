@@ -82,20 +82,33 @@ void UINavigationGroup::SelectTab(int index) {
         if (auto* tab = entries[i].tabButton) {
             tab->SetActive(selected);
         }
-        if (auto* page = entries[i].pageView) {
+        if (auto* page = entries[i].Page(selected)) {
             selected ? page->OnShow() : page->OnHide();
+        } else if (!selected) {
+            HidePlace(entries[i]);
         }
     }
     if (!OnTabChanged.Empty()) {
-        OnTabChanged.Emit(entries[static_cast<std::size_t>(index)].pageView);
+        OnTabChanged.Emit(entries[static_cast<std::size_t>(index)].Page());
     }
+}
+
+// A page not made yet was never shown; its place is hidden and told as the page would be.
+void UINavigationGroup::HidePlace(const NavigationEntry& entry) {
+    const auto place = entry.place.lock();
+    if (!place) {
+        return;
+    }
+    place->SetActive(false);
+    mPlaceEvent.ui = place.get();
+    EventManager::TriggerEvent(GameEvent::OnUIChange, &mPlaceEvent);
 }
 
 bool UINavigationGroup::IsPageActive(const UINavigationPage* page) const {
     if (!page || CurrentIndex < 0 || CurrentIndex >= static_cast<int>(entries.size())) {
         return false;
     }
-    const auto* current = entries[static_cast<std::size_t>(CurrentIndex)].pageView;
+    const auto* current = entries[static_cast<std::size_t>(CurrentIndex)].Page();
     return current && &current->GetNode() == &page->GetNode();
 }
 

@@ -3,6 +3,7 @@
 // animated tab button. Pages announce showing and hiding on the bus.
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "base/signal.h"
@@ -45,6 +46,15 @@ private:
 struct NavigationEntry {
     UINavigationTab* tabButton = nullptr;
     UINavigationPage* pageView = nullptr;
+    // A page made on its first showing has no `pageView`: asked with true, `lazyPage` makes it;
+    // asked with false, it answers only a page already made. Until then `place`, an inactive
+    // node under the page's name, stands for the page when the other tabs hide it.
+    std::function<UINavigationPage*(bool make)> lazyPage = {};
+    std::weak_ptr<engine::Node> place = {};
+
+    UINavigationPage* Page(bool make = false) const {
+        return pageView ? pageView : lazyPage ? lazyPage(make) : nullptr;
+    }
 };
 
 class UINavigationGroup : public engine::Component {
@@ -60,6 +70,11 @@ public:
     bool IsPageActive(const UINavigationPage* page) const;
     void Hide() { GetNode().SetActive(false); }
     void Show() { GetNode().SetActive(true); }
+
+private:
+    void HidePlace(const NavigationEntry& entry);
+
+    EvtArg_UIChange mPlaceEvent;
 };
 
 }  // namespace Tolvo
