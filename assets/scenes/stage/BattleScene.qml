@@ -284,8 +284,7 @@ Item {
             Sprite {
                 anchors.fill: parent
                 aspect: Sprite.Fit
-                opacity: 0.85
-                source: "qrc:/art/main/phantom_fist.svg"
+                source: "qrc:/art/main/caster_palm.svg"
             }
         }
         Item {

@@ -238,6 +238,37 @@ TEST_F(StageTest, FistBlowsAlternateAndPhantomsComeFromBeyondTheFarEdge) {
     EXPECT_TRUE(fists->fistPhantomPool->GetActiveItems().empty());
 }
 
+// Every picture drawn under a node, its own and its descendants'.
+std::set<std::string> PicturesUnder(const engine::Node& node) {
+    std::set<std::string> pictures;
+    if (const auto sprite = engine::Sprite::Of(node);
+        sprite.IsValid() && !sprite.Source().empty()) {
+        pictures.insert(sprite.Source());
+    }
+    for (const auto& child : node.Children()) {
+        pictures.merge(PicturesUnder(*child));
+    }
+    return pictures;
+}
+
+// A family's hits never show another family's pictures: an artifact's caster raises an open
+// palm, not the phantom fist of the fist family.
+TEST_F(StageTest, EachWeaponFamilyShowsOnlyPicturesOfItsOwn) {
+    Equip(ItemSubType::Fist, "art/items/fist_iron_gauntlet.svg");
+    stage->RecheckEquipment(nullptr);
+    Hit();
+    const std::set<std::string> fist = PicturesUnder(stage->fistAttacker->GetNode());
+    ASSERT_TRUE(fist.count("qrc:/art/main/phantom_fist.svg")) << "the fist's phantom was drawn";
+    Equip(ItemSubType::Artifact, "art/items/artifact_bell.svg");
+    stage->RecheckEquipment(nullptr);
+    Hit();
+    const std::set<std::string> spell = PicturesUnder(stage->spellAttacker->GetNode());
+    for (const std::string& picture : spell) {
+        EXPECT_FALSE(fist.count(picture)) << picture << " is drawn by both families";
+    }
+    EXPECT_TRUE(spell.count("art/items/artifact_bell.svg"));
+}
+
 TEST_F(StageTest, SpellBulletsArriveAtTheHitPointAndTheFloatSurvivesTheGlow) {
     Equip(ItemSubType::Artifact, "art/items/artifact_gourd.svg");
     stage->RecheckEquipment(nullptr);
