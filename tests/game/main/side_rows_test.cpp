@@ -1,6 +1,7 @@
 // The side rows of the main screen late in a run, when every entry is open at once: at a phone's
 // 700x1500 and a 3:4 window, each shown button lies on the canvas, clear of every other control,
-// and answers a real tap; the right row folds what does not fit behind "more".
+// and answers a real tap; the right row folds what does not fit behind "more", which shows the
+// fold picture while the row is open.
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,7 @@ TEST_P(SideRows, EveryButtonOfALateRunFitsBesideTheOtherControlsAndAnswersATap) 
     ASSERT_TRUE(driver->Tap("btnRightMore"));
     driver->Run(0.2);
     ASSERT_TRUE(ui->IsRightRowUnfolded());
+    EXPECT_EQ(ui->btnRightMore->icon.Source(), "qrc:/art/buttons/fold.svg");
     right = Shown(*ui->rightButtonGroup);
     EXPECT_EQ(right.size(), 9u);
     for (UIButton* entry :
@@ -179,6 +181,7 @@ TEST_P(SideRows, EveryButtonOfALateRunFitsBesideTheOtherControlsAndAnswersATap) 
     driver->Run(0.2);
     EXPECT_FALSE(ui->IsRightRowUnfolded());
     EXPECT_EQ(Shown(*ui->rightButtonGroup).size(), Tolvo::UIGame::kRightRowPlaces);
+    EXPECT_EQ(ui->btnRightMore->icon.Source(), "qrc:/art/buttons/more.svg");
 }
 
 // A loot pop that rises from beside a row, from a canvas edge or from under "more": its whole

@@ -38,6 +38,13 @@
 
 namespace Tolvo {
 
+namespace {
+
+constexpr const char* kRightMoreIcon = "qrc:/art/buttons/more.svg";
+constexpr const char* kRightFoldIcon = "qrc:/art/buttons/fold.svg";
+
+}  // namespace
+
 void UIGame::BindButtons() {
     auto weak = WeakAs<UIGame>();
     const auto bind = [&weak](UIButton* button, void (UIGame::*handler)()) {
@@ -122,6 +129,7 @@ void UIGame::LayOutRightRow() {
     }
     if (btnRightMore) {
         btnRightMore->GetNode().SetActive(folds);
+        btnRightMore->SetIcon(mRightUnfolded ? kRightFoldIcon : kRightMoreIcon);
         if (auto* text = btnRightMore->GetNode()
                              .GetComponent<LocalizationSystem::TextLocalizationAdapter>()) {
             text->SetKey(mRightUnfolded ? "main_fold" : "main_more");
