@@ -51,7 +51,11 @@ Item {
             color: Theme.paper
             fontSize: 18
             wrapMode: Text.NoWrap
-            elide: Text.ElideRight
+            // A long name, such as a book's part, shrinks to the strip rather than losing the
+            // end that tells the parts apart.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 10
+            elide: Text.ElideMiddle
         }
     }
     Item {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/text_format.h"
 #include "engine/ui/controls.h"
+#include "game/combat/stage/stage_values.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_utils.h"
 #include "game/economy/inventory/view/inventory_slot.h"
@@ -248,6 +251,31 @@ TEST_F(Bag, APartNamesTheMissingPiecesInRedAndATokenExchangesInsteadOfSelling) {
     EXPECT_EQ(driver.Read("btnUse"), Localization::Get("item_exchange"));
     ASSERT_TRUE(driver.Tap("btnUse"));
     EXPECT_EQ(inventory->GetItemCount(kVipInvitation), 0) << "exchanged";
+}
+
+// The longest names of the catalogue, a book's parts among them, fit their cells whole.
+TEST_F(Bag, TheLongestNamesFitTheirCellsWhole) {
+    std::vector<const Tolvo::ItemData*> items = inventory->Table()->AllItems();
+    std::sort(items.begin(), items.end(), [](const auto* a, const auto* b) {
+        return a->GetName().size() > b->GetName().size();
+    });
+    items.resize(std::min<std::size_t>(items.size(), 6));
+    for (const Tolvo::ItemData* item : items) {
+        Add(item->ID);
+    }
+    Open();
+    driver.Step();
+    int named = 0;
+    for (const Tolvo::InventorySlot* slot : view->Slots()) {
+        if (!slot->BindingItem) {
+            continue;
+        }
+        ++named;
+        bool truncated = true;
+        Tolvo::StageValues::Read(slot->nameTxt->GetNode(), "truncated", truncated);
+        EXPECT_FALSE(truncated) << slot->BindingItem->Prototype->GetName();
+    }
+    EXPECT_EQ(named, static_cast<int>(items.size()));
 }
 
 TEST_F(Bag, BookQuotesAreNotDoubled) {
