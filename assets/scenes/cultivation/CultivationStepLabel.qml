@@ -48,7 +48,19 @@ Item {
             font.bold: true
             wrapMode: Text.NoWrap
         }
+        // The stage sits on an ink strip, so that the spreading ring passes behind it and never
+        // through its text.
+        Rectangle {
+            visible: stage.text !== ""
+            anchors.centerIn: stageRow
+            width: stageRow.width + 16
+            height: stageRow.height + 4
+            radius: height / 2
+            color: Theme.ink
+            opacity: 0.72
+        }
         Row {
+            id: stageRow
             anchors.horizontalCenter: parent.horizontalCenter
             y: 158
             spacing: 6
