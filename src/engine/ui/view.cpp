@@ -79,6 +79,14 @@ void Binder::Required(Template& field, std::string_view id) {
 }
 
 void View::OnCreate() {
+    BindNow();
+}
+
+void View::BindNow() {
+    if (mBindTried) {
+        return;
+    }
+    mBindTried = true;
     Binder binder(GetNode());
     Bind(binder);
     if (!binder.Ok()) {

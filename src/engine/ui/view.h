@@ -56,6 +56,9 @@ private:
 class View : public Component {
 public:
     bool Bound() const { return mBound; }
+    // Binds now rather than when the node is first active, for a view filled while hidden. A view
+    // binds once either way.
+    void BindNow();
 
 protected:
     void OnCreate() override;
@@ -65,6 +68,7 @@ protected:
 
 private:
     bool mBound = false;
+    bool mBindTried = false;
 };
 
 // The object with that id in the node's template, or in the file of the control it is made of.

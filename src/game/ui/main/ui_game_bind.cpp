@@ -64,8 +64,9 @@ constexpr const char* kDrawerCollapsedIcon = "qrc:/art/buttons/drawer_closed.svg
 // page itself.
 constexpr std::string_view kPlaceMark = "~place";
 // The screens made on first opening that the warm-up makes beforehand, after the pages.
-constexpr std::array<UIGame::WarmScreen, 4> kWarmScreens = {PanelID::UISpecBook, PanelID::UISetting,
-                                                            SUID::CultivationView, SUID::SkinView};
+constexpr std::array<UIGame::WarmScreen, UIGame::kWarmScreenCount> kWarmScreens = {
+    PanelID::UISpecBook, PanelID::UISetting, SUID::CultivationView, SUID::SkinView,
+    UIGame::WarmStep::TreasureRows};
 
 template <class T>
 void Close(T& page) {

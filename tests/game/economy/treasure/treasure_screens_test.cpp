@@ -190,6 +190,35 @@ TEST_F(Treasures, EachTreasureSitsOnItsTabAndSelectingATabShowsOnlyItsPage) {
     }
 }
 
+// The box fills its cards while hidden, as the main screen's warm-up has it do, and keeps them:
+// a refresh that is not a claim redraws only the card of the treasure that changed, and an
+// opening after no change redraws none.
+TEST_F(Treasures, RefreshesKeepTheCardsAndRedrawOnlyTheTreasureThatChanged) {
+    Loot(1);
+    Give(CurrencyID::Coin, 1e6);
+    page->Refresh();
+    const std::vector<TreasureItemView*> cards = page->Items();
+    ASSERT_EQ(cards.size(), tables.table_treasure.tsItems.size());
+    EXPECT_EQ(cards.front()->icon.Source(), tables.table_treasure.tsItems.front().icon)
+        << "drawn while hidden";
+
+    Open();
+    EXPECT_EQ(page->Items(), cards);
+    EXPECT_EQ(page->CardsRedrawn(), 0);
+
+    ASSERT_EQ(treasures->RequestStartScratchGame(), TreasureGameStartRsp::OK);
+    EXPECT_EQ(page->CardsRedrawn(), 0) << "a stone fewer changes no card";
+    const auto result = treasures->DrawTreasureReveal();
+    ASSERT_TRUE(result.has_value());
+    ASSERT_TRUE(treasures->CollectTreasureValue(&*result, 1));
+    EXPECT_EQ(page->Items(), cards);
+    EXPECT_EQ(page->CardsRedrawn(), 1);
+    const TreasureItemView* found = CardOf(result->treasure->id);
+    ASSERT_NE(found, nullptr);
+    EXPECT_FALSE(found->lockMask->ActiveSelf());
+    EXPECT_TRUE(found->btnClaim->GetNode().ActiveSelf());
+}
+
 TEST_F(Treasures, ProgressFillsTheBarToTheThresholdAndTheValueOnlyEveryCooldown) {
     Loot(1);
     Give(CurrencyID::Coin, 1e6);

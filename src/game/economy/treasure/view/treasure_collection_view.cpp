@@ -82,17 +82,32 @@ void TreasureItemView::Init(const TreasureConfig* config, TreasureCollectionView
     Refresh();
 }
 
-void TreasureItemView::Refresh() {
+bool TreasureItemView::Refresh() {
     const auto* treasures = TreasureManager::Instance();
     const TreasureTable* table = Table();
     if (!BindingTreasure || !treasures || !Bound()) {
-        return;
+        return false;
     }
     const TreasureConfig& treasure = *BindingTreasure;
-    icon.SetSource(treasure.icon);
-    itemName->SetText(treasure.GetName());
-    labelName->SetText(table ? table->GetMatName(treasure.category) : std::string());
     const TreasureState state = treasures->GetItemState(treasure.id);
+    Drawn now{&treasure, state, treasure.GetName(),
+              table ? table->GetMatName(treasure.category) : std::string(),
+              state == TreasureState::Locked && unlockHint
+                  ? Localization::Get("treasure_unlock_level", treasure.unlockLevel)
+                  : std::string()};
+    if (mDrawn == now) {
+        return false;
+    }
+    Draw(now);
+    mDrawn = std::move(now);
+    return true;
+}
+
+void TreasureItemView::Draw(const Drawn& drawn) {
+    icon.SetSource(drawn.treasure->icon);
+    itemName->SetText(drawn.name);
+    labelName->SetText(drawn.category);
+    const TreasureState state = drawn.state;
     if (state != TreasureState::Locked) {
         icon.SetColor({1, 1, 1, 1});
         lockMask->SetActive(false);
@@ -103,7 +118,7 @@ void TreasureItemView::Refresh() {
         icon.SetColor({0, 0, 0, 1});
         lockMask->SetActive(true);
         if (unlockHint) {
-            unlockHint->SetText(Localization::Get("treasure_unlock_level", treasure.unlockLevel));
+            unlockHint->SetText(drawn.unlockHint);
         }
         itemName->GetNode().SetActive(false);
         btnClaim->GetNode().SetActive(false);
@@ -308,21 +323,20 @@ TreasureCollectionView::TabEntry* TreasureCollectionView::GetTabEntry(TreasureTa
     return nullptr;
 }
 
-void TreasureCollectionView::Refresh() {
-    const TreasureTable* table = Table();
-    const auto* treasures = TreasureManager::Instance();
-    if (!table || !treasures || !Bound()) {
-        return;
-    }
-    const int owned = treasures->GetRawCount();
+void TreasureCollectionView::RefreshStones(const TreasureManager& treasures) {
+    const int owned = treasures.GetRawCount();
     rawCount->SetText(GameUtils::FormatCount("", std::to_string(owned)));
     rawCapacity->SetText(
-        Localization::Get("treasure_storage_count", owned, treasures->GetRawCapacity()));
-    costPrice->SetText(base::FormatFixed(treasures->GetStartCost(), 0));
-    itemPool.ReleaseAll();
-    mItems.clear();
+        Localization::Get("treasure_storage_count", owned, treasures.GetRawCapacity()));
+    costPrice->SetText(base::FormatFixed(treasures.GetStartCost(), 0));
+}
+
+std::optional<std::vector<TreasureCollectionView::CardPlace>> TreasureCollectionView::PlaceCards(
+    const TreasureTable& table) {
+    std::vector<CardPlace> places;
+    places.reserve(table.tsItems.size());
     TabEntry* fallback = FirstPresentTab();
-    for (const TreasureConfig& treasure : table->tsItems) {
+    for (const TreasureConfig& treasure : table.tsItems) {
         TabEntry* tab = GetTabEntry(treasure.tag);
         if (!tab) {
             tab = fallback;
@@ -332,18 +346,66 @@ void TreasureCollectionView::Refresh() {
                 "[TreasureCollectionView] Critical Error: TabEntry not found for tag {} and no "
                 "valid TabEntry is configured!",
                 static_cast<int>(treasure.tag));
-            Close();
-            return;
+            return std::nullopt;
         }
+        places.push_back({&treasure, tab->itemsRoot});
+    }
+    return places;
+}
+
+// The cards made last still stand, one per place, in order, each under its tab.
+bool TreasureCollectionView::CardsSitAt(const std::vector<CardPlace>& places) const {
+    if (places.size() != mItems.size() || itemPool.GetActiveItems().size() != mItems.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const TreasureItemView& card = *mItems[i];
+        if (card.BindingTreasure != places[i].treasure ||
+            card.GetNode().Parent() != places[i].itemsRoot) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void TreasureCollectionView::LayOutCards(const std::vector<CardPlace>& places) {
+    itemPool.ReleaseAll();
+    mItems.clear();
+    for (const CardPlace& place : places) {
         engine::Node* node = itemPool.Get();
         if (!node) {
             continue;
         }
-        node->SetParent(*tab->itemsRoot);
+        node->SetParent(*place.itemsRoot);
         node->SetAsLastSibling();
         auto& card = node->GetOrAddComponent<TreasureItemView>();
-        card.Init(&treasure, this);
+        // A box filled while hidden draws its cards then, not on opening.
+        card.BindNow();
+        card.Init(place.treasure, this);
         mItems.push_back(&card);
+    }
+}
+
+// The cards are made on the first fill and kept while every treasure keeps its tab; a refresh
+// then redraws only the cards whose treasure changed.
+void TreasureCollectionView::Refresh() {
+    const TreasureTable* table = Table();
+    const auto* treasures = TreasureManager::Instance();
+    if (!table || !treasures || !Bound()) {
+        return;
+    }
+    RefreshStones(*treasures);
+    const auto places = PlaceCards(*table);
+    if (!places) {
+        Close();
+        return;
+    }
+    if (CardsSitAt(*places)) {
+        mCardsRedrawn = static_cast<int>(std::count_if(
+            mItems.begin(), mItems.end(), [](TreasureItemView* card) { return card->Refresh(); }));
+    } else {
+        LayOutCards(*places);
+        mCardsRedrawn = static_cast<int>(mItems.size());
     }
     RefreshAlerts();
     UpdateProgressText();

@@ -4,6 +4,8 @@
 // per tab. Found treasures are claimed from their cards; claimed ones open a detail panel. The
 // appraisal panel lives inside this page. While it is open the battle shows but is silent.
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -22,6 +24,7 @@ namespace Tolvo {
 
 class AlertViewUI;
 class TreasureCollectionView;
+class TreasureManager;
 class TreasureScratchView;
 
 class TreasureItemView : public engine::View {
@@ -38,7 +41,8 @@ public:
     TreasureCollectionView* Parent = nullptr;
 
     void Init(const TreasureConfig* config, TreasureCollectionView* parent);
-    void Refresh();
+    // Shows the bound treasure as it stands; false when the card already showed it so.
+    bool Refresh();
     void OnClickCard();
     void OnBtnClaim();
 
@@ -47,7 +51,19 @@ protected:
     void OnBound() override;
 
 private:
+    // What the card shows, so that a refresh that changes nothing touches nothing.
+    struct Drawn {
+        const TreasureConfig* treasure = nullptr;
+        TreasureState state = TreasureState::Locked;
+        std::string name;
+        std::string category;
+        std::string unlockHint;
+        bool operator==(const Drawn&) const = default;
+    };
+    void Draw(const Drawn& drawn);
+
     engine::Node* mIconNode = nullptr;
+    std::optional<Drawn> mDrawn;
 };
 
 class TreasureDetailView : public engine::View {
@@ -113,6 +129,8 @@ public:
 
     const std::vector<TreasureItemView*>& Items() const { return mItems; }
     TreasureTag ActiveTags() const { return mActiveTags; }
+    // The cards that the last full refresh redrew; every card when it laid them out anew.
+    int CardsRedrawn() const { return mCardsRedrawn; }
 
 protected:
     void Bind(engine::Binder& b) override;
@@ -120,9 +138,20 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Where one treasure's card goes.
+    struct CardPlace {
+        const TreasureConfig* treasure = nullptr;
+        engine::Node* itemsRoot = nullptr;
+    };
     TabEntry* FirstPresentTab();
+    void RefreshStones(const TreasureManager& treasures);
+    // Every treasure's place in table order; none, with the error logged, when one has no tab.
+    std::optional<std::vector<CardPlace>> PlaceCards(const TreasureTable& table);
+    bool CardsSitAt(const std::vector<CardPlace>& places) const;
+    void LayOutCards(const std::vector<CardPlace>& places);
 
     std::vector<TreasureItemView*> mItems;
+    int mCardsRedrawn = 0;
     TreasureTag mActiveTags = TreasureTag::Common;
     bool mListening = false;
 };
