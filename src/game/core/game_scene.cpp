@@ -1,5 +1,8 @@
 #include "game/core/game_scene.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "game/audio/sfx_asset_table.h"
@@ -47,19 +50,27 @@ T& Manager(engine::Scene& scene, const char* name) {
     return scene.CreateNode(name).AddComponent<T>();
 }
 
-}  // namespace
+struct Layers {
+    engine::Node* world = nullptr;
+    engine::Camera* gameCamera = nullptr;
+    engine::Camera* uiCamera = nullptr;
+};
 
-Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
-    RegisterGamePanels();
-    // The world layer, first so that every screen draws over it, and the camera that shows it.
+// The world layer, first so that every screen draws over it, and the camera that shows it. The
+// screens' camera shows the canvas itself: it has no world and is never the main one.
+Layers AddLayers(engine::Scene& scene) {
     auto& world = scene.CreateNode("World");
     world.SetSize(scene.DesignSize());
     auto& camera = scene.CreateNode("GameCamera").AddComponent<engine::Camera>();
     camera.SetWorld(&world);
-    // The screens' camera shows the canvas itself: it has no world and is never the main one.
     auto& uiCamera = scene.CreateNode("UICamera").AddComponent<engine::Camera>();
     uiCamera.SetMain(false);
-    BattleScene* stage = BattleScene::Build(world);
+    return {&world, &camera, &uiCamera};
+}
+
+// What every manager of play leans on: the save, the tables, the texts, sound and effects, the
+// asset bundles, the network, the screens and their badges.
+void AddServices(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<SaveManager>(scene, "SaveManager");
     Manager<TableManager>(scene, "TableManager");
     Manager<LocalizationSystem::LocalizationManager>(scene, "LocalizationManager");
@@ -73,6 +84,14 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     Manager<CloudSyncManager>(scene, "CloudSyncManager");
     Manager<UIManager>(scene, "UIManager");
     Manager<AlertManager>(scene, "AlertManager");
+}
+
+// The managers that a rebirth sweeps, made in their start-up order and returned in the order of
+// the sweep: wallet, level, inventory, relic, skin, talent, skill, cultivation, attribute,
+// battle, shop, quest, simulation, treasure. A new module takes its place in this list. The
+// inventory resets before the skills, and the stats are rebuilt after every source of theirs has
+// reset.
+std::vector<engine::Component*> AddRebirthModules(engine::Scene& scene) {
     auto& wallet = Manager<WalletManager>(scene, "WalletManager");
     auto& levels = Manager<LevelManager>(scene, "LevelManager");
     auto& attributes = Manager<AttributeManager>(scene, "AttributeManager");
@@ -87,28 +106,41 @@ Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
     auto& skins = Manager<SkinManager>(scene, "SkinManager");
     auto& treasure = Manager<TreasureManager>(scene, "TreasureManager");
     auto& cultivation = Manager<CultivationManager>(scene, "CultivationManager");
+    return {
+        &wallet,      &levels,     &inventory, &relics, &skins,  &talents,   &skills,
+        &cultivation, &attributes, &battle,    &shop,   &quests, &buildings, &treasure,
+    };
+}
+
+// The managers that a rebirth leaves alone.
+void AddSideLines(engine::Scene& scene, engine::Node& world) {
     Manager<MerchantManager>(scene, "MerchantManager");
     Manager<GuideManager>(scene, "GuideManager");
     Manager<ActivityManager>(scene, "ActivityManager");
     // Mini games draw their play field in the world, over the stage, which they hide.
     Manager<MiniGameManager>(scene, "MiniGameManager").worldRoot = world.Ref();
     Manager<RankingManager>(scene, "RankingManager");
+}
+
+}  // namespace
+
+Game& BuildGameScene(engine::Scene& scene, const GameSceneOptions& options) {
+    RegisterGamePanels();
+    const Layers layers = AddLayers(scene);
+    BattleScene* stage = BattleScene::Build(*layers.world);
+    AddServices(scene, options);
+    std::vector<engine::Component*> modules = AddRebirthModules(scene);
+    AddSideLines(scene, *layers.world);
     auto& game = Manager<Game>(scene, "Game");
     game.subScene.appReviewer =
         Manager<AppReviewTrigger>(scene, "AppReviewTrigger").WeakAs<AppReviewTrigger>();
-    // The order of the rebirth sweep: wallet, level, inventory, relic, skin, talent, skill,
-    // cultivation, attribute, battle, shop, quest, simulation, treasure, then the stage; the guide
-    // joins last at entry. A new module takes its place in this list. The inventory resets before
-    // the skills, and the stats are rebuilt after every source of theirs has reset.
-    game.gameplayModules = {
-        &wallet,      &levels,     &inventory, &relics, &skins,  &talents,   &skills,
-        &cultivation, &attributes, &battle,    &shop,   &quests, &buildings, &treasure,
-    };
+    // The stage is swept last; the guide joins at entry.
+    game.gameplayModules = std::move(modules);
     if (stage) {
         game.gameplayModules.push_back(stage);
     }
-    game.GameCamera = &camera;
-    game.UICamera = &uiCamera;
+    game.GameCamera = layers.gameCamera;
+    game.UICamera = layers.uiCamera;
     game.OFFLINE = options.offline;
     game.SKIP_CLOUD = options.skipCloud;
     // The gate lies over everything and starts with the scene; the game starts underneath.
