@@ -93,21 +93,17 @@ void RegisterActivityScreens() {
     using Prepare = void (*)(UIGame&, engine::testing::Driver&);
     using Boot = UIGame* (*)(engine::testing::Driver&);
     const auto bothLanguages = [](const char* name, Prepare prepare, Boot boot) {
-        for (const auto& [suffix, language] :
-             {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
-            const Language lang = language;
-            engine::testing::RegisterScreen(std::string(name) + suffix,
-                                            [prepare, boot, lang](engine::testing::Driver& driver) {
-                                                UIGame* ui = boot(driver);
-                                                if (!ui) {
-                                                    return false;
-                                                }
-                                                UseScreenLanguage(lang);
-                                                prepare(*ui, driver);
-                                                driver.Run(0.5);
-                                                return true;
-                                            });
-        }
+        RegisterInBothLanguages(name,
+                                [prepare, boot](engine::testing::Driver& driver, Language lang) {
+                                    UIGame* ui = boot(driver);
+                                    if (!ui) {
+                                        return false;
+                                    }
+                                    UseScreenLanguage(lang);
+                                    prepare(*ui, driver);
+                                    driver.Run(0.5);
+                                    return true;
+                                });
     };
     const auto screen = [&](const char* name, Prepare prepare) {
         bothLanguages(name, prepare,

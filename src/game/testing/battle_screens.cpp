@@ -28,24 +28,17 @@ constexpr int kWholeFight = 40;
 
 // Each screen boots the game, then brings it to the screen as a player would.
 void RegisterBattleScreens() {
-    // Each in both languages, so a text that clips in either shows.
     const auto screen = [](const char* name, void (*prepare)(UIGame&, engine::testing::Driver&)) {
-        for (const auto& [suffix, language] :
-             {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
-            const Language lang = language;
-            engine::testing::RegisterScreen(
-                std::string(name) + suffix, [prepare, lang](engine::testing::Driver& driver) {
-                    UIGame* ui = BootGame(driver, {.settleSeconds = 0.5});
-                    if (!ui || !ui->battle) {
-                        return false;
-                    }
-                    UseScreenLanguage(lang);
-                    // The game changes language through a restart; the screen is redrawn here.
-                    ui->RefreshData();
-                    prepare(*ui, driver);
-                    return true;
-                });
-        }
+        RegisterInBothLanguages(name, [prepare](engine::testing::Driver& driver, Language lang) {
+            UIGame* ui = BootGame(driver, {.settleSeconds = 0.5, .language = lang});
+            if (!ui || !ui->battle) {
+                return false;
+            }
+            // The game changes language through a restart; the screen is redrawn here.
+            ui->RefreshData();
+            prepare(*ui, driver);
+            return true;
+        });
     };
     screen("battle_attributes", [](UIGame& ui, engine::testing::Driver& driver) {
         ui.attributes->Show();

@@ -1,5 +1,6 @@
 #include "game/testing/boot_game.h"
 
+#include "engine/scene/window_layer.h"
 #include "engine/testing/driver.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
@@ -7,22 +8,30 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/testing/late_game.h"
+#include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
+#include "game/ui/panels.h"
 
 namespace Tolvo {
 
 namespace {
 
-// Long enough for the start-up routine to reach play and its launch pop-ups to settle.
-constexpr double kEnterSeconds = 3.0;
+// A phone held sideways.
+constexpr int kLandscapeWidth = 1500;
+constexpr int kLandscapeHeight = 700;
 
 }  // namespace
 
-UIGame* BootGame(engine::testing::Driver& driver, BootOptions options) {
+UIGame* BootGame(engine::testing::Driver& driver, const BootOptions& options) {
     PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(kEnterSeconds);
-    if (auto* guide = GuideManager::Instance()) {
+    Game& game =
+        BuildGameScene(driver.GetScene(), {.skipCloud = true, .minorGate = options.minorGate});
+    if (options.landscape) {
+        engine::ResizeWindow(driver.GetScene(), kLandscapeWidth, kLandscapeHeight);
+    }
+    driver.Run(options.enterSeconds);
+    if (auto* guide = GuideManager::Instance(); guide && options.guideDone) {
         guide->CompleteAllGuides();
     }
     if (options.settleSeconds > 0) {
@@ -31,10 +40,26 @@ UIGame* BootGame(engine::testing::Driver& driver, BootOptions options) {
     auto* manager = UIManager::Instance();
     UIGame* ui =
         game.CurrentGameState() == GameState::Playing && manager ? manager->GameUI() : nullptr;
-    if (ui && options.level > 0 && !ReachLevel(driver, options.level)) {
+    if (!ui) {
+        return nullptr;
+    }
+    if (options.language) {
+        UseScreenLanguage(*options.language);
+    }
+    if (options.level > 0 && !ReachLevel(driver, options.level)) {
         return nullptr;
     }
     return ui;
+}
+
+UIOverlay* BootOverlay(engine::testing::Driver& driver) {
+    RegisterGamePanels();
+    driver.GetScene()
+        .CreateNode("localization")
+        .AddComponent<LocalizationSystem::LocalizationManager>();
+    auto& manager = driver.GetScene().CreateNode("ui").AddComponent<UIManager>();
+    manager.PreloadPanel(PanelID::UIOverlay);
+    return manager.Overlay();
 }
 
 }  // namespace Tolvo

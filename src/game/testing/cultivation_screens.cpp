@@ -7,15 +7,10 @@
 
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/cultivation/view/cultivation_main_view.h"
 #include "game/progression/cultivation/view/cultivation_overview_board.h"
-#include "game/progression/guide/guide_manager.h"
-#include "game/testing/late_game.h"
+#include "game/testing/boot_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -46,19 +41,10 @@ void Gather(CultivationManager& cultivation, double share) {
 // A hero who has come to battle level `level` and gathered `share` of the next breakthrough's
 // qi, with the screen opened by a tap on its entrance.
 bool OpenCultivation(engine::testing::Driver& driver, Language lang, int level, double share) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    // A player past the new-player guide: its hand and tips stay off the screen.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
-    auto* cultivation = CultivationManager::Instance();
-    if (game.CurrentGameState() != GameState::Playing || !cultivation) {
-        return false;
-    }
-    UseScreenLanguage(lang);
-    if (!ReachLevel(driver, level)) {
+    auto* cultivation = BootGame(driver, {.language = lang, .level = level})
+                            ? CultivationManager::Instance()
+                            : nullptr;
+    if (!cultivation) {
         return false;
     }
     Gather(*cultivation, share);
@@ -77,25 +63,21 @@ void Register(const std::string& name, std::function<bool(engine::testing::Drive
 }  // namespace
 
 void RegisterCultivationScreens() {
-    for (const auto& [suffix, lang] :
-         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
-        const Language language = lang;
-        Register(std::string("cultivation") + suffix, [language](engine::testing::Driver& d) {
-            return OpenCultivation(d, language, 4, 0.6);
-        });
-        Register(std::string("cultivation_board") + suffix, [language](engine::testing::Driver& d) {
-            if (!OpenCultivation(d, language, 9, 0.6)) {
-                return false;
-            }
-            CultivationManager::Instance()->ExecuteMilestoneUnlock(1, true);
-            CultivationManager::Instance()->ExecuteMilestoneUnlock(1, false);
-            // The unlocks' toasts play out before the board opens.
-            d.Run(2.5);
-            Screen()->OnClickOverview();
-            d.Run(0.4);
-            return true;
-        });
-    }
+    RegisterInBothLanguages("cultivation", [](engine::testing::Driver& d, Language language) {
+        return OpenCultivation(d, language, 4, 0.6);
+    });
+    RegisterInBothLanguages("cultivation_board", [](engine::testing::Driver& d, Language language) {
+        if (!OpenCultivation(d, language, 9, 0.6)) {
+            return false;
+        }
+        CultivationManager::Instance()->ExecuteMilestoneUnlock(1, true);
+        CultivationManager::Instance()->ExecuteMilestoneUnlock(1, false);
+        // The unlocks' toasts play out before the board opens.
+        d.Run(2.5);
+        Screen()->OnClickOverview();
+        d.Run(0.4);
+        return true;
+    });
     Register("cultivation_confirm", [](engine::testing::Driver& d) {
         if (!OpenCultivation(d, Language::ZhCN, 4, 1) || !d.Tap("btnUpgrade")) {
             return false;

@@ -3,25 +3,16 @@
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "game/core/event_manager.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
+#include "game/testing/boot_game.h"
 
 namespace Tolvo {
 
 namespace {
 
 bool StartAt(engine::testing::Driver& driver, int step) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    auto* guide = GuideManager::Instance();
-    if (game.CurrentGameState() != GameState::Playing || !guide) {
-        return false;
-    }
-    return guide->DebugSetGuideStepID(step);
+    auto* guide = BootGame(driver, {.guideDone = false}) ? GuideManager::Instance() : nullptr;
+    return guide && guide->DebugSetGuideStepID(step);
 }
 
 }  // namespace

@@ -7,17 +7,13 @@
 
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/merchant/merchant_manager.h"
 #include "game/economy/merchant/view/merchant_entry_view.h"
 #include "game/economy/merchant/view/merchant_view.h"
 #include "game/economy/wallet/wallet_manager.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
 #include "game/save/save_manager.h"
+#include "game/testing/boot_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -51,21 +47,14 @@ MerchantStateSave State(std::int64_t id, int look, MerchantType type, std::vecto
 // buyer of the iron sword in hand, kept for another wave; a seller of a bronze sword, with points
 // enough to pay.
 bool ShowStreet(engine::testing::Driver& driver, Language lang) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    // A player past the new-player guide: its hand and tips stay off the screen.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
+    const bool playing = BootGame(driver, {.language = lang}) != nullptr;
     auto* merchants = MerchantManager::Instance();
     auto* inventory = Inventory::Instance();
     auto* save = SaveManager::Instance();
-    if (game.CurrentGameState() != GameState::Playing || !merchants || !inventory || !save ||
-        !save->Data() || !save->Data()->merchant || !Street()) {
+    if (!playing || !merchants || !inventory || !save || !save->Data() || !save->Data()->merchant ||
+        !Street()) {
         return false;
     }
-    UseScreenLanguage(lang);
     for (int i = 0; i < 3; ++i) {
         inventory->AddItem(kWood, 0, true);
     }
@@ -89,28 +78,21 @@ bool ShowStreet(engine::testing::Driver& driver, Language lang) {
 }  // namespace
 
 void RegisterMerchantScreens() {
-    for (const auto& [suffix, lang] :
-         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
-        const Language language = lang;
-        engine::testing::RegisterScreen(
-            std::string("merchant_street") + suffix,
-            [language](engine::testing::Driver& driver) { return ShowStreet(driver, language); });
-        engine::testing::RegisterScreen(
-            std::string("merchant_call") + suffix, [language](engine::testing::Driver& driver) {
-                if (!ShowStreet(driver, language)) {
-                    return false;
-                }
-                auto* merchants = MerchantManager::Instance();
-                const auto seller = merchants->GetCurrentActiveMerchants()[2];
-                if (merchants->CompleteMerchant(seller->InstanceID(), false) !=
-                    MerchantFullFillRsp::Success) {
-                    return false;
-                }
-                // The trade's reward toast plays out, leaving the emptied stall.
-                driver.Run(2.5);
-                return true;
-            });
-    }
+    RegisterInBothLanguages("merchant_street", &ShowStreet);
+    RegisterInBothLanguages("merchant_call", [](engine::testing::Driver& driver, Language lang) {
+        if (!ShowStreet(driver, lang)) {
+            return false;
+        }
+        auto* merchants = MerchantManager::Instance();
+        const auto seller = merchants->GetCurrentActiveMerchants()[2];
+        if (merchants->CompleteMerchant(seller->InstanceID(), false) !=
+            MerchantFullFillRsp::Success) {
+            return false;
+        }
+        // The trade's reward toast plays out, leaving the emptied stall.
+        driver.Run(2.5);
+        return true;
+    });
     engine::testing::RegisterScreen("merchant_sell_equipped", [](engine::testing::Driver& driver) {
         if (!ShowStreet(driver, Language::ZhCN) || Street()->Cards().size() < 2) {
             return false;

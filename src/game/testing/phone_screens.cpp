@@ -3,15 +3,9 @@
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
-#include "game/ui/framework/ui_manager.h"
+#include "game/testing/boot_game.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
-#include "game/ui/localization/localization_manager.h"
-#include "game/ui/panels.h"
 #include "sdk/ui/loading_ui.h"
 
 namespace Tolvo {
@@ -19,13 +13,7 @@ namespace Tolvo {
 void RegisterPhoneScreens() {
     // What a player sees when the store sign-in failed: the box over the login stage.
     engine::testing::RegisterScreen("phone_guest_box", [](engine::testing::Driver& driver) {
-        RegisterGamePanels();
-        driver.GetScene()
-            .CreateNode("localization")
-            .AddComponent<LocalizationSystem::LocalizationManager>();
-        auto& manager = driver.GetScene().CreateNode("ui").AddComponent<UIManager>();
-        manager.PreloadPanel(PanelID::UIOverlay);
-        UIOverlay* overlay = manager.Overlay();
+        UIOverlay* overlay = BootOverlay(driver);
         if (overlay == nullptr) {
             return false;
         }
@@ -37,11 +25,8 @@ void RegisterPhoneScreens() {
     });
     // A rewarded video loading over the battle.
     engine::testing::RegisterScreen("sdk_loading_overlay", [](engine::testing::Driver& driver) {
-        PlatformSDK::SetBuild(EditorPlatformBuild());
-        Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-        driver.Run(3.0);
-        if (auto* guide = GuideManager::Instance()) {
-            guide->CompleteAllGuides();
+        if (!BootGame(driver)) {
+            return false;
         }
         Veltra::LoadingUI* loading = Veltra::LoadingUI::Build(driver.GetScene());
         if (loading == nullptr) {
@@ -49,7 +34,7 @@ void RegisterPhoneScreens() {
         }
         loading->GetNode().SetActive(true);
         driver.Run(0.4);
-        return game.CurrentGameState() == GameState::Playing;
+        return Game::Instance()->CurrentGameState() == GameState::Playing;
     });
 }
 

@@ -5,20 +5,15 @@
 
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/node.h"
-#include "engine/scene/window_layer.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/gm/ui_gm_panel.h"
 #include "game/platform/minor/anti_controller.h"
 #include "game/platform/minor/anti_views.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
 #include "game/platform/review/app_review_panel.h"
-#include "game/progression/guide/guide_manager.h"
+#include "game/testing/boot_game.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
 
@@ -36,17 +31,8 @@ void Activate(engine::testing::Driver& driver, const char* name, bool on = true)
 // The gate over the running game, after `setup` puts it in the state to show.
 bool Gate(engine::testing::Driver& driver, bool landscape,
           const std::function<void(engine::testing::Driver&)>& setup) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true, .minorGate = true});
-    if (landscape) {
-        engine::ResizeWindow(driver.GetScene(), 1500, 700);
-    }
-    driver.Run(3.0);
-    if (game.CurrentGameState() != GameState::Playing) {
+    if (!BootGame(driver, {.minorGate = true, .landscape = landscape})) {
         return false;
-    }
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
     }
     if (setup) {
         setup(driver);
@@ -75,17 +61,11 @@ void FailWith(engine::testing::Driver& driver) {
 
 // A panel or a pop-up over the running game.
 bool OverGame(engine::testing::Driver& driver,
-              const std::function<bool(engine::testing::Driver&, Game&)>& show) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    if (game.CurrentGameState() != GameState::Playing) {
+              const std::function<bool(engine::testing::Driver&)>& show) {
+    if (!BootGame(driver)) {
         return false;
     }
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
-    const bool shown = show(driver, game);
+    const bool shown = show(driver);
     driver.Run(0.5);
     return shown;
 }
@@ -150,12 +130,11 @@ void RegisterPlatformScreens() {
         });
     });
     RegisterScreen("gm_panel", [](Driver& d) {
-        return OverGame(d, [](Driver&, Game&) {
-            return UIManager::Instance()->Show(PanelID::UIGM, {}) != nullptr;
-        });
+        return OverGame(
+            d, [](Driver&) { return UIManager::Instance()->Show(PanelID::UIGM, {}) != nullptr; });
     });
     RegisterScreen("gm_console", [](Driver& d) {
-        return OverGame(d, [](Driver& driver, Game&) {
+        return OverGame(d, [](Driver& driver) {
             auto* panel = dynamic_cast<UIGMPanel*>(UIManager::Instance()->Show(PanelID::UIGM, {}));
             if (!panel) {
                 return false;
@@ -171,7 +150,7 @@ void RegisterPlatformScreens() {
         });
     });
     RegisterScreen("app_review", [](Driver& d) {
-        return OverGame(d, [](Driver& driver, Game&) {
+        return OverGame(d, [](Driver& driver) {
             UIGame* ui = UIManager::Instance()->GameUI();
             if (!ui || !ui->ToggleSubUI(SUID::AppReview, true)) {
                 return false;

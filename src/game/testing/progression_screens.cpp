@@ -5,17 +5,13 @@
 
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/economy/wallet/wallet_manager.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/building/view/sim_asset_entry_view.h"
 #include "game/progression/building/view/simulation_view.h"
-#include "game/progression/guide/guide_manager.h"
 #include "game/progression/quest/quest_manager.h"
 #include "game/progression/quest/view/quest_detail_view.h"
+#include "game/testing/boot_game.h"
 #include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
@@ -28,22 +24,6 @@ namespace {
 
 // The quests claimed at most after the ninth boss before the club opens.
 constexpr int kQuestsToClub = 8;
-
-UIGame* BootGame(engine::testing::Driver& driver, Language language) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    auto* manager = UIManager::Instance();
-    if (game.CurrentGameState() != GameState::Playing || !manager) {
-        return nullptr;
-    }
-    UseScreenLanguage(language);
-    // A player past the new-player guide, every tab open.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
-    return manager->GameUI();
-}
 
 // A town part-way through the line: the tavern working, the exchange open, and the club ready at
 // the quest that asks to open it, after the ninth boss.
@@ -79,15 +59,10 @@ bool ShowTown(UIGame& ui, engine::testing::Driver& driver) {
 
 void RegisterProgressionScreens() {
     const auto screen = [](const char* name, bool (*prepare)(UIGame&, engine::testing::Driver&)) {
-        for (const auto& [suffix, language] :
-             {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
-            const Language lang = language;
-            engine::testing::RegisterScreen(std::string(name) + suffix,
-                                            [prepare, lang](engine::testing::Driver& driver) {
-                                                UIGame* ui = BootGame(driver, lang);
-                                                return ui && prepare(*ui, driver);
-                                            });
-        }
+        RegisterInBothLanguages(name, [prepare](engine::testing::Driver& driver, Language lang) {
+            UIGame* ui = BootGame(driver, {.language = lang});
+            return ui && prepare(*ui, driver);
+        });
     };
     // The first boss beaten: its quest waits to be claimed.
     screen("quest_detail", [](UIGame& ui, engine::testing::Driver& driver) {

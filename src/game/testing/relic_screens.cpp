@@ -70,14 +70,9 @@ bool LaterRunWithRelics(engine::testing::Driver& driver, Language language) {
 void RegisterForLanguages(const std::string& name,
                           bool (*prepare)(engine::testing::Driver&, Language),
                           bool (*open)(engine::testing::Driver&)) {
-    for (const auto& [suffix, lang] :
-         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
-        const Language language = lang;
-        engine::testing::RegisterScreen(name + suffix,
-                                        [language, prepare, open](engine::testing::Driver& driver) {
-                                            return prepare(driver, language) && open(driver);
-                                        });
-    }
+    RegisterInBothLanguages(name, [prepare, open](engine::testing::Driver& driver, Language lang) {
+        return prepare(driver, lang) && open(driver);
+    });
 }
 
 }  // namespace

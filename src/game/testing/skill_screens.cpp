@@ -5,16 +5,12 @@
 
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/wallet/wallet_manager.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skill/view/skill_view.h"
+#include "game/testing/boot_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -26,18 +22,11 @@ namespace {
 
 // A hero some way in: the fist raised, a sword and both arts learned, a sword in hand.
 bool ShowSkills(engine::testing::Driver& driver, Language lang, int category) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
+    const bool playing = BootGame(driver, {.language = lang}) != nullptr;
     auto* skills = SkillManager::Instance();
     auto* inventory = Inventory::Instance();
-    if (game.CurrentGameState() != GameState::Playing || !skills || !inventory) {
+    if (!playing || !skills || !inventory) {
         return false;
-    }
-    UseScreenLanguage(lang);
-    // A player past the new-player guide, every tab open.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
     }
     for (int id : {1, 11, 4, 5, 2}) {
         skills->LearnSkill(skills->Table()->GetSkillByID(id), false);
@@ -64,14 +53,9 @@ bool ShowSkills(engine::testing::Driver& driver, Language lang, int category) {
 }  // namespace
 
 void RegisterSkillScreens() {
-    for (const auto& [suffix, lang] :
-         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
-        const Language language = lang;
-        engine::testing::RegisterScreen(std::string("skills") + suffix,
-                                        [language](engine::testing::Driver& driver) {
-                                            return ShowSkills(driver, language, 1);
-                                        });
-    }
+    RegisterInBothLanguages("skills", [](engine::testing::Driver& driver, Language lang) {
+        return ShowSkills(driver, lang, 1);
+    });
     engine::testing::RegisterScreen("skills_fist", [](engine::testing::Driver& driver) {
         return ShowSkills(driver, Language::ZhCN, 0);
     });

@@ -37,20 +37,14 @@ void ScrollTo(SkinCollectionView& view, engine::testing::Driver& driver, SkinID 
 
 void RegisterSkinScreens() {
     const auto screen = [](const char* name, void (*prepare)(UIGame&, engine::testing::Driver&)) {
-        for (const auto& [suffix, language] :
-             {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
-            const Language lang = language;
-            engine::testing::RegisterScreen(std::string(name) + suffix,
-                                            [prepare, lang](engine::testing::Driver& driver) {
-                                                UIGame* ui = BootGame(driver);
-                                                if (!ui) {
-                                                    return false;
-                                                }
-                                                UseScreenLanguage(lang);
-                                                prepare(*ui, driver);
-                                                return true;
-                                            });
-        }
+        RegisterInBothLanguages(name, [prepare](engine::testing::Driver& driver, Language lang) {
+            UIGame* ui = BootGame(driver, {.language = lang});
+            if (!ui) {
+                return false;
+            }
+            prepare(*ui, driver);
+            return true;
+        });
     };
     // The worn skin in the middle, with the locked ones around it as silhouettes.
     screen("skin_collection",

@@ -8,13 +8,10 @@
 #include "game/combat/level/level_manager.h"
 #include "game/combat/view/attribute_summary_view.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
 #include "game/progression/offline/view/offline_reward_panel.h"
 #include "game/progression/talent/talent_manager.h"
 #include "game/progression/talent/view/talent_view.h"
+#include "game/testing/boot_game.h"
 #include "game/testing/late_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
@@ -82,19 +79,11 @@ UIGame* WithTalent(engine::testing::Driver& driver, Language lang) {
 }
 
 bool ShowOffline(engine::testing::Driver& driver, Language lang, bool twoWay) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    // A player past the new-player guide: its hand and tips stay off the screen.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
-    auto* ui = UIManager::Instance() ? UIManager::Instance()->GameUI() : nullptr;
-    if (game.CurrentGameState() != GameState::Playing || !ui || !ui->offlineRewardPop) {
+    UIGame* ui = BootGame(driver, {.language = lang});
+    if (!ui || !ui->offlineRewardPop) {
         return false;
     }
-    UseScreenLanguage(lang);
-    game.OfflineTimeSeconds = 95 * 60;
+    Game::Instance()->OfflineTimeSeconds = 95 * 60;
     if (!twoWay) {
         ui->offlineRewardPop->platformUsingTwoWayMode.clear();
     }
@@ -106,28 +95,21 @@ bool ShowOffline(engine::testing::Driver& driver, Language lang, bool twoWay) {
 }  // namespace
 
 void RegisterTalentScreens() {
-    for (const auto& [suffix, lang] :
-         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
-        const Language language = lang;
-        engine::testing::RegisterScreen(std::string("talent_select") + suffix,
-                                        [language](engine::testing::Driver& driver) {
-                                            return ShowChoice(driver, language, 0);
-                                        });
-        engine::testing::RegisterScreen(std::string("offline_reward") + suffix,
-                                        [language](engine::testing::Driver& driver) {
-                                            return ShowOffline(driver, language, true);
-                                        });
-        engine::testing::RegisterScreen(std::string("attribute_talent") + suffix,
-                                        [language](engine::testing::Driver& driver) {
-                                            UIGame* ui = WithTalent(driver, language);
-                                            if (!ui || !ui->attributes) {
-                                                return false;
-                                            }
-                                            ui->attributes->Show();
-                                            driver.Run(0.5);
-                                            return true;
-                                        });
-    }
+    RegisterInBothLanguages("talent_select", [](engine::testing::Driver& driver, Language lang) {
+        return ShowChoice(driver, lang, 0);
+    });
+    RegisterInBothLanguages("offline_reward", [](engine::testing::Driver& driver, Language lang) {
+        return ShowOffline(driver, lang, true);
+    });
+    RegisterInBothLanguages("attribute_talent", [](engine::testing::Driver& driver, Language lang) {
+        UIGame* ui = WithTalent(driver, lang);
+        if (!ui || !ui->attributes) {
+            return false;
+        }
+        ui->attributes->Show();
+        driver.Run(0.5);
+        return true;
+    });
     engine::testing::RegisterScreen("talent_select_spent", [](engine::testing::Driver& driver) {
         return ShowChoice(driver, Language::ZhCN, TalentManager::MAX_ROLL_COUNT);
     });

@@ -6,8 +6,6 @@
 
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/economy/shop/shop_manager.h"
 #include "game/economy/shop/view/shop_popups.h"
 #include "game/economy/shop/view/shop_view.h"
@@ -17,10 +15,7 @@
 #include "game/economy/treasure/view/treasure_collection_view.h"
 #include "game/economy/treasure/view/treasure_scratch_view.h"
 #include "game/economy/wallet/wallet_manager.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
-#include "game/testing/late_game.h"
+#include "game/testing/boot_game.h"
 #include "game/testing/screen_language.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization_manager.h"
@@ -39,17 +34,9 @@ UIGame* MainScreen() {
 
 // A player some way in: a few renown tokens, coin, and the store tab open.
 bool ShowStore(engine::testing::Driver& driver, Language lang) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    auto* wallet = WalletManager::Instance();
-    if (game.CurrentGameState() != GameState::Playing || !wallet || !MainScreen()) {
+    auto* wallet = BootGame(driver, {.language = lang}) ? WalletManager::Instance() : nullptr;
+    if (!wallet) {
         return false;
-    }
-    UseScreenLanguage(lang);
-    // A player past the new-player guide, every tab open.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
     }
     wallet->AddCurrency(CurrencyID::ShopVipToken, 150, "", true);
     wallet->AddCurrency(CurrencyID::ShopRefreshPoint, 3, "", true);
@@ -64,27 +51,15 @@ bool ShowStore(engine::testing::Driver& driver, Language lang) {
 
 // The treasure screen with stones in store and two treasures already found.
 bool ShowTreasures(engine::testing::Driver& driver, Language lang) {
-    PlatformSDK::SetBuild(EditorPlatformBuild());
-    Game& game = BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    driver.Run(3.0);
-    // A player past the new-player guide: its hand and tips stay off the screen.
-    if (auto* guide = GuideManager::Instance()) {
-        guide->CompleteAllGuides();
-    }
-    auto* treasures = TreasureManager::Instance();
-    auto* wallet = WalletManager::Instance();
-    if (game.CurrentGameState() != GameState::Playing || !treasures || !wallet) {
-        return false;
-    }
-    UseScreenLanguage(lang);
     // The entrance sits in the left row, which opens at the second level; the appraisals are paid
     // with the coin of the minions fought on the way.
-    if (!ReachLevel(driver, 2)) {
+    UIGame* ui = BootGame(driver, {.language = lang, .level = 2});
+    auto* treasures = TreasureManager::Instance();
+    auto* wallet = WalletManager::Instance();
+    if (!ui || !treasures || !wallet) {
         return false;
     }
-    if (UIGame* ui = MainScreen()) {
-        ui->HandleLevelHooks(false);
-    }
+    ui->HandleLevelHooks(false);
     wallet->AddCurrency(CurrencyID::Coin, kMinionCoin, "", true);
     for (int i = 0; i < 3; ++i) {
         ResourceEntry stone(ResourceType::Treasure, 1, 1);
@@ -132,28 +107,17 @@ bool ScratchHalf(engine::testing::Driver& driver) {
 }  // namespace
 
 void RegisterTradingScreens() {
-    for (const auto& [suffix, lang] :
-         {std::pair{"", Language::ZhCN}, std::pair{"_hant", Language::ZhHant}}) {
-        const Language language = lang;
-        const std::string s = suffix;
-        engine::testing::RegisterScreen("store" + s, [language](engine::testing::Driver& driver) {
-            return ShowStore(driver, language);
-        });
-        engine::testing::RegisterScreen("treasure" + s,
-                                        [language](engine::testing::Driver& driver) {
-                                            return ShowTreasures(driver, language);
-                                        });
-        engine::testing::RegisterScreen(
-            "treasure_result" + s, [language](engine::testing::Driver& driver) {
-                if (!ShowTreasures(driver, language) || !ScratchHalf(driver)) {
-                    return false;
-                }
-                auto* scratch = MainScreen()->treasureView->scratchView;
-                scratch->OnScratchComplete();
-                driver.Run(3);
-                return scratch->IsDone();
-            });
-    }
+    RegisterInBothLanguages("store", &ShowStore);
+    RegisterInBothLanguages("treasure", &ShowTreasures);
+    RegisterInBothLanguages("treasure_result", [](engine::testing::Driver& driver, Language lang) {
+        if (!ShowTreasures(driver, lang) || !ScratchHalf(driver)) {
+            return false;
+        }
+        auto* scratch = MainScreen()->treasureView->scratchView;
+        scratch->OnScratchComplete();
+        driver.Run(3);
+        return scratch->IsDone();
+    });
     engine::testing::RegisterScreen("store_item_detail", [](engine::testing::Driver& driver) {
         if (!ShowStore(driver, Language::ZhCN)) {
             return false;
