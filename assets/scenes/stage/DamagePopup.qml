@@ -3,7 +3,8 @@ import Moxian.Engine
 import Moxian.Kit
 
 // One floating damage number: the number, an optional suffix text and icon, in ink-outlined
-// brush type so it reads over any landscape.
+// brush type so it reads over any landscape. The texts are pictures drawn once per number, at
+// twice the resolution since the number grows up to about twice its size as it flies.
 Item {
     id: cg
     width: 1
@@ -13,24 +14,28 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         spacing: 4
-        Label {
+        TextPicture {
             id: mainTxt
             anchors.verticalCenter: parent.verticalCenter
-            fontSize: 40
+            font.family: Theme.fontFamily
             font.bold: true
+            fontSize: 40
             color: "#ffffff"
-            style: Text.Outline
+            style: TextPicture.Outline
             styleColor: Theme.ink
+            pictureScale: 2
         }
-        Label {
+        TextPicture {
             id: suffixTxt
             anchors.verticalCenter: parent.verticalCenter
             visible: false
-            fontSize: 30
+            font.family: Theme.fontFamily
             font.bold: true
+            fontSize: 30
             color: Theme.goldLight
-            style: Text.Outline
+            style: TextPicture.Outline
             styleColor: Theme.ink
+            pictureScale: 2
         }
         Sprite {
             id: suffixIcon

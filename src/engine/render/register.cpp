@@ -7,6 +7,7 @@
 #include "engine/render/polyline_item.h"
 #include "engine/render/scratch_mask_item.h"
 #include "engine/render/sprite_item.h"
+#include "engine/render/text_picture_item.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void RegisterRenderTypes() {
         qmlRegisterType<render::ParticleSystemItem>(kUri, 1, 0, "ParticleSystem");
         qmlRegisterType<render::PolylineItem>(kUri, 1, 0, "Polyline");
         qmlRegisterType<render::ScratchMaskItem>(kUri, 1, 0, "ScratchMask");
+        qmlRegisterType<render::TextPictureItem>(kUri, 1, 0, "TextPicture");
         return true;
     }();
     static_cast<void>(registered);
