@@ -21,7 +21,7 @@ public:
 
 protected:
     struct Frame {
-        QImage image;  // premultiplied ARGB
+        QImage image;  // premultiplied ARGB; shown as opaque when no pixel is see-through
         QRectF rect;   // where the image lies, in item coordinates; may reach past the item
     };
 

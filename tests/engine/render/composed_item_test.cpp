@@ -71,4 +71,23 @@ TEST_F(ComposedItemTest, LargeHiddenLookIsLetGoAndBuiltAgainWhenItShows) {
     EXPECT_EQ(swatch->builds, 2);
 }
 
+// An opaque look is drawn as opaque, covering what lies under it; a look with see-through pixels
+// still lets it show through.
+TEST_F(ComposedItemTest, OpaqueLooksCoverAndSeeThroughLooksBlend) {
+    struct Case {
+        QColor look;
+        QRgb seen;
+    };
+    for (const Case& c :
+         {Case{QColor(0, 0, 255), 0xff0000ff}, Case{QColor::fromRgbF(0, 0, 1, 0.5), 0xff7f0080}}) {
+        auto* under = Add<SwatchItem>();
+        auto* over = Add<SwatchItem>();
+        over->SetColor(c.look);
+        EXPECT_TRUE(NearColor(Grab().pixel(50, 50), c.seen))
+            << c.look.name(QColor::HexArgb).toStdString();
+        delete over;
+        delete under;
+    }
+}
+
 }  // namespace
