@@ -15,51 +15,57 @@ Item {
     property var landscapeFrom: [1, 7, 13, 19]
     property var landscapeNames: ["bamboo", "snow", "fire", "cloud"]
 
-    // Sky over the whole stage, then the far hills, the near ridge and the ground.
-    Sprite {
-        id: landscapeSky
+    // Sky over the whole stage, then the far hills, the near ridge, the ground, the path and the
+    // foreground: still pictures, stacked into one that is drawn again only when the landscape
+    // changes.
+    LayerStack {
+        id: landscape
         anchors.fill: parent
-        aspect: Sprite.Crop
-        source: "qrc:/art/battle/bamboo_sky.svg"
-    }
-    Sprite {
-        id: landscapeFar
-        x: (stage.width - 896) / 2
-        y: 96
-        width: 896
-        height: 900
-        source: "qrc:/art/battle/bamboo_far.svg"
-    }
-    Sprite {
-        id: landscapeNear
-        x: (stage.width - 896) / 2
-        y: 96
-        width: 896
-        height: 900
-        source: "qrc:/art/battle/bamboo_near.svg"
-    }
-    Sprite {
-        id: landscapeGround
-        x: (stage.width - 896) / 2
-        y: 96
-        width: 896
-        height: 900
-        source: "qrc:/art/battle/bamboo_ground.svg"
-    }
-    // Below the clearing, down to the screen's edge: the path towards the viewer.
-    Rectangle {
-        y: 996
-        width: parent.width
-        height: parent.height - 996
-        color: "#141a17"
-    }
-    Sprite {
-        id: landscapeForeground
-        x: (stage.width - 896) / 2
-        y: 996
-        width: 896
-        height: 520
-        source: "qrc:/art/battle/bamboo_foreground.svg"
+        Sprite {
+            id: landscapeSky
+            anchors.fill: parent
+            aspect: Sprite.Crop
+            source: "qrc:/art/battle/bamboo_sky.svg"
+        }
+        Sprite {
+            id: landscapeFar
+            x: (stage.width - 896) / 2
+            y: 96
+            width: 896
+            height: 900
+            source: "qrc:/art/battle/bamboo_far.svg"
+        }
+        Sprite {
+            id: landscapeNear
+            x: (stage.width - 896) / 2
+            y: 96
+            width: 896
+            height: 900
+            source: "qrc:/art/battle/bamboo_near.svg"
+        }
+        Sprite {
+            id: landscapeGround
+            x: (stage.width - 896) / 2
+            y: 96
+            width: 896
+            height: 900
+            source: "qrc:/art/battle/bamboo_ground.svg"
+        }
+        // Below the clearing, down to the screen's edge: the path towards the viewer.
+        Sprite {
+            y: 996
+            width: parent.width
+            height: parent.height - 996
+            source: "qrc:/art/battle/path_ink.svg"
+        }
+        Sprite {
+            id: landscapeForeground
+            x: (stage.width - 896) / 2
+            y: 996
+            width: 896
+            height: 520
+            source: "qrc:/art/battle/bamboo_foreground.svg"
+        }
     }
 
     // The ground the loot lands on, and where it starts.

@@ -35,12 +35,25 @@ ComposedItem::ComposedItem(QQuickItem* parent)
 
 ComposedItem::~ComposedItem() = default;
 
+ComposedItem* ComposedItem::Stack() const {
+    auto* parent = qobject_cast<ComposedItem*>(parentItem());
+    return parent && parent->DrawsChildren() ? parent : nullptr;
+}
+
 void ComposedItem::Invalidate() {
     mDirty = true;
     update();
+    if (ComposedItem* stack = Stack()) {
+        stack->Invalidate();
+    }
 }
 
 QSGNode* ComposedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    if (Stack()) {
+        delete old;
+        mUploadedKey = 0;
+        return nullptr;
+    }
     if (!isVisible()) {
         if (KeepsWhileHidden()) {
             // Nothing shows a hidden look: it is built when the item shows again.
@@ -91,13 +104,19 @@ void ComposedItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
         Invalidate();
+    } else if (ComposedItem* stack = Stack(); stack && newGeometry != oldGeometry) {
+        stack->Invalidate();
     }
 }
 
 void ComposedItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) {
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange ||
+        change == ItemParentHasChanged) {
         Invalidate();
+    } else if (ComposedItem* stack = Stack();
+               stack && (change == ItemVisibleHasChanged || change == ItemOpacityHasChanged)) {
+        stack->Invalidate();
     } else if (change == ItemVisibleHasChanged &&
                (value.boolValue ? mDirty : !KeepsWhileHidden())) {
         update();

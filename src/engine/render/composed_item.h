@@ -16,7 +16,7 @@ public:
 
     // Expires with the item; facades hold it weakly, so a call on a dead item does nothing.
     std::weak_ptr<ComposedItem> Handle() const { return mHandle; }
-    // Rebuilds the look before the next frame.
+    // Rebuilds the look before the next frame; in a stack, the stack's too.
     void Invalidate();
 
 protected:
@@ -28,6 +28,9 @@ protected:
     // Builds the look; runs only after Invalidate, when the item is about to be drawn and is
     // visible (a hidden item builds it once it shows).
     virtual Frame Compose(qreal devicePixelRatio) = 0;
+    // True for an item whose look holds the looks of its drawn children: they draw nothing
+    // themselves, and a change to one rebuilds the parent's look.
+    virtual bool DrawsChildren() const { return false; }
 
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -41,6 +44,13 @@ private:
 
     bool KeepsWhileHidden() const;
     QSGNode* UpdateNode(QSGNode* old);
+
+    friend class LayerStackItem;
+
+    // A child's look, for the parent that draws it.
+    Frame ComposeLayer(qreal devicePixelRatio) { return Compose(devicePixelRatio); }
+    // The parent that draws this item's look, if any.
+    ComposedItem* Stack() const;
 
     std::shared_ptr<ComposedItem> mHandle;
     Frame mFrame;
