@@ -1,7 +1,10 @@
 #include "engine/render/particle_system_item.h"
 
 #include <QPainter>
+#include <QQuickWindow>
 #include <QRadialGradient>
+#include <QSGImageNode>
+#include <QSGNode>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -20,6 +23,12 @@ constexpr int kColorLevels = 31;   // per channel, for the tinted sprite cache
 constexpr qreal kMaxReach = 4096;  // item units around the emitter that are drawn
 constexpr qreal kMaxScale = 1.0;
 constexpr qreal kRotatedExtent = 0.75;  // half-diagonal of a unit square, with a little room
+
+// The key of a tint in the tinted sprite cache: each channel in a few levels.
+quint32 TintKey(const QColor& color) {
+    const auto level = [](qreal c) { return static_cast<quint32>(std::lround(c * kColorLevels)); };
+    return level(color.redF()) << 10 | level(color.greenF()) << 5 | level(color.blueF());
+}
 
 std::vector<ParticleSystemItem*>& Registry() {
     static std::vector<ParticleSystemItem*> items;
@@ -188,6 +197,14 @@ void ParticleSystemItem::SetSeed(int seed) {
     }
 }
 
+void ParticleSystemItem::ForgetTints() {
+    mTinted.clear();
+    for (auto& [key, texture] : mTextures) {
+        mRetired.push_back(std::move(texture));
+    }
+    mTextures.clear();
+}
+
 const QImage& ParticleSystemItem::TintedSprite(const QColor& color, int side) {
     if (mSprite.width() != side || mSpriteSource != mSource) {
         mSprite = mSource.isEmpty() ? QImage() : Picture(mSource, QSize(side, side));
@@ -195,16 +212,14 @@ const QImage& ParticleSystemItem::TintedSprite(const QColor& color, int side) {
             mSprite = SoftDot(side);
         }
         mSpriteSource = mSource;
-        mTinted.clear();
+        ForgetTints();
     }
-    const auto level = [](qreal c) { return static_cast<quint32>(std::lround(c * kColorLevels)); };
-    const quint32 key =
-        level(color.redF()) << 10 | level(color.greenF()) << 5 | level(color.blueF());
+    const quint32 key = TintKey(color);
     if (const auto found = mTinted.constFind(key); found != mTinted.constEnd()) {
         return *found;
     }
     if (mTinted.size() >= kMaxTinted) {
-        mTinted.clear();
+        ForgetTints();
     }
     QImage tinted = mSprite.copy();
     const auto channel = [&](quint32 shift) {
@@ -213,6 +228,106 @@ const QImage& ParticleSystemItem::TintedSprite(const QColor& color, int side) {
     Tint(tinted, QColor::fromRgbF(static_cast<float>(channel(10)), static_cast<float>(channel(5)),
                                   static_cast<float>(channel(0))));
     return *mTinted.insert(key, tinted);
+}
+
+QSGTexture* ParticleSystemItem::TintedTexture(const QColor& color, int side) {
+    const QImage& tinted = TintedSprite(color, side);
+    auto& texture = mTextures[TintKey(color)];
+    if (!texture) {
+        texture.reset(window()->createTextureFromImage(tinted));
+        texture->setFiltering(QSGTexture::Linear);
+    }
+    return texture.get();
+}
+
+bool ParticleSystemItem::IsDrawn(const Particle& p) const {
+    return ToQColor(mSimulation.ColorOf(p)).alpha() > 0 && mSimulation.SizeOf(p) > 0 &&
+           std::abs(p.position.x) <= kMaxReach && std::abs(p.position.y) <= kMaxReach;
+}
+
+int ParticleSystemItem::SpriteSide(qreal devicePixelRatio) const {
+    const qreal dpr = std::min(devicePixelRatio, kMaxScale);
+    const auto& growth = S().sizeOverLifetime;
+    const float largest =
+        S().startSize.max *
+        std::max(1.f, growth.empty() ? 1.f : *std::max_element(growth.begin(), growth.end()));
+    return std::clamp(static_cast<int>(std::ceil(largest * dpr)), kMinSpriteSide, kMaxSpriteSide);
+}
+
+QSGNode* ParticleSystemItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    // Textures dropped a frame ago are no longer shown by any node.
+    mRetired.clear();
+    if (mAdditive || !isVisible()) {
+        if (mNodesPerParticle) {
+            delete old;
+            old = nullptr;
+            mNodesPerParticle = false;
+        }
+        return ComposedItem::updatePaintNode(old, data);
+    }
+    if (!mNodesPerParticle) {
+        delete old;
+        old = nullptr;
+        mNodesPerParticle = true;
+    }
+    // The renderer places a node only when its whole subtree joins the tree at once, so a
+    // system that needs more nodes than it has builds them all anew.
+    const auto shown = std::count_if(mSimulation.Particles().begin(), mSimulation.Particles().end(),
+                                     [this](const Particle& p) { return IsDrawn(p); });
+    if (old && old->childCount() < shown) {
+        delete old;
+        old = nullptr;
+    }
+    QSGNode* root = old ? old : new QSGNode;
+    const QPointF origin = boundingRect().center();
+    const int side = SpriteSide(window()->effectiveDevicePixelRatio());
+    QSGNode* next = root->firstChild();
+    for (const Particle& p : mSimulation.Particles()) {
+        if (!IsDrawn(p)) {
+            continue;
+        }
+        const QColor color = ToQColor(mSimulation.ColorOf(p));
+        const qreal size = mSimulation.SizeOf(p);
+        QSGTexture* texture = TintedTexture(color, side);
+        QMatrix4x4 matrix;
+        matrix.translate(static_cast<float>(origin.x() + p.position.x),
+                         static_cast<float>(origin.y() - p.position.y));
+        matrix.rotate(-p.rotation, 0, 0, 1);
+        const bool added = next == nullptr;
+        if (added) {
+            auto* place = new QSGTransformNode;
+            auto* fade = new QSGOpacityNode;
+            QSGImageNode* image = window()->createImageNode();
+            image->setOwnsTexture(false);
+            image->setFiltering(QSGTexture::Linear);
+            fade->appendChildNode(image);
+            place->appendChildNode(fade);
+            next = place;
+        }
+        auto* place = static_cast<QSGTransformNode*>(next);
+        auto* fade = static_cast<QSGOpacityNode*>(place->firstChild());
+        auto* image = static_cast<QSGImageNode*>(fade->firstChild());
+        place->setMatrix(matrix);
+        fade->setOpacity(color.alphaF());
+        if (image->texture() != texture) {
+            image->setTexture(texture);
+            image->setSourceRect(QRectF(QPointF(), QSizeF(texture->textureSize())));
+        }
+        image->setRect(QRectF(-size / 2, -size / 2, size, size));
+        if (added) {
+            root->appendChildNode(place);
+            next = nullptr;
+            continue;
+        }
+        next = next->nextSibling();
+    }
+    while (next) {
+        QSGNode* spare = next;
+        next = next->nextSibling();
+        root->removeChildNode(spare);
+        delete spare;
+    }
+    return root;
 }
 
 QRectF ParticleSystemItem::PixelFrame(const QRectF& bounds, qreal dpr) const {
@@ -255,13 +370,7 @@ ComposedItem::Frame ParticleSystemItem::Compose(qreal devicePixelRatio) {
     QImage image(std::max(1, qRound(frame.width() * dpr)),
                  std::max(1, qRound(frame.height() * dpr)), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    // One sprite resolution for the whole life, so the tinted sprites stay cached.
-    const auto& growth = S().sizeOverLifetime;
-    const float largest =
-        S().startSize.max *
-        std::max(1.f, growth.empty() ? 1.f : *std::max_element(growth.begin(), growth.end()));
-    const int side =
-        std::clamp(static_cast<int>(std::ceil(largest * dpr)), kMinSpriteSide, kMaxSpriteSide);
+    const int side = SpriteSide(devicePixelRatio);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     if (mAdditive) {

@@ -7,9 +7,13 @@
 #include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QSGTexture>
 #include <QSizeF>
 #include <QVariantList>
 #include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/render/composed_item.h"
 #include "engine/render/particle_simulation.h"
@@ -128,7 +132,12 @@ signals:
     void lookChanged();
 
 protected:
+    // The particles as one picture; used for additive particles, which plain image nodes cannot
+    // blend.
     Frame Compose(qreal devicePixelRatio) override;
+    // Each particle is an image node of its own over a tinted sprite shared by every particle
+    // of that tint, so nothing is painted into a picture on a frame.
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
     ParticleSettings& S() { return mSimulation.Settings(); }
@@ -141,6 +150,13 @@ private:
         }
     }
     const QImage& TintedSprite(const QColor& color, int side);
+    QSGTexture* TintedTexture(const QColor& color, int side);
+    // Whether a particle is drawn at all: seen, of some size and within reach of the emitter.
+    bool IsDrawn(const Particle& p) const;
+    // The sprite's side in pixels, one for the whole life, so the tinted sprites stay cached.
+    int SpriteSide(qreal devicePixelRatio) const;
+    // Drops the tinted sprites; their textures go once no node shows them any more.
+    void ForgetTints();
     // The whole-pixel rectangle, in item units, that holds `bounds`.
     QRectF PixelFrame(const QRectF& bounds, qreal dpr) const;
 
@@ -151,6 +167,9 @@ private:
     QImage mSprite;
     QString mSpriteSource;
     QHash<quint32, QImage> mTinted;
+    std::unordered_map<quint32, std::unique_ptr<QSGTexture>> mTextures;
+    std::vector<std::unique_ptr<QSGTexture>> mRetired;
+    bool mNodesPerParticle = false;  // what the last node tree was
 };
 
 }  // namespace engine::render
