@@ -271,13 +271,14 @@ QSGNode* ParticleSystemItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* 
         mNodesPerParticle = true;
     }
     // The renderer places a node only when its whole subtree joins the tree at once, so a
-    // system that needs more nodes than it has builds them all anew.
+    // system shown again, or needing more nodes than it has, builds them all anew.
     const auto shown = std::count_if(mSimulation.Particles().begin(), mSimulation.Particles().end(),
                                      [this](const Particle& p) { return IsDrawn(p); });
-    if (old && old->childCount() < shown) {
+    if (old && (mNodesStale || old->childCount() < shown)) {
         delete old;
         old = nullptr;
     }
+    mNodesStale = false;
     QSGNode* root = old ? old : new QSGNode;
     const QPointF origin = boundingRect().center();
     const int side = SpriteSide(window()->effectiveDevicePixelRatio());
@@ -328,6 +329,14 @@ QSGNode* ParticleSystemItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* 
         delete spare;
     }
     return root;
+}
+
+void ParticleSystemItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    ComposedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue && mNodesPerParticle) {
+        mNodesStale = true;
+        update();
+    }
 }
 
 QRectF ParticleSystemItem::PixelFrame(const QRectF& bounds, qreal dpr) const {

@@ -138,6 +138,7 @@ protected:
     // Each particle is an image node of its own over a tinted sprite shared by every particle
     // of that tint, so nothing is painted into a picture on a frame.
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     ParticleSettings& S() { return mSimulation.Settings(); }
@@ -170,6 +171,7 @@ private:
     std::unordered_map<quint32, std::unique_ptr<QSGTexture>> mTextures;
     std::vector<std::unique_ptr<QSGTexture>> mRetired;
     bool mNodesPerParticle = false;  // what the last node tree was
+    bool mNodesStale = false;        // shown again: the renderer needs the nodes anew
 };
 
 }  // namespace engine::render

@@ -141,4 +141,25 @@ TEST_F(ParticleSystemTest, HandleOfAGoneSystemDoesNothing) {
     EXPECT_EQ(system.ParticleCount(), 0);
 }
 
+// Blended particles are nodes of their own and additive ones a painted picture; both show, over
+// the window and over a picture drawn under them, and both go when hidden.
+TEST_F(ParticleSystemTest, BlendedAndAdditiveParticlesShowAndHide) {
+    mWindow->setColor(Qt::black);
+    for (const bool additive : {false, true}) {
+        ParticleSystemItem* item = AddSystem(mWindow->contentItem(), 1);
+        item->setProperty("additive", additive);
+        ParticleSystem system(item);
+        system.Play();
+        system.Simulate(0.1);
+        const QRgb centre = Grab().pixel(50, 50);
+        EXPECT_GT(qRed(centre), 200) << additive;
+        EXPECT_LT(qGreen(centre), 40) << additive;
+        item->setVisible(false);
+        EXPECT_EQ(Grab().pixel(50, 50), 0xff000000u) << additive;
+        item->setVisible(true);
+        EXPECT_GT(qRed(Grab().pixel(50, 50)), 200) << additive;
+        delete item;
+    }
+}
+
 }  // namespace
