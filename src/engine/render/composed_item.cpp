@@ -31,13 +31,25 @@ QImage WithoutAlphaWhenOpaque(QImage image) {
 ComposedItem::ComposedItem(QQuickItem* parent)
     : QQuickItem(parent), mHandle(this, [](ComposedItem*) {}) {
     setFlag(ItemHasContents, true);
+    FindStack(parent);
 }
 
-ComposedItem::~ComposedItem() = default;
+ComposedItem::~ComposedItem() {
+    // Children outlive this part of their stack for a moment; they must not reach back into it.
+    for (QQuickItem* child : childItems()) {
+        if (auto* drawn = qobject_cast<ComposedItem*>(child); drawn && drawn->mStack == this) {
+            drawn->mStack = nullptr;
+        }
+    }
+}
+
+void ComposedItem::FindStack(QQuickItem* parent) {
+    auto* drawn = qobject_cast<ComposedItem*>(parent);
+    mStack = drawn && drawn->DrawsChildren() ? drawn : nullptr;
+}
 
 ComposedItem* ComposedItem::Stack() const {
-    auto* parent = qobject_cast<ComposedItem*>(parentItem());
-    return parent && parent->DrawsChildren() ? parent : nullptr;
+    return mStack;
 }
 
 void ComposedItem::Invalidate() {
@@ -111,8 +123,10 @@ void ComposedItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
 
 void ComposedItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange ||
-        change == ItemParentHasChanged) {
+    if (change == ItemParentHasChanged) {
+        FindStack(value.item);
+        Invalidate();
+    } else if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange) {
         Invalidate();
     } else if (ComposedItem* stack = Stack();
                stack && (change == ItemVisibleHasChanged || change == ItemOpacityHasChanged)) {

@@ -51,8 +51,10 @@ private:
     Frame ComposeLayer(qreal devicePixelRatio) { return Compose(devicePixelRatio); }
     // The parent that draws this item's look, if any.
     ComposedItem* Stack() const;
+    void FindStack(QQuickItem* parent);
 
     std::shared_ptr<ComposedItem> mHandle;
+    ComposedItem* mStack = nullptr;
     Frame mFrame;
     qint64 mUploadedKey = 0;
     bool mDirty = true;
