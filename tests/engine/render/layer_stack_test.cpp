@@ -76,4 +76,17 @@ TEST_F(LayerStackTest, ChangedLayerShowsInTheSameFrame) {
     }
 }
 
+// Drawn items inside a stack or inside another drawn item are torn down with their parent without
+// reaching back into it.
+TEST_F(LayerStackTest, ParentsGoWithTheirDrawnChildren) {
+    Grab();
+    auto* outer = Add<engine::render::SpriteItem>();
+    auto* inner = new engine::render::SpriteItem(outer);
+    inner->setSize(QSizeF(kSide, kSide));
+    Grab();
+    delete outer;
+    delete mStack;
+    EXPECT_TRUE(NearColor(Grab().pixel(50, 50), kWhite));
+}
+
 }  // namespace
