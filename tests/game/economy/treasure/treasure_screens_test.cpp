@@ -143,18 +143,29 @@ TEST_F(Treasures, StartRefusalsExplainThemselvesAndSpendNothing) {
     }
 }
 
-// The tip and its sound follow only a claim that happened.
-TEST_F(Treasures, ClaimingATreasureNotYetFoundShowsNoTip) {
+// A claim tells the player the treasure is collected, also when a repeated claim is refused; a
+// treasure never found is refused without a word.
+TEST_F(Treasures, AClaimTipsWheneverTheTreasureIsInTheCollection) {
     Open();
     const TreasureConfig& first = tables.table_treasure.tsItems.front();
     TreasureItemView* card = const_cast<TreasureItemView*>(CardOf(first.id));
     ASSERT_NE(card, nullptr);
-    const std::size_t tips = Tips();
+    std::size_t tips = Tips();
     card->OnBtnClaim();
     EXPECT_EQ(Tips(), tips);
     EXPECT_EQ(treasures->GetItemState(first.id), TreasureState::Locked);
     card->OnClickCard();
     EXPECT_FALSE(Shown(&page->detailView->GetNode())) << "only claimed treasures open";
+
+    const TreasureRevealResult found{&first, 0.5f};
+    treasures->CollectTreasureValue(&found, 1);
+    ASSERT_EQ(treasures->GetItemState(first.id), TreasureState::Discovered);
+    for (const bool again : {false, true}) {
+        tips = Tips();
+        card->OnBtnClaim();
+        EXPECT_EQ(Tips(), tips + 1) << (again ? "the refused repeat" : "the claim");
+        EXPECT_EQ(treasures->GetItemState(first.id), TreasureState::Claimed);
+    }
 }
 
 TEST_F(Treasures, EachTreasureSitsOnItsTabAndSelectingATabShowsOnlyItsPage) {

@@ -143,7 +143,10 @@ void TreasureItemView::OnBtnClaim() {
     }
     // The claim refreshes this card; what the tip needs is read first.
     const std::string name = BindingTreasure->GetName();
-    if (!treasures->ClaimTreasure(BindingTreasure->id)) {
+    treasures->ClaimTreasure(BindingTreasure->id);
+    // A repeated claim is refused but the treasure is in the collection all the same, so it
+    // reads as collected; one never found is refused in silence rather than called collected.
+    if (!treasures->IsClaimed(BindingTreasure->id)) {
         return;
     }
     Tip(Localization::Get("treasure_name_collected", GameUtils::ColorByTag(name, "yellow")));
