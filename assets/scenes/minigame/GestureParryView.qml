@@ -37,8 +37,10 @@ Item {
             opacity: 0.55
             source: "qrc:/art/battle/bamboo_far.svg"
         }
+        // The clearing's earth fills the lowest quarter of the ground picture; the foreground starts
+        // at that picture's foot, as in the battle, so the two meet without an edge.
         Sprite {
-            x: -40; y: 980; width: parent.width + 80; height: 520
+            x: -40; y: 716; width: parent.width + 80; height: 614
             aspect: Sprite.Stretch
             source: "qrc:/art/battle/bamboo_ground.svg"
         }
@@ -59,9 +61,8 @@ Item {
             x: parent.width / 2 - 55; y: 900 - 55; width: 110; height: 110
         }
         Sprite {
-            x: -40; y: 1250; width: parent.width + 80; height: 300
+            x: -40; y: 1330; width: parent.width + 80; height: 360
             aspect: Sprite.Stretch
-            opacity: 0.9
             source: "qrc:/art/battle/bamboo_foreground.svg"
         }
         Component {
