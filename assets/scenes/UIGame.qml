@@ -296,37 +296,39 @@ Item {
             }
             // Right button row, in the order its entries keep their places. It holds as many as fit
             // above the quest bar; when more are open, the last place becomes "more", which unfolds
-            // the rest in a second column toward the middle, on a panel over the stage.
+            // the rest into a second column toward the middle, on a panel over the stage. That
+            // column starts below the level card and the boss's health bar, so it covers neither.
             Item {
                 id: rightButtonGroup
                 anchors.right: parent.right
                 anchors.rightMargin: 12
                 y: 272
                 width: rightColumn.width; height: rightColumn.height + 80
-                Rectangle {
-                    id: rightFoldPanel
-                    visible: rightButtons.visible && rightColumn.width > 120
-                    x: -10; y: -10
-                    // Around the second column, which holds the entries past the first five.
-                    width: rightColumn.width - 108 + 4
-                    height: Math.max(0, rightColumn.visibleChildren.length - 5) * 138 + 12
-                    radius: 18
-                    color: Theme.paper
-                    opacity: 0.92
-                    border.color: Theme.gold
-                    border.width: 2
-                }
-                Column {
+                Item {
                     id: rightButtons
-                    spacing: 10
-                    Grid {
+                    width: rightColumn.width; height: rightColumn.height
+                    Rectangle {
+                        id: rightFoldPanel
+                        visible: rightFoldColumn.visibleChildren.length > 0
+                        x: -rightFoldColumn.width - 24; y: 204
+                        width: rightFoldColumn.width + 20
+                        height: rightFoldColumn.height + 20
+                        radius: 18
+                        color: Theme.paper
+                        opacity: 0.92
+                        border.color: Theme.gold
+                        border.width: 2
+                    }
+                    // The entries past the column's places move here while the row is unfolded.
+                    Column {
+                        id: rightFoldColumn
+                        x: rightFoldPanel.x + 10; y: rightFoldPanel.y + 10
+                        spacing: 8
+                    }
+                    Column {
                         id: rightColumn
                         // The places of one column: five fit between the top bar and the quest bar.
-                        rows: 5
-                        flow: Grid.TopToBottom
-                        layoutDirection: Qt.RightToLeft
-                        rowSpacing: 8
-                        columnSpacing: 14
+                        spacing: 8
                         RoundButton {
                             id: btnRelics
                             size: 100

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/camera.h"
@@ -51,19 +50,28 @@ protected:
     }
 
     // Every shown button of both rows: inside the canvas, overlapping no other button and none of
-    // the screen's other controls, and reached by a press at its centre.
-    // Unfolded, the second column lies on a panel over the stage and may cover the level card,
-    // which takes no taps.
-    void ExpectEveryButtonFitsAndAnswers(const std::vector<UIButton*>& buttons, bool overStage) {
+    // the screen's other controls, the level card or the enemy's health bar, and reached by a
+    // press at its centre. Unfolded, the second column lies on a panel over the stage; the panel
+    // too keeps off the card and the bar.
+    void ExpectEveryButtonFitsAndAnswers(const std::vector<UIButton*>& buttons) {
         driver->GetScene().Layout();
         const base::Vec2 canvas = driver->GetScene().DesignSize();
         std::vector<std::pair<std::string, engine::Rect>> others;
         for (const char* name : {"btnQuestDetail", "btnSetting", "coins", "btnAvatar", "btnBoss",
                                  "navigation", "infoRoot", "btnSpeedBuff", "btnPreAutoAtk",
-                                 "leftToggle", "rightToggle", "levelRoot"}) {
-            const engine::Node* node = driver->Find(name);
-            if (node && !(overStage && std::string_view(name) == "levelRoot")) {
+                                 "leftToggle", "rightToggle", "levelRoot", "hpBar"}) {
+            if (const engine::Node* node = driver->Find(name)) {
                 others.emplace_back(name, SceneBox(*node));
+            }
+        }
+        for (const char* name : {"levelRoot", "hpBar"}) {
+            EXPECT_NE(driver->Find(name), nullptr) << name;
+        }
+        if (const engine::Node* panel = driver->Find("rightFoldPanel")) {
+            for (const char* name : {"levelRoot", "hpBar"}) {
+                const engine::Node* node = driver->Find(name);
+                EXPECT_FALSE(node && Overlap(SceneBox(*panel), SceneBox(*node)))
+                    << "the unfolded panel covers " << name;
             }
         }
         std::vector<NamedBox> boxes;
@@ -118,7 +126,7 @@ TEST_P(SideRows, EveryButtonOfALateRunFitsBesideTheOtherControlsAndAnswersATap) 
     std::vector<UIButton*> all = left;
     all.insert(all.end(), right.begin(), right.end());
     all.push_back(ui->btnRebirth);
-    ExpectEveryButtonFitsAndAnswers(all, false);
+    ExpectEveryButtonFitsAndAnswers(all);
 
     // "More" is lit while an entry it folds away is lit, and only then.
     ASSERT_NE(ui->rightMoreAlert, nullptr);
@@ -174,7 +182,7 @@ TEST_P(SideRows, EveryButtonOfALateRunFitsBesideTheOtherControlsAndAnswersATap) 
     all = left;
     all.insert(all.end(), right.begin(), right.end());
     all.push_back(ui->btnRebirth);
-    ExpectEveryButtonFitsAndAnswers(all, true);
+    ExpectEveryButtonFitsAndAnswers(all);
     // Nothing is folded away now: the lit check-in shows its own dot.
     EXPECT_FALSE(moreLit());
     ASSERT_TRUE(driver->Tap("btnRightMore"));

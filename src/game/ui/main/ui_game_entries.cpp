@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/table_loader.h"
 #include "engine/resources/assets.h"
+#include "engine/scene/node.h"
 #include "game/combat/level/level_manager.h"
 #include "game/combat/view/attribute_summary_view.h"
 #include "game/combat/view/boss_detail_view.h"
@@ -119,15 +120,30 @@ void UIGame::LayOutRightRow() {
     if (!folds) {
         mRightUnfolded = false;
     }
-    // Folded, "more" takes the last place; unfolded, every open entry shows.
+    // Folded, "more" takes the last place; unfolded, every open entry shows, those past the
+    // column's places in the second column, and "more" at its foot.
     const std::size_t room = folds && !mRightUnfolded ? kRightRowPlaces - 1 : open;
+    engine::Node* column = btnRightMore ? btnRightMore->GetNode().Parent() : nullptr;
+    engine::Node* second =
+        column && column->Parent() ? column->Parent()->Find("rightFoldColumn") : nullptr;
+    if (!second) {
+        column = nullptr;
+    }
     std::size_t shown = 0;
+    const auto place = [&](engine::Node& node, bool inSecond) {
+        if (column) {
+            node.SetParent(inSecond ? *second : *column);
+            node.SetAsLastSibling();
+        }
+    };
     for (const auto& [button, isOpen] : mRightEntries) {
         const bool show = isOpen && shown < room;
+        place(button->GetNode(), mRightUnfolded && shown >= kRightRowPlaces);
         shown += show ? 1 : 0;
         button->GetNode().SetActive(show);
     }
     if (btnRightMore) {
+        place(btnRightMore->GetNode(), mRightUnfolded);
         btnRightMore->GetNode().SetActive(folds);
         btnRightMore->SetIcon(mRightUnfolded ? kRightFoldIcon : kRightMoreIcon);
         if (auto* text = btnRightMore->GetNode()
