@@ -35,10 +35,11 @@ Item {
         color: "#262d2c"
         opacity: 0.9 * 0.85
     }
+    // The ring stays inside the relics' names, which hang below their icons toward it.
     Sprite {
         id: baguaBg
-        x: parent.width / 2 - 230; y: 530 - 230
-        width: 460; height: 460
+        x: parent.width / 2 - 180; y: 530 - 180
+        width: 360; height: 360
         aspect: Sprite.Fit
         opacity: 0.9
         source: "qrc:/art/relic/bagua.svg"

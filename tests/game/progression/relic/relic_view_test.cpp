@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/scene.h"
 #include "engine/ui/label.h"
 #include "game/progression/relic/view/relic_item_view.h"
@@ -9,6 +12,7 @@
 #include "game/ui/popups/template_values.h"
 #include "relic_fixture.h"
 #include "support/log_capture.h"
+#include "support/scene_boxes.h"
 
 namespace relictest {
 namespace {
@@ -49,6 +53,27 @@ TEST_F(RelicBoard, RelicsBeyondTheBoardsPlacesAreLeftOffWithOneWarning) {
     EXPECT_EQ(warnings, 1);
     view->Init();  // the board is built once
     EXPECT_EQ(view->BoardItems().size(), 12u);
+}
+
+// Each relic's name lies wholly outside the trigram ring's outer line, so no line crosses it.
+TEST_F(RelicBoard, EveryNameLiesOutsideTheRing) {
+    StartRun(2, false);
+    Tolvo::RelicView* view = Build();
+    driver.GetScene().Layout();
+    const engine::Node* ring = view->GetNode().FindRecursive("baguaBg");
+    ASSERT_NE(ring, nullptr);
+    const engine::Rect r = testsupport::SceneBox(*ring);
+    const base::Vec2 centre{r.xMin + r.width / 2, r.yMin + r.height / 2};
+    // The outer line of the ring picture, with its stroke, as a share of the picture's size.
+    constexpr float kOuterLine = 224.f / 460.f;
+    const float outer = kOuterLine * r.width;
+    ASSERT_FALSE(view->BoardItems().empty());
+    for (const auto* item : view->BoardItems()) {
+        const engine::Rect name = testsupport::SceneBox(item->nameText->GetNode());
+        const float dx = std::clamp(centre.x, name.xMin, name.xMax()) - centre.x;
+        const float dy = std::clamp(centre.y, name.yMin, name.yMax()) - centre.y;
+        EXPECT_GT(std::hypot(dx, dy), outer) << item->nameText->Text();
+    }
 }
 
 TEST_F(RelicBoard, APriceAndItsButtonWakeWhenTokensArriveAndInTheFreeWindow) {
