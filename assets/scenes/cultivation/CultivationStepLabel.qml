@@ -51,6 +51,7 @@ Item {
         // The stage sits on an ink strip, so that the spreading ring passes behind it and never
         // through its text.
         Rectangle {
+            id: stagePlate
             visible: stage.text !== ""
             anchors.centerIn: stageRow
             width: stageRow.width + 16

@@ -154,6 +154,17 @@ TEST_F(View, TheCurrentStepsRingAtItsWidestStaysInsideTheLadder) {
     const engine::Rect list = testsupport::SceneBox(screen->stepScroller->GetNode());
     EXPECT_GE(ring.yMin, list.yMin);
     EXPECT_LE(ring.yMax(), list.yMax());
+    // The grown ring reaches the stage's name; a plate drawn over the ring carries the name.
+    driver.GetScene().Layout();
+    const engine::Node* plate = current->GetNode().FindRecursive("stagePlate");
+    ASSERT_NE(plate, nullptr);
+    const engine::Rect plateBox = testsupport::SceneBox(*plate);
+    for (const engine::Label* text : {current->stage, current->order}) {
+        ASSERT_NE(text, nullptr);
+        const engine::Rect box = testsupport::SceneBox(text->GetNode());
+        EXPECT_TRUE(testsupport::Overlap(box, ring));
+        EXPECT_TRUE(testsupport::Inside(box, plateBox)) << text->Text();
+    }
     EXPECT_TRUE(driver.Tap("btnBack"));
     EXPECT_FALSE(screen->GetNode().ActiveSelf());
 }
