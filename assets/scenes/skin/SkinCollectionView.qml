@@ -29,6 +29,8 @@ Item {
             anchors.fill: parent
             gradient: Gradient {
                 GradientStop { position: 0.0; color: Theme.paper }
+                // Plain paper down to the mountains, so their fading edge meets the same colour.
+                GradientStop { position: 0.2; color: Theme.paper }
                 GradientStop { position: 0.45; color: Theme.mist }
                 GradientStop { position: 1.0; color: Theme.paperShade }
             }
@@ -47,6 +49,15 @@ Item {
             gradient: Gradient {
                 GradientStop { position: 0.0; color: Theme.paper }
                 GradientStop { position: 1.0; color: Qt.rgba(0.953, 0.918, 0.847, 0.0) }
+            }
+        }
+        // And their foot, beside the sheet, into the mist below.
+        Rectangle {
+            x: 0; y: 680
+            width: parent.width; height: 141
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: Qt.rgba(0.875, 0.902, 0.882, 0.0) }
+                GradientStop { position: 1.0; color: Theme.mist }
             }
         }
         PointerArea { anchors.fill: parent }
