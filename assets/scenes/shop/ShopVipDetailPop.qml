@@ -18,7 +18,8 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 580
-        height: 600
+        // As tall as the level and its grants.
+        height: grants.y + grants.height + 2 * padding + 12
         padding: 32
 
         Sprite {
@@ -61,6 +62,7 @@ Item {
         }
         Rectangle { y: 246; width: parent.width; height: 2; color: Theme.gold; opacity: 0.6 }
         Column {
+            id: grants
             y: 270
             width: parent.width
             spacing: 18

@@ -19,7 +19,8 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 600
-        height: 1000
+        // As tall as its rows, up to the screen's room; the empty list keeps room for its note.
+        height: Math.min(1000, Math.max(440, 170 + rowRoot.height + 16) + 2 * padding)
         padding: 32
 
         Text {
