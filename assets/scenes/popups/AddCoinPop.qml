@@ -19,7 +19,8 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 580
-        height: 680
+        // The buttons stand a little under the hint, and the panel ends with them.
+        height: coinHint.y + coinHint.height + 48 + Math.max(btnWatch.height, btnGet.height) + 2 * padding
         padding: 32
 
         Text {
@@ -60,6 +61,7 @@ Item {
             styleColor: Theme.ink
         }
         Text {
+            id: coinHint
             property string textKey: "add_coin_hint"
             y: 350
             width: parent.width

@@ -254,7 +254,8 @@ Item {
         Panel {
             anchors.centerIn: parent
             width: 600
-            height: 820
+            // As tall as the rules, with the way back under them.
+            height: btnInstructionBack.y + btnInstructionBack.height + 2 * padding
             padding: 32
             Text {
                 property string textKey: "treasure_rules_title"
@@ -266,6 +267,7 @@ Item {
                 font.bold: true
             }
             Text {
+                id: rulesBody
                 property string textKey: "treasure_rules_body"
                 y: 70
                 width: parent.width
@@ -279,7 +281,7 @@ Item {
             Button {
                 id: btnInstructionBack
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
+                y: rulesBody.y + rulesBody.height + 36
                 width: 260
                 style: "ink"
                 textKey: "treasure_back"

@@ -16,7 +16,8 @@ Item {
         id: detailRoot
         anchors.centerIn: parent
         width: 600
-        height: 860
+        // The way back follows the story, and the panel ends under it.
+        height: btnDetailBack.y + btnDetailBack.height + 2 * padding
         padding: 32
 
         Sprite {
@@ -103,7 +104,7 @@ Item {
         Button {
             id: btnDetailBack
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
+            y: detailDesc.y + detailDesc.height + 40
             width: 260
             style: "ink"
             textKey: "treasure_back"
