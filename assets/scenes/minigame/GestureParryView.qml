@@ -291,7 +291,9 @@ Item {
                 id: reviveMsgBox
                 anchors.centerIn: parent
                 width: 600
-                height: 520
+                // The two choices follow the query, and the panel ends under them.
+                height: reviveQueryMsg.y + reviveQueryMsg.height + 44 + btnReviveConfirm.height
+                        + 18 + btnReviveContinue.height + 2 * padding
                 Text {
                     property string textKey: "gp_revive_title"
                     anchors.horizontalCenter: parent.horizontalCenter
