@@ -39,18 +39,19 @@ PointerArea {
         id: shadow
         anchors.fill: parent
         anchors.topMargin: 5
-        radius: height / 2
+        radius: visible ? height / 2 : 0
         color: Qt.darker(root.tone, 1.6)
-        opacity: root.pictured ? 0 : 0.55
+        visible: !root.pictured
+        opacity: 0.55
     }
     Rectangle {
         id: faceRect
         anchors.fill: parent
         anchors.bottomMargin: 5
-        radius: height / 2
+        radius: visible ? height / 2 : 0
         border.color: Theme.goldLight
         border.width: 2
-        opacity: root.pictured ? 0 : 1
+        visible: !root.pictured
         gradient: Gradient {
             GradientStop { position: 0.0; color: root.toneLight }
             GradientStop { position: 1.0; color: root.tone }
@@ -91,7 +92,7 @@ PointerArea {
         Rectangle {
             anchors.fill: parent
             anchors.bottomMargin: 5
-            radius: height / 2
+            radius: visible ? height / 2 : 0
             color: Theme.ink
             opacity: 0.45
         }
@@ -102,7 +103,7 @@ PointerArea {
             y: -10
             width: 40
             height: 40
-            radius: 20
+            radius: visible ? 20 : 0
             color: Theme.cinnabar
             border.color: Theme.goldLight
             border.width: 2
@@ -111,7 +112,7 @@ PointerArea {
                 y: 7
                 width: 14
                 height: 16
-                radius: 7
+                radius: visible ? 7 : 0
                 color: "transparent"
                 border.color: Theme.goldLight
                 border.width: 3
@@ -121,7 +122,7 @@ PointerArea {
                 y: 16
                 width: 20
                 height: 15
-                radius: 3
+                radius: visible ? 3 : 0
                 color: Theme.gold
                 border.color: Theme.goldLight
                 border.width: 1
@@ -129,7 +130,7 @@ PointerArea {
                     anchors.centerIn: parent
                     width: 4
                     height: 7
-                    radius: 2
+                    radius: visible ? 2 : 0
                     color: Theme.ink
                 }
             }

@@ -13,7 +13,7 @@ PointerArea {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.paper
         border.color: Theme.gold
         border.width: 2
@@ -47,7 +47,7 @@ PointerArea {
         visible: false
         Rectangle {
             anchors.fill: parent
-            radius: Theme.radius
+            radius: visible ? Theme.radius : 0
             color: Theme.paper
             border.color: Theme.gold
             border.width: 2
@@ -68,7 +68,7 @@ PointerArea {
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: 4
-                radius: Theme.radius - 2
+                radius: visible ? (Theme.radius - 2) : 0
                 color: Theme.paperShade
                 opacity: 0.6
             }

@@ -8,11 +8,11 @@ PointerArea {
     id: panel
     default property alias content: body.data
     property int padding: 28
-    property alias radius: paper.radius
+    property real radius: Theme.radius
     Rectangle {
         id: paper
         anchors.fill: parent
-        radius: Theme.radius
+        radius: visible ? panel.radius : 0
         border.color: Theme.gold
         border.width: 2
         gradient: Gradient {
@@ -23,7 +23,7 @@ PointerArea {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 7
-        radius: Theme.radius - 4
+        radius: visible ? (Theme.radius - 4) : 0
         color: "transparent"
         border.color: Theme.goldLight
         border.width: 1

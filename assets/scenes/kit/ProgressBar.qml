@@ -10,7 +10,7 @@ Rectangle {
     implicitHeight: 28
     width: implicitWidth
     height: implicitHeight
-    radius: height / 2
+    radius: visible ? height / 2 : 0
     color: Theme.paperDeep
     border.color: Theme.gold
     border.width: 2
@@ -20,7 +20,7 @@ Rectangle {
         height: parent.height - 6
         width: Math.max(height, (parent.width - 6) * Math.min(1, Math.max(0, root.value)))
         visible: root.value > 0
-        radius: height / 2
+        radius: visible ? height / 2 : 0
         color: root.fill
     }
 }

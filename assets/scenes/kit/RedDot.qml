@@ -13,7 +13,7 @@ Item {
     Rectangle {
         id: root
         anchors.fill: parent
-        radius: width / 2
+        radius: visible ? width / 2 : 0
         visible: false
         color: Theme.cinnabar
         border.color: Theme.goldLight
@@ -25,7 +25,7 @@ Item {
             y: parent.height * 0.2
             width: parent.width * 0.3
             height: parent.height * 0.22
-            radius: height / 2
+            radius: visible ? height / 2 : 0
             color: Theme.cinnabarLight
             opacity: 0.8
         }

@@ -25,7 +25,7 @@ PointerArea {
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.size
         height: root.size
-        radius: width / 2
+        radius: visible ? width / 2 : 0
         border.color: root.ring
         border.width: 3
         gradient: Gradient {
@@ -35,7 +35,7 @@ PointerArea {
         Rectangle {
             anchors.fill: parent
             anchors.margins: 6
-            radius: width / 2
+            radius: visible ? width / 2 : 0
             color: "transparent"
             border.color: Theme.goldLight
             border.width: 1
@@ -58,7 +58,7 @@ PointerArea {
         anchors.verticalCenterOffset: 2
         width: Math.max(root.size * 0.9, caption.implicitWidth + 16)
         height: 30
-        radius: 6
+        radius: visible ? 6 : 0
         color: Theme.ink
         opacity: 0.82
         border.color: Theme.gold
@@ -79,7 +79,7 @@ PointerArea {
         visible: false
         Rectangle {
             anchors.fill: parent
-            radius: width / 2
+            radius: visible ? width / 2 : 0
             color: Theme.ink
             opacity: 0.5
         }
@@ -88,14 +88,14 @@ PointerArea {
             y: -4
             width: 36
             height: 36
-            radius: 18
+            radius: visible ? 18 : 0
             color: Theme.cinnabar
             border.color: Theme.goldLight
             border.width: 2
             Rectangle {
                 x: 12; y: 6
                 width: 12; height: 14
-                radius: 6
+                radius: visible ? 6 : 0
                 color: "transparent"
                 border.color: Theme.goldLight
                 border.width: 3
@@ -103,7 +103,7 @@ PointerArea {
             Rectangle {
                 x: 9; y: 14
                 width: 18; height: 14
-                radius: 3
+                radius: visible ? 3 : 0
                 color: Theme.gold
             }
         }

@@ -16,7 +16,7 @@ PointerArea {
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: 12
-        radius: 6
+        radius: visible ? 6 : 0
         color: Theme.paperDeep
         border.color: Theme.gold
         border.width: 1
@@ -26,14 +26,14 @@ PointerArea {
         anchors.verticalCenter: groove.verticalCenter
         width: Math.max(groove.height, groove.width * root.value)
         height: groove.height
-        radius: 6
+        radius: visible ? 6 : 0
         color: Theme.jade
     }
     Rectangle {
         id: bead
         width: 44
         height: 44
-        radius: 22
+        radius: visible ? 22 : 0
         x: (root.width - width) * root.value
         anchors.verticalCenter: parent.verticalCenter
         border.color: Theme.goldLight

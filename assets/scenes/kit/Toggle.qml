@@ -37,7 +37,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width
             height: 52
-            radius: height / 2
+            radius: visible ? height / 2 : 0
             color: Theme.paperDeep
             border.color: Theme.gold
             border.width: 2
@@ -45,7 +45,7 @@ Item {
         Rectangle {
             id: fill
             anchors.fill: groove
-            radius: groove.radius
+            radius: visible ? groove.radius : 0
             visible: false
             border.color: Theme.goldLight
             border.width: 2
@@ -74,7 +74,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 60
             height: 60
-            radius: 30
+            radius: visible ? 30 : 0
             border.color: Theme.goldLight
             border.width: 3
             gradient: Gradient {
@@ -84,7 +84,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 anchors.margins: 6
-                radius: width / 2
+                radius: visible ? width / 2 : 0
                 color: "transparent"
                 border.color: Theme.gold
                 border.width: 1
