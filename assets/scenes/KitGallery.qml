@@ -28,7 +28,7 @@ Item {
         Row {
             spacing: 14
             Rectangle {
-                width: 52; height: 52; radius: 6
+                width: 52; height: 52; radius: visible ? 6 : 0
                 color: Theme.cinnabar
                 Text {
                     anchors.centerIn: parent
@@ -92,7 +92,7 @@ Item {
                     Rectangle {
                         width: scroll.width
                         height: 60
-                        radius: Theme.radius
+                        radius: visible ? Theme.radius : 0
                         color: index % 2 === 0 ? Theme.paperShade : Theme.paper
                         border.color: Theme.goldLight
                         Text {

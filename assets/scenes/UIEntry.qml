@@ -30,7 +30,7 @@ Item {
         anchors.rightMargin: 10
         anchors.bottom: title.bottom
         anchors.bottomMargin: 14
-        width: 60; height: 60; radius: 8
+        width: 60; height: 60; radius: visible ? 8 : 0
         color: Theme.cinnabar
         border.color: Theme.cinnabarLight
         border.width: 2

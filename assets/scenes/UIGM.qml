@@ -54,7 +54,7 @@ Item {
             width: 76; height: 76
             Rectangle {
                 anchors.centerIn: parent
-                width: 64; height: 64; radius: 8
+                width: 64; height: 64; radius: visible ? 8 : 0
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 2

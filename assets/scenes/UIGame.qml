@@ -142,7 +142,7 @@ Item {
                 Rectangle {
                     id: coinBg
                     anchors.fill: parent
-                    radius: height / 2
+                    radius: visible ? height / 2 : 0
                     color: Theme.ink
                     opacity: 0.78
                     border.color: Theme.gold
@@ -192,7 +192,7 @@ Item {
                 visible: false
                 Rectangle {
                     anchors.fill: parent
-                    radius: 10
+                    radius: visible ? 10 : 0
                     color: Theme.paper
                     border.color: Theme.cinnabar
                     border.width: 2
@@ -313,7 +313,7 @@ Item {
                         x: -rightFoldColumn.width - 24; y: 204
                         width: rightFoldColumn.width + 20
                         height: rightFoldColumn.height + 20
-                        radius: 18
+                        radius: visible ? 18 : 0
                         color: Theme.paper
                         opacity: 0.92
                         border.color: Theme.gold
@@ -662,7 +662,7 @@ Item {
                         anchors.centerIn: parent
                         width: txt.implicitWidth + 108
                         height: 60
-                        radius: 30
+                        radius: visible ? 30 : 0
                         color: Theme.ink
                         opacity: 0.72
                         border.color: Theme.gold

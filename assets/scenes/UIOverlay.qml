@@ -59,7 +59,7 @@ Item {
             }
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 64; height: 64; radius: 8
+                width: 64; height: 64; radius: visible ? 8 : 0
                 color: Theme.cinnabar
                 Text {
                     anchors.centerIn: parent
@@ -104,7 +104,7 @@ Item {
             height: 36
             Rectangle {
                 anchors.fill: parent
-                radius: height / 2
+                radius: visible ? height / 2 : 0
                 color: Theme.paperDeep
                 border.color: Theme.gold
                 border.width: 2
@@ -183,7 +183,7 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: localColumn.implicitHeight + 32
-                    radius: Theme.radius
+                    radius: visible ? Theme.radius : 0
                     color: Theme.paperShade
                     border.color: Theme.gold
                     border.width: 2
@@ -221,7 +221,7 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: cloudColumn.implicitHeight + 32
-                    radius: Theme.radius
+                    radius: visible ? Theme.radius : 0
                     color: Theme.paperShade
                     border.color: Theme.gold
                     border.width: 2

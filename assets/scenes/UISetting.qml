@@ -40,7 +40,7 @@ Item {
                 spacing: 14
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 52; height: 52; radius: 8
+                    width: 52; height: 52; radius: visible ? 8 : 0
                     color: Theme.cinnabar
                     border.color: Theme.cinnabarLight
                     border.width: 2
@@ -229,19 +229,19 @@ Item {
             height: 80
             Rectangle {
                 anchors.centerIn: parent
-                width: 64; height: 64; radius: 32
+                width: 64; height: 64; radius: visible ? 32 : 0
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 3
                 Rectangle {
                     anchors.centerIn: parent
-                    width: 30; height: 5; radius: 2
+                    width: 30; height: 5; radius: visible ? 2 : 0
                     rotation: 45
                     color: Theme.paper
                 }
                 Rectangle {
                     anchors.centerIn: parent
-                    width: 30; height: 5; radius: 2
+                    width: 30; height: 5; radius: visible ? 2 : 0
                     rotation: -45
                     color: Theme.paper
                 }
@@ -254,7 +254,7 @@ Item {
             anchors.fill: parent
             Rectangle {
                 anchors.fill: parent
-                radius: Theme.radius
+                radius: visible ? Theme.radius : 0
                 color: Theme.night
                 opacity: 0.45
             }
@@ -316,7 +316,7 @@ Item {
         anchors.verticalCenter: settingBackInfo.verticalCenter
         width: settingBackInfo.implicitWidth + 64
         height: 52
-        radius: 26
+        radius: visible ? 26 : 0
         color: Theme.night
         opacity: 0.7
         border.color: Theme.gold

@@ -43,7 +43,7 @@ Item {
                 spacing: 14
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 52; height: 52; radius: 8
+                    width: 52; height: 52; radius: visible ? 8 : 0
                     color: Theme.cinnabar
                     border.color: Theme.cinnabarLight
                     border.width: 2
@@ -136,7 +136,7 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: 190
-                    radius: Theme.radius
+                    radius: visible ? Theme.radius : 0
                     clip: true
                     color: Theme.mist
                     border.color: Theme.goldLight
@@ -294,7 +294,7 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: 190
-                    radius: Theme.radius
+                    radius: visible ? Theme.radius : 0
                     clip: true
                     color: Theme.mist
                     border.color: Theme.goldLight
@@ -452,7 +452,7 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: 190
-                    radius: Theme.radius
+                    radius: visible ? Theme.radius : 0
                     clip: true
                     color: Theme.mist
                     border.color: Theme.goldLight
@@ -598,7 +598,7 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: 190
-                    radius: Theme.radius
+                    radius: visible ? Theme.radius : 0
                     clip: true
                     color: Theme.mist
                     border.color: Theme.goldLight
@@ -724,7 +724,7 @@ Item {
                 Rectangle {
                     width: parent.width
                     height: 190
-                    radius: Theme.radius
+                    radius: visible ? Theme.radius : 0
                     clip: true
                     color: Theme.mist
                     border.color: Theme.goldLight
@@ -855,19 +855,19 @@ Item {
             height: 80
             Rectangle {
                 anchors.centerIn: parent
-                width: 64; height: 64; radius: 32
+                width: 64; height: 64; radius: visible ? 32 : 0
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 3
                 Rectangle {
                     anchors.centerIn: parent
-                    width: 30; height: 5; radius: 2
+                    width: 30; height: 5; radius: visible ? 2 : 0
                     rotation: 45
                     color: Theme.paper
                 }
                 Rectangle {
                     anchors.centerIn: parent
-                    width: 30; height: 5; radius: 2
+                    width: 30; height: 5; radius: visible ? 2 : 0
                     rotation: -45
                     color: Theme.paper
                 }

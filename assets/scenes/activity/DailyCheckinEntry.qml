@@ -11,7 +11,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
@@ -20,7 +20,7 @@ Item {
         id: availableFrame
         anchors.fill: parent
         anchors.margins: -4
-        radius: Theme.radius + 4
+        radius: visible ? (Theme.radius + 4) : 0
         color: "transparent"
         border.color: Theme.jade
         border.width: 5
@@ -71,11 +71,11 @@ Item {
         id: claimedMask
         anchors.fill: parent
         visible: false
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.night; opacity: 0.35 }
+        Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.night; opacity: 0.35 }
         Rectangle {
             anchors.centerIn: parent
             width: 96; height: 96
-            radius: 48
+            radius: visible ? 48 : 0
             rotation: -18
             color: "transparent"
             border.color: Theme.cinnabar

@@ -73,7 +73,7 @@ Item {
             visible: false
             Rectangle {
                 anchors.fill: parent
-                radius: Theme.radius
+                radius: visible ? Theme.radius : 0
                 color: "transparent"
                 border.color: Theme.cinnabar
                 border.width: 3

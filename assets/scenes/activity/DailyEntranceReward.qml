@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
@@ -62,7 +62,7 @@ Item {
         id: redAlert
         x: btnClick.x + btnClick.width - 30; y: btnClick.y + 2
         width: 26; height: 26
-        radius: 13
+        radius: visible ? 13 : 0
         color: Theme.cinnabar
         border.color: Theme.goldLight
         border.width: 2
@@ -79,13 +79,13 @@ Item {
         id: claimedMask
         anchors.fill: parent
         visible: false
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.night; opacity: 0.3 }
+        Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.night; opacity: 0.3 }
         Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 40
             anchors.verticalCenter: parent.verticalCenter
             width: 116; height: 116
-            radius: 58
+            radius: visible ? 58 : 0
             rotation: -18
             color: "transparent"
             border.color: Theme.cinnabar

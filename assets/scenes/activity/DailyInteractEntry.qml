@@ -12,7 +12,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
@@ -84,13 +84,13 @@ Item {
         id: claimedMask
         anchors.fill: parent
         visible: false
-        Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.night; opacity: 0.3 }
+        Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.night; opacity: 0.3 }
         Rectangle {
             anchors.right: parent.right
             anchors.rightMargin: 48
             anchors.verticalCenter: parent.verticalCenter
             width: 104; height: 104
-            radius: 52
+            radius: visible ? 52 : 0
             rotation: -18
             color: "transparent"
             border.color: Theme.cinnabar

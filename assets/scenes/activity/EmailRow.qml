@@ -11,7 +11,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
@@ -19,7 +19,7 @@ Item {
     Rectangle {
         x: 16; y: 14
         width: 104; height: 104
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.paper
         border.color: Theme.gold
         border.width: 2

@@ -66,14 +66,14 @@ Item {
             id: progressBack
             x: 20; y: 372
             width: parent.width - 40; height: 28
-            radius: 14
+            radius: visible ? 14 : 0
             color: Theme.paperDeep
             border.color: Theme.gold
             border.width: 2
             Rectangle {
                 id: progressFill
                 width: parent.width; height: parent.height
-                radius: 14
+                radius: visible ? 14 : 0
                 color: Theme.jade
                 transformOrigin: Item.Left
             }

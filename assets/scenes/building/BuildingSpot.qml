@@ -29,7 +29,7 @@ Item {
         height: 52
         Rectangle {
             anchors.fill: parent
-            radius: 8
+            radius: visible ? 8 : 0
             color: Theme.ink
             opacity: 0.82
             border.color: Theme.gold
@@ -53,7 +53,7 @@ Item {
         visible: false
         Rectangle {
             anchors.fill: parent
-            radius: 32
+            radius: visible ? 32 : 0
             color: Theme.jade
             border.color: Theme.goldLight
             border.width: 2

@@ -11,7 +11,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
+        radius: visible ? 12 : 0
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 1
@@ -135,12 +135,12 @@ Item {
         visible: false
         Rectangle {
             anchors.centerIn: parent
-            width: 64; height: 64; radius: 12
+            width: 64; height: 64; radius: visible ? 12 : 0
             color: Theme.inkFaint
             border.color: Theme.gold
             border.width: 2
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 26; height: 24; radius: 13; color: "transparent"; border.color: Theme.paper; border.width: 5 }
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 26; width: 38; height: 28; radius: 5; color: Theme.paper }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 26; height: 24; radius: visible ? 13 : 0; color: "transparent"; border.color: Theme.paper; border.width: 5 }
+            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 26; width: 38; height: 28; radius: visible ? 5 : 0; color: Theme.paper }
         }
         Text {
             property string textKey: "sim_locked"

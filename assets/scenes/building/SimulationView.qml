@@ -79,7 +79,7 @@ Item {
                 width: parent.width
                 height: 56
                 visible: false
-                Rectangle { anchors.fill: parent; radius: 8; color: Theme.jade; opacity: 0.18 }
+                Rectangle { anchors.fill: parent; radius: visible ? 8 : 0; color: Theme.jade; opacity: 0.18 }
                 Label {
                     id: bonusDesc
                     anchors.fill: parent
@@ -112,7 +112,7 @@ Item {
             Rectangle {
                 x: 16
                 width: 48; height: parent.height
-                radius: 12
+                radius: visible ? 12 : 0
                 color: Theme.ink
                 opacity: 0.85
                 border.color: Theme.gold

@@ -26,7 +26,7 @@ Item {
         height: 104
         Rectangle {
             anchors.fill: parent
-            radius: 12
+            radius: visible ? 12 : 0
             color: Theme.paper
             opacity: 0.88
             border.color: Theme.gold
@@ -35,7 +35,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             anchors.margins: 6
-            radius: 8
+            radius: visible ? 8 : 0
             color: "transparent"
             border.color: Theme.goldLight
             border.width: 1
@@ -81,7 +81,7 @@ Item {
             y: 10
             width: 108
             height: 108
-            radius: 54
+            radius: visible ? 54 : 0
             color: Theme.ink
             opacity: 0.7
         }
@@ -133,7 +133,7 @@ Item {
                 anchors.fill: parent
                 Rectangle {
                     anchors.fill: parent
-                    radius: 14
+                    radius: visible ? 14 : 0
                     color: Theme.ink
                     opacity: 0.66
                     border.color: Theme.gold
@@ -142,7 +142,7 @@ Item {
                 Rectangle {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 60; height: 60; radius: 10
+                    width: 60; height: 60; radius: visible ? 10 : 0
                     color: Theme.cinnabar
                     border.color: Theme.goldLight
                     border.width: 2
@@ -182,7 +182,7 @@ Item {
         height: 150
         Rectangle {
             anchors.fill: parent
-            radius: 14
+            radius: visible ? 14 : 0
             color: Theme.night
             opacity: 0.9
             border.color: Theme.gold
@@ -259,7 +259,7 @@ Item {
             y: 8
             width: 124
             height: 124
-            radius: 62
+            radius: visible ? 62 : 0
             border.color: Theme.goldLight
             border.width: 2
             gradient: Gradient {
@@ -299,7 +299,7 @@ Item {
             y: 140
             width: Math.max(130, speedTxt.implicitWidth + 24)
             height: 40
-            radius: 8
+            radius: visible ? 8 : 0
             color: Theme.ink
             opacity: 0.8
             border.color: Theme.gold

@@ -37,7 +37,7 @@ Item {
                     height: 420
                     Rectangle {
                         anchors.fill: parent
-                        radius: 10
+                        radius: visible ? 10 : 0
                         gradient: Gradient {
                             GradientStop { position: 0.0; color: "#e9e2d2" }
                             GradientStop { position: 0.7; color: "#cfc6b2" }
@@ -69,7 +69,7 @@ Item {
                         anchors.topMargin: 14
                         width: Math.min(parent.width - 40, bossName.implicitWidth + 60)
                         height: 60
-                        radius: 8
+                        radius: visible ? 8 : 0
                         color: Theme.cinnabar
                         border.color: Theme.goldLight
                         border.width: 2
@@ -159,12 +159,12 @@ Item {
             height: 76
             Rectangle {
                 anchors.centerIn: parent
-                width: 56; height: 56; radius: 28
+                width: 56; height: 56; radius: visible ? 28 : 0
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 2
-                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: 2; rotation: 45; color: Theme.paper }
-                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: 2; rotation: -45; color: Theme.paper }
+                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: 45; color: Theme.paper }
+                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: -45; color: Theme.paper }
             }
         }
     }

@@ -30,7 +30,7 @@ PointerArea {
         y: 124
         width: Math.max(150, caption.implicitWidth + 20)
         height: 40
-        radius: 8
+        radius: visible ? 8 : 0
         color: Theme.cinnabar
         border.color: Theme.goldLight
         border.width: 2

@@ -19,7 +19,7 @@ Item {
             anchors.centerIn: parent
             width: Math.min(parent.width, displayName.implicitWidth + (head.visible ? 150 : 72))
             height: 50
-            radius: 25
+            radius: visible ? 25 : 0
             color: Theme.ink
             opacity: 0.72
             border.color: Theme.gold
@@ -34,7 +34,7 @@ Item {
                 visible: head.visible
                 Rectangle {
                     anchors.fill: parent
-                    radius: 32
+                    radius: visible ? 32 : 0
                     color: Theme.paper
                     border.color: Theme.cinnabar
                     border.width: 3

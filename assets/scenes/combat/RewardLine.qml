@@ -11,7 +11,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 12
+        radius: visible ? 12 : 0
         color: Theme.paperShade
         border.color: Theme.goldLight
         border.width: 1

@@ -17,7 +17,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 10
+        radius: visible ? 10 : 0
         color: Theme.paperShade
         opacity: 0.8
         border.color: Theme.goldLight

@@ -11,7 +11,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.paper
         border.color: Theme.goldLight
         border.width: 1
@@ -105,7 +105,7 @@ Item {
         anchors.fill: parent
         Rectangle {
             anchors.fill: parent
-            radius: Theme.radius
+            radius: visible ? Theme.radius : 0
             color: Theme.night
             opacity: 0.55
         }

@@ -56,7 +56,7 @@ Item {
             anchors.centerIn: stageRow
             width: stageRow.width + 16
             height: stageRow.height + 4
-            radius: height / 2
+            radius: visible ? height / 2 : 0
             color: Theme.ink
             opacity: 0.72
         }
@@ -85,7 +85,7 @@ Item {
             y: 0
             width: limit.implicitWidth + 14
             height: 32
-            radius: 6
+            radius: visible ? 6 : 0
             color: Theme.cinnabar
             visible: limit.visible
             rotation: 8

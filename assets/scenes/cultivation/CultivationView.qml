@@ -263,7 +263,7 @@ PointerArea {
             y: 52
             width: parent.width
             height: 40
-            radius: 20
+            radius: visible ? 20 : 0
             color: Qt.rgba(0.114, 0.133, 0.141, 0.8)
             border.color: Theme.gold
             border.width: 2
@@ -334,7 +334,7 @@ PointerArea {
                 anchors.fill: parent
                 Rectangle {
                     anchors.fill: parent
-                    radius: height / 2
+                    radius: visible ? height / 2 : 0
                     color: Theme.night
                     opacity: 0.55
                 }

@@ -18,7 +18,7 @@ Column {
     Rectangle {
         width: cell.width
         height: cell.boxHeight + 12
-        radius: 6
+        radius: visible ? 6 : 0
         color: cell.backdrop
         border.color: Theme.goldLight
         border.width: 1

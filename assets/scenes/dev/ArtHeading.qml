@@ -8,7 +8,7 @@ Row {
     Rectangle {
         width: 14
         height: 30
-        radius: 3
+        radius: visible ? 3 : 0
         color: Theme.cinnabar
         anchors.verticalCenter: parent.verticalCenter
     }

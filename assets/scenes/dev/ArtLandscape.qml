@@ -14,7 +14,7 @@ Column {
         width: scape.size + 8
         height: scape.size + 8
         color: Theme.gold
-        radius: 4
+        radius: visible ? 4 : 0
         Item {
             x: 4
             y: 4

@@ -54,7 +54,7 @@ Rectangle {
                 Rectangle {
                     width: 66
                     height: 66
-                    radius: 6
+                    radius: visible ? 6 : 0
                     color: Theme.paperShade
                     border.color: Theme.goldLight
                     border.width: 1

@@ -38,7 +38,7 @@ Rectangle {
         y: 6
         width: 140
         height: 112
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.jadeDeep
         border.color: Theme.goldLight
     }

@@ -24,7 +24,7 @@ Item {
             height: Math.max(84, instructionText.implicitHeight + 36)
             Rectangle {
                 anchors.fill: parent
-                radius: 14
+                radius: visible ? 14 : 0
                 color: Theme.paper
                 opacity: 0.96
                 border.color: Theme.gold
@@ -33,7 +33,7 @@ Item {
             Rectangle {
                 x: 14; y: 14
                 width: 8; height: parent.height - 28
-                radius: 4
+                radius: visible ? 4 : 0
                 color: Theme.cinnabar
             }
             Label {
@@ -60,7 +60,7 @@ Item {
                 Rectangle {
                     anchors.centerIn: parent
                     width: 60; height: 60
-                    radius: 30
+                    radius: visible ? 30 : 0
                     color: "transparent"
                     border.color: Theme.goldLight
                     border.width: 4

@@ -14,7 +14,7 @@ Item {
         Rectangle {
             anchors.centerIn: parent
             width: 60; height: 60
-            radius: 30
+            radius: visible ? 30 : 0
             color: "transparent"
             border.color: Theme.goldLight
             border.width: 4

@@ -11,7 +11,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 3
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: "#fbf7ee"
         border.color: Theme.goldLight
         border.width: 1

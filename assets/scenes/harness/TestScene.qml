@@ -211,7 +211,7 @@ Item {
                 height: parent.height - 164
                 Rectangle {
                     anchors.fill: parent
-                    radius: Theme.radius
+                    radius: visible ? Theme.radius : 0
                     color: "transparent"
                     border.color: Theme.gold
                     border.width: 2

@@ -15,7 +15,7 @@ Item {
         id: slotBase
         anchors.fill: parent
         anchors.margins: 4
-        radius: 12
+        radius: visible ? 12 : 0
         color: Theme.paperShade
         border.color: Theme.paperDeep
         border.width: 2
@@ -41,7 +41,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 16
         height: 28
-        Rectangle { anchors.fill: parent; radius: 6; color: Theme.ink; opacity: 0.62 }
+        Rectangle { anchors.fill: parent; radius: visible ? 6 : 0; color: Theme.ink; opacity: 0.62 }
         Label {
             id: nameTxt
             anchors.centerIn: parent
@@ -63,7 +63,7 @@ Item {
         x: 6; y: 6
         width: stateTxt.implicitWidth + 12
         height: 28
-        Rectangle { anchors.fill: parent; radius: 6; color: Theme.jade; border.color: Theme.goldLight; border.width: 1 }
+        Rectangle { anchors.fill: parent; radius: visible ? 6 : 0; color: Theme.jade; border.color: Theme.goldLight; border.width: 1 }
         Label {
             id: stateTxt
             anchors.centerIn: parent
@@ -77,7 +77,7 @@ Item {
     Rectangle {
         id: selectionHighlight
         anchors.fill: parent
-        radius: 14
+        radius: visible ? 14 : 0
         color: "transparent"
         border.color: Theme.jadeLight
         border.width: 5
@@ -86,12 +86,12 @@ Item {
         id: lockMask
         anchors.fill: parent
         anchors.margins: 4
-        Rectangle { anchors.fill: parent; radius: 12; color: Theme.ink; opacity: 0.55 }
+        Rectangle { anchors.fill: parent; radius: visible ? 12 : 0; color: Theme.ink; opacity: 0.55 }
         // A gold padlock.
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 34
-            width: 30; height: 30; radius: 15
+            width: 30; height: 30; radius: visible ? 15 : 0
             color: "transparent"
             border.color: Theme.goldLight
             border.width: 5
@@ -99,11 +99,11 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50
-            width: 46; height: 36; radius: 6
+            width: 46; height: 36; radius: visible ? 6 : 0
             color: Theme.gold
             border.color: Theme.goldLight
             border.width: 2
-            Rectangle { anchors.centerIn: parent; width: 6; height: 14; radius: 3; color: Theme.ink }
+            Rectangle { anchors.centerIn: parent; width: 6; height: 14; radius: visible ? 3 : 0; color: Theme.ink }
         }
     }
     RedDot {

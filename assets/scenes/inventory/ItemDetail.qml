@@ -24,7 +24,7 @@ Item {
         }
         Rectangle {
             width: 170; height: 170
-            radius: 18
+            radius: visible ? 18 : 0
             color: "transparent"
             border.color: Theme.gold
             border.width: 2
@@ -40,7 +40,7 @@ Item {
             id: typeLabel
             x: 176; y: 0
             width: 34; height: 170
-            Rectangle { anchors.fill: parent; radius: 6; color: Theme.cinnabar }
+            Rectangle { anchors.fill: parent; radius: visible ? 6 : 0; color: Theme.cinnabar }
             Label {
                 id: typeName
                 anchors.centerIn: parent
@@ -122,7 +122,7 @@ Item {
                 Rectangle {
                     id: scoreBgRect
                     anchors.fill: parent
-                    radius: 10
+                    radius: visible ? 10 : 0
                     color: Theme.paperDeep
                     opacity: 0.5
                 }

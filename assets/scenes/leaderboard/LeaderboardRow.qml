@@ -17,7 +17,7 @@ Item {
         anchors.fill: parent
         Rectangle {
             anchors.fill: parent
-            radius: Theme.radius
+            radius: visible ? Theme.radius : 0
             color: row.band
             border.color: Theme.gold
             border.width: 2
@@ -26,7 +26,7 @@ Item {
             x: 14
             anchors.verticalCenter: parent.verticalCenter
             width: 104; height: 64
-            radius: 32
+            radius: visible ? 32 : 0
             color: row.tone
             border.color: Theme.ink
             border.width: 2
@@ -49,7 +49,7 @@ Item {
             x: 132
             anchors.verticalCenter: parent.verticalCenter
             width: 84; height: 84
-            radius: 42
+            radius: visible ? 42 : 0
             color: Theme.paper
             border.color: Theme.gold
             border.width: 3

@@ -45,7 +45,7 @@ Item {
         Rectangle {
             x: 146; y: 68
             width: rankingTitle.implicitWidth + 28; height: 40
-            radius: 6
+            radius: visible ? 6 : 0
             color: Theme.cinnabar
             Label {
                 id: rankingTitle
@@ -120,7 +120,7 @@ Item {
             height: 356
             Rectangle {
                 anchors.fill: parent
-                radius: Theme.radius
+                radius: visible ? Theme.radius : 0
                 color: Theme.paperShade
                 opacity: 0.5
             }
@@ -170,7 +170,7 @@ Item {
             y: 308
             width: parent.width
             height: parent.height - 308
-            Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.paper; opacity: 0.5 }
+            Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.paper; opacity: 0.5 }
             Sprite {
                 anchors.centerIn: parent
                 width: 96; height: 96
@@ -183,7 +183,7 @@ Item {
             id: authorizeMask
             visible: false
             anchors.fill: parent
-            Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.night; opacity: 0.35 }
+            Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.night; opacity: 0.35 }
         }
         Button {
             id: btnAuthorize

@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: 14
+        radius: visible ? 14 : 0
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
@@ -26,7 +26,7 @@ Item {
         Rectangle {
             x: 16; y: 16
             width: 184; height: 222
-            radius: 12
+            radius: visible ? 12 : 0
             color: Theme.mist
             border.color: Theme.paperDeep
             border.width: 2
@@ -69,7 +69,7 @@ Item {
                 Item {
                     id: priceBuyHint
                     anchors.fill: parent
-                    Rectangle { anchors.fill: parent; radius: 8; color: Theme.jade }
+                    Rectangle { anchors.fill: parent; radius: visible ? 8 : 0; color: Theme.jade }
                     Label {
                         id: buyHintText
                         anchors.centerIn: parent
@@ -83,7 +83,7 @@ Item {
                 Item {
                     id: priceSellHint
                     anchors.fill: parent
-                    Rectangle { anchors.fill: parent; radius: 8; color: Theme.cinnabar }
+                    Rectangle { anchors.fill: parent; radius: visible ? 8 : 0; color: Theme.cinnabar }
                     Label {
                         id: sellHintText
                         anchors.centerIn: parent
@@ -148,7 +148,7 @@ Item {
             width: 176; height: 80
             Rectangle {
                 anchors.fill: parent
-                radius: 12
+                radius: visible ? 12 : 0
                 color: Theme.mist
                 border.color: Theme.jade
                 border.width: 2

@@ -39,7 +39,7 @@ Item {
                     color: "transparent"
                     border.color: Theme.gold
                     border.width: 2
-                    radius: 6
+                    radius: visible ? 6 : 0
                 }
             }
             Item {
@@ -49,7 +49,7 @@ Item {
                 height: 68
                 Rectangle {
                     anchors.fill: parent
-                    radius: 8
+                    radius: visible ? 8 : 0
                     color: Theme.cinnabar
                     border.color: Theme.goldLight
                     border.width: 3
@@ -97,7 +97,7 @@ Item {
                     Rectangle {
                         id: refreshPointsBg
                         anchors.fill: parent
-                        radius: height / 2
+                        radius: visible ? height / 2 : 0
                         color: Theme.ink
                         opacity: 0.78
                         border.color: Theme.gold
@@ -132,11 +132,11 @@ Item {
                 height: 72
                 Rectangle {
                     anchors.fill: parent
-                    radius: 10
+                    radius: visible ? 10 : 0
                     color: Theme.mist
                     opacity: 0.8
                 }
-                Rectangle { x: 0; y: 8; width: 6; height: parent.height - 16; radius: 3; color: Theme.jade }
+                Rectangle { x: 0; y: 8; width: 6; height: parent.height - 16; radius: visible ? 3 : 0; color: Theme.jade }
                 Label {
                     id: storyText
                     x: 18
@@ -169,12 +169,12 @@ Item {
             height: 76
             Rectangle {
                 anchors.centerIn: parent
-                width: 56; height: 56; radius: 28
+                width: 56; height: 56; radius: visible ? 28 : 0
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 2
-                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: 2; rotation: 45; color: Theme.paper }
-                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: 2; rotation: -45; color: Theme.paper }
+                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: 45; color: Theme.paper }
+                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: -45; color: Theme.paper }
             }
         }
     }

@@ -97,7 +97,7 @@ Item {
             // Head-up strip: hearts on the left, the score in the middle, the time on the right.
             Rectangle {
                 x: 20; y: 40; width: parent.width - 40; height: 150
-                radius: Theme.radius
+                radius: visible ? Theme.radius : 0
                 color: "#d8f3ead8"
                 border.color: Theme.gold
                 border.width: 2
@@ -211,7 +211,7 @@ Item {
                     spacing: 14
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 56; height: 56; radius: 8
+                        width: 56; height: 56; radius: visible ? 8 : 0
                         color: Theme.cinnabar
                         border.color: Theme.cinnabarLight
                         border.width: 2

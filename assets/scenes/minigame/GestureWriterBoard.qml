@@ -26,7 +26,7 @@ Item {
         spacing: 16
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
-            width: 60; height: 60; radius: 8
+            width: 60; height: 60; radius: visible ? 8 : 0
             color: Theme.cinnabar
             border.color: Theme.cinnabarLight
             border.width: 2
@@ -66,7 +66,7 @@ Item {
         Rectangle {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: 220; height: 60; radius: Theme.radius
+            width: 220; height: 60; radius: visible ? Theme.radius : 0
             color: Theme.night
             border.color: Theme.gold
             border.width: 1
@@ -87,7 +87,7 @@ Item {
         color: Theme.paper
         border.color: Theme.gold
         border.width: 3
-        radius: 6
+        radius: visible ? 6 : 0
         // A faint nine-square grid, as on a calligraphy sheet.
         Repeater {
             model: 2
@@ -136,7 +136,7 @@ Item {
             }
         }
         Rectangle {
-            width: 600; height: 64; radius: Theme.radius
+            width: 600; height: 64; radius: visible ? Theme.radius : 0
             color: Theme.night
             border.color: Theme.gold
             border.width: 1
@@ -162,7 +162,7 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 64; radius: Theme.radius
+            height: 64; radius: visible ? Theme.radius : 0
             color: Theme.night
             border.color: Theme.gold
             border.width: 1
@@ -197,7 +197,7 @@ Item {
         }
     }
     Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter; y: 1210; width: 600; height: 64; radius: Theme.radius
+        anchors.horizontalCenter: parent.horizontalCenter; y: 1210; width: 600; height: 64; radius: visible ? Theme.radius : 0
         color: Theme.night
         border.color: Theme.gold
         border.width: 1

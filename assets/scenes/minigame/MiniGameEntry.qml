@@ -12,7 +12,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.paper
         border.color: Theme.gold
         border.width: 2
@@ -20,7 +20,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 6
-        radius: Theme.radius - 4
+        radius: visible ? (Theme.radius - 4) : 0
         color: "transparent"
         border.color: Theme.goldLight
         border.width: 1
@@ -35,7 +35,7 @@ Item {
         id: tournamentLabel
         x: card.width - 96; y: 20
         width: 76; height: 40
-        radius: 6
+        radius: visible ? 6 : 0
         color: Theme.cinnabar
         border.color: Theme.goldLight
         border.width: 1
@@ -99,7 +99,7 @@ Item {
             id: claimedMask
             x: card.width - 210; y: card.height - 94
             width: 170; height: 72
-            radius: 8
+            radius: visible ? 8 : 0
             rotation: -8
             color: "transparent"
             border.color: Theme.cinnabar
@@ -118,7 +118,7 @@ Item {
             id: alertDot
             x: 204; y: card.height - 106
             width: 26; height: 26
-            radius: 13
+            radius: visible ? 13 : 0
             color: Theme.cinnabar
             border.color: Theme.goldLight
             border.width: 2
@@ -152,7 +152,7 @@ Item {
         Rectangle {
             x: card.width - 150; y: 150
             width: 112; height: 48
-            radius: 6
+            radius: visible ? 6 : 0
             rotation: 6
             color: "transparent"
             border.color: Theme.cinnabar

@@ -40,7 +40,7 @@ Item {
                 spacing: 26
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 96; height: 96; radius: 12
+                    width: 96; height: 96; radius: visible ? 12 : 0
                     color: Theme.cinnabar
                     border.color: Theme.goldLight
                     border.width: 2
@@ -95,7 +95,7 @@ Item {
             Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.35 }
             Rectangle {
                 anchors.centerIn: parent
-                width: 220; height: 220; radius: 24
+                width: 220; height: 220; radius: visible ? 24 : 0
                 color: Theme.paper
                 border.color: Theme.gold
                 border.width: 2

@@ -53,7 +53,7 @@ Item {
                     spacing: 14
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 52; height: 52; radius: 8
+                        width: 52; height: 52; radius: visible ? 8 : 0
                         color: Theme.cinnabar
                         border.color: Theme.cinnabarLight
                         border.width: 2
@@ -139,14 +139,14 @@ Item {
                         height: Theme.touch
                         Rectangle {
                             anchors.centerIn: parent
-                            width: 42; height: 42; radius: 6
+                            width: 42; height: 42; radius: visible ? 6 : 0
                             color: "#fbf7ee"
                             border.color: Theme.gold
                             border.width: 2
                             Rectangle {
                                 objectName: "point"
                                 anchors.centerIn: parent
-                                width: 26; height: 26; radius: 4
+                                width: 26; height: 26; radius: visible ? 4 : 0
                                 color: Theme.jade
                                 visible: false
                             }
@@ -278,7 +278,7 @@ Item {
                     objectName: "MidBg"
                     width: parent.width
                     height: failText.implicitHeight + 32
-                    Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.paperShade }
+                    Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.paperShade }
                     Text {
                         id: failText
                         objectName: "Tip"

@@ -13,7 +13,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.paperShade
         opacity: 0.85
         border.color: Theme.goldLight

@@ -37,7 +37,7 @@ Item {
         }
         Rectangle {
             width: 150; height: 150
-            radius: 18
+            radius: visible ? 18 : 0
             color: "transparent"
             border.color: Theme.gold
             border.width: 2

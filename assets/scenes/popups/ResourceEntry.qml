@@ -19,7 +19,7 @@ Item {
     Rectangle {
         x: 10; y: 4
         width: 112; height: 112
-        radius: 16
+        radius: visible ? 16 : 0
         color: "transparent"
         border.color: Theme.gold
         border.width: 2
@@ -39,7 +39,7 @@ Item {
         height: 36
         Rectangle {
             anchors.fill: parent
-            radius: 18
+            radius: visible ? 18 : 0
             color: Theme.ink
             opacity: 0.82
             border.color: Theme.goldLight

@@ -92,7 +92,7 @@ Item {
             }
             Rectangle {
                 x: 12; y: 50
-                width: 136; height: 136; radius: 68
+                width: 136; height: 136; radius: visible ? 68 : 0
                 color: Theme.paperShade
                 border.color: Theme.gold
                 border.width: 2
@@ -128,7 +128,7 @@ Item {
             rotation: -14
             Rectangle {
                 anchors.fill: parent
-                radius: 18
+                radius: visible ? 18 : 0
                 color: "transparent"
                 border.color: Theme.cinnabar
                 border.width: 5

@@ -18,7 +18,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         anchors.bottomMargin: 8
-        radius: 10
+        radius: visible ? 10 : 0
         color: Theme.paperShade
         border.color: Theme.paperDeep
         border.width: 1

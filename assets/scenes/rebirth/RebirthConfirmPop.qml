@@ -58,7 +58,7 @@ Item {
             Rectangle {
                 y: 290
                 width: parent.width; height: 150
-                radius: 12
+                radius: visible ? 12 : 0
                 color: Theme.paperShade
                 border.color: Theme.gold
                 border.width: 2
@@ -109,7 +109,7 @@ Item {
                     width: 170; height: 80
                     Rectangle {
                         anchors.centerIn: parent
-                        width: 150; height: 60; radius: 8
+                        width: 150; height: 60; radius: visible ? 8 : 0
                         color: "transparent"
                         border.color: Theme.cinnabar
                         border.width: 4

@@ -9,7 +9,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         anchors.bottomMargin: 6
-        radius: 8
+        radius: visible ? 8 : 0
         color: Theme.paperShade
         border.color: Theme.paperDeep
         border.width: 1

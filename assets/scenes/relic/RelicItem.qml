@@ -31,14 +31,14 @@ Item {
         id: mask
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
-        width: 100; height: 100; radius: 50
+        width: 100; height: 100; radius: visible ? 50 : 0
         color: Theme.night
         opacity: 0.55
     }
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 108
-        width: 116; height: 32; radius: 6
+        width: 116; height: 32; radius: visible ? 6 : 0
         color: Theme.ink
         opacity: 0.72
         border.color: Theme.gold

@@ -77,7 +77,7 @@ Item {
         width: 170; height: 64
         Rectangle {
             anchors.fill: parent
-            radius: 32
+            radius: visible ? 32 : 0
             color: Theme.ink
             opacity: 0.75
             border.color: Theme.gold
@@ -244,7 +244,7 @@ Item {
             width: 200; height: 80
             Rectangle {
                 anchors.centerIn: parent
-                width: 170; height: 64; radius: 10
+                width: 170; height: 64; radius: visible ? 10 : 0
                 color: "transparent"
                 border.color: Theme.cinnabar
                 border.width: 4

@@ -27,7 +27,7 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -8
-            width: 72; height: 72; radius: 10
+            width: 72; height: 72; radius: visible ? 10 : 0
             color: Theme.cinnabar
             border.color: Theme.cinnabarLight
             border.width: 2
@@ -84,7 +84,7 @@ Item {
             anchors.fill: parent
             anchors.margins: -36
             visible: false
-            Rectangle { anchors.fill: parent; radius: Theme.radius; color: Theme.paper; opacity: 0.92 }
+            Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.paper; opacity: 0.92 }
             Sprite {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 200

@@ -7,7 +7,7 @@ Rectangle {
     id: root
     width: 122
     height: 190
-    radius: 8
+    radius: visible ? 8 : 0
     color: Theme.paperShade
     border.color: Theme.gold
     border.width: 2
@@ -19,10 +19,10 @@ Rectangle {
         anchors.margins: 4
         anchors.bottomMargin: Math.min(48, parent.height * 0.3)
         clip: true
-        Rectangle { anchors.fill: parent; radius: 6; color: Theme.mist }
+        Rectangle { anchors.fill: parent; radius: visible ? 6 : 0; color: Theme.mist }
         Rectangle {
             x: parent.width * 0.62; y: parent.height * 0.12
-            width: Math.min(parent.width, parent.height) * 0.22; height: width; radius: width / 2
+            width: Math.min(parent.width, parent.height) * 0.22; height: width; radius: visible ? width / 2 : 0
             color: Theme.cinnabarLight; opacity: 0.8
         }
         Rectangle {
@@ -53,7 +53,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 6
-        width: 40; height: 40; radius: 20
+        width: 40; height: 40; radius: visible ? 20 : 0
         color: Theme.inkSoft
         Text {
             anchors.centerIn: parent

@@ -24,7 +24,7 @@ Item {
         y: container.y + 14
         width: container.width
         height: container.height
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.night
         opacity: 0.4
         visible: container.visible
@@ -45,7 +45,7 @@ Item {
             Row {
                 spacing: 16
                 Rectangle {
-                    width: 48; height: 48; radius: 6
+                    width: 48; height: 48; radius: visible ? 6 : 0
                     color: Theme.cinnabar
                     anchors.verticalCenter: parent.verticalCenter
                     Text {

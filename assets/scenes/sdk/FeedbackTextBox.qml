@@ -8,7 +8,7 @@ Rectangle {
     implicitHeight: 220
     width: implicitWidth
     height: implicitHeight
-    radius: Theme.radius
+    radius: visible ? Theme.radius : 0
     color: "#fbf7ee"
     border.color: input.activeFocus ? Theme.jade : Theme.gold
     border.width: 2

@@ -23,7 +23,7 @@ Item {
             spacing: 14
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 52; height: 52; radius: 8
+                width: 52; height: 52; radius: visible ? 8 : 0
                 color: Theme.cinnabar
                 border.color: Theme.cinnabarLight
                 border.width: 2
@@ -60,7 +60,7 @@ Item {
             height: 400
             Rectangle {
                 anchors.fill: parent
-                radius: Theme.radius
+                radius: visible ? Theme.radius : 0
                 color: "#fbf7ee"
                 border.color: Theme.goldLight
                 border.width: 1

@@ -21,7 +21,7 @@ Item {
             spacing: 36
             Rectangle {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 96; height: 96; radius: 10
+                width: 96; height: 96; radius: visible ? 10 : 0
                 color: Theme.cinnabar
                 Text {
                     anchors.centerIn: parent

@@ -24,7 +24,7 @@ Item {
         anchors.centerIn: parent
         width: 300
         height: 280
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.paper
         border.color: Theme.gold
         border.width: 2
@@ -32,7 +32,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             anchors.margins: 8
-            radius: Theme.radius - 4
+            radius: visible ? (Theme.radius - 4) : 0
             color: "transparent"
             border.color: Theme.goldLight
             border.width: 1

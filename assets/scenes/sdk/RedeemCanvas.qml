@@ -67,7 +67,7 @@ Item {
                     spacing: 10
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 8; height: 28; radius: 4
+                        width: 8; height: 28; radius: visible ? 4 : 0
                         color: Theme.goldLight
                     }
                     Text {

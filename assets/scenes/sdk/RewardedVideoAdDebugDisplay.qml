@@ -22,13 +22,13 @@ Item {
         height: 560
         Rectangle {
             anchors.fill: parent
-            radius: Theme.radius
+            radius: visible ? Theme.radius : 0
             color: Theme.mist
             border.color: Theme.gold
             border.width: 3
         }
         Rectangle {
-            x: 360; y: 70; width: 110; height: 110; radius: 55
+            x: 360; y: 70; width: 110; height: 110; radius: visible ? 55 : 0
             color: Theme.paper
             border.color: Theme.goldLight
             border.width: 2
@@ -45,7 +45,7 @@ Item {
             anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
             height: 120
             color: Theme.paperShade
-            radius: Theme.radius
+            radius: visible ? Theme.radius : 0
             Label {
                 anchors.centerIn: parent
                 textKey: "sdk_ad_rewarded_mock"

@@ -72,7 +72,7 @@ Item {
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
-            width: 120; height: parent.height * 0.6; radius: height / 2
+            width: 120; height: parent.height * 0.6; radius: visible ? height / 2 : 0
             color: "transparent"
             border.color: Theme.paper
             border.width: 2

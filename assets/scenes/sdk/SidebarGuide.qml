@@ -36,7 +36,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 24
                 Rectangle {
-                    width: 132; height: 132; radius: 24
+                    width: 132; height: 132; radius: visible ? 24 : 0
                     color: Theme.paperShade
                     border.color: Theme.gold
                     border.width: 2

@@ -29,7 +29,7 @@ Item {
             spacing: 14
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 52; height: 52; radius: 8
+                width: 52; height: 52; radius: visible ? 8 : 0
                 color: Theme.jade
                 border.color: Theme.goldLight
                 border.width: 2
@@ -105,7 +105,7 @@ Item {
                             height: 120
                             Rectangle {
                                 anchors.fill: parent
-                                radius: Theme.radius
+                                radius: visible ? Theme.radius : 0
                                 color: "#fbf7ee"
                                 border.color: Theme.gold
                                 border.width: 2
@@ -170,7 +170,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 color: Theme.paper
-                radius: Theme.radius
+                radius: visible ? Theme.radius : 0
             }
             Column {
                 width: parent.width

@@ -34,7 +34,7 @@ Item {
         }
         Rectangle {
             width: 150; height: 150
-            radius: 18
+            radius: visible ? 18 : 0
             color: "transparent"
             border.color: Theme.gold
             border.width: 2
@@ -129,7 +129,7 @@ Item {
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 80; height: 80
-                Rectangle { anchors.fill: parent; radius: 40; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
+                Rectangle { anchors.fill: parent; radius: visible ? 40 : 0; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
                 Sprite {
                     id: lockIcon
                     anchors.centerIn: parent

@@ -71,7 +71,7 @@ Item {
             width: 170; height: 64
             Rectangle {
                 anchors.fill: parent
-                radius: 10
+                radius: visible ? 10 : 0
                 color: "transparent"
                 border.color: Theme.cinnabar
                 border.width: 3
@@ -98,7 +98,7 @@ Item {
                 id: btnVip
                 x: 0
                 width: 210; height: 76
-                Rectangle { anchors.fill: parent; radius: 12; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
+                Rectangle { anchors.fill: parent; radius: visible ? 12 : 0; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
                 Sprite { x: 8; y: 10; width: 56; height: 56; aspect: Sprite.Fit; source: "qrc:/art/icons/prestige.svg" }
                 Label {
                     id: vipLevel
@@ -121,7 +121,7 @@ Item {
                 Item {
                     x: 64; y: 26
                     width: parent.width - 64; height: 26
-                    Rectangle { anchors.fill: parent; radius: 13; color: Theme.paperDeep; border.color: Theme.gold; border.width: 2 }
+                    Rectangle { anchors.fill: parent; radius: visible ? 13 : 0; color: Theme.paperDeep; border.color: Theme.gold; border.width: 2 }
                     Sprite {
                         id: pointProgressFill
                         x: 4; y: 4

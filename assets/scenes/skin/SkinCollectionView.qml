@@ -66,7 +66,7 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 70
-            width: 300; height: 84; radius: 12
+            width: 300; height: 84; radius: visible ? 12 : 0
             color: Theme.ink
             opacity: 0.86
             border.color: Theme.gold
@@ -87,7 +87,7 @@ Item {
             width: 92; height: 92
             Rectangle {
                 anchors.centerIn: parent
-                width: 72; height: 72; radius: 36
+                width: 72; height: 72; radius: visible ? 36 : 0
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 2
@@ -115,7 +115,7 @@ Item {
                     Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: parent.height - 6
-                        width: parent.width * 0.7; height: 30; radius: 15
+                        width: parent.width * 0.7; height: 30; radius: visible ? 15 : 0
                         color: Theme.ink
                         opacity: 0.18
                     }
@@ -144,7 +144,7 @@ Item {
             width: 92; height: 110
             Rectangle {
                 anchors.centerIn: parent
-                width: 76; height: 76; radius: 38
+                width: 76; height: 76; radius: visible ? 38 : 0
                 color: Theme.paper
                 opacity: 0.92
                 border.color: Theme.gold
@@ -163,7 +163,7 @@ Item {
             width: 92; height: 110
             Rectangle {
                 anchors.centerIn: parent
-                width: 76; height: 76; radius: 38
+                width: 76; height: 76; radius: visible ? 38 : 0
                 color: Theme.paper
                 opacity: 0.92
                 border.color: Theme.gold
@@ -249,7 +249,7 @@ Item {
                     y: 36
                     width: parent.width
                     height: Math.max(effectRoot.height, 96) + 20
-                    radius: 12
+                    radius: visible ? 12 : 0
                     color: Theme.paperShade
                     border.color: Theme.gold
                     border.width: 1
@@ -339,7 +339,7 @@ Item {
                         visible: false
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 66
-                        width: 220; height: 64; radius: 10
+                        width: 220; height: 64; radius: visible ? 10 : 0
                         color: "transparent"
                         border.color: Theme.cinnabar
                         border.width: 3
@@ -366,7 +366,7 @@ Item {
                         anchors.fill: unlockConditionDesc
                         anchors.margins: -10
                         visible: unlockConditionDesc.visible
-                        radius: 10
+                        radius: visible ? 10 : 0
                         color: "transparent"
                         border.color: Theme.cinnabar
                         border.width: 2

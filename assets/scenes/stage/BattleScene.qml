@@ -91,7 +91,7 @@ Item {
             Rectangle {
                 id: minionShadow
                 anchors.fill: parent
-                radius: width / 2
+                radius: visible ? width / 2 : 0
                 color: "#402b2621"
             }
         }
@@ -130,7 +130,7 @@ Item {
             Rectangle {
                 id: bossShadow
                 anchors.fill: parent
-                radius: width / 2
+                radius: visible ? width / 2 : 0
                 color: "#502b2621"
             }
         }

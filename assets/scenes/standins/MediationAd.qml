@@ -21,14 +21,14 @@ Item {
         y: 240
         width: 600
         height: 760
-        radius: Theme.radius
+        radius: visible ? Theme.radius : 0
         color: Theme.paper
         border.color: Theme.gold
         border.width: 3
         clip: true
 
         Rectangle {
-            x: 380; y: 80; width: 120; height: 120; radius: 60
+            x: 380; y: 80; width: 120; height: 120; radius: visible ? 60 : 0
             color: Theme.cinnabarLight; opacity: 0.85
         }
         Rectangle {

@@ -64,7 +64,7 @@ Item {
             y: 440
             width: parent.width
             height: 220
-            radius: Theme.radius
+            radius: visible ? Theme.radius : 0
             color: Theme.paperShade
             opacity: 0.9
             border.color: Theme.goldLight

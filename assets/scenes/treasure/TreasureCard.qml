@@ -12,7 +12,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 4
-        radius: 12
+        radius: visible ? 12 : 0
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
@@ -44,7 +44,7 @@ Item {
         Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50
-            width: parent.width; height: 36; radius: 8
+            width: parent.width; height: 36; radius: visible ? 8 : 0
             color: Theme.ink
             opacity: 0.08
         }
@@ -79,7 +79,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 160
         width: labelName.implicitWidth + 20; height: 30
-        Rectangle { anchors.fill: parent; radius: 8; color: Theme.ink; opacity: 0.7 }
+        Rectangle { anchors.fill: parent; radius: visible ? 8 : 0; color: Theme.ink; opacity: 0.7 }
         Label {
             id: labelName
             anchors.centerIn: parent

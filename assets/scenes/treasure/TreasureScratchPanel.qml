@@ -80,7 +80,7 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            radius: 18
+            radius: visible ? 18 : 0
             color: Theme.paper
             border.color: Theme.gold
             border.width: 4
@@ -152,7 +152,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 770
         width: 440; height: 30
-        Rectangle { anchors.fill: parent; radius: 15; color: Theme.ink; border.color: Theme.gold; border.width: 2 }
+        Rectangle { anchors.fill: parent; radius: visible ? 15 : 0; color: Theme.ink; border.color: Theme.gold; border.width: 2 }
         Sprite {
             id: workProgress
             x: 4; y: 4
@@ -257,7 +257,7 @@ Item {
                 width: 360; height: 56
                 Rectangle {
                     anchors.fill: parent
-                    radius: 10
+                    radius: visible ? 10 : 0
                     color: "transparent"
                     border.color: Theme.cinnabar
                     border.width: 3
