@@ -291,6 +291,12 @@ private:
         for (const auto& use : c.templatePictures) {
             Picture(use.where, "a picture", use.name);
         }
+        for (const auto& use : c.unboundRadii) {
+            Fail(
+                "{}: the radius '{}' keeps its corner picture while hidden; write 'visible ? {} : "
+                "0'",
+                use.where, use.name, use.name);
+        }
     }
 
     void Levels() {
@@ -1027,6 +1033,25 @@ void CollectListPictures(const std::string& text, const std::string& where, Cont
     }
 }
 
+// The software renderer keeps a corner picture for every rounded rectangle, shown or not, so a
+// template rounds its corners only while the rectangle shows ("radius: visible ? 12 : 0").
+void CollectUnboundRadii(const std::string& text, const std::string& where, Content& content) {
+    static const std::regex radius(R"re(\bradius:\s*([^;\n]+))re");
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (line.find("property ") != std::string::npos) {
+            continue;
+        }
+        for (std::sregex_iterator it(line.begin(), line.end(), radius), end; it != end; ++it) {
+            const std::string value = (*it)[1].str();
+            if (value.rfind("visible ?", 0) != 0 && value.rfind("0", 0) != 0) {
+                content.unboundRadii.push_back({value, fmt::format("{}:{}", where, number)});
+            }
+        }
+    }
+}
+
 void CollectTemplateUses(Content& content) {
     static const std::regex picture(R"re("qrc:/(art/[^"]+\.(?:svg|png))")re");
     static const std::regex sound(R"re(:\s*"((?:sfx|bgm)_[a-z0-9_]+)")re");
@@ -1052,6 +1077,7 @@ void CollectTemplateUses(Content& content) {
         collect(effect, content.effectUses);
         collect(label, content.templateTexts);
         CollectListPictures(text, where, content);
+        CollectUnboundRadii(text, where, content);
         // The stage names its landscapes; each needs its four layers (the foreground is a choice).
         static const std::regex landscapes(R"re(landscapeNames:\s*\[([^\]]*)\])re");
         static const std::regex quoted(R"re("([a-z_]+)")re");

@@ -282,6 +282,11 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
              c.templatePictures.push_back({"art/ui/none.svg", "scenes/X.qml"});
          },
          "scenes/X.qml: a picture names the picture 'art/ui/none.svg'"},
+        {"a corner radius kept while hidden",
+         [](auto&, auto& c) {
+             c.unboundRadii.push_back({"12", "scenes/X.qml:7"});
+         },
+         "scenes/X.qml:7: the radius '12' keeps its corner picture while hidden"},
         {"a gap in the check-in days",
          [](auto& t, auto&) {
              auto& days = t.table_activity.dailyCheckinRewards;
