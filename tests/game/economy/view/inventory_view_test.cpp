@@ -14,6 +14,7 @@
 #include "game/economy/item/view/item_detail_view.h"
 #include "game/economy/item/view/item_sell_confirm_view.h"
 #include "game/main/item_ui_fixture.h"
+#include "game/ui/alerts/alert_view_ui.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/localization/localization_manager.h"
@@ -122,6 +123,37 @@ TEST_F(Bag, SelectingANewItemClearsOnlyItsBadge) {
     EXPECT_TRUE(older->IsNew);
     ASSERT_TRUE(TapCell(1));
     EXPECT_FALSE(older->IsNew);
+}
+
+// The grid fills its cells while hidden and keeps them: an opening after no change redraws
+// none, and a change to one item redraws its cell alone.
+TEST_F(Bag, CellsAreDrawnWhileHiddenAndRedrawnOnlyWhenTheirItemChanges) {
+    const ItemPtr wood = Add(kWood);
+    const ItemPtr sword = Add(kIronSword);
+    view->Refresh(false, nullptr);
+    const std::vector<Tolvo::InventorySlot*> cells = view->Slots();
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->iconImage.Source(), sword->Prototype->icon) << "drawn while hidden";
+
+    Open();
+    EXPECT_EQ(view->Slots(), cells);
+    EXPECT_EQ(view->CellsRedrawn(), 0);
+    EXPECT_TRUE(cells[1]->newItemAlert->IsShown());
+    ASSERT_TRUE(TapCell(1));
+    EXPECT_FALSE(cells[1]->newItemAlert->IsShown()) << "seen";
+
+    game->navigation->SelectTab(static_cast<int>(game->navigation->entries.size()) - 1);
+    Open();
+    EXPECT_EQ(view->CellsRedrawn(), 0);
+    EXPECT_FALSE(cells[1]->newItemAlert->IsShown()) << "a seen item stays seen";
+    EXPECT_EQ(cells[1]->nameTxt->Text(), wood->Prototype->GetName());
+
+    ASSERT_TRUE(TapCell(0));
+    ASSERT_TRUE(driver.Tap("btnUse"));
+    ASSERT_TRUE(sword->IsEquiped);
+    EXPECT_EQ(view->CellsRedrawn(), 1);
+    EXPECT_TRUE(cells[0]->stateLabel->ActiveSelf());
+    EXPECT_FALSE(cells[1]->stateLabel->ActiveSelf());
 }
 
 TEST_F(Bag, ALockedCellOffersTheNextCapacityAndTheConfirmationBuysIt) {

@@ -37,46 +37,68 @@ void InventorySlot::OnBound() {
     });
 }
 
-void InventorySlot::Setup(InventoryView* owner, int index, ItemPtr item, State state) {
+bool InventorySlot::Setup(InventoryView* owner, int index, ItemPtr item, State state) {
     _owner = owner;
     Index = index;
     BindingItem = std::move(item);
     CurrentState = state;
-    Redraw();
+    return Redraw();
 }
 
-void InventorySlot::Redraw() {
+InventorySlot::Drawn InventorySlot::Wanted() const {
+    Drawn wanted{.state = CurrentState};
+    if (CurrentState != State::Filled || !BindingItem || !BindingItem->Prototype) {
+        return wanted;
+    }
+    const ItemData& data = *BindingItem->Prototype;
+    wanted.prototype = &data;
+    wanted.quality = data.quality;
+    wanted.icon = data.icon;
+    wanted.name = data.GetName();
+    if (BindingItem->IsEquiped) {
+        wanted.equipped = LocalizationSystem::Localization::Get("inventory_on_equip");
+    }
+    return wanted;
+}
+
+bool InventorySlot::Redraw() {
     if (!Bound()) {
-        return;
+        return false;
     }
-    selectionHighlight->SetActive(false);
-    stateLabel->SetActive(false);
-    nameLabel->SetActive(false);
-    mFrameNode->SetActive(false);
-    mIconNode->SetActive(false);
-    lockMask->SetActive(false);
-    if (CurrentState == State::Filled) {
-        if (!BindingItem || !BindingItem->Prototype) {
-            return;
-        }
-        const ItemData& data = *BindingItem->Prototype;
+    // The badge follows the item's flag, which a selection clears without a refill.
+    ShowNewBadge(CurrentState == State::Filled && BindingItem && BindingItem->Prototype &&
+                 BindingItem->IsNew);
+    Drawn wanted = Wanted();
+    if (mDrawn == wanted) {
+        return false;
+    }
+    Draw(wanted);
+    mDrawn = std::move(wanted);
+    return true;
+}
+
+void InventorySlot::Draw(const Drawn& drawn) {
+    const bool filled = drawn.prototype != nullptr;
+    if (filled) {
         if (const auto* tables = TableManager::Instance()) {
-            qualityFrame.SetColor(tables->table_item.GetQualityColor(data.quality, true));
+            qualityFrame.SetColor(tables->table_item.GetQualityColor(drawn.quality, true));
         }
-        mFrameNode->SetActive(true);
-        mIconNode->SetActive(true);
-        iconImage.SetSource(data.icon);
-        if (BindingItem->IsEquiped) {
-            stateLabel->SetActive(true);
-            stateTxt->SetText(LocalizationSystem::Localization::Get("inventory_on_equip"));
+        iconImage.SetSource(drawn.icon);
+        nameTxt->SetText(drawn.name);
+        if (!drawn.equipped.empty()) {
+            stateTxt->SetText(drawn.equipped);
         }
-        nameLabel->SetActive(true);
-        nameTxt->SetText(data.GetName());
-    } else if (CurrentState == State::Locked) {
-        lockMask->SetActive(true);
     }
-    if (newItemAlert) {
-        if (BindingItem && BindingItem->IsNew) {
+    mFrameNode->SetActive(filled);
+    mIconNode->SetActive(filled);
+    nameLabel->SetActive(filled);
+    stateLabel->SetActive(filled && !drawn.equipped.empty());
+    lockMask->SetActive(drawn.state == State::Locked);
+}
+
+void InventorySlot::ShowNewBadge(bool shown) {
+    if (newItemAlert && newItemAlert->IsShown() != shown) {
+        if (shown) {
             newItemAlert->Show();
         } else {
             newItemAlert->Hide();
@@ -93,16 +115,14 @@ void InventorySlot::OnSelect() {
         return;
     }
     BindingItem->IsNew = false;
-    if (newItemAlert) {
-        newItemAlert->Hide();
-    }
+    ShowNewBadge(false);
     if (auto* alerts = AlertManager::Instance()) {
         alerts->SetDirty(AlertDefine::Inventory_New);
     }
 }
 
 void InventorySlot::OnDeselect() {
-    if (Bound()) {
+    if (Bound() && selectionHighlight->ActiveSelf()) {
         selectionHighlight->SetActive(false);
     }
 }

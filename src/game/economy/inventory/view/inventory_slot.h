@@ -3,6 +3,9 @@
 // with its quality frame, name, equipped mark and new-item badge. A tap that is not the end of
 // a scroll goes to the screen.
 
+#include <optional>
+#include <string>
+
 #include "base/signal.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/view.h"
@@ -36,7 +39,8 @@ public:
     ItemPtr BindingItem;
     State CurrentState = State::Empty;
 
-    void Setup(InventoryView* owner, int index, ItemPtr item, State state);
+    // Fills the cell; true when that changed what it shows.
+    bool Setup(InventoryView* owner, int index, ItemPtr item, State state);
     void OnSelect();
     void OnDeselect();
 
@@ -45,13 +49,27 @@ protected:
     void OnBound() override;
 
 private:
-    void Redraw();
+    // What the cell shows, so that a refill that changes nothing touches none of its parts.
+    struct Drawn {
+        State state = State::Empty;
+        const ItemData* prototype = nullptr;
+        ItemQuality quality = ItemQuality::None;
+        std::string icon;
+        std::string name;
+        std::string equipped;  // empty while not worn
+        bool operator==(const Drawn&) const = default;
+    };
+    Drawn Wanted() const;
+    void Draw(const Drawn& drawn);
+    bool Redraw();
+    void ShowNewBadge(bool shown);
 
     InventoryView* _owner = nullptr;
     engine::Node* mIconNode = nullptr;
     engine::Node* mFrameNode = nullptr;
     UIButton* mTouch = nullptr;
     base::ScopedConnection mClick;
+    std::optional<Drawn> mDrawn;
 };
 
 }  // namespace Tolvo

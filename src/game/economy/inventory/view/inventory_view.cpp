@@ -212,7 +212,10 @@ void InventoryView::Refresh(bool newOpen, const EvtArg_InventoryChange* args) {
         node->SetParent(*gridContent);
         node->SetLocalScale(1.f);
         node->SetSiblingIndex(i);
-        mSlots.push_back(&node->GetOrAddComponent<InventorySlot>());
+        auto& slot = node->GetOrAddComponent<InventorySlot>();
+        // A grid filled while hidden draws its cells then, not on opening.
+        slot.BindNow();
+        mSlots.push_back(&slot);
     }
     // 2, 3. The current tab, lifted.
     if (newOpen && !categoryBtns.empty()) {
@@ -241,14 +244,15 @@ void InventoryView::Refresh(bool newOpen, const EvtArg_InventoryChange* args) {
         }
     }
     // 6. Cells.
+    mCellsRedrawn = 0;
     for (std::size_t i = 0; i < mSlots.size(); ++i) {
         const int index = static_cast<int>(i);
-        if (i < shown.size()) {
-            mSlots[i]->Setup(this, index, shown[i], InventorySlot::State::Filled);
-        } else if (index < capacity) {
-            mSlots[i]->Setup(this, index, nullptr, InventorySlot::State::Empty);
-        } else {
-            mSlots[i]->Setup(this, index, nullptr, InventorySlot::State::Locked);
+        const bool filled = i < shown.size();
+        const auto state = filled             ? InventorySlot::State::Filled
+                           : index < capacity ? InventorySlot::State::Empty
+                                              : InventorySlot::State::Locked;
+        if (mSlots[i]->Setup(this, index, filled ? shown[i] : nullptr, state)) {
+            ++mCellsRedrawn;
         }
         mSlots[i]->OnDeselect();
     }

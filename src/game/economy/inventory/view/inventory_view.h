@@ -50,6 +50,8 @@ public:
     const std::vector<InventorySlot*>& Slots() const { return mSlots; }
     InventorySlot* CurrentSelectedSlot() const { return mCurrentSelectedSlot; }
     const CategoryBtnEntry* CurrentTab() const { return mCurrentTab; }
+    // The cells whose look the last refresh changed.
+    int CellsRedrawn() const { return mCellsRedrawn; }
 
     void Init();
     void OnShow() override;
@@ -79,6 +81,7 @@ private:
     std::vector<InventorySlot*> mSlots;
     InventorySlot* mCurrentSelectedSlot = nullptr;
     const CategoryBtnEntry* mCurrentTab = nullptr;
+    int mCellsRedrawn = 0;
     std::vector<base::ScopedConnection> mConnections;
     bool mBound = false;
     bool mListening = false;
