@@ -120,6 +120,7 @@ public:
         CodeNames();
         BuiltPictures();
         DistinctItemIcons();
+        DistinctThingNames();
         DistinctSkillIcons();
         DistinctBookCovers();
         DistinctSounds();
@@ -835,6 +836,27 @@ private:
                     "{}",
                     item->ID, item->icon, quality, owner->second);
             }
+        }
+    }
+
+    // A player tells an item or a relic by its name: two things of one name read as one thing.
+    void DistinctThingNames() {
+        std::map<std::string, std::string> owners;
+        auto claim = [&](const std::string& key, const std::string& where) {
+            const auto* text = Text(key);
+            if (!text || text->zhCN.empty()) {
+                return;
+            }
+            const auto [owner, fresh] = owners.emplace(text->zhCN, where);
+            if (!fresh) {
+                Fail("{}: the name '{}' is the name of {}", where, text->zhCN, owner->second);
+            }
+        };
+        for (const ItemData* item : t.table_item.AllItems()) {
+            claim(item->name, fmt::format("ItemDatabase.json item {}", item->ID));
+        }
+        for (const auto& relic : t.table_item.relics) {
+            claim(relic.name, fmt::format("ItemDatabase.json relic {}", relic.ID));
         }
     }
 

@@ -282,6 +282,9 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
              c.templatePictures.push_back({"art/ui/none.svg", "scenes/X.qml"});
          },
          "scenes/X.qml: a picture names the picture 'art/ui/none.svg'"},
+        {"an item named as a relic",
+         [](auto& t, auto&) { t.table_item.relics.front().name = "item_1001_name"; },
+         "the name of ItemDatabase.json item 1001"},
         {"a corner radius kept while hidden",
          [](auto&, auto& c) {
              c.unboundRadii.push_back({"12", "scenes/X.qml:7"});
