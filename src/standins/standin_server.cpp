@@ -144,6 +144,7 @@ struct Dispatcher {
                     out.set_content("<html><body>maintenance</body></html>", "text/html");
                     return;
                 case Fault::Kind::Status:
+                    server.Hold(fault->delay);
                     out.status = fault->status;
                     out.set_content("stand-in fault", "text/plain");
                     return;

@@ -62,7 +62,7 @@ struct Fault {
         Slow,    // answers after `delay`
         Silent,  // never answers (until the server stops)
         Wrong,   // answers 200 with an HTML page instead of what was asked
-        Status,  // answers `status` with a short text
+        Status,  // answers `status` with a short text, after `delay`
     };
     Kind kind = Kind::Status;
     std::chrono::milliseconds delay{0};

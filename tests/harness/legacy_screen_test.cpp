@@ -233,8 +233,11 @@ TEST_F(LegacyFixture, ThePictureAndTheSoundDownloadInBothFormsAndShowInTheirDial
 }
 
 TEST_F(LegacyFixture, AFailedDownloadOpensNoDialogInEitherForm) {
-    world.LocalServer().Server().SetFault("", "/audioclip.mp3", {standins::Fault::Kind::Status});
-    world.LocalServer().Server().SetFault("", "/texture.jpg", {standins::Fault::Kind::Status});
+    // The refusal comes a moment late, so the waiting box is still up after the tap's frame
+    // however busy the machine is.
+    const standins::Fault refused{standins::Fault::Kind::Status, std::chrono::milliseconds(400)};
+    world.LocalServer().Server().SetFault("", "/audioclip.mp3", refused);
+    world.LocalServer().Server().SetFault("", "/texture.jpg", refused);
     for (const auto& [button, dialog] : {std::pair{"btnAudioCoroutine", &SdkTest::AudioClipDialog},
                                          std::pair{"btnAudioAsync", &SdkTest::AudioClipDialog},
                                          std::pair{"btnTextureCoroutine", &SdkTest::TextureDialog},
