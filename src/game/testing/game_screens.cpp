@@ -19,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
+#include "game/core/game_utils.h"
 #include "game/testing/item_screens.h"
 #include "game/testing/phone_screens.h"
 #include "game/testing/setting_screens.h"
@@ -140,8 +141,10 @@ void RegisterGameScreens() {
                               "<color=#B5392A>" + Localization::Get("item_1010_name") + "</color>"),
             nullptr);
         overlay->ShowPopupTips(Localization::Get("inventory_full"));
-        overlay->ShowPopupTips(Localization::Get("common_get") + " <color=#E0C47F>" +
-                               Localization::Get("currency_coin_name") + " ×1200</color>");
+        overlay->ShowPopupTips(
+            Localization::Get("common_get") +
+            GameUtils::FormatCount(
+                "<color=#E0C47F>" + Localization::Get("currency_coin_name") + "</color>", "1200"));
         overlay->ShowVignette(0);
         driver.Run(0.4);
         return true;
