@@ -1067,7 +1067,7 @@ void CollectUnboundRadii(const std::string& text, const std::string& where, Cont
         }
         for (std::sregex_iterator it(line.begin(), line.end(), radius), end; it != end; ++it) {
             const std::string value = (*it)[1].str();
-            if (value.rfind("visible ?", 0) != 0 && value.rfind("0", 0) != 0) {
+            if (value.rfind("visible ?", 0) != 0 && value != "0") {
                 content.unboundRadii.push_back({value, fmt::format("{}:{}", where, number)});
             }
         }
