@@ -20,6 +20,7 @@
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "game/core/game_utils.h"
+#include "game/platform/testing/sdk_screens.h"
 #include "game/testing/item_screens.h"
 #include "game/testing/phone_screens.h"
 #include "game/testing/setting_screens.h"
@@ -75,6 +76,7 @@ void RegisterGameScreens() {
     RegisterSkinScreens();
     RegisterActivityScreens();
     RegisterPhoneScreens();
+    RegisterSdkScreens();
     RegisterCultivationScreens();
     RegisterGuideScreens();
     RegisterMiniGameScreens();

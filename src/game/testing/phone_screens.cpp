@@ -2,11 +2,9 @@
 
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
-#include "game/core/game.h"
 #include "game/testing/boot_game.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
-#include "sdk/ui/loading_ui.h"
 
 namespace Tolvo {
 
@@ -22,19 +20,6 @@ void RegisterPhoneScreens() {
                                 Localization::Get("login_account_msg"), [](bool) {});
         driver.Run(0.6);
         return true;
-    });
-    // A rewarded video loading over the battle.
-    engine::testing::RegisterScreen("sdk_loading_overlay", [](engine::testing::Driver& driver) {
-        if (!BootGame(driver)) {
-            return false;
-        }
-        Veltra::LoadingUI* loading = Veltra::LoadingUI::Build(driver.GetScene());
-        if (loading == nullptr) {
-            return false;
-        }
-        loading->GetNode().SetActive(true);
-        driver.Run(0.4);
-        return Game::Instance()->CurrentGameState() == GameState::Playing;
     });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
-// The phone build's own screens for pictures: the account box over the start-up loading view,
-// and the SDK's loading overlay over the main screen.
+// The phone build's own screens for pictures: the account box over the start-up loading view.
 
 namespace Tolvo {
 

@@ -297,7 +297,7 @@ std::string UserProtocol::ProductName() {
     // The profile names the product in the simplified script; the game's own title reads in the
     // player's script.
     const auto profile = PlatformSDK::GetCurrentBuildProfile();
-    const std::string title = Localization::Get(kAppTitle);
+    std::string title = Localization::Get(kAppTitle);
     if (!profile || profile->app_name.empty()) {
         return title;
     }
