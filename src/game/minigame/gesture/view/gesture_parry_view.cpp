@@ -2,28 +2,23 @@
 
 #include <cmath>
 
-#include "base/json_codec.h"
 #include "base/log.h"
 #include "base/text_format.h"
-#include "engine/anim/animator.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
 #include "engine/tween/tween_runner.h"
-#include "engine/ui/item_properties.h"
 #include "engine/ui/label.h"
 #include "engine/ui/pointer.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
-#include "game/minigame/gesture/gesture_parry_bullet.h"
 #include "game/minigame/gesture/gesture_parry_runtime.h"
-#include "game/minigame/mini_game_manager.h"
+#include "game/minigame/gesture/view/gesture_view_support.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/framework/ui_button.h"
 #include "game/ui/framework/ui_manager.h"
-#include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/main/ui_game.h"
 
@@ -33,58 +28,13 @@ using LocalizationSystem::Localization;
 
 namespace {
 
-constexpr base::Color kWhite{1, 1, 1, 1};
-// A lost heart turns black.
-constexpr base::Color kLostHeart{0, 0, 0, 1};
-constexpr float kHeartPunch = 10;
-constexpr float kHeartPunchTime = 0.5f;
-constexpr float kLabelPunch = 0.4f;
-constexpr float kLabelPunchTime = 0.2f;
-constexpr float kScorePunch = 0.5f;
-constexpr float kScorePunchTime = 0.3f;
-constexpr float kScoreRise = 100;
-constexpr float kScoreRiseTime = 1;
-constexpr float kScoreFadeDelay = 0.5f;
-constexpr float kScoreFadeTime = 0.5f;
 constexpr float kIntroFrom = 0.75f;
 constexpr float kIntroGrowTime = 0.25f;
 constexpr float kReviveGrowTime = 0.5f;
-constexpr double kReportDelay = 1.5;
-constexpr engine::PunchOptions kSwing{.vibrato = 20, .elasticity = 1};
-
-// A colour step of the score pops as the template writes it.
-struct BonusFactorRow {
-    float threshold = 0;
-    base::Color color;
-    float size = 32;
-};
-BOOST_DESCRIBE_STRUCT(BonusFactorRow, (), (threshold, color, size))
-
-// A number the template sets on the node, when it sets one.
-template <class T>
-void ReadNumber(const engine::Node& node, std::string_view name, T& field) {
-    if (const auto value = engine::NumberProperty(node, name)) {
-        field = static_cast<T>(*value);
-    }
-}
-
-GestureParryRuntime* FindRuntime() {
-    auto* manager = MiniGameManager::Instance();
-    return manager
-               ? dynamic_cast<GestureParryRuntime*>(manager->GetRuntime(MiniGameID::GestureParry))
-               : nullptr;
-}
 
 float Distance(base::Vec2 a, base::Vec2 b) {
     const base::Vec2 d = a - b;
     return std::sqrt(d.x * d.x + d.y * d.y);
-}
-
-void ShowToast(const std::string& text) {
-    auto* ui = UIManager::Instance();
-    if (UIOverlay* overlay = ui ? ui->Overlay() : nullptr) {
-        overlay->ShowPopupTips(text, -1);
-    }
 }
 
 void GrowIn(engine::Node& node, float from, double duration, engine::Ease ease) {
@@ -102,378 +52,18 @@ std::string TimeLeft(const GestureParryRuntime& runtime) {
 
 }  // namespace
 
-// ---- Hearts ---------------------------------------------------------------------------------
-
-void GestureHpItem::Setup() {
-    animRT = GetNode().FindRecursive("animRT");
-    if (engine::Node* node = GetNode().FindRecursive("icon")) {
-        icon = engine::Sprite::Of(*node);
-    }
-}
-
-void GestureHpItem::StopAnim() {
-    if (animRT) {
-        engine::KillTweens(*animRT);
-        animRT->SetLocalScale(1.f);
-        animRT->SetLocalPosition({0, 0});
-    }
-}
-
-void GestureHpItem::Refill() {
-    if (icon.IsValid()) {
-        icon.SetColor(kWhite);
-    }
-    StopAnim();
-}
-
-void GestureHpItem::OnHit() {
-    if (icon.IsValid()) {
-        icon.SetColor(kLostHeart);
-    }
-    if (!animRT) {
-        return;
-    }
-    StopAnim();
-    engine::Node* moving = animRT;
-    auto ref = moving->Ref();
-    engine::PunchPosition(*moving, {0, kHeartPunch}, kHeartPunchTime, kSwing)
-        .SetUnscaled()
-        .OnComplete([ref] {
-            if (const auto node = ref.lock()) {
-                node->SetLocalPosition({0, 0});
-            }
-        });
-}
-
-void GestureHpItem::OnDisable() {
-    StopAnim();
-}
-
-// ---- Labels ---------------------------------------------------------------------------------
-
-void GestureInfoPop::Setup() {
-    if (engine::Node* node = GetNode().FindRecursive("info")) {
-        info = &node->GetOrAddComponent<engine::Label>();
-    }
-    anim = &GetNode().GetOrAddComponent<engine::Animator>();
-    if (auto controller = engine::LoadAnimatorController("gp_info_pop")) {
-        anim->SetController(std::move(*controller));
-    }
-    anim->SetUnscaledTime(true);
-    ReadNumber(GetNode(), "autoHideTime", autoHideTime);
-}
-
-void GestureInfoPop::OnStart() {
-    Hide(true);
-}
-
-void GestureInfoPop::Show(const std::string& content) {
-    if (info) {
-        info->SetText(content);
-    }
-    if (mShowing && info) {
-        engine::KillTweens(info->GetNode());
-        info->GetNode().SetLocalScale(1.f);
-        engine::PunchScale(info->GetNode(), {kLabelPunch, kLabelPunch}, kLabelPunchTime, kSwing)
-            .SetUnscaled();
-    } else if (anim) {
-        anim->Play("pop");
-    }
-    mShowing = true;
-    mHideTimer.Kill();
-    if (autoHideTime > 0) {
-        auto weak = WeakAs<GestureInfoPop>();
-        mHideTimer = GetScene()
-                         .Tweens()
-                         .DelayedCall(autoHideTime,
-                                      [weak] {
-                                          if (const auto self = weak.lock()) {
-                                              self->Hide(false);
-                                          }
-                                      })
-                         .SetUnscaled();
-    }
-}
-
-void GestureInfoPop::Hide(bool immediate) {
-    mHideTimer.Kill();
-    if (mShowing && anim) {
-        anim->Play(immediate ? "reset" : "hide");
-    } else if (immediate && anim) {
-        anim->Play("reset");
-    }
-    mShowing = false;
-}
-
-void GestureInfoPop::OnDisable() {
-    mHideTimer.Kill();
-    if (info) {
-        engine::KillTweens(info->GetNode());
-        info->GetNode().SetLocalScale(1.f);
-    }
-}
-
-// ---- Score pops -----------------------------------------------------------------------------
-
-void GestureScoreItem::Setup() {
-    root = &GetNode();
-    if (engine::Node* node = GetNode().FindRecursive("txt")) {
-        txt = &node->GetOrAddComponent<engine::Label>();
-    }
-    group = GetNode().FindRecursive("group");
-    bonusFactorConfigs.clear();
-    const auto text = engine::JsonProperty(GetNode(), "bonusFactorConfigs");
-    if (!text) {
-        return;
-    }
-    auto rows = base::DeserializeJson<std::vector<BonusFactorRow>>(*text);
-    if (!rows) {
-        base::LogError("[MiniGame] score pop colour steps cannot be read: {}",
-                       rows.error().ToString());
-        return;
-    }
-    for (const BonusFactorRow& row : *rows) {
-        bonusFactorConfigs.push_back({row.threshold, row.color, row.size});
-    }
-}
-
-std::string GestureScoreItem::GetBonusFactorString(float factor) const {
-    const BonusFactorConfig* pick = nullptr;
-    for (const BonusFactorConfig& entry : bonusFactorConfigs) {
-        if (entry.threshold <= factor && (!pick || entry.threshold > pick->threshold)) {
-            pick = &entry;
-        }
-    }
-    if (!pick) {
-        return base::Format("<size=32>(x{0:F1})</size>", factor);
-    }
-    const auto byte = [](float v) {
-        return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
-    };
-    const std::string hex =
-        base::Format("{0:X2}{1:X2}{2:X2}{3:X2}", byte(pick->color.r), byte(pick->color.g),
-                     byte(pick->color.b), byte(pick->color.a));
-    return base::Format("<color=#{0}><size={1}>(x{2:F1})</size></color>", hex, pick->size, factor);
-}
-
-void GestureScoreItem::Stop() {
-    if (root) {
-        engine::KillTweens(*root);
-        root->SetLocalPosition({0, 0});
-        root->SetLocalScale(1.f);
-    }
-    engine::Node* fading = group ? group : (txt ? &txt->GetNode() : nullptr);
-    if (fading) {
-        engine::KillTweens(*fading);
-        fading->SetOpacity(1);
-    }
-}
-
-void GestureScoreItem::Show(int baseVal, float factor, std::function<void()> onComplete) {
-    if (txt) {
-        txt->SetText(factor > 1.01f
-                         ? base::Format("+{0} {1}", baseVal, GetBonusFactorString(factor))
-                         : base::Format("+{0}", baseVal));
-    }
-    Stop();
-    if (!root) {
-        return;
-    }
-    engine::PunchScale(*root, {kScorePunch, kScorePunch}, kScorePunchTime, {.vibrato = 10})
-        .SetUnscaled();
-    engine::Node* fading = group ? group : (txt ? &txt->GetNode() : root);
-    auto& tweens = GetScene().Tweens();
-    engine::Node* rising = root;
-    tweens
-        .Value<float>(0, kScoreRise, kScoreRiseTime,
-                      [ref = rising->Ref()](const float& y) {
-                          if (const auto node = ref.lock()) {
-                              node->SetLocalPosition({node->LocalPosition().x, y});
-                          }
-                      })
-        .SetEase(engine::Ease::OutQuad)
-        .SetUnscaled()
-        .SetTarget(rising->Ref());
-    engine::FadeTo(*fading, 0, kScoreFadeTime)
-        .SetDelay(kScoreFadeDelay)
-        .SetUnscaled()
-        .OnComplete(std::move(onComplete));
-}
-
-// ---- Result panel ---------------------------------------------------------------------------
-
-GestureParryRuntime* GestureParryResult::Runtime() {
-    if (!mRuntime) {
-        mRuntime = FindRuntime();
-    }
-    return mRuntime;
-}
-
-void GestureParryResult::Init() {
-    anim = &GetNode().GetOrAddComponent<engine::Animator>();
-    if (auto controller = engine::LoadAnimatorController("gp_result")) {
-        anim->SetController(std::move(*controller));
-    }
-    anim->SetUnscaledTime(true);
-    auto weak = WeakAs<GestureParryResult>();
-    if (btnContinue) {
-        btnContinue->onClick.DisconnectAll();
-        mContinue = btnContinue->onClick.Connect([weak] {
-            if (const auto self = weak.lock()) {
-                self->OnClickContinue();
-            }
-        });
-    }
-    if (btnChallenge) {
-        btnChallenge->onClick.DisconnectAll();
-        mChallenge = btnChallenge->onClick.Connect([weak] {
-            if (const auto self = weak.lock()) {
-                self->OnClickChallenge();
-            }
-        });
-    }
-    Hide();
-}
-
-void GestureParryResult::SetChallengeInteractable(bool on) {
-    if (btnChallenge) {
-        btnChallenge->GetNode().SetInteractable(on);
-    }
-}
-
-void GestureParryResult::Show() {
-    GestureParryRuntime* runtime = Runtime();
-    if (!runtime) {
-        return;
-    }
-    const auto fill = [](engine::Label* label, std::string_view key, const base::FormatArg& arg) {
-        if (label) {
-            const std::array<base::FormatArg, 1> args{arg};
-            const std::string pattern = Localization::Get(key);
-            const auto text = base::FormatComposite(pattern, args);
-            label->SetText(text ? *text : pattern);
-        }
-    };
-    fill(playTime, "gp_result_time", base::FormatCustom(runtime->PlayTime, "0"));
-    fill(parrys, "gp_result_parry", runtime->TotalParries);
-    fill(perfectParrys, "gp_result_perfect", runtime->TotalPerfects);
-    const GPCombo* combo = runtime->mComboConfig();
-    fill(highestCombos, "gp_result_combo",
-         combo ? std::to_string(combo->MaxCombo) : std::string("0"));
-    fill(finalScore, "gp_result_total_score", runtime->Score);
-    if (bg) {
-        bg->SetActive(true);
-    }
-    if (root) {
-        root->SetActive(true);
-    }
-    if (anim) {
-        anim->SetTrigger("show");
-    }
-    SetChallengeInteractable(true);
-    mReportDelayTween.Kill();
-    auto weak = WeakAs<GestureParryResult>();
-    mReportDelayTween =
-        GetScene()
-            .Tweens()
-            .DelayedCall(kReportDelay,
-                         [weak] {
-                             const auto self = weak.lock();
-                             if (!self) {
-                                 return;
-                             }
-                             self->mReportDelayTween = {};
-                             const IPlatformSDK* platform = PlatformSDK::Current();
-                             GestureParryRuntime* current = self->Runtime();
-                             if (!platform || !platform->IsFromTournamentInvitation() || !current) {
-                                 return;
-                             }
-                             self->SetChallengeInteractable(false);
-                             PlatformSDK::Tournament_ReportScore(current->Score, [](bool ok) {
-                                 if (!ok) {
-                                     TipsUnavailable();
-                                 }
-                             });
-                         })
-            .SetUnscaled();
-}
-
-void GestureParryResult::Hide() {
-    mReportDelayTween.Kill();
-    mReportDelayTween = {};
-    if (anim) {
-        anim->SetTrigger("hide");
-    }
-}
-
-void GestureParryResult::OnClickContinue() {
-    Hide();
-    if (GestureParryRuntime* runtime = Runtime()) {
-        // Finishing unloads this screen; its nodes go at the end of the frame.
-        runtime->FinishMiniGame();
-    }
-}
-
-void GestureParryResult::OnClickChallenge() {
-    GestureParryRuntime* runtime = Runtime();
-    const GestureParryConfig* config = runtime ? runtime->Configs() : nullptr;
-    if (!runtime || !config) {
-        return;
-    }
-    if (runtime->Score < config->minScoreToRaiseChallenge) {
-        ShowToast(Localization::Get(
-            "gp_tourment_low_score",
-            GameUtils::ColorByTag(std::to_string(config->minScoreToRaiseChallenge), "red")));
-        return;
-    }
-    SetChallengeInteractable(false);
-    const int score = runtime->Score;
-    auto weak = WeakAs<GestureParryResult>();
-    PlatformSDK::Tournament_ReportScore(score, [weak, score](bool reported) {
-        const auto self = weak.lock();
-        if (!reported) {
-            TipsUnavailable();
-            if (self) {
-                self->SetChallengeInteractable(true);
-            }
-            return;
-        }
-        base::LogInfo("[Result] Score Reported. Ready for Tournament.");
-        PlatformSDK::Tournament_CreateChallenge(score, [weak](bool created) {
-            if (!created) {
-                TipsUnavailable();
-            }
-            if (const auto panel = weak.lock()) {
-                panel->OnClickContinue();
-            }
-        });
-    });
-}
-
-void GestureParryResult::TipsUnavailable() {
-    ShowToast(Localization::Get("gp_tourment_err"));
-}
-
-void GestureParryResult::OnDisable() {
-    mReportDelayTween.Kill();
-}
-
-void GestureParryResult::OnDestroy() {
-    mReportDelayTween.Kill();
-}
-
 // ---- The board ------------------------------------------------------------------------------
 
 GestureParryRuntime* GesturePlayBoard::Runtime() {
     if (!mRuntime) {
-        mRuntime = FindRuntime();
+        mRuntime = FindGestureRuntime();
     }
     return mRuntime;
 }
 
 void GesturePlayBoard::Setup() {
-    ReadNumber(GetNode(), "minPointDistance", minPointDistance);
-    ReadNumber(GetNode(), "maxHpDisplay", maxHpDisplay);
+    ReadTemplateNumber(GetNode(), "minPointDistance", minPointDistance);
+    ReadTemplateNumber(GetNode(), "maxHpDisplay", maxHpDisplay);
     mLine = engine::Polyline::Of(*lineRenderer);
     for (GestureInfoPop* label : {combo, prefectParry, multiParry}) {
         if (label) {

@@ -17,6 +17,8 @@
 #include "game/core/event_arg.h"
 #include "game/core/simple_object_pool.h"
 #include "game/minigame/gesture/gesture_database.h"
+#include "game/minigame/gesture/view/gesture_parry_result.h"
+#include "game/minigame/gesture/view/gesture_parry_widgets.h"
 #include "game/minigame/mini_game_types.h"
 #include "game/ui/framework/ui_item_pool.h"
 
@@ -30,100 +32,6 @@ namespace Tolvo {
 
 class GestureParryRuntime;
 class UIButton;
-
-// One heart of the hit points.
-class GestureHpItem : public engine::Component {
-public:
-    engine::Node* animRT = nullptr;
-    engine::Sprite icon;
-
-    void Setup();
-    void Refill();
-    void OnHit();
-
-protected:
-    void OnDisable() override;
-
-private:
-    void StopAnim();
-};
-
-// A short label that pops in and out.
-class GestureInfoPop : public engine::Component {
-public:
-    engine::Animator* anim = nullptr;
-    engine::Label* info = nullptr;
-    float autoHideTime = -1;  // seconds; no automatic hiding when not above 0
-
-    bool IsShowing() const { return mShowing; }
-    void Setup();
-    void Show(const std::string& content);
-    void Hide(bool immediate);
-
-protected:
-    void OnStart() override;
-    void OnDisable() override;
-
-private:
-    engine::TweenHandle mHideTimer;
-    bool mShowing = false;
-};
-
-// A score pop that rises and fades.
-class GestureScoreItem : public engine::Component {
-public:
-    struct BonusFactorConfig {
-        float threshold = 0;
-        base::Color color;
-        float size = 32;
-    };
-
-    engine::Node* root = nullptr;
-    engine::Label* txt = nullptr;
-    engine::Node* group = nullptr;  // optional fade group
-    std::vector<BonusFactorConfig> bonusFactorConfigs;
-
-    void Setup();
-    void Show(int baseVal, float factor, std::function<void()> onComplete);
-    std::string GetBonusFactorString(float factor) const;
-    void Stop();
-};
-
-// The panel shown at game over.
-class GestureParryResult : public engine::Component {
-public:
-    engine::Node* bg = nullptr;
-    engine::Node* root = nullptr;
-    engine::Animator* anim = nullptr;
-    engine::Label* playTime = nullptr;
-    engine::Label* parrys = nullptr;
-    engine::Label* perfectParrys = nullptr;
-    engine::Label* highestCombos = nullptr;
-    engine::Label* finalScore = nullptr;
-    UIButton* btnContinue = nullptr;
-    UIButton* btnChallenge = nullptr;
-
-    void Init();
-    void Show();
-    void Hide();
-    void OnClickContinue();
-    void OnClickChallenge();
-    static void TipsUnavailable();
-    bool HasPendingReport() const { return mReportDelayTween.IsActive(); }
-
-protected:
-    void OnDisable() override;
-    void OnDestroy() override;
-
-private:
-    GestureParryRuntime* Runtime();
-    void SetChallengeInteractable(bool on);
-
-    GestureParryRuntime* mRuntime = nullptr;
-    engine::TweenHandle mReportDelayTween;
-    base::ScopedConnection mContinue;
-    base::ScopedConnection mChallenge;
-};
 
 // The drawing board and head-up display.
 class GesturePlayBoard : public engine::Component {
