@@ -3,7 +3,7 @@ import Moxian.Engine
 import Moxian.Kit
 
 // One check-in day: the day over the reward's picture on an ink wash, its name below, a jade
-// frame around the day that can be taken now and a cinnabar seal over the days already taken.
+// frame around the day that can be taken now and a solid cinnabar seal over the days already taken.
 Item {
     id: cell
     width: 148
@@ -72,19 +72,21 @@ Item {
         anchors.fill: parent
         visible: false
         Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.night; opacity: 0.35 }
-        Rectangle {
-            anchors.centerIn: parent
+        // A solid seal with a paper ring, stamped over the picture's lower corner: it reads over
+        // every reward picture, a red pouch too, and the reward still shows behind it.
+        Sprite {
+            id: claimedSeal
+            x: btnClick.x + btnClick.width - width + 14
+            y: btnClick.y + btnClick.height - height + 6
             width: 96; height: 96
-            radius: visible ? 48 : 0
-            rotation: -18
-            color: "transparent"
-            border.color: Theme.cinnabar
-            border.width: 5
+            rotation: -14
+            aspect: Sprite.Fit
+            source: "qrc:/art/ui/claimed_seal.svg"
             Text {
                 property string textKey: "activity_claimed_seal"
                 anchors.centerIn: parent
                 text: "已领"
-                color: Theme.cinnabar
+                color: Theme.paper
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.body
                 font.bold: true
