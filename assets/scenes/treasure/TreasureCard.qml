@@ -2,7 +2,7 @@ import QtQuick
 import Moxian.Engine
 import Moxian.Kit
 
-// One treasure of the collection: its picture on a paper tile (a black silhouette with the level
+// One treasure of the collection: its picture on a paper tile (darkened to a shadow, with the level
 // it can be met from until found), its name, the jade claim button once found, and its category
 // once claimed.
 Item {

@@ -34,6 +34,9 @@ constexpr float kFadeIn = 0.2f;
 constexpr float kUnselectedTabAlpha = 0.5f;
 constexpr base::Color kGradeWorst{1, 0.13f, 0.13f, 1};
 constexpr base::Color kGradeBest{0.08f, 0.85f, 0.38f, 1};
+// A treasure not yet found is its own picture deep in shadow: a flat black would turn a scroll,
+// a box or a rubbing into a plain block, while the darkened lines still hint at its shape.
+constexpr base::Color kLockedShade{0.22f, 0.2f, 0.18f, 1};
 
 const TreasureTable* Table() {
     const auto* tables = TableManager::Instance();
@@ -115,7 +118,7 @@ void TreasureItemView::Draw(const Drawn& drawn) {
         btnClaim->GetNode().SetActive(state == TreasureState::Discovered);
         labelRoot->SetActive(state == TreasureState::Claimed);
     } else {
-        icon.SetColor({0, 0, 0, 1});
+        icon.SetColor(kLockedShade);
         lockMask->SetActive(true);
         if (unlockHint) {
             unlockHint->SetText(drawn.unlockHint);
