@@ -26,7 +26,7 @@ Item {
             y: -4
             width: 120; height: 120
             aspect: Sprite.Fit
-            source: "qrc:/art/ui/broken_seal.svg"
+            source: "qrc:/art/ui/road_ahead_seal.svg"
         }
         Label {
             id: defeated
