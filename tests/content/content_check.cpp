@@ -661,6 +661,10 @@ private:
         const RankingTable& ranking = t.table_ranking;
         Key("RankingTable.json", "defaultPlayerName", ranking.defaultPlayerName);
         Picture("RankingTable.json", "defaultPlayerAvatar", ranking.defaultPlayerAvatar);
+        for (std::size_t i = 0; i < ranking.defaultAvatars.size(); ++i) {
+            Picture(fmt::format("RankingTable.json defaultAvatars line {}", i + 1), "picture",
+                    ranking.defaultAvatars[i]);
+        }
         for (const RankingType type :
              {RankingType::TotalLevels, RankingType::HighestPower, RankingType::BestClearTime}) {
             const std::string where =

@@ -1,5 +1,7 @@
 #include "game/online/leaderboard/ranking_table.h"
 
+#include <cstdint>
+
 #include "game/ui/localization/localization.h"
 
 namespace Tolvo {
@@ -29,6 +31,20 @@ const RankingTypeMetaData* RankingTable::GetMeta(RankingType type) const {
 
 std::string RankingTable::GetDefaultPlayerName() const {
     return defaultPlayerName.empty() ? std::string("Player") : Localization::Get(defaultPlayerName);
+}
+
+std::string RankingTable::GetDefaultAvatar(const std::string& playerId) const {
+    if (defaultAvatars.empty()) {
+        return defaultPlayerAvatar;
+    }
+    // FNV-1a over the id's bytes: unlike std::hash it is the same on every build.
+    constexpr std::uint32_t kOffset = 2166136261u;
+    constexpr std::uint32_t kPrime = 16777619u;
+    std::uint32_t hash = kOffset;
+    for (const char c : playerId) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * kPrime;
+    }
+    return defaultAvatars[hash % defaultAvatars.size()];
 }
 
 }  // namespace Tolvo

@@ -29,6 +29,9 @@ BOOST_DESCRIBE_STRUCT(RankingTypeMetaData, (),
 struct RankingTable {
     std::string defaultPlayerName;    // localisation key
     std::string defaultPlayerAvatar;  // picture shown until a row's own avatar has loaded
+    // Pictures of which each player is given one until their own avatar has loaded, so a board
+    // of players without avatars is not one face repeated; empty: defaultPlayerAvatar for all.
+    std::vector<std::string> defaultAvatars;
     int minLevelsToRecord = 3;
     std::vector<RankingTypeMetaData> rankingMetas;
 
@@ -36,8 +39,12 @@ struct RankingTable {
     const RankingTypeMetaData* GetMeta(RankingType type) const;
     // The localised default name, "Player" when no key is set.
     std::string GetDefaultPlayerName() const;
+    // The stand-in avatar of one player, picked from defaultAvatars by the player's id so that
+    // a player keeps it on every board, in every session and on every device.
+    std::string GetDefaultAvatar(const std::string& playerId) const;
 };
 BOOST_DESCRIBE_STRUCT(RankingTable, (),
-                      (defaultPlayerName, defaultPlayerAvatar, minLevelsToRecord, rankingMetas))
+                      (defaultPlayerName, defaultPlayerAvatar, defaultAvatars, minLevelsToRecord,
+                       rankingMetas))
 
 }  // namespace Tolvo

@@ -4,6 +4,8 @@
 
 #include "leaderboard_fixture.h"
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
 #include "game/core/jump_id.h"
+#include "game/online/leaderboard/ranking_table.h"
 #include "game/online/leaderboard/view/leaderboard_view.h"
 #include "game/ui/framework/ui_button.h"
 #include "game/ui/framework/ui_overlay.h"
@@ -187,6 +190,35 @@ TEST_F(LeaderboardPage, ALateAvatarIsNotSetOnARowThatMovedOn) {
     row.Setup(3, "third", "", 1, "3");
     EXPECT_NE(row.playerAvatar.Source(), Ranking().AvatarCache.at(slow));
     EXPECT_FALSE(row.playerAvatar.Source().empty());
+}
+
+TEST_F(LeaderboardPage, PlayersWithoutAvatarsKeepAStandInOfTheirOwn) {
+    Page().Show();
+    driver->Step();
+    LeaderboardUserEntryView& row = *Page().top3s[0];
+    const auto standIn = [&](const std::string& pid) {
+        row.Setup(1, "p", "", 1, pid);
+        return row.playerAvatar.Source();
+    };
+    const std::vector<std::string>& pictures = Tolvo::RankingManager::Table()->defaultAvatars;
+    std::set<std::string> seen;
+    for (int i = 0; i < 12; ++i) {
+        const std::string pid = "1000000" + std::to_string(10 + i);
+        const std::string first = standIn(pid);
+        standIn("another");
+        EXPECT_EQ(standIn(pid), first) << pid;
+        EXPECT_NE(std::find(pictures.begin(), pictures.end(), first), pictures.end()) << first;
+        seen.insert(first);
+    }
+    EXPECT_GE(seen.size(), 4u) << "a board of players without avatars is not one face";
+
+    // The pick depends on the id alone, so a player wears it on every build and device.
+    Tolvo::RankingTable three;
+    three.defaultPlayerAvatar = "none";
+    EXPECT_EQ(three.GetDefaultAvatar("abc"), "none");
+    three.defaultAvatars = {"a", "b", "c"};
+    EXPECT_EQ(three.GetDefaultAvatar("abc"), "c");
+    EXPECT_EQ(three.GetDefaultAvatar("123456789"), "b");
 }
 
 TEST_F(LeaderboardPage, AFailedPullOnOpeningEmptiesTheBoard) {

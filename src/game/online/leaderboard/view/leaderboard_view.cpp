@@ -48,9 +48,10 @@ void SetLabel(engine::Label* label, const std::string& text) {
     }
 }
 
-std::string DefaultAvatar() {
+// A row without an id of its own keeps its stand-in by its name.
+std::string DefaultAvatar(const std::string& pid, const std::string& nick) {
     const RankingTable* table = RankingManager::Table();
-    return table ? table->defaultPlayerAvatar : std::string();
+    return table ? table->GetDefaultAvatar(pid.empty() ? nick : pid) : std::string();
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ void LeaderboardUserEntryView::Setup(int rankVal, const std::string& nick,
     SetLabel(playerName, DisplayName(nick, pid));
     SetLabel(score, fmt::format("{:.0f}", scoreVal));
     mAvatarUrl = avatarUrl;
-    playerAvatar.SetSource(DefaultAvatar());
+    playerAvatar.SetSource(DefaultAvatar(pid, nick));
     if (avatarUrl.empty()) {
         return;
     }
