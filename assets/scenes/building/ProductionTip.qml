@@ -2,13 +2,21 @@ import QtQuick
 import Moxian.Engine
 import Moxian.Kit
 
-// A rising "+N" of coin over a building: gold numerals with an ink outline beside the coin pouch.
+// A rising "+N" of coin over a building: gold numerals with an ink outline beside the coin pouch,
+// on an ink plate with a gold rim so the tip reads over the roof it rises from.
 Item {
     id: tip
     width: 200
     height: 48
 
+    Sprite {
+        anchors.centerIn: parent
+        width: tipRow.width + 32
+        height: 52
+        source: "qrc:/art/building/tip_backing.svg"
+    }
     Row {
+        id: tipRow
         anchors.centerIn: parent
         spacing: 6
         Sprite {
