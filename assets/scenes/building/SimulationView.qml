@@ -55,7 +55,8 @@ Item {
         // Open, the sheet rests just inside the left edge; folded, only its toggle shows.
         property real openX: 10
         property real foldWidth: 320
-        height: 880
+        // As tall as its rows, so no empty paper hides the foot of the map.
+        height: assetListRoot.y + assetListRoot.height + 2 * overviewSheet.padding + 8
 
         Panel {
             id: overviewSheet
