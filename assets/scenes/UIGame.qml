@@ -465,7 +465,7 @@ Item {
             id: navigation
             anchors.bottom: parent.bottom
             width: parent.width
-            height: 128
+            height: Theme.tabBarHeight
             Rectangle {
                 anchors.fill: parent
                 gradient: Gradient {

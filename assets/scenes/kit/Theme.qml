@@ -31,4 +31,8 @@ QtObject {
     // corner picture in the software renderer.
     readonly property int radius: 10
     readonly property int gap: 16
+
+    // The main screen's tab bar along the bottom edge. A panel over the main screen ends at its
+    // top, so the tabs show whole below it.
+    readonly property int tabBarHeight: 128
 }

@@ -18,7 +18,9 @@ Item {
 
     Panel {
         id: contentRoot
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.tabBarHeight
         width: 640
         height: 1280
         padding: 30

@@ -22,8 +22,9 @@ Item {
         Panel {
             id: sheet
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 64
-            width: 660; height: 1392
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.tabBarHeight
+            width: 660; height: 1332
             padding: 20
 
             Item {

@@ -24,7 +24,7 @@ Item {
             id: contentRoot
             x: 12; y: 196
             width: parent.width - 24
-            height: 1500 - 196 - 40
+            height: pop.height - y - Theme.tabBarHeight
             padding: 24
 
             Text {
