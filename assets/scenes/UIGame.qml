@@ -296,8 +296,9 @@ Item {
             }
             // Right button row, in the order its entries keep their places. It holds as many as fit
             // above the quest bar; when more are open, the last place becomes "more", which unfolds
-            // the rest into a second column toward the middle, on a panel over the stage. That
-            // column starts below the level card and the boss's health bar, so it covers neither.
+            // the rest into a second column on a panel over the stage. The foe stands right of the
+            // middle, so that column opens beside the left row, between it and the foe; it starts
+            // below the level card and the boss's health bar, so it covers neither.
             Item {
                 id: rightButtonGroup
                 anchors.right: parent.right
@@ -309,8 +310,9 @@ Item {
                     width: rightColumn.width; height: rightColumn.height
                     Rectangle {
                         id: rightFoldPanel
-                        visible: rightFoldColumn.visibleChildren.length > 0
-                        x: -rightFoldColumn.width - 24; y: 204
+                        visible: false
+                        x: leftButtonGroup.x + leftButtonGroup.width + 24 - rightButtonGroup.x
+                        y: 204
                         width: rightFoldColumn.width + 20
                         height: rightFoldColumn.height + 20
                         radius: visible ? 18 : 0

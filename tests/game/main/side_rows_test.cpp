@@ -25,6 +25,7 @@
 
 namespace {
 
+using testsupport::Describe;
 using testsupport::ExpectInsideAndApart;
 using testsupport::NamedBox;
 using testsupport::Overlap;
@@ -52,7 +53,7 @@ protected:
     // Every shown button of both rows: inside the canvas, overlapping no other button and none of
     // the screen's other controls, the level card or the enemy's health bar, and reached by a
     // press at its centre. Unfolded, the second column lies on a panel over the stage; the panel
-    // too keeps off the card and the bar.
+    // too keeps off the card, the bar and the foe.
     void ExpectEveryButtonFitsAndAnswers(const std::vector<UIButton*>& buttons) {
         driver->GetScene().Layout();
         const base::Vec2 canvas = driver->GetScene().DesignSize();
@@ -64,14 +65,18 @@ protected:
                 others.emplace_back(name, SceneBox(*node));
             }
         }
-        for (const char* name : {"levelRoot", "hpBar"}) {
+        for (const char* name : {"levelRoot", "hpBar", "minion"}) {
             EXPECT_NE(driver->Find(name), nullptr) << name;
         }
-        if (const engine::Node* panel = driver->Find("rightFoldPanel")) {
-            for (const char* name : {"levelRoot", "hpBar"}) {
+        // The panel shows only while the row is unfolded.
+        const engine::Node* panel = driver->Find("rightFoldPanel");
+        EXPECT_EQ(panel != nullptr, ui->IsRightRowUnfolded());
+        if (panel) {
+            for (const char* name : {"levelRoot", "hpBar", "minion"}) {
                 const engine::Node* node = driver->Find(name);
                 EXPECT_FALSE(node && Overlap(SceneBox(*panel), SceneBox(*node)))
-                    << "the unfolded panel covers " << name;
+                    << "the unfolded panel covers " << name << ": " << Describe(SceneBox(*panel))
+                    << " over " << Describe(SceneBox(*node));
             }
         }
         std::vector<NamedBox> boxes;
@@ -192,8 +197,9 @@ TEST_P(SideRows, EveryButtonOfALateRunFitsBesideTheOtherControlsAndAnswersATap) 
     EXPECT_EQ(ui->btnRightMore->icon.Source(), "qrc:/art/buttons/more.svg");
 }
 
-// A loot pop that rises from beside a row, from a canvas edge or from under "more": its whole
-// rise stays on the canvas and off both rows' buttons and their labels.
+// A loot pop that rises from beside a row, from a canvas edge, from under "more" or from the
+// unfolded column's last entry: its whole rise stays on the canvas and off both rows' buttons and
+// their labels, folded and unfolded.
 TEST_P(SideRows, ALootPopRisesOnTheCanvasAndClearOfTheRows) {
     driver = std::make_unique<engine::testing::Driver>(
         engine::testing::DriverOptions{.windowSize = GetParam()});
@@ -202,36 +208,47 @@ TEST_P(SideRows, ALootPopRisesOnTheCanvasAndClearOfTheRows) {
     ASSERT_NE(ui, nullptr);
     const engine::Camera* camera = engine::Camera::Main();
     ASSERT_NE(camera, nullptr);
-    driver->GetScene().Layout();
-    const base::Vec2 canvas = driver->GetScene().DesignSize();
-    std::vector<engine::Rect> rows;
-    for (const Tolvo::UIButtonDrawer* row : {ui->leftButtonGroup, ui->rightButtonGroup}) {
-        for (UIButton* button : Shown(*row)) {
-            rows.push_back(SceneBox(button->GetNode()));
+    for (const bool unfolded : {false, true}) {
+        SCOPED_TRACE(unfolded ? "unfolded" : "folded");
+        if (unfolded) {
+            ASSERT_TRUE(driver->Tap("btnRightMore"));
+            driver->Run(0.2);
+            ASSERT_TRUE(ui->IsRightRowUnfolded());
         }
-    }
-    ASSERT_FALSE(rows.empty());
-    const base::Vec2 more = ui->btnRightMore->GetNode().WorldPosition();
-    for (const base::Vec2 wanted : {more - base::Vec2{60, 0}, more, base::Vec2{canvas.x, 700},
-                                    base::Vec2{0, 900}, base::Vec2{canvas.x / 2, canvas.y}}) {
-        SCOPED_TRACE(testing::Message() << "from " << wanted.x << "," << wanted.y);
-        ui->ShowRewardPopAtWpos({Tolvo::ResourceType::Currency, 1, 123456789},
-                                camera->SceneToWorld(wanted));
-        const auto active = ui->rewardPopup->GetActiveItems();
-        ASSERT_FALSE(active.empty());
-        const engine::Node& pop = *active.back();
-        for (int frame = 0; frame < 3; ++frame) {
-            const engine::Rect r = SceneBox(pop);
-            EXPECT_GE(r.xMin, 0.f);
-            EXPECT_GE(r.yMin, 0.f);
-            EXPECT_LE(r.xMax(), canvas.x);
-            EXPECT_LE(r.yMax(), canvas.y);
-            for (const engine::Rect& button : rows) {
-                EXPECT_FALSE(Overlap(r, button)) << "over a side button at " << button.xMin;
+        driver->GetScene().Layout();
+        const base::Vec2 canvas = driver->GetScene().DesignSize();
+        std::vector<engine::Rect> rows;
+        for (const Tolvo::UIButtonDrawer* row : {ui->leftButtonGroup, ui->rightButtonGroup}) {
+            for (UIButton* button : Shown(*row)) {
+                rows.push_back(SceneBox(button->GetNode()));
             }
-            driver->Run(0.4);  // the rise
         }
-        driver->Run(1);
+        ASSERT_FALSE(rows.empty());
+        const base::Vec2 more = ui->btnRightMore->GetNode().WorldPosition();
+        const base::Vec2 last = ui->btnInviter->GetNode().WorldPosition();
+        for (const base::Vec2 wanted :
+             {more - base::Vec2{60, 0}, more, last, last + base::Vec2{60, 0},
+              base::Vec2{canvas.x, 700}, base::Vec2{0, 900}, base::Vec2{canvas.x / 2, canvas.y}}) {
+            SCOPED_TRACE(testing::Message() << "from " << wanted.x << "," << wanted.y);
+            ui->ShowRewardPopAtWpos({Tolvo::ResourceType::Currency, 1, 123456789},
+                                    camera->SceneToWorld(wanted));
+            const auto active = ui->rewardPopup->GetActiveItems();
+            ASSERT_FALSE(active.empty());
+            const engine::Node& pop = *active.back();
+            for (int frame = 0; frame < 3; ++frame) {
+                const engine::Rect r = SceneBox(pop);
+                EXPECT_GE(r.xMin, 0.f);
+                EXPECT_GE(r.yMin, 0.f);
+                EXPECT_LE(r.xMax(), canvas.x);
+                EXPECT_LE(r.yMax(), canvas.y);
+                for (const engine::Rect& button : rows) {
+                    EXPECT_FALSE(Overlap(r, button))
+                        << Describe(r) << " over a side button at " << Describe(button);
+                }
+                driver->Run(0.4);  // the rise
+            }
+            driver->Run(1);
+        }
     }
 }
 

@@ -61,11 +61,11 @@ engine::Rect SceneRectOf(const engine::Node& node) {
 }
 
 void KeepRewardPopInView(engine::Node& pop, float rise,
-                         std::initializer_list<const engine::Component*> keepClearOf) {
+                         std::initializer_list<const engine::Node*> keepClearOf) {
     std::vector<engine::Rect> kept;
-    for (const engine::Component* component : keepClearOf) {
-        if (component && component->GetNode().ActiveInHierarchy()) {
-            kept.push_back(SceneRectOf(component->GetNode()));
+    for (const engine::Node* node : keepClearOf) {
+        if (node && node->ActiveInHierarchy()) {
+            kept.push_back(SceneRectOf(*node));
         }
     }
     const base::Vec2 shift =

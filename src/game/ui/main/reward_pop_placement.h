@@ -4,7 +4,6 @@
 #include <span>
 
 #include "base/math.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
 namespace Tolvo {
@@ -17,9 +16,9 @@ base::Vec2 RewardPopShift(engine::Rect pop, float rise, base::Vec2 canvas,
                           std::span<const engine::Rect> keepOut);
 
 // Moves a pop already placed at its wanted point by `RewardPopShift`, keeping it clear of the
-// layout rectangles of the given components' nodes; missing or hidden ones keep nothing free.
+// layout rectangles of the given nodes; missing or hidden ones keep nothing free.
 void KeepRewardPopInView(engine::Node& pop, float rise,
-                         std::initializer_list<const engine::Component*> keepClearOf);
+                         std::initializer_list<const engine::Node*> keepClearOf);
 
 // A node's layout rectangle in scene coordinates.
 engine::Rect SceneRectOf(const engine::Node& node);

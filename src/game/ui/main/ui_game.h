@@ -101,6 +101,7 @@ public:
     UIPortraitDisplay* avatarPortrait = nullptr;  // optional: the worn skin on the avatar
     UIButtonDrawer* leftButtonGroup = nullptr;
     UIButtonDrawer* rightButtonGroup = nullptr;
+    engine::Node* rightFoldPanel = nullptr;  // optional: the panel under the unfolded entries
     UICurrencyItem* coins = nullptr;
     engine::Label* quickPowerLookUp = nullptr;
     engine::Label* cultivationStep = nullptr;  // optional

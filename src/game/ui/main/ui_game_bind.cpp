@@ -124,6 +124,7 @@ void UIGame::BindWidgets(engine::Binder& b) {
     BindButtonFields(b);
     b.Required(leftButtonGroup, "leftButtonGroup");
     b.Required(rightButtonGroup, "rightButtonGroup");
+    b.Optional(rightFoldPanel, "rightFoldPanel");
     b.Required(coins, "coins");
     b.Required(quickPowerLookUp, "quickPowerLookUp");
     b.Optional(cultivationStep, "cultivationStep");

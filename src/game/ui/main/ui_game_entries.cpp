@@ -142,6 +142,9 @@ void UIGame::LayOutRightRow() {
         shown += show ? 1 : 0;
         button->GetNode().SetActive(show);
     }
+    if (rightFoldPanel) {
+        rightFoldPanel->SetActive(mRightUnfolded && column != nullptr);
+    }
     if (btnRightMore) {
         place(btnRightMore->GetNode(), mRightUnfolded);
         btnRightMore->GetNode().SetActive(folds);

@@ -111,7 +111,11 @@ void UIGame::ShowRewardPopAtWpos(const ResourceEntry& reward, base::Vec2 worldPo
         item->SetLocalPosition({0, 0});
     }
     item->SetLocalScale(kRewardWorldScale);
-    KeepRewardPopInView(*item, kRewardRise, {leftButtonGroup, rightButtonGroup});
+    // The unfolded column lies outside its row's box: its panel is kept clear as well.
+    KeepRewardPopInView(
+        *item, kRewardRise,
+        {leftButtonGroup ? &leftButtonGroup->GetNode() : nullptr,
+         rightButtonGroup ? &rightButtonGroup->GetNode() : nullptr, rightFoldPanel});
     const base::Vec2 local = item->LocalPosition();
     item->SetOpacity(1);
     auto& tweens = GetScene().Tweens();
