@@ -148,6 +148,16 @@ float UILoopScrollerBase::ContentLength() const {
     return mHorizontal ? size.x : size.y;
 }
 
+int UIHorizontalLoopScroller::CentredIndex() const {
+    if (DataCount() <= 0) {
+        return -1;
+    }
+    const float pitch = itemWidth + spacing;
+    const float centre = ScrollPosition() + ViewportLength() / 2 - leftPadding - itemWidth / 2;
+    const int index = pitch > 0 ? static_cast<int>(std::lround(centre / pitch)) : 0;
+    return std::clamp(index, 0, DataCount() - 1);
+}
+
 void UIHorizontalLoopScroller::JumpToIndex(int index, bool animate, float duration) {
     if (DataCount() <= 0 || !Content()) {
         return;

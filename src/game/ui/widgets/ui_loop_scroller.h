@@ -79,6 +79,8 @@ public:
 
     // Scrolls so that the item is centred, as far as the content allows.
     void JumpToIndex(int index, bool animate, float duration);
+    // The item nearest the viewport's centre; -1 without data.
+    int CentredIndex() const;
 };
 
 }  // namespace Tolvo

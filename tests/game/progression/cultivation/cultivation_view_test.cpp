@@ -2,15 +2,22 @@
 
 #include "game/progression/cultivation/view/cultivation_main_view.h"
 
+#include <memory>
+#include <string>
+
 #include "engine/scene/scene.h"
+#include "engine/testing/driver.h"
 #include "engine/ui/label.h"
 #include "game/core/game_utils.h"
+#include "game/platform/platform_sdk.h"
 #include "game/progression/cultivation/cultivation_fixture.h"
 #include "game/progression/cultivation/view/cultivation_bubble.h"
 #include "game/progression/cultivation/view/cultivation_step_label.h"
+#include "game/testing/late_game.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/main/ui_game.h"
 #include "game/ui/panels.h"
 #include "game/ui/widgets/ui_loop_scroller.h"
 #include "support/scene_boxes.h"
@@ -189,5 +196,65 @@ TEST_F(View, ARefusedBreakthroughSaysWhyAndOpensNoBox) {
     EXPECT_TRUE(Shows(overlay->GetNode(), Localization::Get("cv_coming_soon")));
     EXPECT_FALSE(screen->upgradeConfirmBox->ActiveSelf());
 }
+
+// The ladder in the running game, at a phone's 700x1500 and a 3:4 window: at rest, each step on
+// the band shows whole or not at all, when the screen opens and after a drag is let go.
+class LadderEdges : public testing::TestWithParam<base::Vec2> {
+protected:
+    void TearDown() override {
+        driver.reset();
+        Tolvo::PlatformSDK::Shutdown();
+    }
+
+    // Every placed step lies wholly inside the band or wholly past one of its ends.
+    void ExpectNoStepCut(const Tolvo::UIHorizontalLoopScroller& strip) {
+        driver->GetScene().Layout();
+        const engine::Rect band = testsupport::SceneBox(strip.GetNode());
+        int whole = 0;
+        for (const engine::Node* item : strip.ActiveItems()) {
+            if (!item->ActiveSelf()) {
+                continue;
+            }
+            const engine::Rect box = testsupport::SceneBox(*item);
+            const bool inside = box.xMin >= band.xMin - 0.5f && box.xMax() <= band.xMax() + 0.5f;
+            const bool past = box.xMax() <= band.xMin + 0.5f || box.xMin >= band.xMax() - 0.5f;
+            EXPECT_TRUE(inside || past)
+                << testsupport::Describe(box) << " cut by the band " << testsupport::Describe(band);
+            whole += inside ? 1 : 0;
+        }
+        EXPECT_GE(whole, 3);  // the current step and one on each side
+    }
+
+    std::unique_ptr<engine::testing::Driver> driver;
+};
+
+TEST_P(LadderEdges, NoStepIsCutAtTheBandsEnds) {
+    driver = std::make_unique<engine::testing::Driver>(
+        engine::testing::DriverOptions{.windowSize = GetParam()});
+    ASSERT_TRUE(Tolvo::StartLateGame(*driver));
+    Tolvo::UIGame* ui = Tolvo::UIManager::Instance()->GameUI();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->subUIController, nullptr);
+    ASSERT_TRUE(ui->ToggleSubUI(Tolvo::SUID::CultivationView, true));
+    driver->Run(1.0);
+    auto* view = ui->subUIController->GetSubUIInstance<Tolvo::CultivationMainView>(
+        Tolvo::SUID::CultivationView);
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->stepScroller, nullptr);
+    ExpectNoStepCut(*view->stepScroller);
+    for (const float along : {-250.f, 140.f}) {
+        SCOPED_TRACE(testing::Message() << "dragged by " << along);
+        ASSERT_TRUE(driver->Drag("stepScroller", {along, 0}));
+        driver->Run(0.6);  // the strip settles
+        ExpectNoStepCut(*view->stepScroller);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LadderEdges,
+                         testing::Values(base::Vec2{700, 1500}, base::Vec2{1200, 1600}),
+                         [](const auto& p) {
+                             return p.index == 0 ? std::string("Phone")
+                                                 : std::string("ThreeByFour");
+                         });
 
 }  // namespace

@@ -34,6 +34,7 @@ namespace Tolvo {
 namespace {
 
 constexpr float kGrowSeconds = 0.25f;
+constexpr float kSettleSeconds = 0.2f;
 constexpr float kGrowFrom = 0.75f;
 constexpr float kFloatRise = 15;
 constexpr float kFloatSeconds = 2;
@@ -61,6 +62,20 @@ void PlaySound(const char* name) {
 
 engine::Sprite SpriteOf(engine::Node* node) {
     return node ? engine::Sprite::Of(*node) : engine::Sprite();
+}
+
+// The gap that spreads the steps over the band so that an odd number of them shows whole about
+// the centred one and the next lie wholly past the band's ends: at rest no step is cut at an
+// edge. `least` is the designer's gap, the smallest allowed.
+float WholeStepSpacing(float band, float item, float least) {
+    if (band <= 0 || item <= 0) {
+        return least;
+    }
+    int shown = static_cast<int>(std::floor(band / (item + least)));
+    if (shown % 2 == 0) {
+        --shown;
+    }
+    return shown < 1 ? least : band / static_cast<float>(shown) - item;
 }
 
 }  // namespace
@@ -112,6 +127,8 @@ void CultivationMainView::Bind(engine::Binder& b) {
             static_cast<float>(TemplateValues::Number(list, "spacing", stepScroller->spacing));
         stepScroller->visibleCount = static_cast<int>(
             TemplateValues::Number(list, "visibleCount", stepScroller->visibleCount));
+        stepScroller->spacing =
+            WholeStepSpacing(list.Size().x, stepScroller->itemWidth, stepScroller->spacing);
         // Room to centre the first and the last step.
         const float pad = (list.Size().x - stepScroller->itemWidth) / 2;
         stepScroller->leftPadding = std::max(pad, 0.f);
@@ -244,6 +261,17 @@ void CultivationMainView::Init() {
                 self->OnUpdateStepItem(index, item);
             }
         });
+    }
+    if (stepScroller && !mSettlesOnRelease) {
+        mSettlesOnRelease = true;
+        // A released drag settles on the nearest step, so the strip rests with its steps whole.
+        Listen(stepScroller->GetNode().GetOrAddComponent<engine::PointerTarget>().onEndDrag,
+               [this](const engine::PointerEvent&) {
+                   if (stepScroller) {
+                       stepScroller->JumpToIndex(stepScroller->CentredIndex(), true,
+                                                 kSettleSeconds);
+                   }
+               });
     }
     if (!mListening) {
         EventManager::StartListening(GameEvent::OnCultivationChange, this,

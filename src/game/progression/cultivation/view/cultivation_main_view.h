@@ -126,6 +126,7 @@ private:
     base::Vec2 mModelRest;
     bool mInUpgradeWorkflow = false;
     bool mListening = false;
+    bool mSettlesOnRelease = false;
 };
 
 }  // namespace Tolvo
