@@ -69,7 +69,7 @@ Item {
             OfflineRewardRow {
                 iconSource: "qrc:/art/icons/coin_pouch.svg"
                 captionKey: "offline_battle_label"
-                caption: "历练所得"
+                caption: "斩妖所得"
                 Label { id: battleReward; x: 250; width: 254; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; text: " +0"; font.bold: true; wrapMode: Text.NoWrap; fontSizeMode: Text.HorizontalFit; minimumPixelSize: Theme.small }
             }
             OfflineRewardRow {

@@ -199,7 +199,7 @@ Item {
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
-                        text: "稀世重宝难得一见，卖价随当下的历练收益水涨船高。"
+                        text: "稀世重宝难得一见，卖价随当下的斩妖收益水涨船高。"
                         color: Theme.inkSoft
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.small + 2
