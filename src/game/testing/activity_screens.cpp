@@ -57,9 +57,9 @@ void FillBoards(UIGame& ui, engine::testing::Driver& driver) {
     const std::int64_t now =
         (driver.Clock().UtcNow() - base::kUnixEpochTicks) / base::kTicksPerSecond;
     const std::vector<std::pair<std::string, std::string>> players = {
-        {"10000231", "青云剑仙"}, {"10000587", "紫霄真人"},        {"10000912", ""},
-        {"10001204", "白鹤童子"}, {"10001377", "<b>醉里挑灯</b>"}, {"10001530", "明月照松间"},
-        {"10001688", ""},         {"10001790", "栖霞山人"},        {"10001842", "踏雪寻梅"},
+        {"10000231", "青云剑仙"}, {"10000587", "紫霄真人"}, {"10000912", ""},
+        {"10001204", "白鹤童子"}, {"10001377", "醉里挑灯"}, {"10001530", "明月照松间"},
+        {"10001688", ""},         {"10001790", "栖霞山人"}, {"10001842", "踏雪寻梅"},
         {"10001999", "一苇渡江"}};
     const auto clearTime = static_cast<double>(ng->best_ng_clear_time);
     const struct {

@@ -4,6 +4,8 @@
 
 #include "leaderboard_fixture.h"
 
+#include <QQuickItem>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -353,6 +355,42 @@ TEST_F(LeaderboardGame, LevelsClearedInPlayGiveThePlayersOwnRowARank) {
     EXPECT_EQ(Shown(page.localPlayerEntry->ranking), "11");
     EXPECT_EQ(Shown(page.localPlayerEntry->score), "3");
     EXPECT_EQ(page.scroller->DataCount(), 8) << "the player's row joins the list";
+}
+
+// Other players name themselves: a name that looks like markup, the game's own colour tags
+// included, reaches the fixed rows and the recycled list as written and is drawn as plain text.
+TEST_F(LeaderboardGame, OtherPlayersNamesAreDrawnAsWrittenNeverAsMarkup) {
+    const std::vector<std::string> names = {"<b>醉里挑灯</b>", "<color=red>赤霄</color>",
+                                            "<size=90>大</size>", "<img src=x>", "a<<b&amp;"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        backend.Service().AddRankedPlayer("9000002" + std::to_string(i), names[i], 0,
+                                          100.0 - static_cast<double>(i));
+    }
+    SetLevel(4);
+    driver->Step();
+    ASSERT_TRUE(driver->Tap("btnLeaderboard"));
+    LeaderboardView& page = *Ui().leaderboardPop;
+    ASSERT_TRUE(Until([&] { return !page.blockMask->ActiveSelf(); }));
+    std::vector<const engine::Label*> shown;
+    for (const auto* row : page.top3s) {
+        shown.push_back(row->playerName);
+    }
+    for (auto* item : page.scroller->ActiveItems()) {
+        if (auto* row = item->GetComponent<LeaderboardUserEntryView>()) {
+            shown.push_back(row->playerName);
+        }
+    }
+    std::vector<std::string> drawn;
+    for (const auto* label : shown) {
+        ASSERT_TRUE(label && label->GetNode().Item());
+        const QQuickItem* item = label->GetNode().Item();
+        EXPECT_EQ(item->property("textFormat").toInt(), 0) << Shown(label) << " is drawn plain";
+        drawn.push_back(item->property("text").toString().toStdString());
+        EXPECT_EQ(Shown(label), drawn.back());
+    }
+    for (const auto& name : names) {
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), name), drawn.end()) << name;
+    }
 }
 
 }  // namespace
