@@ -21,8 +21,9 @@ Item {
             id: detailRoot
             x: 10; y: 12
             width: parent.width - 20
-            height: 440
-            ItemDetail { id: itemDetails; anchors.fill: parent }
+            // The selected item's detail as tall as it is, or room for the hint without one.
+            height: itemDetails.height > 0 ? itemDetails.height : 200
+            ItemDetail { id: itemDetails; width: parent.width }
             Text {
                 id: emptySelectionHint
                 property string textKey: "inventory_empty_selection"
@@ -33,11 +34,16 @@ Item {
                 font.pixelSize: Theme.body
             }
         }
-        Rectangle { x: 0; y: 464; width: parent.width; height: 2; color: Theme.gold; opacity: 0.6 }
+        Rectangle {
+            id: detailRule
+            x: 0; y: detailRoot.y + detailRoot.height + 12
+            width: parent.width; height: 2
+            color: Theme.gold; opacity: 0.6
+        }
 
         Row {
             id: categoryBar
-            x: 4; y: 478
+            x: 4; y: detailRule.y + 14
             spacing: 6
             Button {
                 id: category0
@@ -84,11 +90,11 @@ Item {
             id: sortDropdown
             anchors.right: parent.right
             anchors.rightMargin: 4
-            y: 478
+            y: detailRule.y + 14
             width: 188
         }
         Item {
-            x: 6; y: 566
+            x: 6; y: detailRule.y + 102
             width: parent.width - 12
             height: 72
             Label {
@@ -122,9 +128,9 @@ Item {
         }
         Flickable {
             id: gridScroll
-            x: 4; y: 646
+            x: 4; y: detailRule.y + 182
             width: parent.width - 8
-            height: parent.height - 646 - 8
+            height: parent.height - y - 8
             clip: true
             contentWidth: width
             contentHeight: content.height

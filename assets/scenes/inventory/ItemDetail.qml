@@ -5,11 +5,16 @@ import "../popups"
 
 // The detail of the selected item, above the bag: the picture on a wash of its quality colour
 // with the kind written down the side, the lines that describe it, the forge block of an
-// equipment or the option switches of a unique item, and the buttons along the bottom.
+// equipment or the option switches of a unique item, and the buttons along the bottom. As tall
+// as what the item shows: the forge block ends level with the buttons beside it; without one the
+// buttons sit below the picture and the lines.
 Item {
     id: detail
     width: 660
-    height: 440
+    height: root.visible ? Math.max(extraFuncRoot.visible ? extraFuncRoot.y + extraFuncRoot.height : 0,
+                                    textBottom + 16 + actions.height) : 0
+    readonly property real textBottom: Math.max(lines.height, extraFuncRoot.visible ? 0 :
+        (upgradeInfoRoot.visible ? upgradeInfoRoot.y + upgradeInfoRoot.height : iconBg.height))
 
     Item {
         id: root
@@ -74,10 +79,13 @@ Item {
                 Component { id: upgradeStarTemplate; Star { width: 28; height: 28 } }
             }
         }
-        Column {
+        // The lines one under another, 8 apart, skipping those that are hidden; bound rather than
+        // positioned, so the height is right in the frame in which the view sets them.
+        Item {
+            id: lines
             x: 226
             width: parent.width - 226
-            spacing: 8
+            height: Math.max(0, uniqueFuncRoot.y + (uniqueFuncRoot.visible ? uniqueFuncRoot.height : -8))
             Label {
                 id: itemName
                 width: parent.width
@@ -89,6 +97,7 @@ Item {
             }
             Label {
                 id: primaryInfo
+                y: itemName.y + (itemName.visible ? itemName.height + 8 : 0)
                 width: parent.width
                 text: ""
                 fontSize: Theme.heading - 4
@@ -96,12 +105,14 @@ Item {
             }
             Label {
                 id: secondaryInfo
+                y: primaryInfo.y + (primaryInfo.visible ? primaryInfo.height + 8 : 0)
                 width: parent.width
                 text: ""
                 fontSize: Theme.small + 2
             }
             Label {
                 id: description
+                y: secondaryInfo.y + (secondaryInfo.visible ? secondaryInfo.height + 8 : 0)
                 width: parent.width
                 text: ""
                 color: Theme.inkSoft
@@ -111,12 +122,14 @@ Item {
             }
             Label {
                 id: tipsInfo
+                y: description.y + (description.visible ? description.height + 8 : 0)
                 width: parent.width
                 text: ""
                 fontSize: Theme.small
             }
             Item {
                 id: scoreRoot
+                y: tipsInfo.y + (tipsInfo.visible ? tipsInfo.height + 8 : 0)
                 width: parent.width
                 height: 132
                 Rectangle {
@@ -136,6 +149,7 @@ Item {
             }
             Item {
                 id: uniqueFuncRoot
+                y: scoreRoot.y + (scoreRoot.visible ? scoreRoot.height + 8 : 0)
                 width: parent.width
                 height: uniqueColumn.height
                 // Side by side while the stat names are short, so the switches stay above the
@@ -210,6 +224,7 @@ Item {
             }
         }
         Row {
+            id: actions
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             spacing: 14

@@ -156,7 +156,9 @@ Item {
         id: detailRoot
         anchors.horizontalCenter: parent.horizontalCenter
         y: 900
-        width: 652; height: 430
+        width: 652
+        // As tall as the story, with the price and the button below it.
+        height: storyDesc.y + storyDesc.height + 24 + 80 + 2 * padding
         padding: 26
 
         Item {
@@ -201,12 +203,9 @@ Item {
             id: storyDesc
             y: 196
             width: parent.width
-            height: 100
             text: ""
             color: Theme.inkSoft
             fontSize: Theme.small
-            fontSizeMode: Text.VerticalFit
-            minimumPixelSize: 16
         }
         Row {
             anchors.left: parent.left

@@ -25,8 +25,9 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 640
-        // Without its choices (the talent already taken) the panel ends below the details.
-        height: btnRoll.visible || btnConfirm.visible ? 880 : 740
+        // Ends below the details, or below the choices while there are any.
+        height: (btnRoll.visible || btnConfirm.visible ? actions.y + btnConfirm.height
+                                                       : detailBox.y + detailBox.height) + 2 * padding
         padding: 30
 
         Text {
@@ -63,7 +64,8 @@ Item {
             id: detailBox
             y: 440
             width: parent.width
-            height: 220
+            // As tall as the selected talent's texts; the empty note's own height without one.
+            height: detailRoot.visible ? detailRoot.height + 40 : 140
             radius: visible ? Theme.radius : 0
             color: Theme.paperShade
             opacity: 0.9
@@ -75,7 +77,7 @@ Item {
             x: detailBox.x + 24
             y: detailBox.y + 20
             width: detailBox.width - 48
-            height: detailBox.height - 40
+            height: storyDesc.y + storyDesc.height
             Label {
                 id: effectDesc
                 width: parent.width
@@ -96,12 +98,10 @@ Item {
                 id: storyDesc
                 y: rule.y + 18
                 width: parent.width
-                height: parent.height - y
                 text: ""
                 color: Theme.inkSoft
                 fontSize: Theme.small
                 font.italic: true
-                elide: Text.ElideRight
             }
         }
         Item {
@@ -120,8 +120,9 @@ Item {
         }
 
         Row {
+            id: actions
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
+            y: detailBox.y + detailBox.height + 48
             spacing: 24
             Button {
                 id: btnRoll
