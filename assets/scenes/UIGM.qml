@@ -15,6 +15,8 @@ Item {
         property alias button: action
         property alias placeholder: field.placeholder
         property alias caption: action.text
+        property alias placeholderKey: field.placeholderKey
+        property alias captionKey: action.textKey
         width: parent.width
         height: Theme.touch + 8
         InputField {
@@ -59,6 +61,7 @@ Item {
                 border.color: Theme.goldLight
                 border.width: 2
                 Text {
+                    property string textKey: "gm_seal"
                     anchors.centerIn: parent
                     text: "令"
                     color: Theme.paper
@@ -69,6 +72,7 @@ Item {
             }
         }
         Text {
+            property string textKey: "gm_title"
             x: 96
             y: 12
             text: "调试面板"
@@ -85,10 +89,10 @@ Item {
             width: parent.width
             spacing: 14
 
-            GmRow { id: gmSetLevelRow; caption: "设置关卡"; placeholder: "关卡（空为下一关）" }
-            GmRow { id: gmSetQuestRow; caption: "设置任务"; placeholder: "任务ID（空为完成）" }
-            GmRow { id: gmAddItemRow; caption: "添加物品"; placeholder: "物品ID" }
-            GmRow { id: gmSetCritRow; caption: "暴击基础"; placeholder: "1 至 30（%）" }
+            GmRow { id: gmSetLevelRow; caption: "设置关卡"; captionKey: "gm_set_level"; placeholderKey: "gm_set_level_hint" }
+            GmRow { id: gmSetQuestRow; caption: "设置任务"; captionKey: "gm_set_quest"; placeholderKey: "gm_set_quest_hint" }
+            GmRow { id: gmAddItemRow; caption: "添加物品"; captionKey: "gm_add_item"; placeholderKey: "gm_add_item_hint" }
+            GmRow { id: gmSetCritRow; caption: "暴击基础"; captionKey: "gm_set_crit"; placeholderKey: "gm_set_crit_hint" }
 
             Rectangle { width: parent.width; height: 1; color: Theme.gold; opacity: 0.5 }
 
@@ -98,15 +102,15 @@ Item {
                 columnSpacing: 14
                 rowSpacing: 14
                 readonly property int cell: (width - 28) / 3
-                Button { id: gmSkipAD; width: parent.cell; implicitWidth: parent.cell; style: "ink"; text: "免广告"; fontSize: Theme.small }
-                Button { id: gmFinishGuide; width: parent.cell; implicitWidth: parent.cell; style: "ink"; text: "完成引导"; fontSize: Theme.small }
-                Button { id: gmAddCoin; width: parent.cell; implicitWidth: parent.cell; text: "灵石+1000万"; fontSize: Theme.small }
-                Button { id: gmAddCultivationExp; width: parent.cell; implicitWidth: parent.cell; text: "修为+100万"; fontSize: Theme.small }
-                Button { id: gmAddNgToken; width: parent.cell; implicitWidth: parent.cell; text: "轮回令+10"; fontSize: Theme.small }
-                Button { id: gmAddVipToken; width: parent.cell; implicitWidth: parent.cell; text: "声望+3000"; fontSize: Theme.small }
-                Button { id: gmClearAllCurrency; width: parent.cell; implicitWidth: parent.cell; style: "cinnabar"; text: "清空货币"; fontSize: Theme.small }
-                Button { id: gmClearVIP; width: parent.cell; implicitWidth: parent.cell; style: "cinnabar"; text: "重置声望"; fontSize: Theme.small }
-                Button { id: gmClearAppReview; width: parent.cell; implicitWidth: parent.cell; style: "cinnabar"; text: "重置评分"; fontSize: Theme.small }
+                Button { id: gmSkipAD; width: parent.cell; implicitWidth: parent.cell; style: "ink"; textKey: "gm_skip_ad"; text: "免广告"; fontSize: Theme.small }
+                Button { id: gmFinishGuide; width: parent.cell; implicitWidth: parent.cell; style: "ink"; textKey: "gm_finish_guide"; text: "完成引导"; fontSize: Theme.small }
+                Button { id: gmAddCoin; width: parent.cell; implicitWidth: parent.cell; textKey: "gm_add_coin"; text: "灵石+1000万"; fontSize: Theme.small }
+                Button { id: gmAddCultivationExp; width: parent.cell; implicitWidth: parent.cell; textKey: "gm_add_cultivation_exp"; text: "修为+100万"; fontSize: Theme.small }
+                Button { id: gmAddNgToken; width: parent.cell; implicitWidth: parent.cell; textKey: "gm_add_ng_token"; text: "轮回印+10"; fontSize: Theme.small }
+                Button { id: gmAddVipToken; width: parent.cell; implicitWidth: parent.cell; textKey: "gm_add_vip_token"; text: "声望+3000"; fontSize: Theme.small }
+                Button { id: gmClearAllCurrency; width: parent.cell; implicitWidth: parent.cell; style: "cinnabar"; textKey: "gm_clear_currency"; text: "清空货币"; fontSize: Theme.small }
+                Button { id: gmClearVIP; width: parent.cell; implicitWidth: parent.cell; style: "cinnabar"; textKey: "gm_clear_vip"; text: "重置声望"; fontSize: Theme.small }
+                Button { id: gmClearAppReview; width: parent.cell; implicitWidth: parent.cell; style: "cinnabar"; textKey: "gm_clear_review"; text: "重置评分"; fontSize: Theme.small }
             }
         }
 
@@ -118,6 +122,7 @@ Item {
             visible: false
 
             Text {
+                property string textKey: "gm_console"
                 text: "命令台"
                 color: Theme.inkSoft
                 font.family: Theme.fontFamily
@@ -127,15 +132,17 @@ Item {
             InputField {
                 id: cmdInput
                 width: parent.width
-                placeholder: "如：add coin 100"
+                placeholderKey: "gm_console_hint"
             }
             Button {
                 id: btnExecuteCmd
                 anchors.right: parent.right
                 width: 240
+                textKey: "gm_execute"
                 text: "执行"
             }
             Text {
+                property string textKey: "gm_console_usage"
                 width: parent.width
                 wrapMode: Text.WordWrap
                 lineHeight: 1.3
@@ -152,10 +159,10 @@ Item {
                 columnSpacing: 16
                 rowSpacing: 16
                 readonly property int cell: (width - 16) / 2
-                Button { id: btnDeleteSkills; width: parent.cell; implicitWidth: parent.cell; style: "cinnabar"; text: "清空功法" }
-                Button { id: btnDeleteItems; width: parent.cell; implicitWidth: parent.cell; style: "cinnabar"; text: "清空背包" }
-                Button { id: btnLogDevice; width: parent.cell; implicitWidth: parent.cell; style: "ink"; text: "记录设备" }
-                Button { id: btnLogLocalRev; width: parent.cell; implicitWidth: parent.cell; style: "ink"; text: "记录存档版本" }
+                Button { id: btnDeleteSkills; width: parent.cell; implicitWidth: parent.cell; style: "cinnabar"; textKey: "gm_delete_skills"; text: "清空功法" }
+                Button { id: btnDeleteItems; width: parent.cell; implicitWidth: parent.cell; style: "cinnabar"; textKey: "gm_delete_items"; text: "清空背包" }
+                Button { id: btnLogDevice; width: parent.cell; implicitWidth: parent.cell; style: "ink"; textKey: "gm_log_device"; text: "记录设备" }
+                Button { id: btnLogLocalRev; width: parent.cell; implicitWidth: parent.cell; style: "ink"; textKey: "gm_log_save_revision"; text: "记录存档版本" }
             }
         }
     }

@@ -40,8 +40,9 @@ constexpr std::pair<std::string_view, std::string_view> kKeptWords[] = {
     {"未通过", "未通過"},
     {"经脉运行", "經脈運行"},
     {"类型", "類型"},
-    // The game master's desk is a debugging desk, not a bug-removal one.
+    // The game master's desk and panel are for debugging, not bug removal.
     {"调试台", "調試臺"},
+    {"调试面板", "調試面板"},
     // Added to the home screen, not "newly added" to it.
     {"添加到桌面", "加到桌面"},
     // Inside a place is 裡, as everywhere else, and embroidery is made (製).

@@ -26,6 +26,8 @@
 #include "game/save/save_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
+#include "game/ui/localization/localization.h"
+#include "game/ui/localization/text_localization_adapter.h"
 
 namespace Tolvo {
 
@@ -55,11 +57,12 @@ void Confirm(const std::string& what, std::function<void()> action) {
     if (!overlay) {
         return;
     }
-    overlay->ShowMessageBox("[GM] 确认操作", what, [action = std::move(action)](bool confirmed) {
-        if (confirmed) {
-            action();
-        }
-    });
+    overlay->ShowMessageBox(Localization::Get("gm_confirm_title"), what,
+                            [action = std::move(action)](bool confirmed) {
+                                if (confirmed) {
+                                    action();
+                                }
+                            });
 }
 
 }  // namespace
@@ -97,6 +100,7 @@ void UIGMPanel::Bind(engine::Binder& b) {
 }
 
 void UIGMPanel::OnStart() {
+    LocalizationSystem::TextLocalizationAdapter::AttachAll(GetNode());
     auto weak = WeakAs<UIGMPanel>();
     const auto bind = [this, &weak](UIButton* button, void (UIGMPanel::*handler)()) {
         if (!button) {
@@ -198,7 +202,7 @@ void UIGMPanel::OnSetLevel() {
     if (text.empty()) {
         level = std::min(levels ? levels->CurrentLevel() + 1 : 1, highest);
     } else if (!GMParse::Int(text, level)) {
-        GMConsole::Say("[GM] 关卡数无效");
+        GMConsole::Say(Localization::Get("gm_level_invalid"));
         return;
     }
     level = std::clamp(level, 1, highest);
@@ -208,7 +212,7 @@ void UIGMPanel::OnSetLevel() {
         return;
     }
     battle->DebugSetLevel(level);
-    GMConsole::Say(fmt::format("[GM] 关卡已设为 {}", level));
+    GMConsole::Say(Localization::Get("gm_level_set", level));
 }
 
 void UIGMPanel::OnSetQuest() {
@@ -217,15 +221,15 @@ void UIGMPanel::OnSetQuest() {
     if (text.empty()) {
         if (quests && quests->CurrentQuest()) {
             quests->DebugCompleteCurrentQuest();
-            GMConsole::Say("[GM] 当前任务已标记为完成");
+            GMConsole::Say(Localization::Get("gm_quest_completed"));
         } else {
-            GMConsole::Say("[GM] 当前无进行中的任务");
+            GMConsole::Say(Localization::Get("gm_quest_none"));
         }
         return;
     }
     int id = 0;
     if (!GMParse::Int(text, id)) {
-        GMConsole::Say("[GM] 任务ID无效");
+        GMConsole::Say(Localization::Get("gm_quest_invalid"));
         return;
     }
     const Game* game = Game::Instance();
@@ -237,13 +241,13 @@ void UIGMPanel::OnSetQuest() {
         return;
     }
     quests->DebugSetQuest(id);
-    GMConsole::Say(fmt::format("[GM] 任务已设为 {}", id));
+    GMConsole::Say(Localization::Get("gm_quest_set", id));
 }
 
 void UIGMPanel::OnAddItem() {
     const std::string text = InputText(gmAddItem);
     if (text.empty()) {
-        GMConsole::Say("[GM] 请输入物品ID");
+        GMConsole::Say(Localization::Get("gm_item_missing"));
         return;
     }
     GMConsole::TryAddItem(text);
@@ -252,11 +256,11 @@ void UIGMPanel::OnAddItem() {
 void UIGMPanel::OnSetCrit() {
     double percent = 0;
     if (!GMParse::Double(InputText(gmSetCrit), percent)) {
-        GMConsole::Say("[GM] 暴击率输入无效");
+        GMConsole::Say(Localization::Get("gm_crit_invalid"));
         return;
     }
     if (percent < kCritMin || percent > kCritMax) {
-        GMConsole::Say("[GM] 暴击率基础值超出范围了");
+        GMConsole::Say(Localization::Get("gm_crit_out_of_range"));
         return;
     }
     AttributeManager* attributes = AttributeManager::Instance();
@@ -270,13 +274,14 @@ void UIGMPanel::OnSetCrit() {
                               StatSource("GMCrit"));
         }
     });
-    GMConsole::Say(fmt::format("[GM] 暴击基础值设为 {}%", percent));
+    GMConsole::Say(Localization::Get("gm_crit_set", fmt::format("{}", percent)));
 }
 
 void UIGMPanel::OnSkipAD() {
     PlatformSDK::SKIP_REWARD_AD = !PlatformSDK::SKIP_REWARD_AD;
     RefreshSkipAdLook();
-    GMConsole::Say(fmt::format("[GM] 免广切换: {}", PlatformSDK::SKIP_REWARD_AD ? "ON" : "OFF"));
+    GMConsole::Say(
+        Localization::Get("gm_skip_ad_switched", PlatformSDK::SKIP_REWARD_AD ? "ON" : "OFF"));
 }
 
 void UIGMPanel::OnFinishGuide() {
@@ -285,7 +290,7 @@ void UIGMPanel::OnFinishGuide() {
         return;
     }
     guide->CompleteAllGuides();
-    GMConsole::Say("[GM] 新手引导已跳过并完成");
+    GMConsole::Say(Localization::Get("gm_guide_finished"));
 }
 
 void UIGMPanel::OnAddCoin() {
@@ -295,7 +300,7 @@ void UIGMPanel::OnAddCoin() {
 void UIGMPanel::OnAddCultivationExp() {
     if (CultivationManager* cultivation = CultivationManager::Instance()) {
         cultivation->AddExp(kGmCultivationExp);
-        GMConsole::Say("[GM] 获得修为x100万");
+        GMConsole::Say(Localization::Get("gm_cultivation_exp_added"));
     }
 }
 
@@ -318,7 +323,7 @@ void UIGMPanel::OnClearAllCurrency() {
                               CurrencyID::ShopRefreshPoint}) {
             wallet->SetBalance(id, base::BigDouble(0));
         }
-        GMConsole::Say("[GM] 所有货币数值已清零");
+        GMConsole::Say(Localization::Get("gm_currency_cleared"));
     });
 }
 
@@ -329,7 +334,7 @@ void UIGMPanel::OnClearVIP() {
             return;
         }
         wallet->SetBalance(CurrencyID::ShopVipToken, base::BigDouble(0));
-        GMConsole::Say("[GM] 奇货居声望已重置");
+        GMConsole::Say(Localization::Get("gm_vip_cleared"));
     });
 }
 
