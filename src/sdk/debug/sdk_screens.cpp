@@ -48,9 +48,16 @@ public:
             "https://" + std::string(ServiceHosts::kService) + "/game/notice/images/";
         if (request.url.find(GameNoticeCanvas::kPath) != std::string::npos) {
             reply.status = 200;
-            reply.body = R"({"errCode":0,"errMsg":"","data":{"images":[")" + images +
-                         R"(notice_update.png",")" + images + R"(notice_event.png",")" + images +
-                         R"(notice_service.png"],"createdAt":"2026-12-28T08:00:00Z"}})";
+            const auto list = [&images](const char* suffix) {
+                std::string text;
+                for (const char* name : {"notice_update", "notice_event", "notice_service"}) {
+                    text += (text.empty() ? "\"" : ",\"") + images + name + suffix + ".png\"";
+                }
+                return "[" + text + "]";
+            };
+            reply.body = R"({"errCode":0,"errMsg":"","data":{"images":)" + list("") +
+                         R"(,"localizedImages":{"zh-Hant":)" + list("_hant") +
+                         R"(},"createdAt":"2026-12-28T08:00:00Z"}})";
         } else if (const auto at = request.url.find("/game/notice/images/");
                    at != std::string::npos) {
             const std::string name = request.url.substr(at + 20);

@@ -35,6 +35,18 @@ NoticeState* State() {
     return runtime != nullptr ? &runtime->State<NoticeState>() : nullptr;
 }
 
+std::vector<std::string> TextList(const base::Json& list) {
+    std::vector<std::string> texts;
+    if (list.is_array()) {
+        for (const auto& entry : list) {
+            if (entry.is_string()) {
+                texts.push_back(entry.get<std::string>());
+            }
+        }
+    }
+    return texts;
+}
+
 bool IsWebAddress(const std::string& address) {
     const auto starts = [&](std::string_view scheme) {
         return address.size() > scheme.size() &&
@@ -72,11 +84,13 @@ std::optional<GameNoticeResponse> ReadGameNoticeResponse(const std::string& text
         return reply;
     }
     GameNotice notice;
-    if (const auto images = data->find("images"); images != data->end() && images->is_array()) {
-        for (const auto& image : *images) {
-            if (image.is_string()) {
-                notice.images.push_back(image.get<std::string>());
-            }
+    if (const auto images = data->find("images"); images != data->end()) {
+        notice.images = TextList(*images);
+    }
+    if (const auto localized = data->find("localizedImages");
+        localized != data->end() && localized->is_object()) {
+        for (const auto& [tag, images] : localized->items()) {
+            notice.localizedImages[tag] = TextList(images);
         }
     }
     if (const auto date = data->find("createdAt"); date != data->end() && date->is_string()) {
@@ -106,11 +120,20 @@ std::string GameNoticeCanvas::GetAppVersion() {
     return runtime != nullptr ? runtime->Env().appVersion : std::string();
 }
 
+std::string GameNoticeCanvas::ScriptTag() {
+    return Texts::CurrentScript() == Texts::Script::Traditional ? "zh-Hant" : "";
+}
+
 std::vector<std::pair<std::size_t, std::string>> GameNoticeCanvas::FetchableImages(
     const GameNotice& notice) {
+    const std::vector<std::string>* images = &notice.images;
+    if (const auto localized = notice.localizedImages.find(ScriptTag());
+        localized != notice.localizedImages.end() && !localized->second.empty()) {
+        images = &localized->second;
+    }
     std::vector<std::pair<std::size_t, std::string>> kept;
-    for (std::size_t index = 0; index < notice.images.size(); ++index) {
-        const std::string& address = notice.images[index];
+    for (std::size_t index = 0; index < images->size(); ++index) {
+        const std::string& address = (*images)[index];
         if (IsWebAddress(address)) {
             kept.emplace_back(index, address);
         } else {

@@ -5,8 +5,13 @@
 // starts, stacks them at its width and fits its height between minHeight and maxHeight. The
 // pictures it made go when it goes. Only http and https picture addresses are fetched. A game
 // places the board in its screens; the SDK never does. Main thread only.
+//
+// The request names no language, so a notice posted in both scripts carries the traditional
+// pictures beside the default ones ("localizedImages": {"zh-Hant": [...]}), and each board shows
+// those of the player's script when the notice has them.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +30,9 @@ namespace Veltra {
 struct GameNotice {
     // Picture addresses in display order.
     std::vector<std::string> images;
+    // The same notice's pictures in another script, by language tag ("zh-Hant"); a reader that
+    // knows no such field shows `images`.
+    std::map<std::string, std::vector<std::string>> localizedImages;
     // The notice's date (the reply's "createdAt"); read, not shown.
     std::string date;
 };
@@ -53,8 +61,10 @@ public:
     static base::Routine Load();
     static std::string GetAppId();
     static std::string GetAppVersion();
-    // The picture addresses of a notice that may be fetched (http and https only), each with its
-    // place in the notice's list.
+    // The language tag of the pictures a board shows for the player's script; empty: `images`.
+    static std::string ScriptTag();
+    // The picture addresses of a notice that may be fetched (http and https only), in the
+    // player's script when the notice has pictures for it, each with its place in that list.
     static std::vector<std::pair<std::size_t, std::string>> FetchableImages(
         const GameNotice& notice);
 

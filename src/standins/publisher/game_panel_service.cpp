@@ -29,7 +29,10 @@ bool HasText(const base::Json& json, const char* key) {
 
 GamePanelService::GamePanelService()
     : mImages{SamplePicture("notice_update"), SamplePicture("notice_event"),
-              SamplePicture("notice_service")} {
+              SamplePicture("notice_service")},
+      mLocalizedImages{{"zh-Hant",
+                        {SamplePicture("notice_update_hant"), SamplePicture("notice_event_hant"),
+                         SamplePicture("notice_service_hant")}}} {
     AddCode("XIANYUAN2027",
             base::Json::array(
                 {{{"id", "1"}, {"product", "lingshi"}, {"number", 600}, {"appid", "Veltra"}},
@@ -44,16 +47,19 @@ std::string GamePanelService::SamplePicture(const std::string& name) {
            name + ".png";
 }
 
-void GamePanelService::SetNotice(std::vector<std::string> images) {
+void GamePanelService::SetNotice(std::vector<std::string> images,
+                                 std::map<std::string, std::vector<std::string>> localized) {
     std::lock_guard guard(mMutex);
     mHasNotice = true;
     mImages = std::move(images);
+    mLocalizedImages = std::move(localized);
 }
 
 void GamePanelService::ClearNotice() {
     std::lock_guard guard(mMutex);
     mHasNotice = false;
     mImages.clear();
+    mLocalizedImages.clear();
 }
 
 void GamePanelService::AddCode(const std::string& code, base::Json products) {
@@ -85,9 +91,11 @@ void GamePanelService::AddRoutes(StandinServer& server) {
         if (!mHasNotice) {
             return StandinReply::Json(base::DumpJson({{"errCode", 1}, {"errMsg", "no notice"}}));
         }
-        base::Json reply = {{"errCode", 0},
-                            {"errMsg", ""},
-                            {"data", {{"images", mImages}, {"createdAt", kNoticeDate}}}};
+        base::Json data = {{"images", mImages}, {"createdAt", kNoticeDate}};
+        if (!mLocalizedImages.empty()) {
+            data["localizedImages"] = mLocalizedImages;
+        }
+        base::Json reply = {{"errCode", 0}, {"errMsg", ""}, {"data", std::move(data)}};
         return StandinReply::Json(base::DumpJson(reply));
     });
     server.Route("GET", "/game/notice/images/([a-z_]+)[.]png", [](const StandinRequest& request) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game-facing services of the service host that the SDK's panels use:
 // - GET /game/notice/api/latest?appId=&version= answers the latest notice, whose pictures are
-//   served from /game/notice/images/<name>.png on the same host;
+//   served from /game/notice/images/<name>.png on the same host; the sample notice is posted in
+//   both scripts, its traditional pictures under "localizedImages" {"zh-Hant": [...]};
 // - POST /game/RedeemCode/newApi/getProduct with {"appid","openid","random"} answers the products
 //   of a known code (code 200) or a refusal (code 404 for an unknown code, 409 for a used one);
 // - POST /game/misc/api/feedback with {"appId","content","platform","type",...} keeps the
@@ -27,8 +28,10 @@ public:
     GamePanelService();
     void AddRoutes(StandinServer& server);
 
-    // The notice answered: picture addresses in order. None answers errCode 1 ("no notice").
-    void SetNotice(std::vector<std::string> images);
+    // The notice answered: picture addresses in order, and the same notice's pictures in other
+    // scripts by language tag. None answers errCode 1 ("no notice").
+    void SetNotice(std::vector<std::string> images,
+                   std::map<std::string, std::vector<std::string>> localized = {});
     void ClearNotice();
     // The address of a sample picture on the stand-in's service host, as the SDK writes it.
     static std::string SamplePicture(const std::string& name);
@@ -44,6 +47,7 @@ private:
     std::mutex mMutex;
     bool mHasNotice = true;
     std::vector<std::string> mImages;
+    std::map<std::string, std::vector<std::string>> mLocalizedImages;
     std::map<std::string, std::string> mCodes;            // code -> products (JSON text)
     std::set<std::pair<std::string, std::string>> mUsed;  // (open id, code)
     std::vector<std::string> mFeedback;

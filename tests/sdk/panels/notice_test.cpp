@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/scene/scene.h"
 #include "sdk/panels/game_notice_canvas.h"
 #include "sdk/panels/panel_world.h"
+#include "sdk/ui/sdk_texts.h"
 #include "standins/publisher/game_panel_service.h"
 #include "standins/standin_server.h"
 
@@ -76,6 +78,40 @@ TEST_F(NoticeFixture, TheServedPicturesStackAtTheBoardsWidthAndASecondBoardFetch
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(world.RequestsTo(kNoticePath).size(), 1u);
     EXPECT_EQ(Pictures(*second).size(), 3u);
+}
+
+// The request names no language: the notice carries its pictures in both scripts, and each
+// board shows those of the player's script, the default ones when the notice has none for it.
+TEST(NoticeScript, EachBoardShowsTheNoticeInThePlayersScript) {
+    using Veltra::Texts::Script;
+    const struct {
+        Script script;
+        std::map<std::string, std::vector<std::string>> localized;
+        const char* fetched;
+    } cases[] = {
+        {Script::Traditional,
+         {{"zh-Hant", {GamePanelService::SamplePicture("notice_event_hant")}}},
+         "notice_event_hant"},
+        {Script::Simplified,
+         {{"zh-Hant", {GamePanelService::SamplePicture("notice_event_hant")}}},
+         "notice_event"},
+        {Script::Traditional, {}, "notice_event"},
+        {Script::Traditional, {{"zh-Hant", {}}}, "notice_event"},
+    };
+    for (const auto& c : cases) {
+        sdktest::PanelWorld fresh;
+        fresh.Publisher().GamePanels().SetNotice({GamePanelService::SamplePicture("notice_event")},
+                                                 c.localized);
+        Veltra::Texts::SetScript(c.script);
+        GameNoticeCanvas* board = GameNoticeCanvas::Build(fresh.Scene());
+        ASSERT_NE(board, nullptr);
+        ASSERT_TRUE(fresh.PumpUntil([&] { return board->Ready(); }));
+        EXPECT_EQ(NoticeFixture::Pictures(*board).size(), 1u) << c.fetched;
+        EXPECT_EQ(fresh.RequestsTo("/game/notice/images/" + std::string(c.fetched) + ".png").size(),
+                  1u)
+            << c.fetched;
+    }
+    Veltra::Texts::SetScript(Script::Simplified);
 }
 
 TEST_F(NoticeFixture, ARefusedNoticeShowsTheNoNoticeTextAndTheNextBoardAsksAgain) {
