@@ -314,6 +314,7 @@ TestManager* BuildHarnessScene(engine::Scene& scene, const HarnessOptions& optio
     if (root == nullptr) {
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& manager = root->AddComponent<TestManager>();
     auto& modal = root->AddComponent<Modal>();
     auto& image = root->AddComponent<ImageModal>();

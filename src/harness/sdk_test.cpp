@@ -26,6 +26,7 @@
 #include "sdk/iaa/iaa.h"
 #include "sdk/iap/iap.h"
 #include "sdk/iap/iap_types.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace Veltra::Demo {
 
@@ -47,6 +48,7 @@ SdkTest* SdkTest::Build(engine::Scene& scene, engine::Node* parent) {
     if (root == nullptr) {
         return nullptr;
     }
+    Texts::ApplyUnder(*root);
     auto& screen = root->AddComponent<SdkTest>();
     if (!screen.Bound()) {
         root->Destroy();

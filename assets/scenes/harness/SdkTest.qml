@@ -20,6 +20,7 @@ PointerArea {
     }
     Text {
         x: 24; y: 20
+        property string textKey: "sdk_harness_legacy"
         text: "旧版测试屏 · SdkTest"
         color: Theme.ink
         font.family: Theme.fontFamily

@@ -44,6 +44,7 @@ Item {
         Text {
             x: 24
             anchors.verticalCenter: parent.verticalCenter
+            property string textKey: "sdk_harness_title"
             text: "试炼台 · SDK Test"
             color: Theme.goldLight
             font.family: Theme.fontFamily
@@ -113,6 +114,7 @@ Item {
             height: screens.y + screens.height + 2 * padding
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
+                property string textKey: "sdk_harness_panels"
                 text: "测试面板"
                 color: Theme.ink
                 font.family: Theme.fontFamily
@@ -136,6 +138,7 @@ Item {
                 id: screensTitle
                 y: screens.y - 44
                 anchors.horizontalCenter: parent.horizontalCenter
+                property string textKey: "sdk_harness_screens"
                 text: "SDK 自带界面"
                 color: Theme.inkSoft
                 font.family: Theme.fontFamily
@@ -185,6 +188,7 @@ Item {
             height: parent.height - 160
             Text {
                 width: parent.width
+                property string textKey: "sdk_harness_ranking"
                 text: "排行榜 · Ranking"
                 color: Theme.ink
                 font.family: Theme.fontFamily
@@ -218,6 +222,7 @@ Item {
                 }
                 Text {
                     anchors.centerIn: parent
+                    property string textKey: "sdk_harness_ranking_host"
                     text: "宿主在此绘制排行榜"
                     color: Theme.inkSoft
                     font.family: Theme.fontFamily

@@ -53,12 +53,14 @@ Item {
                 Label {
                     id: adTitle
                     anchors.horizontalCenter: parent.horizontalCenter
+                    textKey: "sdk_standin_ad_title"
                     text: "云山客栈 · 限时开张"
                     fontSize: Theme.heading
                     font.bold: true
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
+                    textKey: "sdk_standin_ad_note"
                     text: "试玩广告（本地模拟）"
                     fontSize: Theme.small
                     color: Theme.inkSoft
@@ -80,7 +82,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 1110
         spacing: 28
-        Button { id: btnClose; text: "关闭"; style: "ink"; width: 220 }
-        Button { id: btnReward; text: "领取奖励"; width: 260 }
+        Button { id: btnClose; textKey: "sdk_standin_ad_close"; text: "关闭"; style: "ink"; width: 220 }
+        Button { id: btnReward; textKey: "sdk_standin_ad_claim"; text: "领取奖励"; width: 260 }
     }
 }

@@ -20,7 +20,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 36
             spacing: 18
-            Label { text: "广告聚合调试"; fontSize: Theme.heading; font.bold: true }
+            Label { textKey: "sdk_standin_debugger_title"; text: "广告聚合调试"; fontSize: Theme.heading; font.bold: true }
             Rectangle { width: parent.width; height: 1; color: Theme.goldLight }
             Label {
                 id: details
@@ -35,6 +35,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 36
+            textKey: "sdk_standin_debugger_done"
             text: "关闭"
             style: "ink"
             width: 240

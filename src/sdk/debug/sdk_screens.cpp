@@ -7,7 +7,6 @@
 
 #include "engine/http/http_client.h"
 #include "engine/http/http_transport.h"
-#include "engine/kit/gallery.h"
 #include "engine/resources/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
@@ -146,7 +145,7 @@ bool OpenFeedback(engine::testing::Driver& driver) {
 void RegisterSdkScreens() {
     engine::testing::RegisterScreen("sdk_debug_panel", [](engine::testing::Driver& driver) {
         engine::Scene& scene = driver.GetScene();
-        if (engine::BuildKitGallery(scene) == nullptr) {
+        if (scene.Instantiate("sdk/SdkBackdrop") == nullptr) {
             return false;
         }
         DebuggingUI* panel = DebuggingUI::Build(scene);
@@ -208,11 +207,11 @@ void RegisterSdkScreens() {
         panel->AddComponent<Feedback::MiniGameSafeArea>();
         return Settle(driver, 0.3);
     });
-    // The simulated advertisements over the kit page: a small banner at the bottom with custom
+    // The simulated advertisements over the backdrop: a small banner at the bottom with custom
     // ads of each type above it, then a rewarded video over everything.
     engine::testing::RegisterScreen("sdk_debug_canvas", [](engine::testing::Driver& driver) {
         engine::Scene& scene = driver.GetScene();
-        if (engine::BuildKitGallery(scene) == nullptr) {
+        if (scene.Instantiate("sdk/SdkBackdrop") == nullptr) {
             return false;
         }
         DebugCanvas::DebugCanvas* canvas = DebugCanvas::DebugCanvas::Build(scene);
@@ -247,7 +246,7 @@ void RegisterSdkScreens() {
     });
     engine::testing::RegisterScreen("sdk_debug_rewarded", [](engine::testing::Driver& driver) {
         engine::Scene& scene = driver.GetScene();
-        if (engine::BuildKitGallery(scene) == nullptr) {
+        if (scene.Instantiate("sdk/SdkBackdrop") == nullptr) {
             return false;
         }
         DebugCanvas::DebugCanvas* canvas = DebugCanvas::DebugCanvas::Build(scene);

@@ -2,18 +2,20 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
-
-#include "engine/kit/gallery.h"
+#include "base/text_format.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "engine/testing/screens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "sdk/ui/sdk_texts.h"
 
 namespace standins {
 
 namespace {
+
+// The quiet landscape the SDK's pictures stand on.
+constexpr std::string_view kBackdrop = "sdk/SdkBackdrop";
 
 void KeepOnTop(engine::Node& node) {
     if (node.Parent() != nullptr &&
@@ -28,6 +30,7 @@ T* Build(engine::Scene& scene, std::string_view templateName) {
     if (root == nullptr) {
         return nullptr;
     }
+    Veltra::Texts::ApplyUnder(*root);
     auto& view = root->AddComponent<T>();
     if (!view.Bound()) {
         root->Destroy();
@@ -73,11 +76,12 @@ void MediationAdView::OnFrame(double /*dt*/) {
     }
     const double left = WatchSeconds - (GetScene().RealTime() - mStart);
     if (left <= 0) {
-        countdown->SetPlainText("奖励已解锁");
+        countdown->SetPlainText(Veltra::Texts::Get("sdk_standin_ad_unlocked"));
         btnReward->GetNode().SetActive(true);
         return;
     }
-    countdown->SetPlainText(fmt::format("{} 秒后可领取奖励", static_cast<int>(std::ceil(left))));
+    countdown->SetPlainText(
+        base::Format(Veltra::Texts::Get("sdk_standin_ad_wait"), static_cast<int>(std::ceil(left))));
 }
 
 void MediationAdView::Close() {
@@ -119,7 +123,7 @@ void MediationDebuggerView::OnFrame(double /*dt*/) {
 void RegisterMediationScreens() {
     engine::testing::RegisterScreen("standin_mediation_ad", [](engine::testing::Driver& driver) {
         engine::Scene& scene = driver.GetScene();
-        if (engine::BuildKitGallery(scene) == nullptr ||
+        if (scene.Instantiate(kBackdrop) == nullptr ||
             MediationAdView::Show(scene, true, nullptr) == nullptr) {
             return false;
         }
@@ -129,11 +133,14 @@ void RegisterMediationScreens() {
     engine::testing::RegisterScreen("standin_mediation_debugger", [](engine::testing::Driver&
                                                                          driver) {
         engine::Scene& scene = driver.GetScene();
-        if (engine::BuildKitGallery(scene) == nullptr) {
+        if (scene.Instantiate(kBackdrop) == nullptr) {
             return false;
         }
         const std::string text =
-            "已就绪：是\n国家：CN\n个性化同意：否\n禁止出售：是\n"
+            base::Format(Veltra::Texts::Get("sdk_standin_debugger_state"),
+                         Veltra::Texts::Get("sdk_standin_yes"), "CN",
+                         Veltra::Texts::Get("sdk_standin_no"),
+                         Veltra::Texts::Get("sdk_standin_yes")) +
             "LoadRewardedAd(standin-rewarded-1) × 3\nLoadInterstitial(standin-interstitial-1) × 1\n"
             "CreateBanner(standin-banner-1) × 1\n";
         if (MediationDebuggerView::Show(scene, text) == nullptr) {

@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "base/text_format.h"
 #include "engine/scene/scene.h"
+#include "sdk/ui/sdk_texts.h"
 #include "standins/mediation/mediation_screens.h"
 
 namespace standins {
@@ -317,10 +319,12 @@ void MediationStandin::ShowMediationDebugger() {
         if (mPresentation != Presentation::Screen || mScene == nullptr) {
             return;
         }
-        text = fmt::format("已就绪：{}\n国家：{}\n个性化同意：{}\n禁止出售：{}\n",
-                           mInitialized ? "是" : "否", mCountry,
-                           mConsent.value_or(false) ? "是" : "否",
-                           mDoNotSell.value_or(false) ? "是" : "否");
+        const auto yesNo = [](bool yes) {
+            return Veltra::Texts::Get(yes ? "sdk_standin_yes" : "sdk_standin_no");
+        };
+        text = base::Format(Veltra::Texts::Get("sdk_standin_debugger_state"), yesNo(mInitialized),
+                            mCountry, yesNo(mConsent.value_or(false)),
+                            yesNo(mDoNotSell.value_or(false)));
         std::map<std::string, std::size_t> loads;
         for (const std::string& call : mCalls) {
             if (call.rfind("Load", 0) == 0 || call.rfind("CreateBanner", 0) == 0) {
