@@ -28,6 +28,7 @@
 #include "game/progression/skill/skill_manager.h"
 #include "game/save/save_manager.h"
 #include "game/ui/localization/localization.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/setting/ui_setting.h"
 #include "support/log_capture.h"
 
@@ -510,6 +511,20 @@ TEST_F(GMPanelJourney, ReturnOrKeypadEnterRunsTheCommandAndMalformedOnesOnlyAnsw
     driver->Run(0.3);
     EXPECT_EQ(toasts.size(), answers);
     EXPECT_EQ(Balance(CurrencyID::Coin), coin + 200);
+}
+
+// The panel's labels and answers follow a change of script while it is open.
+TEST_F(GMPanelJourney, ThePanelSpeaksTheChosenScript) {
+    using Tolvo::LocalizationSystem::Language;
+    using Tolvo::LocalizationSystem::LocalizationManager;
+    LocalizationManager::Instance()->SetLanguage(Language::ZhHant);
+    driver->Step();
+    EXPECT_EQ(driver->Read("gmSkipAD"), "免廣告");
+    TypeInto(*panel->gmSetLevel.input, "three");
+    EXPECT_EQ(TapAndRead(*panel->gmSetLevel.btn), "[GM] 關卡數無效");
+    LocalizationManager::Instance()->SetLanguage(Language::ZhCN);
+    driver->Step();
+    EXPECT_EQ(driver->Read("gmSkipAD"), "免广告");
 }
 
 TEST_F(GMPanelJourney, EveryButtonOfBothPagesDoesItsWork) {
