@@ -270,16 +270,16 @@ QSGNode* ParticleSystemItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* 
         old = nullptr;
         mNodesPerParticle = true;
     }
-    // The renderer places a node only when its whole subtree joins the tree at once, so a
-    // system shown again, or needing more nodes than it has, builds them all anew.
-    const auto shown = std::count_if(mSimulation.Particles().begin(), mSimulation.Particles().end(),
-                                     [this](const Particle& p) { return IsDrawn(p); });
-    if (old && (mNodesStale || old->childCount() < shown)) {
+    // A system shown again builds its nodes anew, so they join the tree with the item's.
+    if (old && mNodesStale) {
         delete old;
         old = nullptr;
     }
     mNodesStale = false;
-    QSGNode* root = old ? old : new QSGNode;
+    // The root is a transform node because the software renderer places a changed or added
+    // node from the state it keeps for transform nodes only: under a plain node, each moved
+    // particle would also mark the window's corner to be drawn again.
+    QSGNode* root = old ? old : new QSGTransformNode;
     const QPointF origin = boundingRect().center();
     const int side = SpriteSide(window()->effectiveDevicePixelRatio());
     QSGNode* next = root->firstChild();

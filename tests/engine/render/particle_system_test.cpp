@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSGRenderNode>
+#include <cmath>
+
 #include "engine/render/particle_system_item.h"
 #include "render_fixture.h"
 
@@ -9,6 +12,32 @@ namespace {
 
 using engine::ParticleSystem;
 using engine::render::ParticleSystemItem;
+
+// Counts the frames that repaint its rectangle: the renderer draws a node again only where the
+// frame changed.
+class RepaintCounter : public QQuickItem {
+public:
+    explicit RepaintCounter(QQuickItem* parent) : QQuickItem(parent) {
+        setFlag(ItemHasContents, true);
+    }
+    int repaints = 0;
+
+protected:
+    class Node : public QSGRenderNode {
+    public:
+        Node(RepaintCounter* owner, QRectF rect) : mOwner(owner), mRect(rect) {}
+        void render(const RenderState*) override { ++mOwner->repaints; }
+        RenderingFlags flags() const override { return BoundedRectRendering; }
+        QRectF rect() const override { return mRect; }
+
+    private:
+        RepaintCounter* mOwner;
+        QRectF mRect;
+    };
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
+        return old ? old : new Node(this, boundingRect());
+    }
+};
 
 class ParticleSystemTest : public testsupport::RenderFixture {
 protected:
@@ -128,6 +157,37 @@ TEST_F(ParticleSystemTest, AtAFractionalPlaceTheParticleStaysCentredOnTheEmitter
     EXPECT_NEAR((left + right + 1) / 2.0, 50.5, 1.0);
     EXPECT_NEAR((top + bottom + 1) / 2.0, 40.5, 1.0);
     EXPECT_NEAR(right - left, bottom - top, 1) << "neither side is cut off";
+}
+
+// Each particle shows where it is, also one added to a shown system, and a frame repaints only
+// around the system: a particle placed without its system's place would land in the corner.
+TEST_F(ParticleSystemTest, MovingAndAddedParticlesAreDrawnAtTheirSystemAlone) {
+    auto* corner = new RepaintCounter(mWindow->contentItem());
+    corner->setSize({30, 30});
+    ParticleSystemItem* item = AddSystem(mWindow->contentItem(), 1);
+    item->setPosition({75, 75});
+    ParticleSystem system(item);
+    engine::ParticleSettings s = system.Settings();
+    s.bursts = {{0, 1}, {0.2f, 4}};
+    s.startSpeed = {40, 40};
+    s.startSize = {6, 6};
+    system.SetSettings(s);
+    system.Play();
+    system.Simulate(0.05);
+    Grab();
+    corner->repaints = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        system.Simulate(0.05);
+        const QImage picture = Grab();
+        for (const engine::Particle& p : item->Simulation().Particles()) {
+            const QRgb at = picture.pixel(static_cast<int>(std::lround(75 + p.position.x)),
+                                          static_cast<int>(std::lround(75 - p.position.y)));
+            EXPECT_GT(qRed(at) - qGreen(at), 128)
+                << frame << ": " << p.position.x << "," << p.position.y;
+        }
+    }
+    EXPECT_EQ(system.ParticleCount(), 5);
+    EXPECT_EQ(corner->repaints, 0);
 }
 
 TEST_F(ParticleSystemTest, HandleOfAGoneSystemDoesNothing) {
