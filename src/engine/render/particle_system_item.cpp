@@ -308,13 +308,19 @@ QSGNode* ParticleSystemItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* 
         auto* place = static_cast<QSGTransformNode*>(next);
         auto* fade = static_cast<QSGOpacityNode*>(place->firstChild());
         auto* image = static_cast<QSGImageNode*>(fade->firstChild());
-        place->setMatrix(matrix);
+        // Each change marks the node for the renderer, which then works out what to repaint:
+        // a still or unfaded particle is left alone.
+        if (place->matrix() != matrix) {
+            place->setMatrix(matrix);
+        }
         fade->setOpacity(color.alphaF());
         if (image->texture() != texture) {
             image->setTexture(texture);
             image->setSourceRect(QRectF(QPointF(), QSizeF(texture->textureSize())));
         }
-        image->setRect(QRectF(-size / 2, -size / 2, size, size));
+        if (const QRectF rect(-size / 2, -size / 2, size, size); image->rect() != rect) {
+            image->setRect(rect);
+        }
         if (added) {
             root->appendChildNode(place);
             next = nullptr;
