@@ -143,8 +143,10 @@ double FrameShare() {
         return 1;
     }
     std::mt19937 rng(7);
+    constexpr int kStrokes = 60;
     std::vector<Gesture> strokes;
-    for (int i = 0; i < 60; ++i) {
+    strokes.reserve(kStrokes);
+    for (int i = 0; i < kStrokes; ++i) {
         strokes.push_back(Tolvo::MakeCandidate(
             HandStroke(shipped.names[static_cast<std::size_t>(i) % shipped.names.size()], rng)));
     }

@@ -90,8 +90,8 @@ std::vector<ScreenOpening> OpenEveryScreen(engine::Scene& scene, const std::func
         {"daily_entrance", ui->btnDailyEntrance},
         {"club", ui->btnClub},
     };
-    for (const auto& [name, button] : buttons) {
-        if (button) {
+    for (const auto& [name, opener] : buttons) {
+        if (auto* button = opener) {
             openers.emplace_back(name, [button] { button->InvokeClick(); });
         }
     }

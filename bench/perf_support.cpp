@@ -128,7 +128,7 @@ std::filesystem::path MakeLateSave() {
         }
     }
     Tolvo::PlatformSDK::Shutdown();
-    const auto late = TempFolder("late-save");
+    auto late = TempFolder("late-save");
     std::filesystem::copy(fresh, late, std::filesystem::copy_options::recursive);
     auto opened = engine::PreferenceStore::Open(late);
     if (!opened.store) {

@@ -156,9 +156,7 @@ int Minimised(const std::string& folder) {
             int frames;
         };
         auto marks = std::make_shared<std::vector<Mark>>();
-        auto mark = [&scene, &counter, marks] {
-            marks->push_back({ProcessCpuSeconds(), counter.frames});
-        };
+        auto mark = [&counter, marks] { marks->push_back({ProcessCpuSeconds(), counter.frames}); };
         constexpr int kSettleMs = 2000;
         constexpr int kSpanMs = 3000;
         // Shown: settle, then measure a span; minimised: settle, then measure a span.

@@ -1191,7 +1191,9 @@ void CollectCodeTexts(Content& content, const std::string& sourceRoot) {
             if (text.substr(from, at - from).find("//") != std::string::npos) {
                 continue;
             }
-            const auto line = 1 + std::count(text.begin(), text.begin() + from, '\n');
+            const auto line =
+                1 +
+                std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(from), '\n');
             const std::string where =
                 fmt::format("{}:{}", fs::relative(file.path(), sourceRoot).string(), line);
             for (const int group : {1, 2}) {

@@ -125,6 +125,7 @@ TEST(AudioClipTest, ALongResampledWavIsWholeAndSmoothAcrossConversionBlocks) {
 
 std::vector<std::int16_t> Pcm16(const std::vector<float>& samples) {
     std::vector<std::int16_t> pcm;
+    pcm.reserve(samples.size());
     for (float s : samples) {
         pcm.push_back(static_cast<std::int16_t>(std::lround(s * 32767.f)));
     }
@@ -174,7 +175,7 @@ TEST(AudioClipTest, LastingSixteenBitFilesAtTheMixerRatePlayInPlaceAsTheyWouldDe
         EXPECT_EQ(lasting->Frames(), decoded->Frames());
         EXPECT_EQ(lasting->CopySamples(), decoded->CopySamples());
         // Mixing a stretch in the middle adds the same samples at the gain.
-        std::vector<float> mix(2 * 100, 0.25f);
+        std::vector<float> mix(std::size_t{2} * 100, 0.25f);
         lasting->MixInto(1000, 100, 0.5f, mix.data());
         const std::vector<float> whole = decoded->CopySamples();
         for (std::size_t i = 0; i < mix.size(); ++i) {

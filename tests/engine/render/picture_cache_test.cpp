@@ -34,8 +34,10 @@ TEST_F(PictureCacheTest, DropsTheOldestPicturesNothingHoldsOnceTheyPassTheBudget
 TEST_F(PictureCacheTest, TrimmingDropsWhatHoldersLetGoWithoutWaitingForANewPicture) {
     const QString source = SolidSvg("let_go.svg", "#996633");
     auto size = [](int i) { return QSize(1024, 1000 + i); };
+    constexpr int kHeld = 6;
     std::vector<QImage> held;
-    for (int i = 0; i < 6; ++i) {
+    held.reserve(kHeld);
+    for (int i = 0; i < kHeld; ++i) {
         held.push_back(Picture(source, size(i)));
     }
     const qint64 oldest = held.front().cacheKey();

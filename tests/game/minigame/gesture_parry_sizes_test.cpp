@@ -61,6 +61,7 @@ protected:
         // The labels as they stand, before the parry labels fade on their own.
         driver->GetScene().Layout();
         std::vector<NamedBox> boxes;
+        boxes.reserve(hud.size());
         for (const auto& [name, node] : hud) {
             boxes.push_back({name, SceneBox(*node)});
         }
