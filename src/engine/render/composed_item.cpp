@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/render/picture_cache.h"
+#include "engine/render/picture_scale.h"
 
 namespace engine::render {
 namespace {
@@ -79,7 +80,7 @@ QSGNode* ComposedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data
         return nullptr;
     }
     if (mDirty) {
-        mFrame = Compose(window()->effectiveDevicePixelRatio());
+        mFrame = Compose(PictureScale(*window()));
         mFrame.image = WithoutAlphaWhenOpaque(std::move(mFrame.image));
         mDirty = false;
     }

@@ -25,8 +25,9 @@ protected:
         QRectF rect;   // where the image lies, in item coordinates; may reach past the item
     };
 
-    // Builds the look; runs only after Invalidate, when the item is about to be drawn and is
-    // visible (a hidden item builds it once it shows).
+    // Builds the look at `devicePixelRatio` pixels per item unit (PictureScale: the window's
+    // pixels, not the design size's); runs only after Invalidate, when the item is about to be
+    // drawn and is visible (a hidden item builds it once it shows).
     virtual Frame Compose(qreal devicePixelRatio) = 0;
     // True for an item whose look holds the looks of its drawn children: they draw nothing
     // themselves, and a change to one rebuilds the parent's look.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/picture_cache.h"
+#include "engine/render/picture_scale.h"
 #include "engine/render/qt_convert.h"
 #include "engine/render/sprite_effects.h"
 
@@ -281,7 +282,7 @@ QSGNode* ParticleSystemItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* 
     // particle would also mark the window's corner to be drawn again.
     QSGNode* root = old ? old : new QSGTransformNode;
     const QPointF origin = boundingRect().center();
-    const int side = SpriteSide(window()->effectiveDevicePixelRatio());
+    const int side = SpriteSide(PictureScale(*window()));
     QSGNode* next = root->firstChild();
     for (const Particle& p : mSimulation.Particles()) {
         if (!IsDrawn(p)) {

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QUrl>
+#include <algorithm>
 #include <list>
 
 #include "base/log.h"
@@ -19,6 +20,7 @@ namespace {
 // two, so that reopening a recent screen finds them; each closed page's backdrops land here, so
 // more would only raise the game's highest memory. Pictures that items hold are shared, never
 // counted against it and never dropped, since dropping them frees nothing.
+// The budget is for a design-size canvas; a smaller window's pictures are smaller, and so is it.
 constexpr qsizetype kIdleBudgetBytes = qsizetype{12} * 1024 * 1024;
 constexpr int kMaxSide = 8192;
 
@@ -85,6 +87,7 @@ public:
     QHash<QString, QSize> mNatural;
     QSet<QString> mReported;
     QHash<QString, QImage> mMemory;
+    qsizetype mBudget = kIdleBudgetBytes;
 
 private:
     struct Entry {
@@ -95,7 +98,7 @@ private:
     // The newest picture is never dropped: its caller is about to take it.
     void EvictIdle() {
         qsizetype idle = IdleBytes();
-        for (auto it = std::prev(mOrder.end()); idle > kIdleBudgetBytes && it != mOrder.begin();) {
+        for (auto it = std::prev(mOrder.end()); idle > mBudget && it != mOrder.begin();) {
             const auto older = std::prev(it);
             if (it->image.isDetached()) {
                 idle -= it->image.sizeInBytes();
@@ -289,6 +292,13 @@ void RemoveMemoryPicture(const QString& source) {
     cache.mMemory.remove(source);
     cache.mNatural.remove(source);
     cache.mReported.remove(source);
+}
+
+void ScaleIdlePictureBudget(double canvasScale) {
+    const double scale = std::clamp(canvasScale, 0.0, 1.0);
+    TheCache().mBudget =
+        static_cast<qsizetype>(static_cast<double>(kIdleBudgetBytes) * scale * scale);
+    TheCache().Trim();
 }
 
 void TrimPictureCache() {

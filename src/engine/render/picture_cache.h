@@ -32,6 +32,10 @@ bool HasMemoryPicture(const QString& source);
 // Forgets a picture made at run time; items still showing it keep what they drew.
 void RemoveMemoryPicture(const QString& source);
 
+// Sizes the budget of pictures that nothing draws to a canvas at this scale of the design size
+// (at most 1), since its pictures are that much smaller.
+void ScaleIdlePictureBudget(double canvasScale);
+
 // Drops what nothing draws past the cache's budget; for holders that have let go of pictures, so
 // that a closed screen's pictures do not wait for the next picture made to go.
 void TrimPictureCache();

@@ -14,6 +14,7 @@
 #include "engine/http/qt_http_transport.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/picture_scale.h"
 #include "engine/scene/node_item.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/qml_types.h"
@@ -168,6 +169,7 @@ void Scene::FitCanvas() {
                            (height - mCanvasSize.y * scale) / 2};
     mImpl->canvas->setSize({mCanvasSize.x, mCanvasSize.y});
     mImpl->canvas->setScale(scale);
+    render::SetCanvasScale(*mWindow, scale);
     mImpl->canvas->setPosition(mImpl->canvasOffset);
 }
 

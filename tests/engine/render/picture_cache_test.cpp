@@ -59,5 +59,24 @@ TEST_F(PictureCacheTest, ACutTakesTheShownPixelsOnlyAndIsShared) {
         << "another placement is another cut";
 }
 
+// A canvas shown at half the design size keeps a quarter of the idle pictures' budget, since each
+// of its pictures is a quarter of the pixels.
+TEST_F(PictureCacheTest, TheIdleBudgetShrinksWithTheCanvas) {
+    const QString source = SolidSvg("budget.svg", "#663399");
+    auto size = [](int i) { return QSize(1024, 512 + i); };  // 2 MB each
+    auto oldestKeptAmongFive = [&] {
+        std::vector<qint64> keys;
+        for (int i = 0; i < 5; ++i) {
+            keys.push_back(Picture(source, size(i)).cacheKey());
+        }
+        return Picture(source, size(0)).cacheKey() == keys.front();
+    };
+    EXPECT_TRUE(oldestKeptAmongFive()) << "10 MB of idle pictures fit a design-size canvas";
+    ClearPictureCache();
+    ScaleIdlePictureBudget(0.5);
+    EXPECT_FALSE(oldestKeptAmongFive()) << "but not a canvas at half the size";
+    ScaleIdlePictureBudget(1);
+}
+
 }  // namespace
 }  // namespace engine::render
