@@ -8,26 +8,6 @@
 #include "engine/render/picture_scale.h"
 
 namespace engine::render {
-namespace {
-
-// A look without a single see-through pixel is handed on without its alpha channel: the
-// renderer then copies it instead of blending it, and draws nothing that lies under it.
-QImage WithoutAlphaWhenOpaque(QImage image) {
-    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) {
-        return image;
-    }
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) != 255) {
-                return image;
-            }
-        }
-    }
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
-}  // namespace
 
 ComposedItem::ComposedItem(QQuickItem* parent)
     : QQuickItem(parent), mHandle(this, [](ComposedItem*) {}) {

@@ -208,7 +208,10 @@ void ParticleSystemItem::ForgetTints() {
 
 const QImage& ParticleSystemItem::TintedSprite(const QColor& color, int side) {
     if (mSprite.width() != side || mSpriteSource != mSource) {
-        mSprite = mSource.isEmpty() ? QImage() : Picture(mSource, QSize(side, side));
+        // Tinting needs an alpha channel, which an opaque picture comes without.
+        mSprite = mSource.isEmpty() ? QImage()
+                                    : Picture(mSource, QSize(side, side))
+                                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (mSprite.isNull()) {
             mSprite = SoftDot(side);
         }

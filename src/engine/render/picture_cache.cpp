@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <list>
+#include <utility>
 
 #include "base/log.h"
 #include "engine/render/memory_pictures.h"
@@ -252,6 +253,7 @@ QImage Picture(const QString& source, QSize pixelSize) {
         ReportUnreadable(source);
         return {};
     }
+    image = WithoutAlphaWhenOpaque(std::move(image));
     TheCache().Insert(key, image);
     return image;
 }
@@ -264,7 +266,7 @@ QImage PictureCut(const QString& source, QSize pixelSize, const QRectF& placemen
     if (QImage found = TheCache().Find(key); !found.isNull()) {
         return found;
     }
-    QImage image = Cut(source, ResolveSource(source), pixelSize, placement);
+    QImage image = WithoutAlphaWhenOpaque(Cut(source, ResolveSource(source), pixelSize, placement));
     if (image.isNull()) {
         ReportUnreadable(source);
         return {};
@@ -292,6 +294,22 @@ void RemoveMemoryPicture(const QString& source) {
     cache.mMemory.remove(source);
     cache.mNatural.remove(source);
     cache.mReported.remove(source);
+}
+
+QImage WithoutAlphaWhenOpaque(QImage image) {
+    if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied) {
+        return image;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return image;
+            }
+        }
+    }
+    // Converted in place: a full-screen picture is not held twice for a moment.
+    return std::move(image).convertToFormat(QImage::Format_RGB32);
 }
 
 void ScaleIdlePictureBudget(double canvasScale) {

@@ -32,6 +32,11 @@ bool HasMemoryPicture(const QString& source);
 // Forgets a picture made at run time; items still showing it keep what they drew.
 void RemoveMemoryPicture(const QString& source);
 
+// The image itself, or for one without a single see-through pixel the same pixels without an
+// alpha channel: the renderer then copies it instead of blending it, and draws nothing that lies
+// under it. Pictures come opaque from here already, so an item showing one shares it.
+QImage WithoutAlphaWhenOpaque(QImage image);
+
 // Sizes the budget of pictures that nothing draws to a canvas at this scale of the design size
 // (at most 1), since its pictures are that much smaller.
 void ScaleIdlePictureBudget(double canvasScale);

@@ -59,6 +59,23 @@ TEST_F(PictureCacheTest, ACutTakesTheShownPixelsOnlyAndIsShared) {
         << "another placement is another cut";
 }
 
+// An opaque picture comes without an alpha channel, so an item showing it as opaque shares the
+// cache's pixels instead of holding a copy; one with see-through pixels keeps its alpha.
+TEST_F(PictureCacheTest, OpaquePicturesComeWithoutAlphaAndSeeThroughOnesKeepIt) {
+    const QString solid = SolidSvg("opaque.svg", "#336699");
+    const QString dot =
+        WriteSvg("dot.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                            R"(<circle cx="50" cy="50" r="30" fill="#336699"/></svg>)");
+    for (const QImage& opaque : {Picture(solid, QSize(40, 40)),
+                                 PictureCut(solid, QSize(40, 40), QRectF(-10, 0, 80, 40))}) {
+        EXPECT_EQ(opaque.format(), QImage::Format_RGB32);
+        EXPECT_EQ(WithoutAlphaWhenOpaque(opaque).cacheKey(), opaque.cacheKey());
+    }
+    const QImage seeThrough = Picture(dot, QSize(40, 40));
+    EXPECT_EQ(seeThrough.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(WithoutAlphaWhenOpaque(seeThrough).cacheKey(), seeThrough.cacheKey());
+}
+
 // A canvas shown at half the design size keeps a quarter of the idle pictures' budget, since each
 // of its pictures is a quarter of the pixels.
 TEST_F(PictureCacheTest, TheIdleBudgetShrinksWithTheCanvas) {
