@@ -141,13 +141,11 @@ Item {
                     color: Theme.mist
                     border.color: Theme.goldLight
                     border.width: 2
-                    Image {
+                    Sprite {
                         anchors.fill: parent
                         anchors.margins: 2
+                        aspect: Sprite.Crop
                         source: "qrc:/art/bg/mountains.svg"
-                        sourceSize: Qt.size(700, 1500)
-                        fillMode: Image.PreserveAspectCrop
-                        verticalAlignment: Image.AlignVCenter
                         opacity: 0.6
                     }
                     Row {
@@ -299,13 +297,11 @@ Item {
                     color: Theme.mist
                     border.color: Theme.goldLight
                     border.width: 2
-                    Image {
+                    Sprite {
                         anchors.fill: parent
                         anchors.margins: 2
+                        aspect: Sprite.Crop
                         source: "qrc:/art/bg/mountains.svg"
-                        sourceSize: Qt.size(700, 1500)
-                        fillMode: Image.PreserveAspectCrop
-                        verticalAlignment: Image.AlignVCenter
                         opacity: 0.6
                     }
                     Row {
@@ -457,13 +453,11 @@ Item {
                     color: Theme.mist
                     border.color: Theme.goldLight
                     border.width: 2
-                    Image {
+                    Sprite {
                         anchors.fill: parent
                         anchors.margins: 2
+                        aspect: Sprite.Crop
                         source: "qrc:/art/bg/mountains.svg"
-                        sourceSize: Qt.size(700, 1500)
-                        fillMode: Image.PreserveAspectCrop
-                        verticalAlignment: Image.AlignVCenter
                         opacity: 0.6
                     }
                     Row {
@@ -603,13 +597,11 @@ Item {
                     color: Theme.mist
                     border.color: Theme.goldLight
                     border.width: 2
-                    Image {
+                    Sprite {
                         anchors.fill: parent
                         anchors.margins: 2
+                        aspect: Sprite.Crop
                         source: "qrc:/art/bg/mountains.svg"
-                        sourceSize: Qt.size(700, 1500)
-                        fillMode: Image.PreserveAspectCrop
-                        verticalAlignment: Image.AlignVCenter
                         opacity: 0.6
                     }
                     Row {
@@ -729,13 +721,11 @@ Item {
                     color: Theme.mist
                     border.color: Theme.goldLight
                     border.width: 2
-                    Image {
+                    Sprite {
                         anchors.fill: parent
                         anchors.margins: 2
+                        aspect: Sprite.Crop
                         source: "qrc:/art/bg/mountains.svg"
-                        sourceSize: Qt.size(700, 1500)
-                        fillMode: Image.PreserveAspectCrop
-                        verticalAlignment: Image.AlignVCenter
                         opacity: 0.6
                     }
                     Row {
