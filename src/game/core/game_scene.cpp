@@ -25,7 +25,7 @@
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/leaderboard/ranking_manager.h"
 #include "game/online/network_manager.h"
-#include "game/platform/minor/anti_views.h"
+#include "game/platform/minor/canvas_anti.h"
 #include "game/platform/review/app_review_trigger.h"
 #include "game/progression/building/simulation_manager.h"
 #include "game/progression/cultivation/cultivation_manager.h"

@@ -17,7 +17,10 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
-#include "game/platform/minor/anti_views.h"
+#include "game/platform/minor/anti_sdk.h"
+#include "game/platform/minor/antiaddiction.h"
+#include "game/platform/minor/canvas_anti.h"
+#include "game/platform/minor/user_protocol.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
