@@ -11,6 +11,7 @@
 #include "game/economy/shop/view/trading_ui_fixture.h"
 #include "game/economy/treasure/scratch/scratch_card_mask.h"
 #include "game/economy/treasure/view/treasure_collection_view.h"
+#include "game/economy/treasure/view/treasure_reveal_view.h"
 #include "game/economy/treasure/view/treasure_scratch_view.h"
 #include "game/ui/localization/localization.h"
 

@@ -2,12 +2,10 @@
 // The appraisal panel inside the treasure screen: the player scratches the cover off the stone
 // just spent, the value counts up with the scratched share, and once the card is revealed a
 // result board plays out and offers the sale, once or doubled after an advertisement. The
-// picture under the cover is placed, tilted and tinted at random, duller and more flawed at a
-// lower grade. The rules are the TreasureManager's.
+// picture under the cover is a TreasureRevealView. The rules are the TreasureManager's.
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "base/math.h"
 #include "engine/render/sprite.h"
@@ -27,45 +25,8 @@ class ScratchCardImageMask;
 
 namespace Tolvo {
 
+class TreasureRevealView;
 class UIButton;
-
-class TreasureRevealView : public engine::View {
-public:
-    // Ranges as (minimum, maximum) pairs.
-    struct TransformRandom {
-        base::Vec2 scaleRange{1, 1};
-        base::Vec2 rotationRange{0, 0};
-        base::Vec2 positionRangeX{0, 0};
-        base::Vec2 positionRangeY{0, 0};
-    };
-
-    engine::Node* model = nullptr;
-    TransformRandom modelRandom;
-    base::Color bestColor{1, 1, 1, 1};
-    base::Color worstColor{0.5f, 0.5f, 0.5f, 1};
-    engine::Node* flawArea = nullptr;  // optional
-    std::vector<std::string> flawStyles;
-    TransformRandom flawRandom;
-    float flawStart = 0.8f;
-    float flawStep = 0.1f;
-    float CurrentGrade = 0;
-
-    void Init(const std::string& icon, float grade);
-    void OnReveal();
-    static int FlawCount(float grade, float flawStart, float flawStep);
-    int ShownFlaws() const;
-    const std::vector<engine::Node*>& Flaws() const { return mFlaws; }
-
-protected:
-    void Bind(engine::Binder& b) override;
-    void OnDestroy() override;
-
-private:
-    void Place(engine::Node& node, const TransformRandom& range);
-
-    engine::Template mFlawTemplate;
-    std::vector<engine::Node*> mFlaws;
-};
 
 class TreasureScratchView : public engine::View {
 public:
