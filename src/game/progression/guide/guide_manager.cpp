@@ -30,14 +30,10 @@ namespace {
 
 constexpr const char* kTableFile = "tables/GuideTable.json";
 constexpr const char* kOverlayTemplate = "guide/GuideView";
-constexpr float kInstructionFadeIn = 0.2f;
-constexpr float kInstructionFadeOut = 0.4f;
 constexpr float kIconStartScale = 1.5f;
 constexpr float kIconGrowTime = 0.6f;
 constexpr float kIconBobHeight = 20;
 constexpr float kIconBobTime = 1.2f;
-constexpr float kClickScale = 0.85f;
-constexpr float kClickTime = 0.35f;
 
 GuideObject Named(const std::string& name) {
     return GuideObject{name, {}};
@@ -57,77 +53,6 @@ std::string GuideStep::GetDesc() const {
 
 std::string GuideStep::GetScreenText() const {
     return screenText.empty() ? std::string() : Localization::Get(screenText);
-}
-
-// ---------------------------------------------------------------- hand and instruction
-
-void GuideHand::PlayClick() {
-    engine::Node& node = model ? *model : GetNode();
-    engine::KillTweens(node);
-    node.SetLocalScale(1.f);
-    engine::ScaleTo(node, kClickScale, kClickTime)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Yoyo)
-        .SetUnscaled();
-}
-
-void GuideHand::Show() {
-    ClearTimer();
-    GetNode().SetActive(true);
-    PlayClick();
-    IsShowing = true;
-}
-
-void GuideHand::Show(float time) {
-    Show();
-    auto weak = WeakAs<GuideHand>();
-    mTimer = GetScene()
-                 .Tweens()
-                 .DelayedCall(time,
-                              [weak] {
-                                  if (auto self = weak.lock()) {
-                                      self->Hide();
-                                  }
-                              })
-                 .SetUnscaled();
-}
-
-void GuideHand::Hide() {
-    IsShowing = false;
-    ClearTimer();
-    GetNode().SetActive(false);
-}
-
-void GuideHand::ClearTimer() {
-    mTimer.Kill();
-}
-
-void GuideHand::OnDestroy() {
-    ClearTimer();
-}
-
-void GuideInstruction::Show(const std::string& content) {
-    if (!root) {
-        return;
-    }
-    root->SetActive(true);
-    if (desc) {
-        desc->SetText(content);
-    }
-    engine::KillTweens(*root);
-    engine::FadeTo(*root, 1.f, kInstructionFadeIn).SetUnscaled();
-}
-
-void GuideInstruction::Hide(bool immediate) {
-    if (!root) {
-        return;
-    }
-    engine::KillTweens(*root);
-    if (immediate) {
-        root->SetActive(false);
-    } else {
-        engine::FadeTo(*root, 0.f, kInstructionFadeOut).SetUnscaled();
-    }
 }
 
 // ---------------------------------------------------------------- set-up

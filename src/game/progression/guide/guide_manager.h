@@ -20,6 +20,8 @@
 #include "game/core/game_event.h"
 #include "game/core/game_modules.h"
 #include "game/core/scene_singleton.h"
+#include "game/progression/guide/guide_hand.h"
+#include "game/progression/guide/guide_instruction.h"
 
 namespace engine {
 class Label;
@@ -99,35 +101,6 @@ struct GuideStep {
 
     std::string GetDesc() const;
     std::string GetScreenText() const;
-};
-
-// The pointing hand. Its hide timer runs on real time.
-class GuideHand : public engine::Component {
-public:
-    engine::Node* model = nullptr;
-    bool IsShowing = false;
-
-    void Show();
-    void Show(float time);
-    void Hide();
-    void ClearTimer();
-
-protected:
-    void OnDestroy() override;
-
-private:
-    void PlayClick();
-    engine::TweenHandle mTimer;
-};
-
-// The instruction strip under the hand.
-class GuideInstruction : public engine::Component {
-public:
-    engine::Node* root = nullptr;
-    engine::Label* desc = nullptr;
-
-    void Show(const std::string& content);
-    void Hide(bool immediate);
 };
 
 class GuideManager : public SceneSingleton<GuideManager>, public IRebirthModule {
