@@ -39,14 +39,4 @@ private:
     static void HandleDoCmd(const std::vector<std::string>& words);
 };
 
-// Whole-word, locale-free number reading.
-namespace GMParse {
-std::string Trim(std::string_view text);
-std::string Lower(std::string_view text);
-bool Int(std::string_view text, int& out);
-bool Long(std::string_view text, long long& out);
-// Finite decimals only.
-bool Double(std::string_view text, double& out);
-}  // namespace GMParse
-
 }  // namespace Tolvo

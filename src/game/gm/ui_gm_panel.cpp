@@ -17,6 +17,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/gm/gm_console.h"
+#include "game/gm/gm_parse.h"
 #include "game/platform/platform_sdk.h"
 #include "game/platform/review/app_review_trigger.h"
 #include "game/progression/cultivation/cultivation_manager.h"

@@ -19,6 +19,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/gm/gm_console.h"
+#include "game/gm/gm_parse.h"
 #include "game/gm/ui_gm_panel.h"
 #include "game/platform/platform_sdk.h"
 #include "game/platform/review/app_review_trigger.h"
