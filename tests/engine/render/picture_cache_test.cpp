@@ -82,8 +82,10 @@ TEST_F(PictureCacheTest, TheIdleBudgetShrinksWithTheCanvas) {
     const QString source = SolidSvg("budget.svg", "#663399");
     auto size = [](int i) { return QSize(1024, 512 + i); };  // 2 MB each
     auto oldestKeptAmongFive = [&] {
+        constexpr int kPictures = 5;
         std::vector<qint64> keys;
-        for (int i = 0; i < 5; ++i) {
+        keys.reserve(kPictures);
+        for (int i = 0; i < kPictures; ++i) {
             keys.push_back(Picture(source, size(i)).cacheKey());
         }
         return Picture(source, size(0)).cacheKey() == keys.front();
