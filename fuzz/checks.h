@@ -10,18 +10,23 @@
 
 #include "base/big_double.h"
 #include "base/json_codec.h"
+#include "base/json_document.h"
 #include "base/text_format.h"
 #include "engine/resources/asset_bundle.h"
 #include "engine/ui/rich_text.h"
 #include "game/bundles/bundle_catalog.h"
+#include "game/online/backend_replies.h"
 #include "game/online/online_records.h"
 #include "game/save/game_save.h"
 #include "game/save/save_text.h"
 #include "sdk/config/remote_config.h"
 #include "sdk/core/calendar.h"
 #include "sdk/core/text_parse.h"
+#include "sdk/http/api_response.h"
 #include "sdk/http/http_date.h"
+#include "sdk/http/http_json.h"
 #include "sdk/notifications/unicode_text.h"
+#include "sdk/panels/redeem.h"
 
 namespace fuzzchecks {
 
@@ -58,12 +63,24 @@ inline void SaveText(std::string_view text) {
     Require(Tolvo::WriteSaveText(*again) == written);
 }
 
-// The back end's replies: every reader answers a record or an error, never more.
+// The back end's replies: every reader answers a record or an error, never more. An account
+// deletion counts as done only on an object (the local save is wiped then), and no time value
+// reads as a negative tick count.
 inline void BackendReply(std::string_view text) {
     static_cast<void>(Tolvo::ParseCloudSavePullRsp(text));
     static_cast<void>(Tolvo::ParseCloudSavePushRsp(text));
     static_cast<void>(Tolvo::ParseServerGiftCheckRsp(text));
     static_cast<void>(Tolvo::ParsePullRankingBoardRsp(text));
+    if (const auto login = Tolvo::ParseLoginRsp(text); login && login->server_time) {
+        Require(*login->server_time >= 0);
+    }
+    static_cast<void>(Tolvo::IsBannedLoginRefusal(text));
+    static_cast<void>(Tolvo::ParseInviteCount(text));
+    if (Tolvo::IsAccountDeletionAccepted(text)) {
+        const auto json = base::ParseJson(text);
+        Require(json && json->is_object());
+    }
+    Require(Tolvo::ReadTimeToken(text).ticks >= 0);
 }
 
 // A bundle catalog that reads writes a text that reads back to the same catalog; a bundle file is
@@ -115,6 +132,25 @@ inline void RemoteConfig(std::string_view text) {
     const std::string written = base::SerializeJson(*loaded);
     const auto again = Veltra::RemoteConfig::ReadRemoteFile(written);
     Require(again && base::SerializeJson(*again) == written);
+}
+
+// A record the SDK reads out of a service's reply: what reads writes a text that reads back to the
+// same record.
+template <class T>
+void SdkRecordOf(std::string_view text) {
+    const auto value = Veltra::HttpConvert<T>::Read(std::string(text));
+    if (!value) {
+        return;
+    }
+    const std::string written = base::SerializeJson(*value);
+    const auto again = Veltra::HttpConvert<T>::Read(written);
+    Require(again && base::SerializeJson(*again) == written);
+}
+
+// The redeem code's products and the feedback's answer.
+inline void SdkRecord(std::string_view text) {
+    SdkRecordOf<Veltra::Redeem::RedeemResponse>(text);
+    SdkRecordOf<Veltra::IAP::ApiResponse<>>(text);
 }
 
 }  // namespace fuzzchecks

@@ -4,66 +4,23 @@
 // across inputs, as a console session does; it starts afresh every few thousand inputs so that
 // no state runs away for ever.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <string_view>
 
-#include "base/big_double.h"
 #include "base/log.h"
 #include "engine/app/app.h"
-#include "engine/testing/driver.h"
-#include "game/core/game.h"
-#include "game/core/game_scene.h"
-#include "game/economy/resource_entry.h"
-#include "game/economy/wallet/wallet_manager.h"
-#include "game/gm/gm_console.h"
-#include "game/platform/platform_editor_adapter.h"
-#include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
+#include "fuzz/console_session.h"
 
 namespace {
 
 constexpr int kInputsPerGame = 4000;
-constexpr int kCommandsPerInput = 8;
 
 std::unique_ptr<engine::Application> gApp;
-std::unique_ptr<engine::testing::Driver> gDriver;
+std::unique_ptr<fuzzchecks::ConsoleSession> gSession;
 int gInputs = 0;
-
-void StartGame() {
-    gDriver.reset();
-    Tolvo::PlatformSDK::Shutdown();
-    gDriver = std::make_unique<engine::testing::Driver>();
-    Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-    Tolvo::GameSceneOptions options;
-    options.offline = true;
-    Tolvo::Game& game = Tolvo::BuildGameScene(gDriver->GetScene(), options);
-    for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
-        gDriver->Step();
-    }
-    if (game.CurrentGameState() != Tolvo::GameState::Playing) {
-        std::abort();
-    }
-    Tolvo::GuideManager::Instance()->CompleteAllGuides();
-    gDriver->Run(1.0);
-}
-
-void CheckBalances() {
-    const auto* wallet = Tolvo::WalletManager::Instance();
-    if (wallet == nullptr) {
-        return;
-    }
-    for (int id = 1; id <= static_cast<int>(Tolvo::CurrencyID::ShopRefreshPoint); ++id) {
-        const base::BigDouble balance = wallet->GetBalance(id);
-        if (!std::isfinite(balance.Mantissa()) || balance < base::BigDouble(0)) {
-            std::abort();
-        }
-    }
-}
 
 }  // namespace
 
@@ -83,11 +40,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     gApp = std::make_unique<engine::Application>(argc, argv, true);
     // The game's own lines would drown the fuzzer's.
     base::SetLogSink([](base::LogLevel, std::string_view) {});
-    StartGame();
+    gSession = std::make_unique<fuzzchecks::ConsoleSession>();
     // The process ends with the game still in play: the statics of the game and of Qt that it
     // uses are torn down in an order no scene is ever built for, so it is left to the system.
     std::atexit([] {
-        static_cast<void>(gDriver.release());
+        gSession->Abandon();
+        static_cast<void>(gSession.release());
         static_cast<void>(gApp.release());
     });
     return 0;
@@ -95,15 +53,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (++gInputs % kInputsPerGame == 0) {
-        StartGame();
+        gSession->Restart();
     }
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    for (int commands = 0; commands < kCommandsPerInput && !input.empty(); ++commands) {
-        const std::size_t end = input.find('\n');
-        Tolvo::GMConsole::Execute(input.substr(0, end));
-        input = end == std::string_view::npos ? std::string_view{} : input.substr(end + 1);
-        gDriver->Run(0.1, 0.05);
-        CheckBalances();
-    }
+    gSession->Run(std::string_view(reinterpret_cast<const char*>(data), size));
     return 0;
 }

@@ -7,10 +7,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/clock.h"
 #include "fuzz/checks.h"
+#include "fuzz/console_session.h"
+#include "game/online/backend_replies.h"
 
 namespace {
 
@@ -19,20 +24,32 @@ struct Target {
     std::function<void(std::string_view)> check;
 };
 
-const Target kTargets[] = {
-    {"number_text_fuzz", fuzzchecks::NumberText},
-    {"save_text_fuzz", fuzzchecks::SaveText},
-    {"backend_reply_fuzz", fuzzchecks::BackendReply},
-    {"bundle_catalog_fuzz", fuzzchecks::BundleCatalog},
-    {"sdk_reply_fuzz", fuzzchecks::SdkReply},
-    {"rich_text_fuzz", fuzzchecks::RichText},
-    {"remote_config_fuzz", fuzzchecks::RemoteConfig},
-};
+// The console's inputs run in one session, made when the first of them comes.
+std::vector<Target> Targets(std::unique_ptr<fuzzchecks::ConsoleSession>& console) {
+    return {
+        {"number_text_fuzz", fuzzchecks::NumberText},
+        {"save_text_fuzz", fuzzchecks::SaveText},
+        {"backend_reply_fuzz", fuzzchecks::BackendReply},
+        {"bundle_catalog_fuzz", fuzzchecks::BundleCatalog},
+        {"sdk_reply_fuzz", fuzzchecks::SdkReply},
+        {"sdk_record_fuzz", fuzzchecks::SdkRecord},
+        {"rich_text_fuzz", fuzzchecks::RichText},
+        {"remote_config_fuzz", fuzzchecks::RemoteConfig},
+        {"gm_console_fuzz",
+         [&console](std::string_view input) {
+             if (!console) {
+                 console = std::make_unique<fuzzchecks::ConsoleSession>();
+             }
+             console->Run(input);
+         }},
+    };
+}
 
 TEST(FuzzFindings, EveryKeptInputPassesItsTargetsChecks) {
     const std::filesystem::path root = MOXIAN_FUZZ_DIR;
     int replayed = 0;
-    for (const auto& target : kTargets) {
+    std::unique_ptr<fuzzchecks::ConsoleSession> console;
+    for (const auto& target : Targets(console)) {
         for (const char* kind : {"findings", "seeds"}) {
             const auto folder = root / kind / target.name;
             if (!std::filesystem::is_directory(folder)) {
@@ -74,6 +91,85 @@ TEST(FuzzFindings, ABackEndNumberBeyondItsFieldIsAnError) {
     // A time in ticks takes the whole 64-bit range, and no more.
     EXPECT_TRUE(Tolvo::ParseCloudSavePullRsp(R"({"data":{"save_time":639341313903381760}})"));
     EXPECT_FALSE(Tolvo::ParseCloudSavePullRsp(R"({"data":{"save_time":9.3e18}})"));
+}
+
+// The account deletion wipes the local save when the back end says yes, so only an object without
+// a failing code or an error is a yes: a page of an error proxy or a cut-off body is a no.
+TEST(FuzzFindings, OnlyAWholeAnswerWithoutFailureDeletesTheAccount) {
+    const struct {
+        const char* reply;
+        bool accepted;
+    } rows[] = {
+        {R"({"code":0,"data":null})", true},
+        {R"({"message":"ok"})", true},
+        {R"({"code":0.0})", true},
+        {R"({"code":3,"message":"no such player"})", false},
+        {R"({"code":"0"})", false},
+        {R"({"code":0,"error":"busy"})", false},
+        {"<html>bad gateway</html>", false},
+        {R"({"code":0,"data":)", false},
+        {"[]", false},
+        {R"("ok")", false},
+        {"", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.reply);
+        EXPECT_EQ(Tolvo::IsAccountDeletionAccepted(row.reply), row.accepted);
+    }
+}
+
+// Found by reading the replies' numbers against their fields: Unix milliseconds or seconds too
+// large for ticks were multiplied anyway (undefined, and a time in a wrong year), and a login's
+// counts and server time were cut into their fields. They now read as no time, or fail the reply.
+TEST(FuzzFindings, ReplyTimesAndCountsBeyondTheirFieldsAreNotWrapped) {
+    const base::Ticks epoch = base::kUnixEpochTicks;
+    const struct {
+        const char* token;
+        base::Ticks ticks;
+    } times[] = {
+        {"1767225600", epoch + 1767225600LL * base::kTicksPerSecond},
+        {"1767225600123", epoch + 1767225600123LL * 10'000},
+        {"1767225600.5", epoch + 17672256005LL * base::kTicksPerSecond / 10},
+        {"639341313903381760", 639341313903381760LL},
+        {"999999999999", 0},
+        {"920000000000000", 0},
+        {"600000000000000000", 0},
+        {"8.7e14", 0},
+        {"18446744073709551615", 0},
+        {"-5", 0},
+        {"\"not a time\"", 0},
+    };
+    for (const auto& row : times) {
+        SCOPED_TRACE(row.token);
+        EXPECT_EQ(Tolvo::ReadTimeToken(row.token).ticks, row.ticks);
+    }
+
+    const auto login = Tolvo::ParseLoginRsp(
+        R"({"data":{"openid":"o","invite_count":"7","backflow_day":2.0,"server_time":1767225600}})");
+    ASSERT_TRUE(login) << login.error();
+    EXPECT_EQ(login->invite_count, 7);
+    EXPECT_EQ(login->backflow_day, 2);
+    EXPECT_EQ(login->server_time, epoch + 1767225600LL * base::kTicksPerSecond);
+    for (const char* beyond : {R"({"data":{"openid":"o","invite_count":4294967297}})",
+                               R"({"data":{"openid":"o","backflow_day":1e300}})",
+                               R"({"data":{"openid":"o","invite_count":18446744073709551615}})",
+                               R"({"data":{"openid":"o","is_gm":"yes"}})"}) {
+        SCOPED_TRACE(beyond);
+        EXPECT_FALSE(Tolvo::ParseLoginRsp(beyond));
+    }
+    // A server time no tick count holds is not learned; the login itself stands.
+    for (const char* far : {R"({"openid":"o","server_time":1e300})",
+                            R"({"openid":"o","server_time":9223372036854775807})"}) {
+        SCOPED_TRACE(far);
+        const auto read = Tolvo::ParseLoginRsp(far);
+        ASSERT_TRUE(read);
+        EXPECT_FALSE(read->server_time);
+    }
+    EXPECT_EQ(Tolvo::ParseInviteCount(R"({"code":0,"data":{"invite_count":3}})"), 3);
+    EXPECT_FALSE(Tolvo::ParseInviteCount(R"({"code":0,"data":{"invite_count":1e12}})"));
+    EXPECT_FALSE(Tolvo::ParseInviteCount(R"({"code":0,"data":{}})"));
+    EXPECT_TRUE(Tolvo::IsBannedLoginRefusal(R"({"error":"account BANNED"})"));
+    EXPECT_FALSE(Tolvo::IsBannedLoginRefusal("Account banned"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/resources/image_data.h"
 #include "engine/scene/scene.h"
 #include "game/core/game.h"
+#include "game/online/backend_replies.h"
 #include "game/online/network_define.h"
 #include "game/save/save_manager.h"
 
@@ -38,10 +39,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
         }
     }
     return true;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && StartsWithNoCase(a, b);
 }
 
 std::string TransportError(const engine::HttpResponse& response) {
@@ -66,56 +63,6 @@ Rsp ReadCloudSaveReply(const engine::HttpResponse& response, std::string_view ve
         base::LogError("[Network] {} cloud: parse rsp failed: {}", verb, parsed.error());
     }
     return record;
-}
-
-// The object whose members a reply carries: "data" when present, else the root.
-const Json& PayloadOf(const Json& root) {
-    const auto data = root.find("data");
-    return data != root.end() && data->is_object() ? *data : root;
-}
-
-// Strict reads for the login reply: absent or null gives the default, a wrong type throws and so
-// fails the whole reply.
-bool BoolOf(const Json& object, const char* key, const char* fallbackKey = nullptr) {
-    auto found = object.find(key);
-    if ((found == object.end() || found->is_null()) && fallbackKey) {
-        found = object.find(fallbackKey);
-    }
-    if (found == object.end() || found->is_null()) {
-        return false;
-    }
-    return found->get<bool>();
-}
-
-std::int64_t IntOf(const Json& object, const char* key, const char* fallbackKey = nullptr) {
-    auto found = object.find(key);
-    if ((found == object.end() || found->is_null()) && fallbackKey) {
-        found = object.find(fallbackKey);
-    }
-    if (found == object.end() || found->is_null()) {
-        return 0;
-    }
-    if (found->is_string()) {
-        const auto& text = found->get_ref<const std::string&>();
-        std::int64_t number = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-            throw std::invalid_argument(std::string(key) + " is not a number");
-        }
-        return number;
-    }
-    if (found->is_number_float()) {
-        return static_cast<std::int64_t>(found->get<double>());
-    }
-    return found->get<std::int64_t>();
-}
-
-std::string TextOf(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) {
-        return {};
-    }
-    return found->get<std::string>();
 }
 
 NetworkManager::Texture DecodeTexture(std::span<const std::byte> bytes) {
@@ -271,93 +218,42 @@ void NetworkManager::ApplyLoginReply(const std::string& body, const BoolCallback
             callback(success);
         }
     };
-    try {
-        const Json root = Json::parse(body);
-        if (!root.is_object()) {
-            throw std::invalid_argument("the reply is not an object");
-        }
-        const Json& data = PayloadOf(root);
-        const std::string openid = TextOf(data, "openid");
-        const std::string playerId = TextOf(data, "player_id");
-        const bool isRegister = BoolOf(data, "is_register_user", "isRegisterUser");
-        const bool isReactive = BoolOf(data, "is_reactive_user", "isReactiveUser");
-        const int backflowDay = static_cast<int>(IntOf(data, "backflow_day", "backFlowDay"));
-        const int inviteCount = static_cast<int>(IntOf(data, "invite_count"));
-        const bool isGm = BoolOf(data, "is_gm");
-        const bool delayCloud = BoolOf(data, "delay_init_cloud_sync");
-        bool newDevice = false;
-        if (const auto extra = data.find("extra"); extra != data.end() && extra->is_object()) {
-            newDevice = BoolOf(*extra, "new_device_login");
-        }
-        if (auto* game = Game::Instance()) {
-            game->ToggleGM(isGm);
-        }
-        if (openid.empty()) {
-            done(false);
-            return;
-        }
-        const auto locked = data.find("locked_features");
-        ApplyLockedFeatures(locked == data.end() ? nullptr : &*locked);
-        if (const auto time = data.find("server_time"); time != data.end() && !time->is_null()) {
-            // Whole seconds and the fraction apart, so that the ticks never pass through a double.
-            base::Ticks utc = 0;
-            if (time->is_number_integer() || time->is_number_unsigned()) {
-                utc = base::kUnixEpochTicks + time->get<std::int64_t>() * base::kTicksPerSecond;
-            } else {
-                const double seconds = time->get<double>();
-                const double whole = std::floor(seconds);
-                utc = base::kUnixEpochTicks +
-                      static_cast<base::Ticks>(whole) * base::kTicksPerSecond +
-                      static_cast<base::Ticks>(
-                          std::llround((seconds - whole) * base::kTicksPerSecond));
-            }
-            LearnServerTime(utc);
-        }
-        if (!playerId.empty()) {
-            mPlayerID = playerId;
-        }
-        if (auto* save = SaveManager::Instance(); save && save->Data()) {
-            save->Data()->platform->inviter_reward_stage = inviteCount;
-        }
-        SetOpenID(openid);
-        mIsRegisterUser = isRegister;
-        mIsReactiveUser = isReactive;
-        mBackflowDay = backflowDay;
-        mDelayInitCloudSync = delayCloud;
-        mIsExtraDeviceLogin = newDevice;
-        mIsConnected = true;
-        done(true);
-    } catch (const std::exception& error) {
-        base::LogError("[Network] Parse error: {}", error.what());
+    auto login = ParseLoginRsp(body);
+    if (!login) {
+        base::LogError("[Network] Parse error: {}", login.error());
         done(false);
+        return;
     }
+    if (auto* game = Game::Instance()) {
+        game->ToggleGM(login->is_gm);
+    }
+    if (login->openid.empty()) {
+        done(false);
+        return;
+    }
+    ApplyLockedFeatures(login->locked_features);
+    if (login->server_time) {
+        LearnServerTime(*login->server_time);
+    }
+    if (!login->player_id.empty()) {
+        mPlayerID = login->player_id;
+    }
+    if (auto* save = SaveManager::Instance(); save && save->Data()) {
+        save->Data()->platform->inviter_reward_stage = login->invite_count;
+    }
+    SetOpenID(login->openid);
+    mIsRegisterUser = login->is_register_user;
+    mIsReactiveUser = login->is_reactive_user;
+    mBackflowDay = login->backflow_day;
+    mDelayInitCloudSync = login->delay_init_cloud_sync;
+    mIsExtraDeviceLogin = login->new_device_login;
+    mIsConnected = true;
+    done(true);
 }
 
-void NetworkManager::ApplyLockedFeatures(const void* raw) {
+void NetworkManager::ApplyLockedFeatures(const std::vector<std::int64_t>& ids) {
     mLockedFeatures.clear();
-    const auto* json = static_cast<const Json*>(raw);
-    if (!json || json->is_null()) {
-        return;
-    }
-    if (!json->is_array()) {
-        base::LogWarning("[Network] locked_features is not an array");
-        return;
-    }
-    for (const auto& element : *json) {
-        std::int64_t id = 0;
-        if (element.is_number_integer() || element.is_number_unsigned()) {
-            id = element.get<std::int64_t>();
-        } else if (element.is_number_float()) {
-            id = static_cast<std::int64_t>(element.get<double>());
-        } else if (element.is_string()) {
-            const auto& text = element.get_ref<const std::string&>();
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-            if (error != std::errc() || end != text.data() + text.size() || text.empty()) {
-                continue;
-            }
-        } else {
-            continue;
-        }
+    for (const std::int64_t id : ids) {
         if (id == 0) {
             continue;
         }
@@ -370,22 +266,8 @@ void NetworkManager::ApplyLockedFeatures(const void* raw) {
 }
 
 NetworkManager::LoginFailReason NetworkManager::FailReasonOf(const std::string& body) {
-    if (body.empty()) {
-        return LoginFailReason::Network;
-    }
-    try {
-        const Json root = Json::parse(body);
-        if (root.is_object()) {
-            const auto error = root.find("error");
-            if (error != root.end() && error->is_string() &&
-                EqualsNoCase(error->get_ref<const std::string&>(), SERVER_ERR_ACCOUNT_BANNED)) {
-                return LoginFailReason::Banned;
-            }
-        }
-    } catch (const std::exception& error) {
-        base::LogWarning("[Network] Parse login failure body failed: {}", error.what());
-    }
-    return LoginFailReason::Network;
+    return !body.empty() && IsBannedLoginRefusal(body) ? LoginFailReason::Banned
+                                                       : LoginFailReason::Network;
 }
 
 void NetworkManager::PullCloudSave(PullCallback callback) {
@@ -486,25 +368,15 @@ void NetworkManager::RefreshInviteCount(IntCallback callback) {
              if (!response.Ok()) {
                  base::LogError("[Network] RefreshInviteCount failed: {}",
                                 TransportError(response));
-             } else {
-                 try {
-                     const Json root = Json::parse(response.body);
-                     const Json& data = root.is_object() ? PayloadOf(root) : root;
-                     const auto found = data.is_object() ? data.find("invite_count") : data.end();
-                     if (data.is_object() && found != data.end() && !found->is_null()) {
-                         count = static_cast<int>(IntOf(data, "invite_count"));
-                         if (auto* save = SaveManager::Instance(); save && save->Data()) {
-                             save->Data()->platform->inviter_reward_stage = count;
-                             save->MarkDirty();
-                         }
-                         base::LogWarning("[Network] inviter: count refreshed: {}", count);
-                     } else {
-                         base::LogWarning("[Network] inviter: invite_count data is null");
-                     }
-                 } catch (const std::exception& error) {
-                     base::LogError("[Network] Parse RefreshInviteCount failed: {}", error.what());
-                     count = -1;
+             } else if (const auto invites = ParseInviteCount(response.body)) {
+                 count = *invites;
+                 if (auto* save = SaveManager::Instance(); save && save->Data()) {
+                     save->Data()->platform->inviter_reward_stage = count;
+                     save->MarkDirty();
                  }
+                 base::LogWarning("[Network] inviter: count refreshed: {}", count);
+             } else {
+                 base::LogWarning("[Network] inviter: no invite count in the reply");
              }
              if (callback) {
                  callback(count);
@@ -598,19 +470,7 @@ void NetworkManager::DeleteAccount(BoolCallback callback) {
     // The settings screen wipes the local save on success, so an error reply must not count.
     SendGeneric("/user/delete_account", IdsBody(*this).dump(),
                 [callback = std::move(callback)](std::optional<std::string> text) {
-                    bool accepted = text && !text->empty();
-                    if (accepted) {
-                        auto json = base::ParseJson(*text);
-                        if (json && json->is_object()) {
-                            const auto code = json->find("code");
-                            const bool failedCode =
-                                code != json->end() && !code->is_null() &&
-                                !(code->is_number() && code->get<double>() == 0);
-                            const auto error = json->find("error");
-                            const bool hasError = error != json->end() && !error->is_null();
-                            accepted = !failedCode && !hasError;
-                        }
-                    }
+                    const bool accepted = text && IsAccountDeletionAccepted(*text);
                     if (callback) {
                         callback(accepted);
                     }
@@ -706,59 +566,9 @@ void NetworkManager::DownloadTexture(const std::string& url, TextureCallback cal
 }
 
 base::Ticks NetworkManager::ParseTimeTokenToTicks(const std::string& tokenJson) {
-    auto json = base::ParseJson(tokenJson);
-    if (!json || json->is_null()) {
-        return 0;
-    }
+    const TimeToken token = ReadTimeToken(tokenJson);
     const auto* scene = engine::Scene::Current();
-    auto toLocal = [&](base::Ticks utc) {
-        return scene ? utc + scene->Clock().LocalOffset(utc) : utc;
-    };
-    if (json->is_number_integer() || json->is_number_unsigned()) {
-        const std::int64_t number = json->get<std::int64_t>();
-        if (number <= 0) {
-            return 0;
-        }
-        if (number >= base::kUnixEpochTicks) {
-            return number;
-        }
-        if (number >= 1'000'000'000'000LL) {
-            return toLocal(base::kUnixEpochTicks + number * 10'000);
-        }
-        return toLocal(base::kUnixEpochTicks + number * base::kTicksPerSecond);
-    }
-    if (json->is_number_float()) {
-        const double number = json->get<double>();
-        if (!(number > 0)) {
-            return 0;
-        }
-        // The bounds of the whole numbers; the whole part and the fraction apart, so that the
-        // ticks never pass through a double.
-        if (number >= 9.2e18) {
-            return 0;
-        }
-        const double whole = std::floor(number);
-        const auto count = static_cast<std::int64_t>(whole);
-        if (count >= base::kUnixEpochTicks) {
-            return count;
-        }
-        if (count >= 1'000'000'000'000LL) {
-            return toLocal(base::kUnixEpochTicks + count * 10'000 +
-                           static_cast<base::Ticks>(std::llround((number - whole) * 1e4)));
-        }
-        return toLocal(base::kUnixEpochTicks + count * base::kTicksPerSecond +
-                       static_cast<base::Ticks>(std::llround((number - whole) * 1e7)));
-    }
-    if (json->is_string()) {
-        const auto& text = json->get_ref<const std::string&>();
-        if (text.empty()) {
-            return 0;
-        }
-        // A text without a zone is taken as UTC.
-        const std::optional<base::Ticks> utc = base::ParseIsoTime(text);
-        return utc && *utc > 0 ? toLocal(*utc) : 0;
-    }
-    return 0;
+    return token.utc && scene ? token.ticks + scene->Clock().LocalOffset(token.ticks) : token.ticks;
 }
 
 }  // namespace Tolvo

@@ -119,7 +119,7 @@ private:
               float timeoutSeconds, Reply reply);
     void SendGeneric(const std::string& endpoint, std::string body, TextCallback callback);
     void ApplyLoginReply(const std::string& body, const BoolCallback& callback);
-    void ApplyLockedFeatures(const void* json);
+    void ApplyLockedFeatures(const std::vector<std::int64_t>& ids);
     static LoginFailReason FailReasonOf(const std::string& body);
 
     bool mIsConnected = false;
