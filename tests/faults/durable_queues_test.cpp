@@ -1,7 +1,9 @@
 // The analytics queue and the advertisement revenue cache, killed at random moments while they
-// take in messages: every message they had accepted (Enqueue or Capture returned) is still there
-// on the next start. The writing side runs in a copy of this test program, started with
-// MOXIAN_FAULT_CHILD set; MOXIAN_KILL_ROUNDS sets the number of kills (default 10).
+// take in messages: every message they had accepted (Enqueue, LogEvent or Capture returned) is
+// still there on the next start. The analytics events go through the real queue behind its facade,
+// to a log server that answers some sends never, so kills land with a send in flight. The writing
+// side runs in a copy of this test program, started with MOXIAN_FAULT_CHILD set; MOXIAN_KILL_ROUNDS
+// sets the number of kills (default 10).
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
@@ -21,6 +24,7 @@
 #include <thread>
 
 #include "faults/child_process.h"
+#include "sdk/analytics/analytics.h"
 #include "sdk/analytics/remote_message_queue.h"
 #include "sdk/iaa/max_revenue_reporter.h"
 #include "sdk/support/sdk_world.h"
@@ -45,6 +49,24 @@ using Veltra::IAA::Impl::Ios::MaxRevenueReporter;
 
 constexpr std::string_view kAccepted = "accepted ";
 constexpr std::string_view kDelivered = "delivered ";
+constexpr std::string_view kInFlight = "in flight ";
+constexpr std::string_view kTrack = "/logstores/log/track";
+constexpr std::string_view kEventPrefix = "kill";
+
+// The number of the kill test's event a log request carries; none for other requests.
+std::optional<int> EventNumber(const std::string& url) {
+    const std::string key = "event=" + std::string(kEventPrefix);
+    const auto at = url.find(key);
+    if (url.find(kTrack) == std::string::npos || at == std::string::npos) {
+        return std::nullopt;
+    }
+    return std::atoi(url.c_str() + at + key.size());
+}
+
+void Say(std::string_view what, int number) {
+    std::printf("%.*s%d\n", static_cast<int>(what.size()), what.data(), number);
+    std::fflush(stdout);
+}
 
 int EnvInt(const char* name, int fallback) {
     const char* text = std::getenv(name);
@@ -94,6 +116,33 @@ TEST(DurableQueuesChild, TakesInMessagesUntilKilled) {
     if (role == nullptr || dir == nullptr) {
         GTEST_SKIP() << "only run by the kill tests";
     }
+    if (std::string_view(role) == "analytics") {
+        // One send in three gets no answer: it stays in flight until the client gives it up.
+        auto http = std::make_shared<sdktest::ScriptedHttp>();
+        int answered = 0;
+        http->SetAnswer(
+            [&answered](const engine::HttpRequest& request) -> std::optional<engine::HttpResponse> {
+                const auto number = EventNumber(request.url);
+                if (!number) {
+                    return sdktest::Reply(404);
+                }
+                if (++answered % 3 == 0) {
+                    Say(kInFlight, *number);
+                    return std::nullopt;
+                }
+                Say(kDelivered, *number);
+                return sdktest::Reply(200);
+            });
+        sdktest::SdkWorld world({.http = http, .dataDir = dir});
+        if (!world.Start()) {
+            std::abort();
+        }
+        for (int number = 0;; ++number) {
+            Veltra::Analytics::LogEvent(std::string(kEventPrefix) + std::to_string(number));
+            Accepted(number);
+            world.Step();
+        }
+    }
     if (std::string_view(role) == "queue") {
         sdktest::SdkWorld world(
             {.http = std::make_shared<sdktest::ScriptedHttp>(), .dataDir = dir});
@@ -125,6 +174,7 @@ TEST(DurableQueuesChild, TakesInMessagesUntilKilled) {
 struct Killed {
     int lastAccepted = -1;
     std::set<int> delivered;
+    bool sendInFlight = false;  // the last send the server saw had no answer
 };
 
 // Starts the writing side on the folder and kills it after a random moment.
@@ -147,7 +197,9 @@ Killed RunAndKill(const char* role, const std::filesystem::path& dir, std::mt199
         }
         if (line.starts_with(kDelivered)) {
             killed.delivered.insert(std::atoi(line.c_str() + kDelivered.size()));
+            killed.sendInFlight = false;
         }
+        killed.sendInFlight = killed.sendInFlight || line.starts_with(kInFlight);
     }
     return killed;
 }
@@ -177,6 +229,49 @@ TEST(DurableQueues, TheAnalyticsQueueKeepsEveryAcceptedMessageOverAKill) {
                 << "message " << number << " of " << killed.lastAccepted + 1 << " was lost";
         }
     }
+}
+
+TEST(DurableQueues, TheAnalyticsFacadeKeepsEveryLoggedEventOverAKill) {
+    std::mt19937 random(static_cast<unsigned>(EnvInt("MOXIAN_KILL_SEED", 99)) + 2);
+    const int rounds = EnvInt("MOXIAN_KILL_ROUNDS", 10);
+    int inFlight = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        testsupport::TempDir dir;
+        const Killed killed = RunAndKill("analytics", dir.Path(), random);
+        ASSERT_GE(killed.lastAccepted, 0);
+        inFlight += killed.sendInFlight ? 1 : 0;
+        auto http = std::make_shared<sdktest::ScriptedHttp>();
+        std::set<int> delivered = killed.delivered;
+        std::mutex mutex;
+        http->SetAnswer([&](const engine::HttpRequest& request) {
+            if (const auto number = EventNumber(request.url)) {
+                std::lock_guard guard(mutex);
+                delivered.insert(*number);
+                return sdktest::Reply(200);
+            }
+            return sdktest::Reply(404);
+        });
+        sdktest::SdkWorld world({.http = http, .dataDir = dir.Path()});
+        ASSERT_TRUE(world.Start());
+        const auto all = [&] {
+            std::lock_guard guard(mutex);
+            for (int number = 0; number <= killed.lastAccepted; ++number) {
+                if (!delivered.contains(number)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+        // A delivery a frame and a short pause after each: some game minutes at most.
+        world.StepUntil(all, 400000, 0.25);
+        std::lock_guard guard(mutex);
+        for (int number = 0; number <= killed.lastAccepted; ++number) {
+            ASSERT_TRUE(delivered.contains(number))
+                << "event " << number << " of " << killed.lastAccepted + 1 << " was lost";
+        }
+    }
+    std::printf("%d kills, %d of them with a send in flight\n", rounds, inFlight);
 }
 
 TEST(DurableQueues, TheRevenueCacheKeepsEveryCapturedEventOverAKill) {

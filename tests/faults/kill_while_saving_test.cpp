@@ -1,7 +1,8 @@
-// The real game program, stopped hard while it saves: every restart must load a whole save, never
-// one older than the last write the program reported as finished, and a disk that runs out of
-// room must leave the old save in place. MOXIAN_KILL_ROUNDS sets the number of kills (default
-// 8), MOXIAN_KILL_SEED the seed.
+// The real game program, stopped hard while it saves (in its quit write, and in an autosave in the
+// middle of play): every restart must load a whole save, never one older than the last write the
+// program reported as finished, and a disk that runs out of room must leave the old save in place.
+// MOXIAN_KILL_ROUNDS sets the number of kills (default 8; one in twenty of that, at least one,
+// lands in autosaves), MOXIAN_KILL_SEED the seed.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -69,6 +70,31 @@ Life Read(const ChildProcess& child) {
     return life;
 }
 
+// The writes known to have finished, and so the oldest save a restart may load.
+struct Ledger {
+    std::string lastFinished;
+    std::set<std::string> finished;
+
+    void Finished(const std::vector<std::string>& wrote) {
+        for (const auto& guid : wrote) {
+            finished.insert(guid);
+            lastFinished = guid;
+        }
+    }
+    // The newest finished write, or a newer one whose report the kill cut.
+    bool MayLoad(const std::string& guid) const {
+        return guid == lastFinished || !finished.contains(guid);
+    }
+    // What a killed life tells: a write the kill cut short of its report but that reached the
+    // disk is now the newest, as is every write it reported.
+    void After(const std::string& loaded, const std::vector<std::string>& wrote) {
+        if (!finished.contains(loaded)) {
+            Finished({loaded});
+        }
+        Finished(wrote);
+    }
+};
+
 faults::ChildOptions Game(const std::filesystem::path& dataDir) {
     return {{MOXIAN_EDITOR_PROGRAM, "--data-dir", dataDir.string()}, std::nullopt};
 }
@@ -108,8 +134,8 @@ TEST(KillWhileSaving, EveryRestartLoadsAWholeSaveNoOlderThanTheLastFinishedWrite
     const Life initial = Quit(*first);
     ASSERT_FALSE(initial.wrote.empty());
 
-    std::string lastFinished = initial.wrote.back();
-    std::set<std::string> finished(initial.wrote.begin(), initial.wrote.end());
+    Ledger ledger;
+    ledger.Finished(initial.wrote);
     int killedInQuit = 0;
     int cutBeforeReport = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -133,28 +159,68 @@ TEST(KillWhileSaving, EveryRestartLoadsAWholeSaveNoOlderThanTheLastFinishedWrite
         cutBeforeReport += inQuit && life.wrote.empty() ? 1 : 0;
         ASSERT_TRUE(life.loaded) << "the restart took no save";
         EXPECT_FALSE(life.unreadable) << "the save on disk was not whole";
-        // The one loaded is the newest finished write, or a newer one whose report the kill cut.
-        EXPECT_TRUE(*life.loaded == lastFinished || !finished.contains(*life.loaded))
-            << "loaded " << *life.loaded << ", an older save than " << lastFinished;
-        // A write the kill cut short of its report but that reached the disk is now the newest.
-        if (!finished.contains(*life.loaded)) {
-            finished.insert(*life.loaded);
-            lastFinished = *life.loaded;
-        }
-        for (const auto& guid : life.wrote) {
-            finished.insert(guid);
-            lastFinished = guid;
-        }
+        EXPECT_TRUE(ledger.MayLoad(*life.loaded))
+            << "loaded " << *life.loaded << ", an older save than " << ledger.lastFinished;
+        ledger.After(*life.loaded, life.wrote);
     }
     auto last = Start(Game(data.Path()));
     const Life closing = Quit(*last);
     ASSERT_TRUE(closing.loaded);
-    EXPECT_TRUE(*closing.loaded == lastFinished || !finished.contains(*closing.loaded));
+    EXPECT_TRUE(ledger.MayLoad(*closing.loaded));
     EXPECT_FALSE(closing.unreadable);
     std::printf(
         "%d kills, %d of them after the quit began, %d of those before its write was "
         "reported\n",
         rounds, killedInQuit, cutBeforeReport);
+}
+
+// Kills that land in the autosave the game makes a minute into play. A first life finds when that
+// write comes after the start and how long a write takes; each later life is killed in a window
+// around that moment, and its restart must load a whole save no older than the last finished one.
+TEST(KillWhileSaving, AKillInAnAutosaveInPlayLeavesAWholeSave) {
+    const int rounds = std::max(1, EnvInt("MOXIAN_KILL_ROUNDS", 8) / 20);
+    std::mt19937 random(static_cast<unsigned>(EnvInt("MOXIAN_KILL_SEED", 1234)) + 1);
+    testsupport::TempDir data;
+
+    auto first = Start(Game(data.Path()));
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(first->WaitForLine(std::string(kWrote), 90s)) << "the game autosaves in play";
+    const auto autosaveAt = std::chrono::steady_clock::now() - started;
+    const Life initial = Quit(*first);
+    ASSERT_GE(initial.wrote.size(), 2u) << "an autosave, then the quit's write";
+    Ledger ledger;
+    ledger.Finished(initial.wrote);
+
+    // The moment moves a little from life to life with the start-up's pace.
+    constexpr auto kWindow = std::chrono::milliseconds(400);
+    int cutBeforeReport = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("autosave round " + std::to_string(round));
+        auto child = Start(Game(data.Path()));
+        const auto begun = std::chrono::steady_clock::now();
+        const auto offset = std::chrono::milliseconds(
+            std::uniform_int_distribution<long>(-kWindow.count(), kWindow.count() / 2)(random));
+        child->Pump(std::chrono::duration_cast<std::chrono::milliseconds>(
+            autosaveAt + offset - (std::chrono::steady_clock::now() - begun)));
+        child->Signal(SIGKILL);
+        ASSERT_TRUE(child->Wait(30s));
+        const Life life = Read(*child);
+        ASSERT_TRUE(life.loaded);
+        EXPECT_FALSE(life.unreadable);
+        EXPECT_TRUE(ledger.MayLoad(*life.loaded));
+        cutBeforeReport += life.wrote.empty() ? 1 : 0;
+        ledger.After(*life.loaded, life.wrote);
+
+        auto check = Start(Game(data.Path()));
+        const Life checked = Quit(*check);
+        ASSERT_TRUE(checked.loaded) << "the restart took no save";
+        EXPECT_FALSE(checked.unreadable) << "the save on disk was not whole";
+        EXPECT_TRUE(ledger.MayLoad(*checked.loaded))
+            << "loaded " << *checked.loaded << ", an older save than " << ledger.lastFinished;
+        ledger.After(*checked.loaded, checked.wrote);
+    }
+    std::printf("%d kills around the autosave %.1f s into play, %d before it was reported\n",
+                rounds, std::chrono::duration<double>(autosaveAt).count(), cutBeforeReport);
 }
 
 // Grows the store's write-ahead log without changing a value and leaves it behind, as a killed
