@@ -1,17 +1,22 @@
-// A seeded monkey on the phone build: taps (on buttons and anywhere), drags, backgrounds and
-// restarts, with a back end that turns slow, silent or wrong and a wall clock that jumps both
-// ways. Whatever it does, no balance may turn negative or non-finite, and once the server behaves
-// and the monkey lets go, no touch-swallowing mask and no pause may be left behind.
-// MOXIAN_MONKEY_ACTIONS sets the number of actions per start (default 150), MOXIAN_MONKEY_SEED
-// the seed.
+// A seeded monkey on the phone build: taps (on the controls that show and anywhere), drags,
+// backgrounds and restarts (in this process, and now and then as the phone program itself), with a
+// back end that turns slow, silent or wrong and a wall clock that jumps both ways. It plays from a
+// new save, whose first start meets the minor-protection gate and the new-player guide, and from a
+// save deep into a later run. Whatever it does, no balance may turn negative or non-finite, and
+// once the server behaves and the monkey lets go, no touch-swallowing mask or veil and no pause
+// may be left behind. MOXIAN_MONKEY_ACTIONS sets the number of actions per start (default 150),
+// MOXIAN_MONKEY_SEED the seed.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <set>
@@ -20,12 +25,14 @@
 
 #include "apps/moxian/phone_services.h"
 #include "base/clock.h"
+#include "bench/perf_support.h"
 #include "engine/app/restart.h"
 #include "engine/http/http_client.h"
 #include "engine/scene/node.h"
 #include "engine/testing/driver.h"
-#include "engine/ui/button.h"
-#include "game/combat/level/level_manager.h"
+#include "engine/ui/pointer.h"
+#include "faults/child_process.h"
+#include "faults/monkey_screen.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
 #include "game/economy/resource_entry.h"
@@ -33,8 +40,6 @@
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/platform/android/platform_native_android.h"
 #include "game/platform/platform_sdk.h"
-#include "game/progression/guide/guide_manager.h"
-#include "game/save/save_manager.h"
 #include "phone/phone_game.h"
 #include "standins/game_backend/game_backend_standin.h"
 #include "support/qt_pump.h"
@@ -50,17 +55,12 @@ int EnvInt(const char* name, int fallback) {
 // A long round tells how far it is, so a run stopped early still says what it covered.
 constexpr int kProgressEvery = 5000;
 
-void CollectButtons(engine::Node& node, std::vector<engine::Node*>& out) {
-    if (!node.ActiveInHierarchy()) {
-        return;
-    }
-    if (node.GetComponent<engine::Button>() != nullptr) {
-        out.push_back(&node);
-    }
-    for (const auto& child : node.Children()) {
-        CollectButtons(*child, out);
-    }
-}
+// One restart in this many runs the phone program itself on the folder for a while.
+constexpr int kProcessRestartEvery = 6;
+constexpr int kProcessFrames = 240;
+// Tries to find a control that is not covered before a tap gives up.
+constexpr int kTapTries = 12;
+constexpr auto kControlWait = std::chrono::milliseconds(250);
 
 struct PhoneMonkey : testing::Test {
     standins::GameBackendStandin backend;
@@ -75,6 +75,9 @@ struct PhoneMonkey : testing::Test {
     int jumps = 0;
     int failedStarts = 0;
     int endedByGame = 0;
+    int processRestarts = 0;
+    int taps = 0;
+    int coveredTaps = 0;
     std::set<std::string> tapped;
 
     PhoneMonkey() { backend.Start(); }
@@ -99,7 +102,24 @@ struct PhoneMonkey : testing::Test {
         }
         backend.MapInto(driver->GetScene().Http().Hosts());
         services = moxian::MakePhoneServices(driver->GetScene(), driver->DataDir());
-        game = &phonetest::BuildPhoneGame(*driver);
+        game = &phonetest::BuildPhoneGame(*driver, true);
+    }
+    // The phone program itself on the folder for a few seconds against the same back end, then
+    // quit as the system quits it; false when it did not end well.
+    bool RunProgram() {
+        Close();
+        faults::ChildProcess program(
+            {{MOXIAN_PHONE_PROGRAM, "--data-dir", folder.Path().string(), "--backend",
+              backend.BaseUrl(), "--quit-after-frames", std::to_string(kProcessFrames)},
+             std::nullopt});
+        const auto status = program.Wait(std::chrono::seconds(120));
+        if (!status || !WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
+            for (const auto& line : program.Lines()) {
+                std::fprintf(stderr, "  program: %s\n", line.c_str());
+            }
+            return false;
+        }
+        return true;
     }
     bool Until(const std::function<bool()>& done, double dt = 1.0 / 30) {
         return testsupport::PumpUntil(
@@ -110,9 +130,12 @@ struct PhoneMonkey : testing::Test {
             std::chrono::seconds(60));
     }
     bool Playing() const { return phonetest::Playing(*game); }
+    // A first start on the folder: the game plays beneath the gate, which a new player passes.
     void OpenAndPlay() {
         Open();
         ASSERT_TRUE(Until([&] { return Playing(); })) << "the game never came to play";
+        ASSERT_TRUE(monkey::GateShown(*driver)) << "the gate lies over a first start";
+        ASSERT_TRUE(monkey::PassMinorGate(*driver)) << "an adult passes the gate";
     }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
@@ -137,26 +160,60 @@ struct PhoneMonkey : testing::Test {
         }
     }
 
+    // A tap on a control that shows, picked by name so that a long list counts as one choice.
+    // A press the control does not get (something covers it) slides off before it lifts, and
+    // another is tried.
+    std::string TapControl() {
+        std::map<std::string, std::vector<engine::Node*>> byName;
+        const auto collect = [&] {
+            driver->GetScene().Layout();
+            for (engine::Node* control : monkey::Controls(driver->GetScene().Root())) {
+                byName[control->Name()].push_back(control);
+            }
+            return !byName.empty();
+        };
+        // While the start-up loads (its login answered over the network) nothing can be tapped:
+        // a player waits for the first control, letting real time pass.
+        const bool any = collect() || testsupport::PumpUntil(
+                                          [&] {
+                                              driver->Step(1.0 / 30);
+                                              return collect();
+                                          },
+                                          kControlWait);
+        if (!any) {
+            return "no control";
+        }
+        for (int attempt = 0; attempt < kTapTries; ++attempt) {
+            auto named = std::next(byName.begin(), Pick(static_cast<int>(byName.size())));
+            const auto& nodes = named->second;
+            engine::Node* control =
+                nodes[static_cast<std::size_t>(Pick(static_cast<int>(nodes.size())))];
+            const base::Vec2 at = control->LocalToScene({0, 0});
+            driver->Press(at);
+            const auto* pointer = control->GetComponent<engine::PointerTarget>();
+            if (pointer != nullptr && pointer->Pressed()) {
+                driver->Release(at);
+                driver->Step(1.0 / 30);
+                ++taps;
+                tapped.insert(named->first);
+                return "tap " + named->first;
+            }
+            ++coveredTaps;
+            const base::Vec2 away{-1000, -1000};
+            driver->Move(away);
+            driver->Release(away);
+        }
+        driver->Step(1.0 / 30);
+        return "tap on covered controls";
+    }
+
     // One random action; its name for the failure message.
     std::string Act() {
         switch (Pick(10)) {
             case 0:
             case 1:
-            case 2: {
-                std::vector<engine::Node*> buttons;
-                driver->GetScene().Layout();
-                CollectButtons(driver->GetScene().Root(), buttons);
-                if (buttons.empty()) {
-                    return "no button";
-                }
-                engine::Node* button =
-                    buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
-                const std::string name = button->Name();
-                tapped.insert(name);
-                driver->TapAt(button->LocalToScene({0, 0}));
-                driver->Step(1.0 / 30);
-                return "tap " + name;
-            }
+            case 2:
+                return TapControl();
             case 3:
                 driver->TapAt(AnyPoint());
                 driver->Step(1.0 / 30);
@@ -223,6 +280,10 @@ struct PhoneMonkey : testing::Test {
                     return "frame";
                 }
                 ++restarts;
+                if (restarts % kProcessRestartEvery == 0) {
+                    ++processRestarts;
+                    EXPECT_TRUE(RunProgram()) << "the phone program on the monkey's save";
+                }
                 Open();
                 driver->Run(Between(0.5, 5.0), 1.0 / 30);
                 return "restart";
@@ -234,8 +295,8 @@ struct PhoneMonkey : testing::Test {
     bool TrySettle() {
         const auto settled = [&] { return Playing() && !game->IsGamePaused(); };
         for (int i = 0; i < 12 && !settled(); ++i) {
-            for (const char* close :
-                 {"localBtnConfirm", "msgBoxBtnOK", "btnClose", "btnX", "btnBack", "btnOK"}) {
+            for (const char* close : {"localBtnConfirm", "msgBoxBtnOK", "btnScreenClose",
+                                      "btnClose", "btnX", "btnBack", "btnOK"}) {
                 if (driver->Find(close)) {
                     driver->Tap(close);
                     break;
@@ -264,9 +325,9 @@ struct PhoneMonkey : testing::Test {
             Open();
             TrySettle();
         }
-        const engine::Node* mask = driver->Find("blockMaskRoot");
-        EXPECT_TRUE(mask == nullptr || !mask->ActiveInHierarchy())
-            << "a mask stuck after " << after;
+        for (const auto& mask : monkey::ShownMasks(driver->GetScene().Root())) {
+            ADD_FAILURE() << "the mask " << mask << " stuck after " << after;
+        }
         EXPECT_FALSE(game->IsGamePaused()) << "a pause stuck after " << after;
         const auto* cloud = Tolvo::CloudSyncManager::Instance();
         EXPECT_TRUE(Playing()) << "the game did not come back to play after " << after << " (state "
@@ -302,28 +363,25 @@ struct PhoneMonkey : testing::Test {
         }
         CheckSettles(last);
         std::printf(
-            "%d actions: %d restarts (%d more after a failed login, %d asked by the game), %d "
-            "backgrounds, %d clock jumps, %zu buttons tapped\n",
-            actions, restarts, failedStarts, endedByGame, backgrounds, jumps, tapped.size());
+            "%d actions: %d restarts (%d of them through the phone program, %d more after a failed "
+            "login, %d asked by the game), %d backgrounds, %d clock jumps, %d taps on %zu distinct "
+            "controls (%d presses found theirs covered)\n",
+            actions, restarts, processRestarts, failedStarts, endedByGame, backgrounds, jumps, taps,
+            tapped.size(), coveredTaps);
     }
 };
 
 TEST_F(PhoneMonkey, FromANewSave) {
+    // Truly new: the gate, then the guide's first steps with its tab gates and tips.
     OpenAndPlay();
-    Tolvo::GuideManager::Instance()->CompleteAllGuides();
     RunMonkey(0);
 }
 
 TEST_F(PhoneMonkey, FromALateSave) {
-    OpenAndPlay();
-    Tolvo::GuideManager::Instance()->CompleteAllGuides();
-    // Far along: a late level and rich balances, written and taken up by a restart.
-    Tolvo::LevelManager::Instance()->SetLevel(40);
-    auto* wallet = Tolvo::WalletManager::Instance();
-    wallet->SetBalance(Tolvo::CurrencyID::Coin, base::BigDouble(3.5e18));
-    wallet->SetBalance(Tolvo::CurrencyID::Gem, base::BigDouble(90000));
-    wallet->SetBalance(Tolvo::CurrencyID::NgToken, base::BigDouble(40));
-    Tolvo::SaveManager::Instance()->ForceSave();
+    // Deep into a fourth run: every item, relic and building owned, every skill learned.
+    std::filesystem::copy(perf::LateSaveFolder(), folder.Path(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
     OpenAndPlay();
     RunMonkey(1);
 }

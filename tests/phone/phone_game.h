@@ -1,6 +1,7 @@
 #pragma once
 // The phone build's game over a test driver, built as the phone program builds it: the Android
-// build, with the cloud bootstrap. The driver's phone services must be in place first.
+// build, with the cloud bootstrap, and the minor-protection gate when asked for as the program
+// carries it. The driver's phone services must be in place first.
 
 #include "engine/testing/driver.h"
 #include "game/core/game.h"
@@ -11,10 +12,11 @@
 
 namespace phonetest {
 
-inline Tolvo::Game& BuildPhoneGame(engine::testing::Driver& driver) {
+inline Tolvo::Game& BuildPhoneGame(engine::testing::Driver& driver, bool minorGate = false) {
     Tolvo::PlatformSDK::SetBuild(Tolvo::AndroidPlatformBuild());
     Tolvo::GameSceneOptions scene;
     scene.skipCloud = false;
+    scene.minorGate = minorGate;
     return Tolvo::BuildGameScene(driver.GetScene(), scene);
 }
 
