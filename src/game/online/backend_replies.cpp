@@ -7,6 +7,7 @@
 
 #include "base/json_codec.h"
 #include "base/json_document.h"
+#include "base/log.h"
 
 namespace Tolvo {
 namespace {
@@ -126,6 +127,7 @@ std::vector<std::int64_t> LockedFeaturesOf(const Json* json) {
         return ids;
     }
     if (!json->is_array()) {
+        base::LogWarning("[Network] locked_features is not an array");
         return ids;
     }
     for (const auto& element : *json) {
@@ -174,7 +176,11 @@ base::Expected<LoginRsp, std::string> ParseLoginRsp(std::string_view text) {
 
 bool IsBannedLoginRefusal(std::string_view text) {
     const auto root = base::ParseJson(text);
-    if (!root || !root->is_object()) {
+    if (!root) {
+        base::LogWarning("[Network] Parse login failure body failed: {}", root.error().ToString());
+        return false;
+    }
+    if (!root->is_object()) {
         return false;
     }
     const auto error = root->find("error");
