@@ -22,6 +22,8 @@ constexpr std::int64_t kMaxTicks = kLargest - 86400 * base::kTicksPerSecond;
 constexpr std::int64_t kMaxUnixMilliseconds = (kMaxTicks - base::kUnixEpochTicks) / 10'000;
 constexpr std::int64_t kMaxUnixSeconds =
     (kMaxTicks - base::kUnixEpochTicks) / base::kTicksPerSecond;
+// The Unix seconds of tick 0, the earliest time read.
+constexpr std::int64_t kEpochSeconds = base::kUnixEpochTicks / base::kTicksPerSecond;
 // Below this a number is Unix seconds, from it on Unix milliseconds.
 constexpr std::int64_t kFirstMilliseconds = 1'000'000'000'000LL;
 
@@ -104,14 +106,13 @@ std::string TextOf(const Json& object, const char* key) {
 std::optional<base::Ticks> ServerTimeOf(const Json& time) {
     if (time.is_number_integer() || time.is_number_unsigned()) {
         const std::int64_t seconds = Int64Of(time, "server_time");
-        if (seconds < -base::kUnixEpochTicks / base::kTicksPerSecond || seconds > kMaxUnixSeconds) {
+        if (seconds < -kEpochSeconds || seconds > kMaxUnixSeconds) {
             return std::nullopt;
         }
         return base::kUnixEpochTicks + seconds * base::kTicksPerSecond;
     }
     const double seconds = time.get<double>();
-    if (!std::isfinite(seconds) ||
-        seconds < -static_cast<double>(base::kUnixEpochTicks / base::kTicksPerSecond) ||
+    if (!std::isfinite(seconds) || seconds < -static_cast<double>(kEpochSeconds) ||
         seconds >= static_cast<double>(kMaxUnixSeconds)) {
         return std::nullopt;
     }
