@@ -97,10 +97,11 @@ PointerArea {
             sizeOverLifetime: [1, 0.5]
             source: "qrc:/art/vfx/mote.svg"
         }
+        // Low enough that the tip, after its rise of 80, stays clear of the realm label above.
         Item {
             id: expTipOrigin
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 40
+            y: 76
             width: 10; height: 10
         }
     }
@@ -248,7 +249,8 @@ PointerArea {
     // Progress area.
     Item {
         id: progressArea
-        x: 60; y: 1000
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1000
         width: 580; height: 170
         Label {
             id: expSpeed

@@ -250,6 +250,45 @@ TEST_P(LadderEdges, NoStepIsCutAtTheBandsEnds) {
     }
 }
 
+// The progress line stands on the screen's middle however wide the window makes it, and the gain
+// tip, at the top of its rise, stays below the current step's realm label.
+TEST_P(LadderEdges, TheProgressLineIsCentredAndTheGainTipStopsBelowTheRealmLabel) {
+    driver = std::make_unique<engine::testing::Driver>(
+        engine::testing::DriverOptions{.windowSize = GetParam()});
+    ASSERT_TRUE(Tolvo::StartLateGame(*driver));
+    Tolvo::UIGame* ui = Tolvo::UIManager::Instance()->GameUI();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->ToggleSubUI(Tolvo::SUID::CultivationView, true));
+    driver->Run(1.0);
+    auto* view = ui->subUIController->GetSubUIInstance<Tolvo::CultivationMainView>(
+        Tolvo::SUID::CultivationView);
+    ASSERT_NE(view, nullptr);
+    driver->GetScene().Layout();
+    const engine::Node* progress = view->GetNode().FindRecursive("progressArea");
+    ASSERT_NE(progress, nullptr);
+    const engine::Rect page = testsupport::SceneBox(view->GetNode());
+    const engine::Rect line = testsupport::SceneBox(*progress);
+    EXPECT_NEAR(line.Center().x, page.Center().x, 1.0) << testsupport::Describe(line);
+
+    std::vector<CultivationStepLabel*> labels;
+    view->GetNode().GetComponentsInChildren(labels, false);
+    const engine::Node* plate = nullptr;
+    for (auto* label : labels) {
+        if (label->ring != nullptr && label->ring->ActiveInHierarchy()) {
+            plate = label->GetNode().FindRecursive("stagePlate");
+        }
+    }
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(view->expGainPopCount, nullptr);
+    view->ShowExpGain(100);
+    driver->Run(0.98);  // the tip's rise is all but over
+    driver->GetScene().Layout();
+    const engine::Rect tip = testsupport::SceneBox(view->expGainPopCount->GetNode());
+    const engine::Rect realm = testsupport::SceneBox(*plate);
+    EXPECT_FALSE(testsupport::Overlap(tip, realm))
+        << testsupport::Describe(tip) << " over " << testsupport::Describe(realm);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, LadderEdges,
                          testing::Values(base::Vec2{700, 1500}, base::Vec2{1200, 1600}),
                          [](const auto& p) {
