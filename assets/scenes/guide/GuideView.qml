@@ -15,12 +15,13 @@ Item {
         anchors.fill: parent
         visible: false
 
-        // The instruction, under the enemy's health bar, clear of the level title and the rows.
+        // The instruction, on the path below the enemy and above the quest bar: the stretch
+        // between the health bar and the enemy's feet is where weapons fly and damage rises.
         Item {
             id: instruction
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 470
-            width: 440
+            y: 920
+            width: 580
             height: Math.max(84, instructionText.implicitHeight + 36)
             Rectangle {
                 anchors.fill: parent
