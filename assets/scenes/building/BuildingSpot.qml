@@ -71,9 +71,10 @@ Item {
     Item {
         id: tipsPopRoot
         // As wide as a tip, which starts at its corner: the tips rise over the middle of the
-        // building, clear of the boards and banners at its sides.
+        // building, clear of the boards and banners at its sides, and stop a hand below the name
+        // board after their rise of 100.
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 150
+        y: 176
         width: 200; height: 48
         Component {
             id: tipTemplate
