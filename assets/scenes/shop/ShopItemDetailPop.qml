@@ -23,7 +23,8 @@ Item {
         id: contentRoot
         anchors.centerIn: parent
         width: 600
-        height: 700
+        // As tall as the lines it shows above the price row, so a short item leaves no empty paper.
+        height: Math.max(440, descLines.y + descLines.height + 32 + interactionRoot.height + 2 * padding)
         padding: 32
 
         Sprite {
@@ -56,6 +57,7 @@ Item {
         }
         Rectangle { y: 172; width: parent.width; height: 2; color: Theme.gold; opacity: 0.6 }
         Column {
+            id: descLines
             y: 196
             width: parent.width
             spacing: 14
