@@ -209,7 +209,10 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 860
             width: 620
-            height: 480
+            // The lines follow the description, whatever its length, and the board ends under them.
+            height: (newFoundLabel.visible ? newFoundLabel.y + newFoundLabel.height
+                                           : finalValueRoot.y + finalValueRoot.height)
+                    + 40 + sellRow.height + 2 * padding
             padding: 28
             Label {
                 id: treasureDesc
@@ -219,7 +222,7 @@ Item {
             }
             Label {
                 id: gradeDesc
-                y: 150
+                y: treasureDesc.height + 36
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: ""
@@ -230,7 +233,7 @@ Item {
             Row {
                 id: finalValueRoot
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 204
+                y: gradeDesc.y + 54
                 spacing: 10
                 Text {
                     property string textKey: "treasure_final_value"
@@ -253,7 +256,7 @@ Item {
             Item {
                 id: newFoundLabel
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 262
+                y: gradeDesc.y + 112
                 width: 360; height: 56
                 Rectangle {
                     anchors.fill: parent
@@ -273,6 +276,7 @@ Item {
                 }
             }
             Row {
+                id: sellRow
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
                 spacing: 24
