@@ -70,11 +70,13 @@ Item {
         }
         Rectangle { x: 8; y: 392; width: parent.width - 16; height: 2; color: Theme.gold; opacity: 0.5 }
 
-        // What the next level asks: the growth stat, then the coin.
+        // What the next level asks, the growth stat (when it asks one) and the coin, then the jade
+        // button: right under the description, so a short one leaves no empty paper between.
         Item {
-            x: 8; y: 636
+            id: requirementRow
+            x: 8; y: descRoot.y + descInfo.height + 28
             width: parent.width - 16
-            height: 72
+            height: requirementTxt.visible ? 72 : 0
             Label {
                 id: requirementTxt
                 anchors.verticalCenter: parent.verticalCenter
@@ -107,7 +109,8 @@ Item {
             }
         }
         Row {
-            x: 8; y: 716
+            id: costRow
+            x: 8; y: requirementRow.y + requirementRow.height + 8
             spacing: 8
             height: 56
             Text {
@@ -137,7 +140,7 @@ Item {
         Button {
             id: btnUpgrade
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 788
+            y: costRow.y + costRow.height + 16
             width: 300
             textKey: "skill_upgrade"
             text: "修炼"
