@@ -52,14 +52,27 @@ Item {
                 }
             }
         }
-        Text {
+        // An empty mail: a faded, sealed letter over the note, under the title.
+        Column {
             id: emptyLabel
-            property string textKey: "email_empty"
-            anchors.centerIn: parent
-            text: "暂无来信"
-            color: Theme.inkFaint
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.body
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: contentRoot.listTop + (parent.height - contentRoot.listTop - height) / 2
+            spacing: 14
+            Sprite {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 120; height: 120
+                aspect: Sprite.Fit
+                opacity: 0.55
+                source: "qrc:/art/buttons/mail.svg"
+            }
+            Text {
+                property string textKey: "email_empty"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "暂无来信"
+                color: Theme.inkFaint
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.body
+            }
         }
     }
     CloseSeal {
