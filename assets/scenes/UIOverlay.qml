@@ -15,10 +15,12 @@ Item {
         source: "qrc:/art/ui/vignette.svg"
     }
 
+    // The news rests under the hero line, over the top edge of the level card or boss timer, so
+    // the card's title and the timer's seconds stay in sight while it shows.
     Item {
         id: newsBanner
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 230
+        y: 168
         width: 640
         height: 64
         Sprite { anchors.fill: parent; source: "qrc:/art/ui/news_banner.svg" }
