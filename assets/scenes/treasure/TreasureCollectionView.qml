@@ -236,9 +236,10 @@ Item {
                 Component { id: cardTemplate; TreasureCard {} }
             }
         }
+        // The sheet nearly spans the screen: the seal sits further in, so it keeps clear of the edge.
         CloseSeal {
             id: btnX
-            x: contentRoot.x + contentRoot.width - 58
+            x: contentRoot.x + contentRoot.width - 72
             y: contentRoot.y - 18
         }
     }

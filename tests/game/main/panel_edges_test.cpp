@@ -1,5 +1,6 @@
 // The tall panels that open over the main screen, at a phone's 700x1500 and a 3:4 window: each
-// ends where the tab bar begins, so the tabs show whole below it and none of it lies over them.
+// ends where the tab bar begins, so the tabs show whole below it and none of it lies over them,
+// and its close seal lies whole on the canvas.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,12 @@ TEST_P(PanelEdges, EachTallPanelEndsAtTheTabBarsTop) {
         const engine::Rect box = SceneBox(*sheet);
         EXPECT_NEAR(box.yMin, tabs.yMax(), 0.5) << Describe(box) << " over " << Describe(tabs);
         EXPECT_LE(box.yMax(), canvasHeight);
+        // The close seal at the sheet's corner stays whole on the canvas, clear of its edge.
+        if (const engine::Node* close = view->FindRecursive("btnX")) {
+            const engine::Rect seal = SceneBox(*close);
+            EXPECT_GE(seal.xMin, 0.f) << Describe(seal);
+            EXPECT_LE(seal.xMax(), driver->GetScene().DesignSize().x) << Describe(seal);
+        }
         tall.close(*ui);
         driver->Run(0.6);
     }
