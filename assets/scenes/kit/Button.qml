@@ -3,10 +3,11 @@ import Moxian.Engine
 import Moxian.Kit
 
 // The kit's push button. Styles: "jade" (main action), "cinnabar" (seals, warnings), "ink"
-// (secondary). The engine's Button drives it; "interactable" dims it and stops its taps, "dimmed"
-// only dims it. Parts that code reaches by id: "face" (a picture that replaces the drawn face once
-// it has a source), "icon" (left of the caption, takes no room while empty), "caption" and
-// "lockMask" (ink veil with a gold padlock).
+// (secondary), "night" (a dark plate for a caption the code colours, such as a price). The
+// engine's Button drives it; "interactable" dims it and stops its taps, "dimmed" only dims it.
+// Parts that code reaches by id: "face" (a picture that replaces the drawn face once it has a
+// source), "icon" (left of the caption, takes no room while empty), "caption" and "lockMask" (ink
+// veil with a gold padlock).
 PointerArea {
     id: root
     property alias text: caption.text
@@ -30,9 +31,11 @@ PointerArea {
 
     readonly property bool pictured: face.source !== ""
     readonly property color tone: style === "cinnabar" ? Theme.cinnabar
-                                 : style === "ink" ? Theme.paper : Theme.jade
+                                 : style === "ink" ? Theme.paper
+                                 : style === "night" ? Theme.night : Theme.jade
     readonly property color toneLight: style === "cinnabar" ? Theme.cinnabarLight
-                                      : style === "ink" ? Theme.paperShade : Theme.jadeLight
+                                      : style === "ink" ? Theme.paperShade
+                                      : style === "night" ? Theme.ink : Theme.jadeLight
     readonly property color textColor: style === "ink" ? Theme.ink : Theme.paper
 
     Rectangle {

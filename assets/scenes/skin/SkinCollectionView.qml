@@ -388,7 +388,8 @@ Item {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 62
                         width: 320
-                        style: "ink"
+                        // Dark, so the price's green or red reads.
+                        style: "night"
                         iconSource: "qrc:/art/icons/coin_pouch.svg"
                         text: "0"
                         fontSize: Theme.heading
