@@ -24,33 +24,48 @@ struct Entry {
 };
 
 using Table = std::map<std::string, Entry, std::less<>>;
+// Every simplified text of the profile with its traditional form.
+using Forms = std::map<std::string, std::string, std::less<>>;
 
-// Only the SDK's own keys of the profile; an empty table when it is missing or unreadable.
-Table LoadTable() {
-    Table table;
+struct Profile {
+    Table own;
+    Forms forms;
+};
+
+// The SDK's own keys of the profile and the forms of all its texts; empty when the profile is
+// missing or unreadable.
+Profile LoadProfile() {
+    Profile loaded;
     const auto text = engine::ReadAsset(kProfile);
     if (!text) {
         base::LogWarning("[Veltra] no text profile: the SDK's texts read as their keys");
-        return table;
+        return loaded;
     }
     const auto profile = nlohmann::json::parse(*text, nullptr, false);
     if (profile.is_discarded() || !profile.contains("entries") || !profile["entries"].is_array()) {
         base::LogError("[Veltra] the text profile is unreadable");
-        return table;
+        return loaded;
     }
     for (const auto& entry : profile["entries"]) {
         const std::string key = entry.value("key", std::string());
+        Entry forms{entry.value("zhCN", std::string()), entry.value("zhHant", std::string())};
+        if (!forms.simplified.empty() && !forms.traditional.empty()) {
+            loaded.forms.emplace(forms.simplified, forms.traditional);
+        }
         if (key.starts_with(kOwnPrefix)) {
-            table.insert_or_assign(key, Entry{entry.value("zhCN", std::string()),
-                                              entry.value("zhHant", std::string())});
+            loaded.own.insert_or_assign(key, std::move(forms));
         }
     }
-    return table;
+    return loaded;
+}
+
+const Profile& Loaded() {
+    static const Profile profile = LoadProfile();
+    return profile;
 }
 
 const Table& OwnTable() {
-    static const Table table = LoadTable();
-    return table;
+    return Loaded().own;
 }
 
 Script& Current() {
@@ -88,6 +103,16 @@ std::string Get(std::string_view key) {
         return entry.traditional;
     }
     return entry.simplified.empty() ? std::string(key) : entry.simplified;
+}
+
+std::string InScript(std::string_view text) {
+    if (Current() == Script::Traditional) {
+        const Forms& forms = Loaded().forms;
+        if (const auto it = forms.find(text); it != forms.end()) {
+            return it->second;
+        }
+    }
+    return std::string(text);
 }
 
 void ApplyUnder(engine::Node& root) {

@@ -20,6 +20,9 @@ Script CurrentScript();
 
 // The key's text in the current script; the key itself when no text has it.
 std::string Get(std::string_view key);
+// A text given from outside (a configured name, say) in the current script: its traditional form
+// when the profile holds it as a simplified text, else the text as given.
+std::string InScript(std::string_view text);
 // Gives every text item under the root (the root too, inactive ones included) whose template
 // names a key in `textKey` the key's text (a kit input field passes its `placeholderKey` on to its
 // placeholder's text).

@@ -55,7 +55,7 @@ void SidebarGuide::UpdateUI() {
     icon.SetSource(gameIcon);
     icon.SetColor(gameIcon.empty() ? base::Color{0, 0, 0, 1} : base::Color{1, 1, 1, 1});
     if (const RemoteConfig* config = RemoteConfig::Instance()) {
-        gameNameText->SetPlainText(config->appName);
+        gameNameText->SetPlainText(Texts::InScript(config->appName));
     }
     gotoSidebarButton->GetNode().SetActive(showButton && gotoSidebar);
     gotItButton->GetNode().SetActive(showButton && !gotoSidebar);

@@ -5,15 +5,18 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
+#include "sdk/config/remote_config.h"
 #include "sdk/core/main_thread_queue.h"
 #include "sdk/core/runtime.h"
 #include "sdk/ios/ios_manager.h"
+#include "sdk/ui/sdk_texts.h"
 #include "sdk/widgets/mini_game_safe_area.h"
 #include "sdk/widgets/sidebar_guide.h"
 #include "sdk/widgets/spinner.h"
@@ -135,6 +138,27 @@ TEST_F(WidgetWorld, TheSidebarGuideShowsItsButtonsOnlyInTheEditor) {
         guide->GetNode().Destroy();
         driver.Step();
     }
+}
+
+// The configured name is the game's title, which the player's script writes differently; a text
+// the game does not know stays as configured.
+TEST_F(WidgetWorld, TheSidebarGuideWritesTheGamesNameInThePlayersScript) {
+    using Veltra::Texts::Script;
+    Make(true);
+    const std::string configured = Veltra::RemoteConfig::Instance()->appName;
+    const std::string title = "墨仙錄";
+    for (const auto& [script, shown] :
+         {std::pair{Script::Simplified, configured}, std::pair{Script::Traditional, title}}) {
+        Veltra::Texts::SetScript(script);
+        Veltra::SidebarGuide* guide = Veltra::SidebarGuide::Build(driver.GetScene());
+        ASSERT_NE(guide, nullptr);
+        driver.Step();
+        EXPECT_EQ(driver.Read("gameNameText"), shown);
+        guide->GetNode().Destroy();
+        driver.Step();
+    }
+    EXPECT_EQ(Veltra::Texts::InScript("Pixel 8"), "Pixel 8");
+    Veltra::Texts::SetScript(Script::Simplified);
 }
 
 TEST_F(WidgetWorld, TheSubscribeButtonHidesOnOtherPlatformsWhenAskedTo) {
