@@ -116,6 +116,8 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 5
                 source: "qrc:/art/ui/progress_fill.svg"
+                // A failed start-up fills the bar in cinnabar, so the full bar reads as a stop.
+                property string failedSource: "qrc:/art/ui/progress_fill_error.svg"
                 fillMethod: Sprite.Horizontal
                 fillAmount: 0
             }

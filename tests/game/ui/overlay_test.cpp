@@ -5,6 +5,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <string>
+
+#include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "game/ui/framework/ui_manager.h"
@@ -154,6 +157,23 @@ TEST_F(Overlay, LoadingViewShowsProgressAsHalfEvenPercentAndErrorsWithFallbackTe
                 seal.yMax() < plate.yMax());
     overlay->HideBootstrapLoading();
     EXPECT_EQ(driver.Find("loadingView"), nullptr);
+}
+
+// A failed start-up tells its message once, on the loading view's title line under a full bar
+// in the failure's colour; going on loading gives the bar its own picture back.
+TEST_F(Overlay, ABlockingErrorIsToldOnceOnTheLoadingViewUnderAFailedBar) {
+    const auto barPicture = [&] { return engine::Sprite::Of(*driver.Find("slider")).Source(); };
+    overlay->ShowBootstrapLoading("启动中...", 0.6f);
+    const std::string loading = barPicture();
+    overlay->ShowBootstrapBlockingError("网络不通");
+    driver.Run(0.5);
+    EXPECT_EQ(driver.Read("titleText"), "网络不通");
+    EXPECT_EQ(driver.Read("sliderText"), "100%");
+    EXPECT_FLOAT_EQ(overlay->LoadingView()->Progress(), 1.f);
+    EXPECT_EQ(overlay->QueuedTips() + overlay->PlayingTips(), 0u);
+    EXPECT_NE(barPicture(), loading);
+    overlay->ShowBootstrapLoading("启动中...", 0.6f);
+    EXPECT_EQ(barPicture(), loading);
 }
 
 TEST_F(Overlay, IrisClosesCallsBackAndOpens) {

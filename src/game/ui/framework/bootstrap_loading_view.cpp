@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_runner.h"
+#include "engine/ui/item_properties.h"
 #include "game/platform/platform_sdk.h"
 #include "game/ui/localization/localization.h"
 
@@ -28,6 +29,22 @@ void BootstrapLoadingView::Bind(engine::Binder& b) {
     b.Optional(sliderText, "sliderText");
     b.Optional(titleText, "titleText");
     b.Optional(juhua, "juhua");
+    if (slider) {
+        mSliderSource = engine::Sprite::Of(*slider).Source();
+    }
+}
+
+void BootstrapLoadingView::PaintSlider(bool failed) {
+    if (!slider) {
+        return;
+    }
+    const auto failedSource = engine::TextProperty(*slider, "failedSource");
+    const std::string& source =
+        failed && failedSource && !failedSource->empty() ? *failedSource : mSliderSource;
+    engine::Sprite sprite = engine::Sprite::Of(*slider);
+    if (sprite.Source() != source) {
+        sprite.SetSource(source);
+    }
 }
 
 void BootstrapLoadingView::OnStart() {
@@ -78,6 +95,7 @@ void BootstrapLoadingView::ShowLoading(const std::string& message, float progres
     if (juhua) {
         juhua->SetActive(false);
     }
+    PaintSlider(false);
     progress01 = std::clamp(progress01, 0.f, 1.f);
     if (sliderRoot) {
         sliderRoot->SetActive(true);
@@ -98,6 +116,7 @@ void BootstrapLoadingView::ShowBlockingError(const std::string& msg) {
     if (juhua) {
         juhua->SetActive(true);
     }
+    PaintSlider(true);
     if (sliderRoot) {
         sliderRoot->SetActive(true);
     }

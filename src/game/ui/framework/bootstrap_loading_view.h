@@ -29,6 +29,8 @@ protected:
 private:
     void AnimateSlider(float target);
     void StopSlider();
+    // The bar's own picture while loading, the failed one with a blocking error.
+    void PaintSlider(bool failed);
 
     engine::Node* bg = nullptr;
     engine::Node* sliderRoot = nullptr;
@@ -36,6 +38,7 @@ private:
     engine::Label* sliderText = nullptr;
     engine::Label* titleText = nullptr;
     engine::Node* juhua = nullptr;
+    std::string mSliderSource;
     engine::TweenHandle mSliderTween;
 };
 

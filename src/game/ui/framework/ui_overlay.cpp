@@ -236,10 +236,11 @@ void UIOverlay::HideBootstrapLoading() {
 }
 
 void UIOverlay::ShowBootstrapBlockingError(const std::string& msg) {
+    // The loading view tells the failure on its own title line; a toast of the same words over
+    // it would tell it twice, so the toast only speaks when there is no loading view.
     if (loadingView) {
         loadingView->ShowBlockingError(msg);
-    }
-    if (!msg.empty()) {
+    } else if (!msg.empty()) {
         ShowPopupTips(msg, -1);
     }
 }
