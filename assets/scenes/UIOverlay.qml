@@ -154,7 +154,10 @@ Item {
             Rectangle { anchors.fill: parent; color: "#2b2621"; opacity: 0.55 }
         }
         Panel {
-            anchors.centerIn: parent
+            // Centred, but never lower than the start-up screen's progress panel, which the
+            // dialog may stand over and should not half cover.
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(24, Math.min((parent.height - height) / 2, 1130 - height))
             width: 640
             height: conflictContent.implicitHeight + 2 * padding + 12
             Column {

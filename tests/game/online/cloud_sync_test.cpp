@@ -9,6 +9,7 @@
 #include "game/online/cloud/cloud_sync_manager.h"
 #include "game/online/cloud/view/conflict_query_view.h"
 #include "game/save/save_text.h"
+#include "game/ui/localization/localization.h"
 #include "online_world.h"
 #include "support/temp_dir.h"
 
@@ -431,6 +432,34 @@ TEST(ConflictSummary, SaveTimesReadAsLocalDatesAndUnknownWithoutOne) {
               "2024-02-29 23:59:59");
     EXPECT_EQ(ConflictSummaryView::FormatSaveTime(3'155'378'976'000'000'000),
               "3155378976000000000");
+}
+
+// The record keeps the raw values; the dialog names the local device and words the unknown ones.
+TEST(ConflictSummary, TheDialogNamesThisDeviceAndWordsWhatTheSummaryCouldNotTell) {
+    using Tolvo::ConflictSummaryView;
+    using Tolvo::Localization;
+    using Source = Tolvo::SaveConflict::Source;
+    const struct {
+        Source source;
+        const char* device;
+        const char* coins;
+        std::string shownDevice, shownCoins;
+    } cases[] = {
+        {Source::Local, "Editor/vm", "-", Localization::Get("cloud_conflict_this_device"),
+         Localization::Get("cloud_conflict_unknown_coins")},
+        {Source::Cloud, "Pixel 8 / Android 14", "1284500", "Pixel 8 / Android 14", "1284500"},
+        {Source::Cloud, "Unknown", "", Localization::Get("cloud_conflict_unknown_device"),
+         Localization::Get("cloud_conflict_unknown_coins")},
+        {Source::Cloud, "", "0", Localization::Get("cloud_conflict_unknown_device"), "0"},
+    };
+    for (const auto& c : cases) {
+        Tolvo::SaveConflict::VersionSummary summary;
+        summary.source = c.source;
+        summary.device_info = c.device;
+        summary.coins = c.coins;
+        EXPECT_EQ(ConflictSummaryView::DeviceText(summary), c.shownDevice) << c.device;
+        EXPECT_EQ(ConflictSummaryView::CoinsText(summary), c.shownCoins) << c.coins;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ namespace Tolvo {
 
 namespace {
 
+// What the summary holds when the device or the coins could not be told.
+constexpr std::string_view kUnknownDevice = "Unknown";
+constexpr std::string_view kUnreadCoins = "-";
+
 // The largest tick count a calendar date of year 9999 can hold.
 constexpr base::Ticks kMaxDateTicks = 3'155'378'975'999'999'999;
 
@@ -54,11 +58,28 @@ void ConflictSummaryView::Refresh(const SaveConflict::VersionSummary* summary) {
         infoText->SetPlainText("");
         return;
     }
-    // The device text comes from whichever device pushed: shown as plain text.
     infoText->SetPlainText(Localization::Get(
-        "code_ConflictSummaryView_000", FormatSaveTime(summary->save_time),
-        summary->device_info.empty() ? std::string("Unknown") : summary->device_info,
-        summary->level, summary->ng_count, summary->coins));
+        "code_ConflictSummaryView_000", FormatSaveTime(summary->save_time), DeviceText(*summary),
+        summary->level, summary->ng_count, CoinsText(*summary)));
+}
+
+// The record keeps what the devices report; the player reads the local one as this device and
+// the placeholders of a missing value as words.
+std::string ConflictSummaryView::DeviceText(const SaveConflict::VersionSummary& summary) {
+    if (summary.source == SaveConflict::Source::Local) {
+        return Localization::Get("cloud_conflict_this_device");
+    }
+    if (summary.device_info.empty() || summary.device_info == kUnknownDevice) {
+        return Localization::Get("cloud_conflict_unknown_device");
+    }
+    // Whichever device pushed wrote this text: it is shown as plain text.
+    return summary.device_info;
+}
+
+std::string ConflictSummaryView::CoinsText(const SaveConflict::VersionSummary& summary) {
+    return summary.coins.empty() || summary.coins == kUnreadCoins
+               ? Localization::Get("cloud_conflict_unknown_coins")
+               : summary.coins;
 }
 
 void ConflictQueryView::Bind(engine::Binder& b) {

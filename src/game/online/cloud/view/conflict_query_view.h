@@ -23,6 +23,10 @@ public:
     void Refresh(const SaveConflict::VersionSummary* summary);
     // "yyyy-MM-dd HH:mm:ss" of the game clock's ticks; "Unknown" for 0 or less.
     static std::string FormatSaveTime(base::Ticks ticks);
+    // The device and coin texts a player reads: "this device" for the local side, words for a
+    // device or coin count the summary could not tell.
+    static std::string DeviceText(const SaveConflict::VersionSummary& summary);
+    static std::string CoinsText(const SaveConflict::VersionSummary& summary);
 
     engine::Label* infoText = nullptr;
     UIButton* btnConfirm = nullptr;
