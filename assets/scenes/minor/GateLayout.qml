@@ -443,12 +443,21 @@ Item {
         }
         Panel {
             objectName: "Sheet"
+            // A wide window keeps the lines at a readable length, and a short document gets a
+            // sheet its own height instead of one with an empty lower half.
+            readonly property real docHeight: 2 * padding + 100 + 20
+                + (privacyDoc.visible ? privacyTitle.height + privacyBody.implicitHeight
+                                      : agreementTitle.height + agreementBody.implicitHeight)
             x: (parent.width - width) / 2
-            y: layout.docInset
-            width: layout.landscape ? Math.min(parent.width - 48, 1100) : parent.width - 48
-            height: parent.height - 2 * layout.docInset
+            // A turned screen's sheet is placed and sized by the viewer when it shows.
+            y: layout.landscape ? layout.docInset : (parent.height - height) / 2
+            width: layout.landscape ? Math.min(parent.width - 48, 1100)
+                                    : Math.min(parent.width - 48, 760)
+            height: layout.landscape ? parent.height - 2 * layout.docInset
+                                     : Math.min(parent.height - 2 * layout.docInset, docHeight)
             padding: 32
             Item {
+                id: privacyDoc
                 objectName: "Item1"
                 anchors.fill: parent
                 anchors.bottomMargin: 100
@@ -470,6 +479,7 @@ Item {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     Text {
+                        id: privacyBody
                         objectName: "privacyPolicy"
                         width: parent.width
                         wrapMode: Text.WordWrap
@@ -503,6 +513,7 @@ Item {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     Text {
+                        id: agreementBody
                         width: parent.width
                         wrapMode: Text.WordWrap
                         lineHeight: 1.25

@@ -259,8 +259,13 @@ TEST(AntiGate, TheGateSpansTheWindowAndItsSheetKeepsClearOfTopAndBottomInLandsca
             ASSERT_NE(sheet, nullptr);
             engine::Node* viewer = sheet->Parent();
             const base::Vec2 area = viewer->Size();
-            // Portrait keeps the template's 150; landscape holds it 100 from either edge.
-            EXPECT_FLOAT_EQ(area.y - sheet->Size().y, landscape ? 200.f : 300.f) << landscape;
+            // Portrait keeps at least the template's 150 (a short document gets a shorter
+            // sheet); landscape holds it 100 from either edge.
+            if (landscape) {
+                EXPECT_FLOAT_EQ(area.y - sheet->Size().y, 200.f);
+            } else {
+                EXPECT_GE(area.y - sheet->Size().y, 300.f);
+            }
             EXPECT_NEAR(viewer->SceneToLocal(sheet->WorldPosition()).y, 0.f, 0.5f) << landscape;
             // The gate spans the window, beside the game's canvas too; the sheet is centred
             // across it, and a turned screen holds its lines to a readable width. Turned, the
