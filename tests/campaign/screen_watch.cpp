@@ -3,6 +3,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtGlobal>
+#include <algorithm>
 #include <functional>
 #include <mutex>
 #include <regex>
@@ -36,14 +37,33 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
 }
 
-bool LooksLikeKey(const std::string& text) {
-    static const std::regex key(R"([a-z][a-z0-9]*(_[a-z0-9]+)+)");
-    return std::regex_match(text, key);
-}
-
 }  // namespace
 
-std::vector<std::string> RawKeysOnScreen(engine::Scene& scene) {
+std::vector<std::string> KeysInText(const std::string& text, const KnownKeys& known) {
+    // A text that is wholly a key (lower snake case), a key left in braces inside a sentence, and
+    // a known key standing as a word of its own.
+    static const std::regex whole(R"([a-z][a-z0-9]*(_[a-z0-9]+)+)");
+    static const std::regex braced(R"(\{([a-z][a-z0-9]*(_[a-z0-9]+)+)\})");
+    static const std::regex word(R"([A-Za-z0-9]+(_[A-Za-z0-9]+)+)");
+    if (std::regex_match(text, whole)) {
+        return {text};
+    }
+    std::vector<std::string> keys;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), braced);
+         it != std::sregex_iterator(); ++it) {
+        keys.push_back((*it)[1].str());
+    }
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), word);
+         it != std::sregex_iterator(); ++it) {
+        const std::string token = it->str();
+        if (known.contains(token) && std::find(keys.begin(), keys.end(), token) == keys.end()) {
+            keys.push_back(token);
+        }
+    }
+    return keys;
+}
+
+std::vector<std::string> RawKeysOnScreen(engine::Scene& scene, const KnownKeys& known) {
     std::vector<std::string> shown;
     std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
         if (!item || !item->isVisible() || item->opacity() <= 0) {
@@ -51,9 +71,8 @@ std::vector<std::string> RawKeysOnScreen(engine::Scene& scene) {
         }
         const QVariant text = item->property("text");
         if (text.isValid() && text.typeId() == QMetaType::QString) {
-            const std::string value = text.toString().toStdString();
-            if (LooksLikeKey(value)) {
-                shown.push_back(value);
+            for (std::string& key : KeysInText(text.toString().toStdString(), known)) {
+                shown.push_back(std::move(key));
             }
         }
         for (QQuickItem* child : item->childItems()) {
