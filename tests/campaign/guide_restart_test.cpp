@@ -35,12 +35,15 @@ TEST(GuideRestart, AQuitAnywhereOnAStepResumesThereAndTheGuideIsFinishedByTaps) 
     // battle page shows, the shop is closed), and a step that waits for a quest the player has
     // already claimed: those are passed, since their event can no longer come. A step that goes
     // on after its first tap was quit on then too, and one that waits (for coin, a kill, a boss,
-    // a book) also while it waited: such a quit resumes on the very step.
+    // a book) also while it waited: such a quit resumes on the very step. A step that waits for
+    // a quest is not come to at all when the player has done that quest on the way (the step
+    // before then leads past it); when it is come to, a quit on it resumes there.
     struct Case {
         int step;
         std::vector<int> arrivalResumesOn;
         bool afterFirstTap = false;
         bool whileWaiting = false;
+        bool passedWhenItsQuestIsDone = false;
     };
     const Case cases[] = {
         {0, {0}},
@@ -61,11 +64,15 @@ TEST(GuideRestart, AQuitAnywhereOnAStepResumesThereAndTheGuideIsFinishedByTaps) 
         {12000, {12000}, true, true},
         {13000, {13000}, true},
         {14000, {15000, 16000}},
+        {15000, {15000}, true, false, true},
         {16000, {16000}, true},
         {17000, {17000}, true, true},
     };
     std::map<std::pair<int, GuideQuit>, int> resumed;
     for (const auto& restart : report.guideRestarts) {
+        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases),
+                                [&](const Case& c) { return c.step == restart.quitOn; }))
+            << "step " << restart.quitOn << " has no row here";
         resumed.emplace(std::make_pair(restart.quitOn, restart.when), restart.resumedOn);
         EXPECT_TRUE(restart.shownTheWay)
             << "a start after a quit on step " << restart.quitOn << " (" << int(restart.when)
@@ -74,6 +81,9 @@ TEST(GuideRestart, AQuitAnywhereOnAStepResumesThereAndTheGuideIsFinishedByTaps) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         const auto arrival = resumed.find({c.step, GuideQuit::OnArrival});
+        if (arrival == resumed.end() && c.passedWhenItsQuestIsDone) {
+            continue;
+        }
         ASSERT_NE(arrival, resumed.end()) << "never quit on this step";
         EXPECT_NE(std::find(c.arrivalResumesOn.begin(), c.arrivalResumesOn.end(), arrival->second),
                   c.arrivalResumesOn.end())
