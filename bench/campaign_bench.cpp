@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <numeric>
 #include <vector>
 
 #include "campaign/player_bot.h"
@@ -58,26 +57,25 @@ const campaign::PlayReport& Play() {
     return report;
 }
 
+const campaign::Pace& Pace() {
+    static const campaign::Pace pace = campaign::MeasurePace(Play());
+    return pace;
+}
+
 double FirstBossMinutes() {
-    return Play().firstBossSeconds / 60;
+    return Pace().firstBossMinutes;
 }
 double FirstRebirthHours() {
-    return Play().firstRebirthSeconds / 3600;
-}
-double LargestShare(const std::vector<double>& levels) {
-    const double run = std::accumulate(levels.begin(), levels.end(), 0.0);
-    return run > 0 ? *std::max_element(levels.begin(), levels.end()) / run : 1;
+    return Pace().firstRebirthHours;
 }
 double LargestLevelShare() {
-    return LargestShare(Play().levelSeconds);
+    return Pace().largestLevelShare;
 }
 double LargestLevelShareRunTwo() {
-    return LargestShare(Play().secondLevelSeconds);
+    return Pace().largestLevelShareRunTwo;
 }
 double SecondRunRatio() {
-    const auto& report = Play();
-    return report.firstRebirthSeconds > 0 ? report.secondRunSeconds / report.firstRebirthSeconds
-                                          : 1;
+    return Pace().secondRunRatio;
 }
 
 const bench::Register kFirstBoss(10, "first_boss_minutes", FirstBossMinutes);

@@ -1,11 +1,12 @@
 // The whole game played by a seeded player from a fresh install: the guide by taps, the run to
-// its last boss, the free relic, the rebirth, a talent and run two's first boss. Each seed plays
-// a different game (drops, crits, the relic and the talent it picks); none may get stuck, show a
-// text key raw, log an error or raise a template warning.
+// its last boss, the free relic, the rebirth, a talent and run two to its last boss. Each seed
+// plays a different game (drops, crits, the relic and the talent it picks); none may get stuck,
+// show a text key raw, log an error or raise a template warning, and each keeps the pace the
+// game is tuned for, in game time (so the same on every machine).
 
 #include <gtest/gtest.h>
 
-#include <numeric>
+#include <fmt/format.h>
 
 #include "campaign/player_bot.h"
 #include "support/temp_dir.h"
@@ -14,11 +15,12 @@ namespace {
 
 struct Campaign : testing::TestWithParam<int> {};
 
-TEST_P(Campaign, ASeededPlayerGoesFromTheGuideToTheFirstBossOfRunTwo) {
+TEST_P(Campaign, ASeededPlayerPlaysFromTheGuideThroughRunTwoAtThePaceOfTheTables) {
     testsupport::TempDir folder;
     campaign::PlayOptions options;
     options.seed = static_cast<std::uint64_t>(GetParam());
     options.dataDir = folder.Path();
+    options.wholeSecondRun = true;
     const campaign::PlayReport report = campaign::PlayCampaign(options);
     EXPECT_TRUE(report.stuck.empty()) << report.stuck;
     for (const std::string& fault : report.faults) {
@@ -28,8 +30,15 @@ TEST_P(Campaign, ASeededPlayerGoesFromTheGuideToTheFirstBossOfRunTwo) {
     EXPECT_GT(report.firstBossSeconds, 0);
     EXPECT_GT(report.talent, 0) << "run two began with a talent";
     EXPECT_FALSE(report.secondLevelSeconds.empty()) << "run two's first boss fell";
-    const double run = std::accumulate(report.levelSeconds.begin(), report.levelSeconds.end(), 0.0);
-    RecordProperty("first_run_game_seconds", static_cast<int>(run));
+    for (const char* feature :
+         {"check-in", "buildings", "shop", "bag size", "treasures", "merchants", "mini-game"}) {
+        EXPECT_GT(report.errands.count(feature), 0u) << "the player never used the " << feature;
+    }
+    const campaign::Pace pace = campaign::MeasurePace(report);
+    for (const std::string& miss : campaign::PaceMisses(pace)) {
+        ADD_FAILURE() << miss;
+    }
+    RecordProperty("first_rebirth_hours", fmt::format("{:.2f}", pace.firstRebirthHours));
 }
 
 // The seeds this program plays (one program plays seed 1, another the rest).

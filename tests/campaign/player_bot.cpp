@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -28,9 +29,31 @@
 #include "game/economy/inventory/view/inventory_view.h"
 #include "game/economy/item/item_data.h"
 #include "game/economy/item/view/item_detail_view.h"
+#include "game/economy/merchant/merchant.h"
+#include "game/economy/merchant/view/merchant_entry_view.h"
+#include "game/economy/merchant/view/merchant_view.h"
+#include "game/economy/shop/shop_manager.h"
+#include "game/economy/shop/view/shop_item_view.h"
+#include "game/economy/shop/view/shop_popups.h"
+#include "game/economy/shop/view/shop_view.h"
+#include "game/economy/treasure/scratch/scratch_card_mask.h"
+#include "game/economy/treasure/treasure_manager.h"
+#include "game/economy/treasure/view/treasure_collection_view.h"
+#include "game/economy/treasure/view/treasure_scratch_view.h"
 #include "game/economy/wallet/wallet_manager.h"
+#include "game/minigame/gesture/gesture_parry_bullet.h"
+#include "game/minigame/gesture/gesture_parry_runtime.h"
+#include "game/minigame/gesture/view/gesture_parry_view.h"
+#include "game/minigame/mini_game_manager.h"
+#include "game/minigame/view/mini_game_collection_view.h"
+#include "game/online/activity/view/email_view.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "game/progression/building/building.h"
+#include "game/progression/building/simulation_manager.h"
+#include "game/progression/building/simulation_table.h"
+#include "game/progression/building/view/sim_asset_entry_view.h"
+#include "game/progression/building/view/simulation_view.h"
 #include "game/progression/cultivation/cultivation_manager.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/progression/quest/quest_manager.h"
@@ -46,7 +69,9 @@
 #include "game/progression/talent/view/talent_entry_view.h"
 #include "game/progression/talent/view/talent_view.h"
 #include "game/ui/framework/ui_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
+#include "game/ui/popups/common_cost_confirm_panel.h"
 #include "game/ui/subui/navigation.h"
 #include "standins/game_backend/game_backend_standin.h"
 
@@ -57,6 +82,9 @@ using namespace Tolvo;
 
 bool Shown(const engine::Component* view) {
     return view && view->GetNode().ActiveInHierarchy();
+}
+bool Shown(const engine::Node* node) {
+    return node && node->ActiveInHierarchy();
 }
 
 class Bot {
@@ -150,6 +178,14 @@ private:
         if (mGame->CurrentGameState() != GameState::Playing) {
             return false;
         }
+        if (mKnownKeys.empty()) {
+            if (const auto* texts =
+                    LocalizationSystem::LocalizationManager::Instance()->Profile()) {
+                for (const auto& entry : texts->entries) {
+                    mKnownKeys.insert(entry.key);
+                }
+            }
+        }
         Wait(1.0);
         mUi = UIManager::Instance()->GameUI();
         return mUi != nullptr;
@@ -178,8 +214,14 @@ private:
     bool Press(std::string_view name, double after = 0.3) {
         const bool reached = mDriver->Tap(name);
         Wait(after);
-        ScanScreen();
+        LookAfterPress();
         return reached;
+    }
+    // A burst of presses is looked at a few times a second, as the screen is between them.
+    void LookAfterPress() {
+        if (mSinceScan >= kScanAfterPressEvery) {
+            ScanScreen();
+        }
     }
     // A node that the driver finds by its name is pressed by name, so a press that something
     // else takes counts as missed.
@@ -192,19 +234,27 @@ private:
             reached = mDriver->TapAt(node.LocalToScene({0, 0}));
         }
         Wait(after);
-        ScanScreen();
+        LookAfterPress();
         return reached;
     }
     bool Press(engine::Component& control, double after = 0.3) {
         return Press(control.GetNode(), after);
     }
     bool Visible(std::string_view name) const { return mDriver->Find(name) != nullptr; }
+    // A stroke of the finger, one point a frame.
+    void Drag(const std::vector<base::Vec2>& path) {
+        mDriver->GetScene().Layout();
+        mDriver->DragPath(path);
+        if (!path.empty()) {
+            mPlayed += static_cast<double>(path.size() - 1) / 60;
+        }
+    }
 
     // ---- what the bot watches ----
 
     void ScanScreen() {
         mSinceScan = 0;
-        for (const std::string& key : RawKeysOnScreen(mDriver->GetScene())) {
+        for (const std::string& key : RawKeysOnScreen(mDriver->GetScene(), mKnownKeys)) {
             Fault(fmt::format("the text key '{}' is shown raw", key));
         }
         std::vector<std::string> errors;
@@ -227,6 +277,11 @@ private:
     }
     PlayReport Finish(const std::string& stuck) {
         ScanScreen();
+        if (std::getenv("MOXIAN_BOT_TRACE")) {
+            for (const auto& [errand, times] : mReport.errands) {
+                std::fprintf(stderr, "[bot] %s: %d\n", errand.c_str(), times);
+            }
+        }
         mReport.stuck = stuck;
         if (!stuck.empty() || !mReport.faults.empty()) {
             mReport.finished = false;
@@ -256,6 +311,10 @@ private:
     // Closes what stands over the battle: a guide tip, a pop-up's cross, the time-away reward.
     void ClearTheScreen() {
         for (int i = 0; i < 6; ++i) {
+            if (Visible("msgBoxRoot")) {
+                AnswerMessageBox();
+                continue;
+            }
             if (Guide().IsScreenTipShowing()) {
                 Wait(0.6);
                 Press("btnScreenClose");
@@ -275,6 +334,15 @@ private:
                 continue;
             }
             break;
+        }
+    }
+    // A question of the game: what it offers for an advertisement is declined, a notice is read.
+    void AnswerMessageBox() {
+        if (std::getenv("MOXIAN_BOT_TRACE")) {
+            std::fprintf(stderr, "[bot] message: %s\n", mDriver->Read("msgBoxTxt").c_str());
+        }
+        if (!Press("msgBoxBtnNO", 0.2)) {
+            Press("msgBoxBtnOK", 0.2);
         }
     }
     void BackToBattle() {
@@ -311,9 +379,11 @@ private:
             mReport.firstBossSeconds = Now();
         }
         if (std::getenv("MOXIAN_BOT_TRACE")) {
-            std::fprintf(stderr, "[bot] level %d after %.0f s (run %d, power %.4g, coin %.4g)\n",
-                         level, Now(), Levels().NGCount(),
-                         AttributeManager::Instance()->TotalPower().ToDouble(), Coin());
+            std::fprintf(
+                stderr, "[bot] level %d after %.0f s (run %d, power %.4g, coin %.4g, quest %d%s)\n",
+                level, Now(), Levels().NGCount(),
+                AttributeManager::Instance()->TotalPower().ToDouble(), Coin(),
+                Quests().CurrentQuestID, Quests().IsQuestClaimable ? " to claim" : "");
         }
         mLevel = level;
         mLevelStart = Now();
@@ -543,6 +613,14 @@ private:
             Wait(1);
             if (!OnBattlePage()) {
                 ++mOffPage;
+                if (mOffPage == 5 && std::getenv("MOXIAN_BOT_TRACE")) {
+                    std::fprintf(stderr,
+                                 "[bot] off the battle: merchants %d, minigame %d, back %d, x %d, "
+                                 "battle %d\n",
+                                 Shown(mUi->merchants.Get()),
+                                 MiniGameManager::Instance()->IsMiniGameRunning(),
+                                 Visible("btnBack"), Visible("btnX"), Visible("tabBattle"));
+                }
                 if (mOffPage > 30) {
                     return Stuck("the battle page never came back");
                 }
@@ -553,6 +631,7 @@ private:
         ClaimQuest();
         if (Now() >= nextSpend) {
             UseTheBag();
+            RunErrands();
             UpgradeSkills();
             Cultivate();
             BackToBattle();
@@ -680,9 +759,7 @@ private:
                     upgraded = true;
                     if (Visible("msgBoxRoot")) {
                         // The advertisement offer: a player saving coin says no.
-                        if (!Press("msgBoxBtnCancel", 0.2)) {
-                            Press("btnX", 0.2);
-                        }
+                        AnswerMessageBox();
                         break;
                     }
                 }
@@ -748,6 +825,10 @@ private:
             return false;
         }
         auto* inventory = Inventory::Instance();
+        if (const QuestConfig* quest = Quests().CurrentQuest();
+            QuestAsks() == QuestType::ItemEquip && quest->targetID == data->ID) {
+            return true;
+        }
         if (const auto* book = dynamic_cast<const BookItem*>(data)) {
             const SkillData* skill =
                 TableManager::Instance()->table_skill.GetSkillByID(book->skillID);
@@ -805,6 +886,451 @@ private:
         if (Visible("btnBack")) {
             Press("btnBack", 0.3);
         }
+    }
+
+    // ---- the other features, each visited when a quest, a badge or a sensible spend asks ----
+
+    // Whether the red dot of a badge shows.
+    bool Lit(std::string_view badge) const {
+        const engine::Node* node = mDriver->Find(badge);
+        const engine::Node* dot = node ? node->FindRecursive("root") : nullptr;
+        return dot && dot->ActiveInHierarchy();
+    }
+    // What the current quest asks for, while it is still to be done.
+    static std::optional<QuestType> QuestAsks() {
+        const QuestConfig* quest = Quests().CurrentQuest();
+        if (!quest || Quests().IsQuestClaimable) {
+            return std::nullopt;
+        }
+        return quest->type;
+    }
+    // A button of the right row, unfolding the row first when the button is folded away.
+    bool PressSideEntry(std::string_view name) {
+        if (!Visible(name) && Visible("btnRightMore")) {
+            Press("btnRightMore", 0.3);
+        }
+        return Visible(name) && Press(name, 0.4);
+    }
+
+    // The rounds a player makes between fights, in the order a player makes them.
+    bool RunErrands() {
+        struct Errand {
+            const char* name;
+            bool (Bot::*run)();
+        };
+        static constexpr Errand kErrands[] = {
+            {"check-in", &Bot::ClaimCheckIn},        {"mail", &Bot::ReadTheMail},
+            {"buildings", &Bot::TendBuildings},      {"shop", &Bot::VisitTheShop},
+            {"bag size", &Bot::WidenTheBag},         {"treasures", &Bot::OpenTreasures},
+            {"merchants", &Bot::TradeWithMerchants}, {"mini-game", &Bot::PlayMiniGame},
+        };
+        bool any = false;
+        for (const Errand& errand : kErrands) {
+            if (!(this->*errand.run)()) {
+                continue;
+            }
+            any = true;
+            ++mReport.errands[errand.name];
+            ClearTheScreen();
+            BackToBattle();
+        }
+        return any;
+    }
+
+    // The day's check-in, when its badge says it waits.
+    bool ClaimCheckIn() {
+        if (!Lit("checkinAlert") && !(Lit("rightMoreAlert") && Visible("btnRightMore"))) {
+            return false;
+        }
+        if (!PressSideEntry("btnDailyCheckin")) {
+            return false;
+        }
+        const bool claimed = Visible("btnCheckin") && Press("btnCheckin", 0.4);
+        ClearTheScreen();
+        return claimed;
+    }
+    // Gifts in the mail, each claimed.
+    bool ReadTheMail() {
+        if (!Lit("emailAlert") || !PressSideEntry("btnEmail")) {
+            return false;
+        }
+        int claimed = 0;
+        for (; claimed < 20 && Visible("btnClaim"); ++claimed) {
+            Press("btnClaim", 0.3);
+            ClearTheScreen();
+            if (!Shown(mUi->emailPanel.Get())) {
+                PressSideEntry("btnEmail");
+            }
+        }
+        ClearTheScreen();
+        return claimed > 0;
+    }
+
+    // The buildings page: every building ready to open is opened; a working one is upgraded
+    // while the quest asks for its level, or, on a visit now and then, while the upgrade costs
+    // little of the coin (a building pays its coin back).
+    bool TendBuildings() {
+        auto* buildings = SimulationManager::Instance();
+        bool wanted = Now() >= mNextBuildingsVisit;
+        for (const BuildingPtr& building : buildings->Buildings()) {
+            wanted =
+                wanted || buildings->IsBuildingOpenable(building->ID()) ||
+                (WantsBuildingLevel(*building) && buildings->IsBuildingUpgradable(building->ID()));
+        }
+        if (!Visible("tabBuildings") || !Lit("tabBuildingsAlert") || !wanted) {
+            return false;
+        }
+        mNextBuildingsVisit = Now() + kBuildingsEvery;
+        Press("tabBuildings", 0.5);
+        SimulationView* page = mUi->simulation;
+        if (!page || !mUi->navigation->IsPageActive(page)) {
+            return false;
+        }
+        bool acted = false;
+        for (SimAssetEntryView* row : std::vector<SimAssetEntryView*>(page->mAssetEntries)) {
+            const BuildingPtr building = row ? row->BindingData : nullptr;
+            if (!building) {
+                continue;
+            }
+            if (Shown(row->btnOpen) && Press(*row->btnOpen, 0.3)) {
+                acted = true;
+            }
+            for (int i = 0; i < 30 && buildings->IsBuildingUpgradable(building->ID()) &&
+                            (WantsBuildingLevel(*building) || CheapUpgrade(*building)) &&
+                            Shown(row->btnUpgrade);
+                 ++i) {
+                const int level = building->Level();
+                Press(*row->btnUpgrade, 0.3);
+                if (!Shown(mUi->costConfirmPop.Get()) ||
+                    !Press(*mUi->costConfirmPop->btnConfirm, 0.3) || building->Level() == level) {
+                    break;
+                }
+                acted = true;
+            }
+        }
+        ClearTheScreen();
+        return acted;
+    }
+    static bool WantsBuildingLevel(const Building& building) {
+        const QuestConfig* quest = Quests().CurrentQuest();
+        if (QuestAsks() != QuestType::BuildingState) {
+            return false;
+        }
+        const BuildingData* row =
+            SimulationManager::Instance()->Table()->GetBuildingConfig(quest->targetID);
+        return row && row == building.Prototype && building.Level() < quest->targetValue.ToDouble();
+    }
+    static bool CheapUpgrade(const Building& building) {
+        double cost = 0;
+        for (const ResourceEntry& entry : building.GetUpgradeCosts()) {
+            cost += entry.amount.ToDouble();
+        }
+        return cost * kBuildingSpendShare <= Coin();
+    }
+
+    // The shop: its level when the quest asks for it, then what is on offer and worth buying (a
+    // book the hero lacks, a part the bag has the rest of, or better equipment), with coin to
+    // spare; tokens the refill would waste are spent on a new row.
+    bool VisitTheShop() {
+        auto* shop = ShopManager::Instance();
+        const bool upgrade = QuestAsks() == QuestType::ShopState && shop->CheckShopUpgradable();
+        const double now = Now();
+        const bool browse = now >= mNextShopVisit && Coin() > 0;
+        if (!Visible("tabStore") || (!upgrade && !browse)) {
+            return false;
+        }
+        mNextShopVisit = now + kShopEvery;
+        Press("tabStore", 0.4);
+        ShopView* page = mUi->shop;
+        if (!page || !mUi->navigation->IsPageActive(page)) {
+            return false;
+        }
+        bool acted = false;
+        if (upgrade && Press("btnUpgrade", 0.3) && Shown(mUi->shopUpgradePop.Get())) {
+            const int level = shop->CurrentShopLevel;
+            Press(*mUi->shopUpgradePop->btnConfirm, 0.3);
+            acted = shop->CurrentShopLevel > level;
+            ClearTheScreen();
+        }
+        for (int round = 0; round < 3; ++round) {
+            acted = BuyWhatIsWorthIt(*page) || acted;
+            if (shop->CurrentRefreshCount() < kRefreshTokensKept || !Press("btnRefresh", 0.3)) {
+                break;
+            }
+            ClearTheScreen();
+        }
+        ClearTheScreen();
+        return acted;
+    }
+    bool BuyWhatIsWorthIt(ShopView& page) {
+        bool bought = false;
+        for (int guard = 0; guard < 8; ++guard) {
+            ShopItemView* pick = nullptr;
+            for (ShopItemView* card : page.Cards()) {
+                if (card && card->BindingSlot && card->BindingSlot->Data &&
+                    WorthBuying(
+                        *card->BindingSlot->Data,
+                        Shown(card->demandHint) || ForTheBag(page, *card->BindingSlot->Data))) {
+                    pick = card;
+                    break;
+                }
+            }
+            if (!pick || !Press(*pick->btn, 0.3) || !Visible("btnConfirm")) {
+                ClearTheScreen();
+                break;
+            }
+            const std::size_t before = Inventory::Instance()->GetAllItems().size();
+            Press("btnConfirm", 0.3);
+            ClearTheScreen();
+            if (Inventory::Instance()->GetAllItems().size() <= before) {
+                break;
+            }
+            bought = true;
+        }
+        return bought;
+    }
+    // A material the bag's next size asks for, while the quest asks for that size or the bag is
+    // full.
+    static bool ForTheBag(ShopView& page, const ItemData& item) {
+        return (QuestAsks() == QuestType::InventoryState || Inventory::Instance()->IsFull()) &&
+               page.IsInventoryUpgradeMaterialDemanded(item.ID);
+    }
+    static bool WorthBuying(const ItemData& item, bool demanded) {
+        const double price = ShopManager::Instance()->GetItemFinalPrice(item.buyPrice).final_;
+        if (price * kShopSpendShare > Coin() || Inventory::Instance()->IsFull()) {
+            return false;
+        }
+        if (demanded) {
+            return true;
+        }
+        const auto* equipment = dynamic_cast<const EquipmentItem*>(&item);
+        if (!equipment) {
+            return false;
+        }
+        const ItemPtr worn = Inventory::Instance()->GetEquipmentOfPart(equipment->Part());
+        const auto* wornData = worn ? dynamic_cast<const EquipmentItem*>(worn->Prototype) : nullptr;
+        return !wornData || equipment->GetMainValue(0).ToDouble() >
+                                wornData->GetMainValue(worn->Level).ToDouble() * 1.2;
+    }
+
+    // The bag's size, when the quest asks for it or the bag is full.
+    bool WidenTheBag() {
+        auto* inventory = Inventory::Instance();
+        const bool wanted = QuestAsks() == QuestType::InventoryState || inventory->IsFull();
+        if (!wanted || inventory->CheckUpgradeCapacity() != InventoyCapacityUpgradeRsp::None ||
+            !Visible("tabInventory")) {
+            return false;
+        }
+        Press("tabInventory", 0.4);
+        InventoryView* bag = mUi->inventory;
+        if (!bag || !mUi->navigation->IsPageActive(bag) || !Shown(bag->btnUpgradeCapacity)) {
+            return false;
+        }
+        const int level = inventory->UpgradeLevel;
+        Press(*bag->btnUpgradeCapacity, 0.3);
+        if (Shown(mUi->costConfirmPop.Get())) {
+            Press(*mUi->costConfirmPop->btnConfirm, 0.3);
+        }
+        ClearTheScreen();
+        return inventory->UpgradeLevel > level;
+    }
+
+    // The treasure hall, when its badge shows and its shelf of stones is full or a while has
+    // passed: the stones the battle found, scratched open and sold, then every find the
+    // collection marks as ready, claimed.
+    bool OpenTreasures() {
+        const bool wanted =
+            TreasureManager::Instance()->IsCapacityFull() || Now() >= mNextTreasureVisit;
+        if (!wanted || !Lit("treasureAlert") || !Visible("btnTreasures") ||
+            !Press("btnTreasures", 0.5)) {
+            return false;
+        }
+        mNextTreasureVisit = Now() + kTreasuresEvery;
+        TreasureCollectionView* hall = mUi->treasureView;
+        if (!Shown(hall)) {
+            return false;
+        }
+        bool acted = false;
+        auto* treasures = TreasureManager::Instance();
+        for (int i = 0; i < 5 && treasures->GetRawCount() > 0 &&
+                        Coin() >= treasures->GetStartCost() && Visible("btnRawClick");
+             ++i) {
+            Press("btnRawClick", 0.3);
+            if (!ScratchOpen(*hall->scratchView)) {
+                break;
+            }
+            acted = true;
+        }
+        for (const TreasureCollectionView::TabEntry& tab : hall->typedItems) {
+            if (!tab.btnTab || !Shown(tab.btnTab) || !Press(*tab.btnTab, 0.2)) {
+                continue;
+            }
+            for (TreasureItemView* card : hall->Items()) {
+                if (card && Shown(card->btnClaim) && Press(*card->btnClaim, 0.2)) {
+                    acted = true;
+                }
+            }
+        }
+        ClearTheScreen();
+        return acted;
+    }
+    // Back and forth over the cover, row by row, until it is worn away; then the plain sale.
+    bool ScratchOpen(TreasureScratchView& scratch) {
+        if (!Shown(&scratch) || !scratch.faceController) {
+            return false;
+        }
+        for (float y = -190; y <= 190 && scratch.IsScratching(); y += 40) {
+            std::vector<base::Vec2> stroke;
+            for (float x = -205; x <= 205; x += 25) {
+                stroke.push_back(scratch.faceController->GetNode().LocalToScene({x, y}));
+            }
+            Drag(stroke);
+        }
+        for (int i = 0; i < 20 && !(scratch.IsDone() && !scratch.ResultPlaying()); ++i) {
+            Wait(0.5);
+        }
+        return Visible("btnSell") && Press("btnSell", 0.5);
+    }
+
+    // The merchant street behind the exchange, once a wave: a buyer whose asks the bag holds
+    // (and none of them worn) is paid, a seller whose price the points cover is paid.
+    bool TradeWithMerchants() {
+        auto* buildings = SimulationManager::Instance();
+        if (Now() < mNextStreetVisit || buildings->CanEnterBuilding(BuildingType::Exchange) != 0 ||
+            !Visible("tabBuildings")) {
+            return false;
+        }
+        mNextStreetVisit = Now() + kStreetEvery;
+        Press("tabBuildings", 0.5);
+        SimulationView* page = mUi->simulation;
+        SimAssetEntryView* exchange = nullptr;
+        for (SimAssetEntryView* row :
+             page ? page->mAssetEntries : std::vector<SimAssetEntryView*>{}) {
+            if (row && row->BindingData && row->BindingData->Type() == BuildingType::Exchange) {
+                exchange = row;
+            }
+        }
+        if (!exchange || !Shown(exchange->btnEnter) || !Press(*exchange->btnEnter, 0.5) ||
+            !mUi->merchants->IsShown()) {
+            return false;
+        }
+        bool traded = false;
+        for (MerchantEntryView* card : std::vector<MerchantEntryView*>(mUi->merchants->Cards())) {
+            if (card && card->BindingData && Worth(*card->BindingData) &&
+                Shown(card->btnFullFill) && Press(*card->btnFullFill, 0.3)) {
+                if (Visible("msgBoxRoot")) {
+                    Press("msgBoxBtnOK", 0.3);
+                }
+                traded = traded || card->BindingData->IsEmpty();
+            }
+        }
+        Press(*mUi->merchants->btnX, 0.3);
+        ClearTheScreen();
+        return traded;
+    }
+    static bool Worth(const Merchant& merchant) {
+        int have = 0;
+        int need = 0;
+        if (merchant.Type() == MerchantType::Seller) {
+            return merchant.CanSellerAffordable(have, need);
+        }
+        if (merchant.Type() != MerchantType::Buyer || !merchant.CanBuyerFullFill(have, need)) {
+            return false;
+        }
+        return std::none_of(merchant.Items().begin(), merchant.Items().end(),
+                            [](const MerchantItem& item) {
+                                return Inventory::Instance()->IsItemEquipped(item.itemID);
+                            });
+    }
+
+    // The day's mini-game, when its badge says today's challenge is open, played by hand to the
+    // end; the free share of its reward is claimed.
+    bool PlayMiniGame() {
+        if (!Lit("minigameAlert") || !Visible("btnMinigames") || !Press("btnMinigames", 0.4)) {
+            return false;
+        }
+        MiniGameCollectionView* pop = mUi->minigameCollectionsPop;
+        if (!Shown(pop) || pop->mMinigameViews.empty()) {
+            return false;
+        }
+        MiniGameEntryView* card = pop->mMinigameViews.front();
+        bool played = false;
+        if (Shown(card->btnCliam)) {
+            const engine::Node* adMark = card->btnCliam->GetNode().FindRecursive("icon");
+            if (!adMark || !adMark->ActiveInHierarchy()) {
+                Press(*card->btnCliam, 0.3);
+                played = true;
+            }
+        } else if (Shown(card->alertDot) && Shown(card->btnEnter) && Press(*card->btnEnter, 0.6)) {
+            played = Duel();
+        }
+        ClearTheScreen();
+        return played;
+    }
+    // The duel: the rune of the bullet that arrives first is drawn when it comes close, until
+    // the incense burns out; the result's way on leads back.
+    bool Duel() {
+        auto* runtime = dynamic_cast<GestureParryRuntime*>(
+            MiniGameManager::Instance()->GetRuntime(MiniGameID::GestureParry));
+        if (!runtime || !runtime->View() || !runtime->View()->board) {
+            return false;
+        }
+        GesturePlayBoard& board = *runtime->View()->board;
+        Press(*board.btnStart, 0.1);
+        using State = GestureParryRuntime::State;
+        for (int frame = 0; frame < 60 * 150 && runtime->CurrentState() != State::GameOver;
+             ++frame) {
+            if (Shown(board.revivePopRoot)) {
+                Press(*board.btnReviveContinue, 0.1);
+            }
+            const GestureParryBullet* next = nullptr;
+            for (const GestureParryBullet* bullet : runtime->ActiveBullets()) {
+                if (bullet->State == GestureParryBullet::BulletState::Flying &&
+                    (!next || Reach(*bullet) < Reach(*next))) {
+                    next = bullet;
+                }
+            }
+            const double stroke = 14.0 / 60 * mDriver->GetScene().TimeScale();
+            if (runtime->CurrentState() == State::Playing && next &&
+                Reach(*next) - next->Speed() * stroke < 0.9f) {
+                DrawRune(*runtime->View(), next->BindingData.name);
+            } else {
+                Wait(1.0 / 60, 1.0 / 60);
+            }
+        }
+        Wait(1.5);
+        if (board.resultPanel && Shown(board.resultPanel->btnContinue)) {
+            Press(*board.resultPanel->btnContinue, 0.5);
+        }
+        for (int i = 0; i < 10 && MiniGameManager::Instance()->IsMiniGameRunning(); ++i) {
+            Wait(0.5);
+        }
+        return !MiniGameManager::Instance()->IsMiniGameRunning();
+    }
+    static float Reach(const GestureParryBullet& bullet) {
+        const base::Vec2 p = bullet.Position();
+        return std::sqrt(p.x * p.x + p.y * p.y);
+    }
+    // The rune's first recorded stroke, drawn through 14 of its points, one a frame.
+    void DrawRune(GestureParryVeiw& view, const std::string& name) {
+        const auto& gestures = view.gestures->gestures;
+        const auto entry = std::find_if(gestures.begin(), gestures.end(),
+                                        [&](const GestureEntry& e) { return e.name == name; });
+        if (entry == gestures.end() || entry->points.empty()) {
+            Wait(1.0 / 60, 1.0 / 60);
+            return;
+        }
+        engine::Node& line = *view.board->lineRenderer;
+        const base::Vec2 offset = (line.Size() - base::Vec2{600, 600}) / 2;
+        const std::size_t n = entry->points.size();
+        const std::size_t count = std::min<std::size_t>(14, n);
+        std::vector<base::Vec2> path;
+        for (std::size_t i = 0; i < count; ++i) {
+            const base::Vec2 p = entry->points[count > 1 ? i * (n - 1) / (count - 1) : 0];
+            path.push_back(line.LocalToScene(p + offset - line.Size() / 2));
+        }
+        Drag(path);
+        Wait(1.0 / 60, 1.0 / 60);
     }
 
     // ---- the end of a run ----
@@ -869,6 +1395,7 @@ private:
     static constexpr double kFrame = 0.05;
     static constexpr double kFightFrame = 0.2;
     static constexpr double kScanEvery = 0.5;
+    static constexpr double kScanAfterPressEvery = 0.2;
     static constexpr double kTapsPerSecond = 5;
     static constexpr double kBossTapsPerSecond = 5;
     static constexpr double kTapBurst = 1;
@@ -880,6 +1407,16 @@ private:
     static constexpr double kWayShownWithin = 3;
     // The share of the preview's power estimate at which the player tries the boss.
     static constexpr double kBossCourage = 0.85;
+    // How often the shop and the merchant street are looked in on, in game seconds.
+    static constexpr double kShopEvery = 300;
+    static constexpr double kStreetEvery = 1800;
+    static constexpr double kBuildingsEvery = 600;
+    static constexpr double kTreasuresEvery = 1200;
+    // A building upgrade or a purchase is made while it costs at most this share of the coin.
+    static constexpr double kBuildingSpendShare = 4;
+    static constexpr double kShopSpendShare = 3;
+    // Refresh tokens past this many would be wasted by the refill: they buy a new row.
+    static constexpr int kRefreshTokensKept = 8;
 
     PlayOptions mOptions;
     TemplateWarningWatch mWarnings;
@@ -894,6 +1431,7 @@ private:
     std::mutex mLogMutex;
     std::vector<std::string> mErrors;
     std::set<std::string> mSeenFaults;
+    KnownKeys mKnownKeys;
     std::set<std::pair<int, GuideQuit>> mQuitOn;
     double mPlayed = 0;
     double mSinceScan = 0;
@@ -903,6 +1441,10 @@ private:
     std::vector<double>* mLevels = nullptr;
     double mPowerAfterLoss = 0;
     int mOffPage = 0;
+    double mNextShopVisit = 0;
+    double mNextStreetVisit = 0;
+    double mNextBuildingsVisit = 0;
+    double mNextTreasureVisit = 0;
 };
 
 }  // namespace
@@ -910,6 +1452,52 @@ private:
 PlayReport PlayCampaign(const PlayOptions& options) {
     Bot bot(options);
     return bot.Play();
+}
+
+namespace {
+
+double LargestShare(const std::vector<double>& levels) {
+    const double run = std::accumulate(levels.begin(), levels.end(), 0.0);
+    return run > 0 ? *std::max_element(levels.begin(), levels.end()) / run : 1;
+}
+
+}  // namespace
+
+Pace MeasurePace(const PlayReport& report) {
+    Pace pace;
+    pace.firstBossMinutes = report.firstBossSeconds / 60;
+    pace.firstRebirthHours = report.firstRebirthSeconds / 3600;
+    pace.largestLevelShare = LargestShare(report.levelSeconds);
+    pace.largestLevelShareRunTwo = LargestShare(report.secondLevelSeconds);
+    pace.secondRunRatio =
+        report.firstRebirthSeconds > 0 ? report.secondRunSeconds / report.firstRebirthSeconds : 1;
+    return pace;
+}
+
+std::vector<std::string> PaceMisses(const Pace& pace) {
+    // The first boss within 3 minutes; the first rebirth after 3 to 10 hours of play; no level
+    // over a fifth of its run; run two at least 30 % shorter than run one.
+    struct Goal {
+        const char* figure;
+        double value;
+        double low;
+        double high;
+    };
+    const Goal goals[] = {
+        {"first_boss_minutes", pace.firstBossMinutes, 0, 3},
+        {"first_rebirth_hours", pace.firstRebirthHours, 3, 10},
+        {"largest_level_share", pace.largestLevelShare, 0, 0.2},
+        {"largest_level_share_run2", pace.largestLevelShareRunTwo, 0, 0.2},
+        {"second_run_ratio", pace.secondRunRatio, 0, 0.7},
+    };
+    std::vector<std::string> misses;
+    for (const Goal& goal : goals) {
+        if (goal.value < goal.low || goal.value > goal.high) {
+            misses.push_back(fmt::format("{} is {:.3f}, outside {} to {}", goal.figure, goal.value,
+                                         goal.low, goal.high));
+        }
+    }
+    return misses;
 }
 
 }  // namespace campaign

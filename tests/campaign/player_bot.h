@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,9 +59,23 @@ struct PlayReport {
     int bossWins = 0;
     int talent = 0;  // the talent picked for run two
     std::vector<GuideRestart> guideRestarts;
-    double guideSeconds = 0;  // game time of the guide
+    double guideSeconds = 0;             // game time of the guide
+    std::map<std::string, int> errands;  // the features used besides the battle, and how often
 };
 
 PlayReport PlayCampaign(const PlayOptions& options);
+
+// The pace of a played game, in game time, and the goals it must meet.
+struct Pace {
+    double firstBossMinutes = 0;
+    double firstRebirthHours = 0;
+    double largestLevelShare = 1;        // the longest level of run one over the run
+    double largestLevelShareRunTwo = 1;  // the same for run two
+    double secondRunRatio = 1;           // run two's length over run one's
+};
+Pace MeasurePace(const PlayReport& report);
+// One line per goal the pace misses, naming its figure; empty when it meets them all. Run two's
+// figures need a report of the whole second run.
+std::vector<std::string> PaceMisses(const Pace& pace);
 
 }  // namespace campaign
