@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "campaign/player_bot.h"
 #include "support/temp_dir.h"
 
@@ -38,7 +40,16 @@ TEST_P(Campaign, ASeededPlayerPlaysFromTheGuideThroughRunTwoAtThePaceOfTheTables
     for (const std::string& miss : campaign::PaceMisses(pace)) {
         ADD_FAILURE() << miss;
     }
-    RecordProperty("first_rebirth_hours", fmt::format("{:.2f}", pace.firstRebirthHours));
+    const std::pair<const char*, double> figures[] = {
+        {"first_boss_minutes", pace.firstBossMinutes},
+        {"first_rebirth_hours", pace.firstRebirthHours},
+        {"largest_level_share", pace.largestLevelShare},
+        {"largest_level_share_run2", pace.largestLevelShareRunTwo},
+        {"second_run_ratio", pace.secondRunRatio},
+    };
+    for (const auto& [figure, value] : figures) {
+        RecordProperty(figure, fmt::format("{:.3f}", value));
+    }
 }
 
 // The seeds this program plays (one program plays seed 1, another the rest).

@@ -278,6 +278,7 @@ private:
     PlayReport Finish(const std::string& stuck) {
         ScanScreen();
         if (std::getenv("MOXIAN_BOT_TRACE")) {
+            std::fprintf(stderr, "[bot] talent %d\n", mReport.talent);
             for (const auto& [errand, times] : mReport.errands) {
                 std::fprintf(stderr, "[bot] %s: %d\n", errand.c_str(), times);
             }
@@ -913,7 +914,7 @@ private:
     }
 
     // The rounds a player makes between fights, in the order a player makes them.
-    bool RunErrands() {
+    void RunErrands() {
         struct Errand {
             const char* name;
             bool (Bot::*run)();
@@ -924,17 +925,13 @@ private:
             {"bag size", &Bot::WidenTheBag},         {"treasures", &Bot::OpenTreasures},
             {"merchants", &Bot::TradeWithMerchants}, {"mini-game", &Bot::PlayMiniGame},
         };
-        bool any = false;
         for (const Errand& errand : kErrands) {
-            if (!(this->*errand.run)()) {
-                continue;
+            if ((this->*errand.run)()) {
+                ++mReport.errands[errand.name];
+                ClearTheScreen();
+                BackToBattle();
             }
-            any = true;
-            ++mReport.errands[errand.name];
-            ClearTheScreen();
-            BackToBattle();
         }
-        return any;
     }
 
     // The day's check-in, when its badge says it waits.
@@ -955,12 +952,8 @@ private:
             return false;
         }
         int claimed = 0;
-        for (; claimed < 20 && Visible("btnClaim"); ++claimed) {
-            Press("btnClaim", 0.3);
-            ClearTheScreen();
-            if (!Shown(mUi->emailPanel.Get())) {
-                PressSideEntry("btnEmail");
-            }
+        while (claimed < 20 && Visible("btnClaim") && Press("btnClaim", 0.3)) {
+            ++claimed;
         }
         ClearTheScreen();
         return claimed > 0;
