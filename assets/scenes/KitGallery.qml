@@ -27,8 +27,8 @@ Item {
         }
         Row {
             spacing: 14
-            Rectangle {
-                width: 52; height: 52; radius: visible ? 6 : 0
+            RoundRect {
+                width: 52; height: 52; corner: 6
                 color: Theme.cinnabar
                 Text {
                     anchors.centerIn: parent
@@ -89,10 +89,10 @@ Item {
                 spacing: 10
                 Repeater {
                     model: ["炼气", "筑基", "金丹", "元婴", "化神", "合体", "大乘", "渡劫"]
-                    Rectangle {
+                    RoundRect {
                         width: scroll.width
                         height: 60
-                        radius: visible ? Theme.radius : 0
+                        corner: Theme.radius
                         color: index % 2 === 0 ? Theme.paperShade : Theme.paper
                         border.color: Theme.goldLight
                         Text {

@@ -25,12 +25,12 @@ Item {
         lineHeight: 1.05
         horizontalAlignment: Text.AlignHCenter
     }
-    Rectangle {
+    RoundRect {
         anchors.right: title.left
         anchors.rightMargin: 10
         anchors.bottom: title.bottom
         anchors.bottomMargin: 14
-        width: 60; height: 60; radius: visible ? 8 : 0
+        width: 60; height: 60; corner: 8
         color: Theme.cinnabar
         border.color: Theme.cinnabarLight
         border.width: 2

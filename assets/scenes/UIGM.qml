@@ -54,9 +54,9 @@ Item {
             x: 0
             y: 0
             width: 76; height: 76
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
-                width: 64; height: 64; radius: visible ? 8 : 0
+                width: 64; height: 64; corner: 8
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 2

@@ -139,10 +139,10 @@ Item {
                 anchors.rightMargin: 20
                 y: 36
                 width: 270; height: 64
-                Rectangle {
+                RoundRect {
                     id: coinBg
                     anchors.fill: parent
-                    radius: visible ? height / 2 : 0
+                    corner: height / 2
                     color: Theme.ink
                     opacity: 0.78
                     border.color: Theme.gold
@@ -190,9 +190,9 @@ Item {
                 anchors.verticalCenter: btnSetting.verticalCenter
                 width: tipText.implicitWidth + 32; height: 44
                 visible: false
-                Rectangle {
+                RoundRect {
                     anchors.fill: parent
-                    radius: visible ? 10 : 0
+                    corner: 10
                     color: Theme.paper
                     border.color: Theme.cinnabar
                     border.width: 2
@@ -308,14 +308,14 @@ Item {
                 Item {
                     id: rightButtons
                     width: rightColumn.width; height: rightColumn.height
-                    Rectangle {
+                    RoundRect {
                         id: rightFoldPanel
                         visible: false
                         x: leftButtonGroup.x + leftButtonGroup.width + 24 - rightButtonGroup.x
                         y: 204
                         width: rightFoldColumn.width + 20
                         height: rightFoldColumn.height + 20
-                        radius: visible ? 18 : 0
+                        corner: 18
                         color: Theme.paper
                         opacity: 0.92
                         border.color: Theme.gold
@@ -660,11 +660,11 @@ Item {
                 Item {
                     width: 320
                     height: 64
-                    Rectangle {
+                    RoundRect {
                         anchors.centerIn: parent
                         width: txt.implicitWidth + 108
                         height: 60
-                        radius: visible ? 30 : 0
+                        corner: 30
                         color: Theme.ink
                         opacity: 0.72
                         border.color: Theme.gold

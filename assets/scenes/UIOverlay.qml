@@ -59,9 +59,9 @@ Item {
                 font.pixelSize: 112
                 font.bold: true
             }
-            Rectangle {
+            RoundRect {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 64; height: 64; radius: visible ? 8 : 0
+                width: 64; height: 64; corner: 8
                 color: Theme.cinnabar
                 Text {
                     anchors.centerIn: parent
@@ -104,9 +104,9 @@ Item {
             y: 1240
             width: 560
             height: 36
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
-                radius: visible ? height / 2 : 0
+                corner: height / 2
                 color: Theme.paperDeep
                 border.color: Theme.gold
                 border.width: 2
@@ -187,10 +187,10 @@ Item {
                     lineHeight: 1.2
                     property string textKey: "cloud_conflict_query"
                 }
-                Rectangle {
+                RoundRect {
                     width: parent.width
                     height: localColumn.implicitHeight + 32
-                    radius: visible ? Theme.radius : 0
+                    corner: Theme.radius
                     color: Theme.paperShade
                     border.color: Theme.gold
                     border.width: 2
@@ -225,10 +225,10 @@ Item {
                         }
                     }
                 }
-                Rectangle {
+                RoundRect {
                     width: parent.width
                     height: cloudColumn.implicitHeight + 32
-                    radius: visible ? Theme.radius : 0
+                    corner: Theme.radius
                     color: Theme.paperShade
                     border.color: Theme.gold
                     border.width: 2

@@ -38,9 +38,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 8
                 spacing: 14
-                Rectangle {
+                RoundRect {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 52; height: 52; radius: visible ? 8 : 0
+                    width: 52; height: 52; corner: 8
                     color: Theme.cinnabar
                     border.color: Theme.cinnabarLight
                     border.width: 2
@@ -227,21 +227,21 @@ Item {
             y: -22
             width: 80
             height: 80
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
-                width: 64; height: 64; radius: visible ? 32 : 0
+                width: 64; height: 64; corner: 32
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 3
-                Rectangle {
+                RoundRect {
                     anchors.centerIn: parent
-                    width: 30; height: 5; radius: visible ? 2 : 0
+                    width: 30; height: 5; corner: 2
                     rotation: 45
                     color: Theme.paper
                 }
-                Rectangle {
+                RoundRect {
                     anchors.centerIn: parent
-                    width: 30; height: 5; radius: visible ? 2 : 0
+                    width: 30; height: 5; corner: 2
                     rotation: -45
                     color: Theme.paper
                 }
@@ -252,9 +252,9 @@ Item {
         PointerArea {
             id: feedbackRoot
             anchors.fill: parent
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
-                radius: visible ? Theme.radius : 0
+                corner: Theme.radius
                 color: Theme.night
                 opacity: 0.45
             }
@@ -311,12 +311,12 @@ Item {
     }
 
     // The hint below the sheet, on a band of ink so it reads over any screen.
-    Rectangle {
+    RoundRect {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: settingBackInfo.verticalCenter
         width: settingBackInfo.implicitWidth + 64
         height: 52
-        radius: visible ? 26 : 0
+        corner: 26
         color: Theme.night
         opacity: 0.7
         border.color: Theme.gold

@@ -41,9 +41,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 10
                 spacing: 14
-                Rectangle {
+                RoundRect {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 52; height: 52; radius: visible ? 8 : 0
+                    width: 52; height: 52; corner: 8
                     color: Theme.cinnabar
                     border.color: Theme.cinnabarLight
                     border.width: 2
@@ -133,10 +133,10 @@ Item {
                 width: parent.width
                 height: parent.height - y
                 spacing: 18
-                Rectangle {
+                RoundRect {
                     width: parent.width
                     height: 190
-                    radius: visible ? Theme.radius : 0
+                    corner: Theme.radius
                     clip: true
                     color: Theme.mist
                     border.color: Theme.goldLight
@@ -289,10 +289,10 @@ Item {
                 width: parent.width
                 height: parent.height - y
                 spacing: 18
-                Rectangle {
+                RoundRect {
                     width: parent.width
                     height: 190
-                    radius: visible ? Theme.radius : 0
+                    corner: Theme.radius
                     clip: true
                     color: Theme.mist
                     border.color: Theme.goldLight
@@ -445,10 +445,10 @@ Item {
                 width: parent.width
                 height: parent.height - y
                 spacing: 18
-                Rectangle {
+                RoundRect {
                     width: parent.width
                     height: 190
-                    radius: visible ? Theme.radius : 0
+                    corner: Theme.radius
                     clip: true
                     color: Theme.mist
                     border.color: Theme.goldLight
@@ -589,10 +589,10 @@ Item {
                 width: parent.width
                 height: parent.height - y
                 spacing: 18
-                Rectangle {
+                RoundRect {
                     width: parent.width
                     height: 190
-                    radius: visible ? Theme.radius : 0
+                    corner: Theme.radius
                     clip: true
                     color: Theme.mist
                     border.color: Theme.goldLight
@@ -713,10 +713,10 @@ Item {
                 width: parent.width
                 height: parent.height - y
                 spacing: 18
-                Rectangle {
+                RoundRect {
                     width: parent.width
                     height: 190
-                    radius: visible ? Theme.radius : 0
+                    corner: Theme.radius
                     clip: true
                     color: Theme.mist
                     border.color: Theme.goldLight
@@ -843,21 +843,21 @@ Item {
             y: -22
             width: 80
             height: 80
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
-                width: 64; height: 64; radius: visible ? 32 : 0
+                width: 64; height: 64; corner: 32
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 3
-                Rectangle {
+                RoundRect {
                     anchors.centerIn: parent
-                    width: 30; height: 5; radius: visible ? 2 : 0
+                    width: 30; height: 5; corner: 2
                     rotation: 45
                     color: Theme.paper
                 }
-                Rectangle {
+                RoundRect {
                     anchors.centerIn: parent
-                    width: 30; height: 5; radius: visible ? 2 : 0
+                    width: 30; height: 5; corner: 2
                     rotation: -45
                     color: Theme.paper
                 }

@@ -9,18 +9,18 @@ Item {
     width: 148
     height: 214
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
     }
-    Rectangle {
+    RoundRect {
         id: availableFrame
         anchors.fill: parent
         anchors.margins: -4
-        radius: visible ? (Theme.radius + 4) : 0
+        corner: Theme.radius + 4
         color: "transparent"
         border.color: Theme.jade
         border.width: 5
@@ -71,7 +71,7 @@ Item {
         id: claimedMask
         anchors.fill: parent
         visible: false
-        Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.night; opacity: 0.35 }
+        RoundRect { anchors.fill: parent; corner: Theme.radius; color: Theme.night; opacity: 0.35 }
         // A solid seal with a paper ring, stamped over the picture's lower corner: it reads over
         // every reward picture, a red pouch too, and the reward still shows behind it.
         Sprite {

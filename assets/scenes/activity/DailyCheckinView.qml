@@ -71,9 +71,9 @@ Item {
             width: 340
             height: Theme.touch
             visible: false
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
-                radius: visible ? Theme.radius : 0
+                corner: Theme.radius
                 color: "transparent"
                 border.color: Theme.cinnabar
                 border.width: 3

@@ -11,9 +11,9 @@ Item {
     width: 560
     height: 200
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
@@ -58,11 +58,11 @@ Item {
         font.pixelSize: Theme.small
         wrapMode: Text.Wrap
     }
-    Rectangle {
+    RoundRect {
         id: redAlert
         x: btnClick.x + btnClick.width - 30; y: btnClick.y + 2
         width: 26; height: 26
-        radius: visible ? 13 : 0
+        corner: 13
         color: Theme.cinnabar
         border.color: Theme.goldLight
         border.width: 2
@@ -79,13 +79,13 @@ Item {
         id: claimedMask
         anchors.fill: parent
         visible: false
-        Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.night; opacity: 0.3 }
-        Rectangle {
+        RoundRect { anchors.fill: parent; corner: Theme.radius; color: Theme.night; opacity: 0.3 }
+        RoundRect {
             anchors.right: parent.right
             anchors.rightMargin: 40
             anchors.verticalCenter: parent.verticalCenter
             width: 116; height: 116
-            radius: visible ? 58 : 0
+            corner: 58
             rotation: -18
             color: "transparent"
             border.color: Theme.cinnabar

@@ -10,9 +10,9 @@ Item {
     width: 580
     height: 150
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
@@ -84,13 +84,13 @@ Item {
         id: claimedMask
         anchors.fill: parent
         visible: false
-        Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.night; opacity: 0.3 }
-        Rectangle {
+        RoundRect { anchors.fill: parent; corner: Theme.radius; color: Theme.night; opacity: 0.3 }
+        RoundRect {
             anchors.right: parent.right
             anchors.rightMargin: 48
             anchors.verticalCenter: parent.verticalCenter
             width: 104; height: 104
-            radius: visible ? 52 : 0
+            corner: 52
             rotation: -18
             color: "transparent"
             border.color: Theme.cinnabar

@@ -84,7 +84,7 @@ Item {
             y: taskList.y
             width: parent.width
             height: Math.max(taskList.height, 150)
-            Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.paper; opacity: 0.5 }
+            RoundRect { anchors.fill: parent; corner: Theme.radius; color: Theme.paper; opacity: 0.5 }
             Sprite {
                 anchors.centerIn: parent
                 width: 96; height: 96
@@ -99,12 +99,12 @@ Item {
             PointerArea {
                 id: btnCloseTips
                 anchors.fill: parent
-                Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.night; opacity: 0.4 }
+                RoundRect { anchors.fill: parent; corner: Theme.radius; color: Theme.night; opacity: 0.4 }
             }
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
                 width: parent.width - 40; height: 360
-                radius: visible ? Theme.radius : 0
+                corner: Theme.radius
                 color: Theme.paper
                 border.color: Theme.gold
                 border.width: 3

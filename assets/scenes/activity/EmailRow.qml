@@ -9,17 +9,17 @@ Item {
     width: 580
     height: 132
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
     }
-    Rectangle {
+    RoundRect {
         x: 16; y: 14
         width: 104; height: 104
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.paper
         border.color: Theme.gold
         border.width: 2

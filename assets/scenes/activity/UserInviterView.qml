@@ -62,18 +62,18 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 170
         }
-        Rectangle {
+        RoundRect {
             id: progressBack
             x: 20; y: 372
             width: parent.width - 40; height: 28
-            radius: visible ? 14 : 0
+            corner: 14
             color: Theme.paperDeep
             border.color: Theme.gold
             border.width: 2
-            Rectangle {
+            RoundRect {
                 id: progressFill
                 width: parent.width; height: parent.height
-                radius: visible ? 14 : 0
+                corner: 14
                 color: Theme.jade
                 transformOrigin: Item.Left
             }

@@ -27,9 +27,9 @@ Item {
         y: 0
         width: nameTxt.implicitWidth + 40
         height: 52
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? 8 : 0
+            corner: 8
             color: Theme.ink
             opacity: 0.82
             border.color: Theme.gold
@@ -51,9 +51,9 @@ Item {
         y: 214
         width: 64; height: 64
         visible: false
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? 32 : 0
+            corner: 32
             color: Theme.jade
             border.color: Theme.goldLight
             border.width: 2

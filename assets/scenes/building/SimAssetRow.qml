@@ -9,9 +9,9 @@ Item {
     width: 300
     height: 196
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? 12 : 0
+        corner: 12
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 1
@@ -133,14 +133,14 @@ Item {
         width: parent.width
         height: 140
         visible: false
-        Rectangle {
+        RoundRect {
             anchors.centerIn: parent
-            width: 64; height: 64; radius: visible ? 12 : 0
+            width: 64; height: 64; corner: 12
             color: Theme.inkFaint
             border.color: Theme.gold
             border.width: 2
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 26; height: 24; radius: visible ? 13 : 0; color: "transparent"; border.color: Theme.paper; border.width: 5 }
-            Rectangle { anchors.horizontalCenter: parent.horizontalCenter; y: 26; width: 38; height: 28; radius: visible ? 5 : 0; color: Theme.paper }
+            RoundRect { anchors.horizontalCenter: parent.horizontalCenter; y: 10; width: 26; height: 24; corner: 13; color: "transparent"; border.color: Theme.paper; border.width: 5 }
+            RoundRect { anchors.horizontalCenter: parent.horizontalCenter; y: 26; width: 38; height: 28; corner: 5; color: Theme.paper }
         }
         Text {
             property string textKey: "sim_locked"

@@ -80,7 +80,7 @@ Item {
                 width: parent.width
                 height: 56
                 visible: false
-                Rectangle { anchors.fill: parent; radius: visible ? 8 : 0; color: Theme.jade; opacity: 0.18 }
+                RoundRect { anchors.fill: parent; corner: 8; color: Theme.jade; opacity: 0.18 }
                 Label {
                     id: bonusDesc
                     anchors.fill: parent
@@ -110,10 +110,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 72
             height: 132
-            Rectangle {
+            RoundRect {
                 x: 16
                 width: 48; height: parent.height
-                radius: visible ? 12 : 0
+                corner: 12
                 color: Theme.ink
                 opacity: 0.85
                 border.color: Theme.gold

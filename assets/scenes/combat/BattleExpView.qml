@@ -73,9 +73,9 @@ Item {
             y: 336
             width: parent.width
             height: 40
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
-                radius: visible ? height / 2 : 0
+                corner: height / 2
                 color: Theme.paperDeep
                 border.color: Theme.gold
                 border.width: 2
@@ -130,14 +130,14 @@ Item {
         y: contentRoot.y - 18
         width: 76
         height: 76
-        Rectangle {
+        RoundRect {
             anchors.centerIn: parent
-            width: 56; height: 56; radius: visible ? 28 : 0
+            width: 56; height: 56; corner: 28
             color: Theme.cinnabar
             border.color: Theme.goldLight
             border.width: 2
-            Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: 45; color: Theme.paper }
-            Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: -45; color: Theme.paper }
+            RoundRect { anchors.centerIn: parent; width: 30; height: 5; corner: 2; rotation: 45; color: Theme.paper }
+            RoundRect { anchors.centerIn: parent; width: 30; height: 5; corner: 2; rotation: -45; color: Theme.paper }
         }
     }
 }

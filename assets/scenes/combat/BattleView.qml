@@ -24,18 +24,18 @@ Item {
         y: 206
         width: 440
         height: 104
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? 12 : 0
+            corner: 12
             color: Theme.paper
             opacity: 0.88
             border.color: Theme.gold
             border.width: 2
         }
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             anchors.margins: 6
-            radius: visible ? 8 : 0
+            corner: 8
             color: "transparent"
             border.color: Theme.goldLight
             border.width: 1
@@ -76,12 +76,12 @@ Item {
         width: 200
         height: 150
         visible: false
-        Rectangle {
+        RoundRect {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 10
             width: 108
             height: 108
-            radius: visible ? 54 : 0
+            corner: 54
             color: Theme.ink
             opacity: 0.7
         }
@@ -131,18 +131,18 @@ Item {
             PointerArea {
                 id: btnQuestDetail
                 anchors.fill: parent
-                Rectangle {
+                RoundRect {
                     anchors.fill: parent
-                    radius: visible ? 14 : 0
+                    corner: 14
                     color: Theme.ink
                     opacity: 0.66
                     border.color: Theme.gold
                     border.width: 2
                 }
-                Rectangle {
+                RoundRect {
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 60; height: 60; radius: visible ? 10 : 0
+                    width: 60; height: 60; corner: 10
                     color: Theme.cinnabar
                     border.color: Theme.goldLight
                     border.width: 2
@@ -180,9 +180,9 @@ Item {
         y: 1160
         width: 250
         height: 150
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? 14 : 0
+            corner: 14
             color: Theme.night
             opacity: 0.9
             border.color: Theme.gold
@@ -254,12 +254,12 @@ Item {
         y: 1140
         width: 150
         height: 190
-        Rectangle {
+        RoundRect {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 8
             width: 124
             height: 124
-            radius: visible ? 62 : 0
+            corner: 62
             border.color: Theme.goldLight
             border.width: 2
             gradient: Gradient {
@@ -294,12 +294,12 @@ Item {
             aspect: Sprite.Fit
             source: "qrc:/art/icons/weapon_sword.svg"
         }
-        Rectangle {
+        RoundRect {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 140
             width: Math.max(130, speedTxt.implicitWidth + 24)
             height: 40
-            radius: visible ? 8 : 0
+            corner: 8
             color: Theme.ink
             opacity: 0.8
             border.color: Theme.gold

@@ -35,9 +35,9 @@ Item {
                     id: stage
                     width: parent.width
                     height: 420
-                    Rectangle {
+                    RoundRect {
                         anchors.fill: parent
-                        radius: visible ? 10 : 0
+                        corner: 10
                         gradient: Gradient {
                             GradientStop { position: 0.0; color: "#e9e2d2" }
                             GradientStop { position: 0.7; color: "#cfc6b2" }
@@ -63,13 +63,13 @@ Item {
                         fillAmount: 1
                         source: ""
                     }
-                    Rectangle {
+                    RoundRect {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.top: parent.top
                         anchors.topMargin: 14
                         width: Math.min(parent.width - 40, bossName.implicitWidth + 60)
                         height: 60
-                        radius: visible ? 8 : 0
+                        corner: 8
                         color: Theme.cinnabar
                         border.color: Theme.goldLight
                         border.width: 2
@@ -157,14 +157,14 @@ Item {
             y: contentRoot.y - 18
             width: 76
             height: 76
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
-                width: 56; height: 56; radius: visible ? 28 : 0
+                width: 56; height: 56; corner: 28
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 2
-                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: 45; color: Theme.paper }
-                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: -45; color: Theme.paper }
+                RoundRect { anchors.centerIn: parent; width: 30; height: 5; corner: 2; rotation: 45; color: Theme.paper }
+                RoundRect { anchors.centerIn: parent; width: 30; height: 5; corner: 2; rotation: -45; color: Theme.paper }
             }
         }
     }

@@ -25,12 +25,12 @@ PointerArea {
         aspect: Sprite.Fit
         source: "qrc:/art/buttons/boss.svg"
     }
-    Rectangle {
+    RoundRect {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 124
         width: Math.max(150, caption.implicitWidth + 20)
         height: 40
-        radius: visible ? 8 : 0
+        corner: 8
         color: Theme.cinnabar
         border.color: Theme.goldLight
         border.width: 2

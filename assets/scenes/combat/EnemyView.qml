@@ -15,11 +15,11 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width
         height: 64
-        Rectangle {
+        RoundRect {
             anchors.centerIn: parent
             width: Math.min(parent.width, displayName.implicitWidth + (head.visible ? 150 : 72))
             height: 50
-            radius: visible ? 25 : 0
+            corner: 25
             color: Theme.ink
             opacity: 0.72
             border.color: Theme.gold
@@ -32,9 +32,9 @@ Item {
                 width: head.visible ? 64 : 0
                 height: 64
                 visible: head.visible
-                Rectangle {
+                RoundRect {
                     anchors.fill: parent
-                    radius: visible ? 32 : 0
+                    corner: 32
                     color: Theme.paper
                     border.color: Theme.cinnabar
                     border.width: 3

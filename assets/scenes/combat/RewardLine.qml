@@ -9,9 +9,9 @@ Item {
     width: 440
     height: 76
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? 12 : 0
+        corner: 12
         color: Theme.paperShade
         border.color: Theme.goldLight
         border.width: 1

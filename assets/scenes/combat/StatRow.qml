@@ -15,9 +15,9 @@ Item {
     width: 260
     height: 64
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? 10 : 0
+        corner: 10
         color: Theme.paperShade
         opacity: 0.8
         border.color: Theme.goldLight

@@ -9,9 +9,9 @@ Item {
     width: 600
     height: 168
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.paper
         border.color: Theme.goldLight
         border.width: 1
@@ -103,9 +103,9 @@ Item {
     PointerArea {
         id: rowLock
         anchors.fill: parent
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? Theme.radius : 0
+            corner: Theme.radius
             color: Theme.night
             opacity: 0.55
         }

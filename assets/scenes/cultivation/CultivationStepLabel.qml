@@ -50,13 +50,13 @@ Item {
         }
         // The stage sits on an ink strip, so that the spreading ring passes behind it and never
         // through its text.
-        Rectangle {
+        RoundRect {
             id: stagePlate
             visible: stage.text !== ""
             anchors.centerIn: stageRow
             width: stageRow.width + 16
             height: stageRow.height + 4
-            radius: visible ? height / 2 : 0
+            corner: height / 2
             color: Theme.ink
             opacity: 0.72
         }
@@ -80,12 +80,12 @@ Item {
                 wrapMode: Text.NoWrap
             }
         }
-        Rectangle {
+        RoundRect {
             anchors.right: parent.right
             y: 0
             width: limit.implicitWidth + 14
             height: 32
-            radius: visible ? 6 : 0
+            corner: 6
             color: Theme.cinnabar
             visible: limit.visible
             rotation: 8

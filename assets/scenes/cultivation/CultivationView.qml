@@ -261,11 +261,11 @@ PointerArea {
             fontSize: Theme.body
             wrapMode: Text.NoWrap
         }
-        Rectangle {
+        RoundRect {
             y: 52
             width: parent.width
             height: 40
-            radius: visible ? 20 : 0
+            corner: 20
             color: Qt.rgba(0.114, 0.133, 0.141, 0.8)
             border.color: Theme.gold
             border.width: 2
@@ -334,9 +334,9 @@ PointerArea {
             Item {
                 id: upgradeLock
                 anchors.fill: parent
-                Rectangle {
+                RoundRect {
                     anchors.fill: parent
-                    radius: visible ? height / 2 : 0
+                    corner: height / 2
                     color: Theme.night
                     opacity: 0.55
                 }

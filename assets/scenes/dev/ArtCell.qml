@@ -15,10 +15,10 @@ Column {
     spacing: 4
     width: size + 12
 
-    Rectangle {
+    RoundRect {
         width: cell.width
         height: cell.boxHeight + 12
-        radius: visible ? 6 : 0
+        corner: 6
         color: cell.backdrop
         border.color: Theme.goldLight
         border.width: 1

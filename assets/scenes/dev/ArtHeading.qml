@@ -5,10 +5,10 @@ import Moxian.Kit
 Row {
     property alias text: title.text
     spacing: 12
-    Rectangle {
+    RoundRect {
         width: 14
         height: 30
-        radius: visible ? 3 : 0
+        corner: 3
         color: Theme.cinnabar
         anchors.verticalCenter: parent.verticalCenter
     }

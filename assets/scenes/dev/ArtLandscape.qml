@@ -10,11 +10,11 @@ Column {
     property int size: 300
     spacing: 4
 
-    Rectangle {
+    RoundRect {
         width: scape.size + 8
         height: scape.size + 8
         color: Theme.gold
-        radius: visible ? 4 : 0
+        corner: 4
         Item {
             x: 4
             y: 4

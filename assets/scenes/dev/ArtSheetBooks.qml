@@ -51,10 +51,10 @@ Rectangle {
                         "internal_innate", "external_overlord"].map(
                            name => [1, 2, 3].map(part => name + "_part" + part)).reduce(
                            (all, parts) => all.concat(parts), [])
-                Rectangle {
+                RoundRect {
                     width: 66
                     height: 66
-                    radius: visible ? 6 : 0
+                    corner: 6
                     color: Theme.paperShade
                     border.color: Theme.goldLight
                     border.width: 1

@@ -33,12 +33,12 @@ Rectangle {
     }
 
     Rectangle { width: 700; height: 2; color: Theme.gold }
-    Rectangle {
+    RoundRect {
         x: bar.active * 140
         y: 6
         width: 140
         height: 112
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.jadeDeep
         border.color: Theme.goldLight
     }

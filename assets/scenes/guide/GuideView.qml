@@ -23,18 +23,18 @@ Item {
             y: 920
             width: 580
             height: Math.max(84, instructionText.implicitHeight + 36)
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
-                radius: visible ? 14 : 0
+                corner: 14
                 color: Theme.paper
                 opacity: 0.96
                 border.color: Theme.gold
                 border.width: 2
             }
-            Rectangle {
+            RoundRect {
                 x: 14; y: 14
                 width: 8; height: parent.height - 28
-                radius: visible ? 4 : 0
+                corner: 4
                 color: Theme.cinnabar
             }
             Label {
@@ -58,10 +58,10 @@ Item {
                 id: handModel
                 anchors.centerIn: parent
                 width: 24; height: 24
-                Rectangle {
+                RoundRect {
                     anchors.centerIn: parent
                     width: 60; height: 60
-                    radius: visible ? 30 : 0
+                    corner: 30
                     color: "transparent"
                     border.color: Theme.goldLight
                     border.width: 4

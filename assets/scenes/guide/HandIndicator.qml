@@ -11,10 +11,10 @@ Item {
         id: handModel
         anchors.centerIn: parent
         width: 24; height: 24
-        Rectangle {
+        RoundRect {
             anchors.centerIn: parent
             width: 60; height: 60
-            radius: visible ? 30 : 0
+            corner: 30
             color: "transparent"
             border.color: Theme.goldLight
             border.width: 4

@@ -8,10 +8,10 @@ Item {
     property bool topLeft: false
     width: 668
     height: 74
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.margins: 3
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: "#fbf7ee"
         border.color: Theme.goldLight
         border.width: 1

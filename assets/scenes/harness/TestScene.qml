@@ -213,9 +213,9 @@ Item {
                 y: 164
                 width: parent.width
                 height: parent.height - 164
-                Rectangle {
+                RoundRect {
                     anchors.fill: parent
-                    radius: visible ? Theme.radius : 0
+                    corner: Theme.radius
                     color: "transparent"
                     border.color: Theme.gold
                     border.width: 2

@@ -11,11 +11,11 @@ Item {
     height: 124
 
     PointerArea { id: slotTouch; anchors.fill: parent }
-    Rectangle {
+    RoundRect {
         id: slotBase
         anchors.fill: parent
         anchors.margins: 4
-        radius: visible ? 12 : 0
+        corner: 12
         color: Theme.paperShade
         border.color: Theme.paperDeep
         border.width: 2
@@ -41,7 +41,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 16
         height: 28
-        Rectangle { anchors.fill: parent; radius: visible ? 6 : 0; color: Theme.ink; opacity: 0.62 }
+        RoundRect { anchors.fill: parent; corner: 6; color: Theme.ink; opacity: 0.62 }
         Label {
             id: nameTxt
             anchors.centerIn: parent
@@ -63,7 +63,7 @@ Item {
         x: 6; y: 6
         width: stateTxt.implicitWidth + 12
         height: 28
-        Rectangle { anchors.fill: parent; radius: visible ? 6 : 0; color: Theme.jade; border.color: Theme.goldLight; border.width: 1 }
+        RoundRect { anchors.fill: parent; corner: 6; color: Theme.jade; border.color: Theme.goldLight; border.width: 1 }
         Label {
             id: stateTxt
             anchors.centerIn: parent
@@ -74,10 +74,10 @@ Item {
             wrapMode: Text.NoWrap
         }
     }
-    Rectangle {
+    RoundRect {
         id: selectionHighlight
         anchors.fill: parent
-        radius: visible ? 14 : 0
+        corner: 14
         color: "transparent"
         border.color: Theme.jadeLight
         border.width: 5
@@ -86,24 +86,24 @@ Item {
         id: lockMask
         anchors.fill: parent
         anchors.margins: 4
-        Rectangle { anchors.fill: parent; radius: visible ? 12 : 0; color: Theme.ink; opacity: 0.55 }
+        RoundRect { anchors.fill: parent; corner: 12; color: Theme.ink; opacity: 0.55 }
         // A gold padlock.
-        Rectangle {
+        RoundRect {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 34
-            width: 30; height: 30; radius: visible ? 15 : 0
+            width: 30; height: 30; corner: 15
             color: "transparent"
             border.color: Theme.goldLight
             border.width: 5
         }
-        Rectangle {
+        RoundRect {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50
-            width: 46; height: 36; radius: visible ? 6 : 0
+            width: 46; height: 36; corner: 6
             color: Theme.gold
             border.color: Theme.goldLight
             border.width: 2
-            Rectangle { anchors.centerIn: parent; width: 6; height: 14; radius: visible ? 3 : 0; color: Theme.ink }
+            RoundRect { anchors.centerIn: parent; width: 6; height: 14; corner: 3; color: Theme.ink }
         }
     }
     RedDot {

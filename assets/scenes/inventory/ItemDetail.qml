@@ -27,9 +27,9 @@ Item {
             source: "qrc:/art/vfx/ink_dot.svg"
             opacity: 0.9
         }
-        Rectangle {
+        RoundRect {
             width: 170; height: 170
-            radius: visible ? 18 : 0
+            corner: 18
             color: "transparent"
             border.color: Theme.gold
             border.width: 2
@@ -45,7 +45,7 @@ Item {
             id: typeLabel
             x: 176; y: 0
             width: 34; height: 170
-            Rectangle { anchors.fill: parent; radius: visible ? 6 : 0; color: Theme.cinnabar }
+            RoundRect { anchors.fill: parent; corner: 6; color: Theme.cinnabar }
             Label {
                 id: typeName
                 anchors.centerIn: parent
@@ -132,10 +132,10 @@ Item {
                 y: tipsInfo.y + (tipsInfo.visible ? tipsInfo.height + 8 : 0)
                 width: parent.width
                 height: 132
-                Rectangle {
+                RoundRect {
                     id: scoreBgRect
                     anchors.fill: parent
-                    radius: visible ? 10 : 0
+                    corner: 10
                     color: Theme.paperDeep
                     opacity: 0.5
                 }

@@ -38,20 +38,20 @@ PointerArea {
                                       : style === "night" ? Theme.ink : Theme.jadeLight
     readonly property color textColor: style === "ink" ? Theme.ink : Theme.paper
 
-    Rectangle {
+    RoundRect {
         id: shadow
         anchors.fill: parent
         anchors.topMargin: 5
-        radius: visible ? height / 2 : 0
+        corner: height / 2
         color: Qt.darker(root.tone, 1.6)
         visible: !root.pictured
         opacity: 0.55
     }
-    Rectangle {
+    RoundRect {
         id: faceRect
         anchors.fill: parent
         anchors.bottomMargin: 5
-        radius: visible ? height / 2 : 0
+        corner: height / 2
         border.color: Theme.goldLight
         border.width: 2
         visible: !root.pictured
@@ -92,48 +92,48 @@ PointerArea {
         id: lockMask
         anchors.fill: parent
         visible: false
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             anchors.bottomMargin: 5
-            radius: visible ? height / 2 : 0
+            corner: height / 2
             color: Theme.ink
             opacity: 0.45
         }
         // A cinnabar seal with a gold padlock on the corner, clear of the caption.
-        Rectangle {
+        RoundRect {
             id: seal
             x: parent.width - width + 8
             y: -10
             width: 40
             height: 40
-            radius: visible ? 20 : 0
+            corner: 20
             color: Theme.cinnabar
             border.color: Theme.goldLight
             border.width: 2
-            Rectangle {
+            RoundRect {
                 x: 13
                 y: 7
                 width: 14
                 height: 16
-                radius: visible ? 7 : 0
+                corner: 7
                 color: "transparent"
                 border.color: Theme.goldLight
                 border.width: 3
             }
-            Rectangle {
+            RoundRect {
                 x: 10
                 y: 16
                 width: 20
                 height: 15
-                radius: visible ? 3 : 0
+                corner: 3
                 color: Theme.gold
                 border.color: Theme.goldLight
                 border.width: 1
-                Rectangle {
+                RoundRect {
                     anchors.centerIn: parent
                     width: 4
                     height: 7
-                    radius: visible ? 2 : 0
+                    corner: 2
                     color: Theme.ink
                 }
             }

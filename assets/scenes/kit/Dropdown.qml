@@ -11,9 +11,9 @@ PointerArea {
     width: implicitWidth
     height: implicitHeight
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.paper
         border.color: Theme.gold
         border.width: 2
@@ -45,9 +45,9 @@ PointerArea {
         width: root.width
         height: rows.implicitHeight + 8
         visible: false
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? Theme.radius : 0
+            corner: Theme.radius
             color: Theme.paper
             border.color: Theme.gold
             border.width: 2
@@ -65,10 +65,10 @@ PointerArea {
             property alias text: optionText.text
             width: root.width
             height: Theme.touch
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
                 anchors.margins: 4
-                radius: visible ? (Theme.radius - 2) : 0
+                corner: Theme.radius - 2
                 color: Theme.paperShade
                 opacity: 0.6
             }

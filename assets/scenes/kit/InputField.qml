@@ -2,7 +2,7 @@ import QtQuick
 import Moxian.Kit
 
 // A one-line text field on paper. Text from the player stays plain text.
-Rectangle {
+RoundRect {
     id: root
     property string placeholder: ""
     // The text key of a fixed placeholder, shown in the current language; empty: none.
@@ -11,7 +11,7 @@ Rectangle {
     implicitHeight: Theme.touch
     width: implicitWidth
     height: implicitHeight
-    radius: visible ? Theme.radius : 0
+    corner: Theme.radius
     color: "#fbf7ee"
     border.color: input.activeFocus ? Theme.jade : Theme.gold
     border.width: 2

@@ -9,10 +9,10 @@ PointerArea {
     default property alias content: body.data
     property int padding: 28
     property real radius: Theme.radius
-    Rectangle {
+    RoundRect {
         id: paper
         anchors.fill: parent
-        radius: visible ? panel.radius : 0
+        corner: panel.radius
         border.color: Theme.gold
         border.width: 2
         gradient: Gradient {
@@ -20,10 +20,10 @@ PointerArea {
             GradientStop { position: 1.0; color: Theme.paperShade }
         }
     }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.margins: 7
-        radius: visible ? (Theme.radius - 4) : 0
+        corner: Theme.radius - 4
         color: "transparent"
         border.color: Theme.goldLight
         border.width: 1

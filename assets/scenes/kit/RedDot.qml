@@ -10,22 +10,22 @@ Item {
     width: size
     height: size
 
-    Rectangle {
+    RoundRect {
         id: root
         anchors.fill: parent
-        radius: visible ? width / 2 : 0
+        corner: width / 2
         visible: false
         color: Theme.cinnabar
         border.color: Theme.goldLight
         border.width: 2
 
-        Rectangle {
+        RoundRect {
             id: icon
             x: parent.width * 0.24
             y: parent.height * 0.2
             width: parent.width * 0.3
             height: parent.height * 0.22
-            radius: visible ? height / 2 : 0
+            corner: height / 2
             color: Theme.cinnabarLight
             opacity: 0.8
         }

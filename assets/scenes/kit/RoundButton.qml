@@ -20,22 +20,22 @@ PointerArea {
     height: size + (caption.text === "" ? 8 : 30)
     opacity: interactable && !dimmed ? 1.0 : 0.5
 
-    Rectangle {
+    RoundRect {
         id: disc
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.size
         height: root.size
-        radius: visible ? width / 2 : 0
+        corner: width / 2
         border.color: root.ring
         border.width: 3
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.paper }
             GradientStop { position: 1.0; color: Theme.paperDeep }
         }
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             anchors.margins: 6
-            radius: visible ? width / 2 : 0
+            corner: width / 2
             color: "transparent"
             border.color: Theme.goldLight
             border.width: 1
@@ -50,7 +50,7 @@ PointerArea {
             source: ""
         }
     }
-    Rectangle {
+    RoundRect {
         id: ribbon
         visible: caption.text !== ""
         anchors.horizontalCenter: parent.horizontalCenter
@@ -58,7 +58,7 @@ PointerArea {
         anchors.verticalCenterOffset: 2
         width: Math.max(root.size * 0.9, caption.implicitWidth + 16)
         height: 30
-        radius: visible ? 6 : 0
+        corner: 6
         color: Theme.ink
         opacity: 0.82
         border.color: Theme.gold
@@ -77,33 +77,33 @@ PointerArea {
         id: lockMask
         anchors.fill: disc
         visible: false
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? width / 2 : 0
+            corner: width / 2
             color: Theme.ink
             opacity: 0.5
         }
-        Rectangle {
+        RoundRect {
             x: parent.width - width + 4
             y: -4
             width: 36
             height: 36
-            radius: visible ? 18 : 0
+            corner: 18
             color: Theme.cinnabar
             border.color: Theme.goldLight
             border.width: 2
-            Rectangle {
+            RoundRect {
                 x: 12; y: 6
                 width: 12; height: 14
-                radius: visible ? 6 : 0
+                corner: 6
                 color: "transparent"
                 border.color: Theme.goldLight
                 border.width: 3
             }
-            Rectangle {
+            RoundRect {
                 x: 9; y: 14
                 width: 18; height: 14
-                radius: visible ? 3 : 0
+                corner: 3
                 color: Theme.gold
             }
         }

@@ -11,29 +11,29 @@ PointerArea {
     width: implicitWidth
     height: implicitHeight
 
-    Rectangle {
+    RoundRect {
         id: groove
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
         height: 12
-        radius: visible ? 6 : 0
+        corner: 6
         color: Theme.paperDeep
         border.color: Theme.gold
         border.width: 1
     }
-    Rectangle {
+    RoundRect {
         anchors.left: groove.left
         anchors.verticalCenter: groove.verticalCenter
         width: Math.max(groove.height, groove.width * root.value)
         height: groove.height
-        radius: visible ? 6 : 0
+        corner: 6
         color: Theme.jade
     }
-    Rectangle {
+    RoundRect {
         id: bead
         width: 44
         height: 44
-        radius: visible ? 22 : 0
+        corner: 22
         x: (root.width - width) * root.value
         anchors.verticalCenter: parent.verticalCenter
         border.color: Theme.goldLight

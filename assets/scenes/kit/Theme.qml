@@ -27,8 +27,7 @@ QtObject {
     readonly property int title: 48
 
     readonly property int touch: 72
-    // Rounded rectangles bind it as `radius: visible ? Theme.radius : 0`: hidden, they keep no
-    // corner picture in the software renderer.
+    // The corner of a RoundRect, which rounds it only while it shows.
     readonly property int radius: 10
     readonly property int gap: 16
 

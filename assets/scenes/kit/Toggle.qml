@@ -32,20 +32,20 @@ Item {
         width: 144
         height: Theme.touch
 
-        Rectangle {
+        RoundRect {
             id: groove
             anchors.centerIn: parent
             width: parent.width
             height: 52
-            radius: visible ? height / 2 : 0
+            corner: height / 2
             color: Theme.paperDeep
             border.color: Theme.gold
             border.width: 2
         }
-        Rectangle {
+        RoundRect {
             id: fill
             anchors.fill: groove
-            radius: visible ? groove.radius : 0
+            corner: groove.corner
             visible: false
             border.color: Theme.goldLight
             border.width: 2
@@ -68,23 +68,23 @@ Item {
             width: 60
             height: 60
         }
-        Rectangle {
+        RoundRect {
             id: handle
             x: 0
             anchors.verticalCenter: parent.verticalCenter
             width: 60
             height: 60
-            radius: visible ? 30 : 0
+            corner: 30
             border.color: Theme.goldLight
             border.width: 3
             gradient: Gradient {
                 GradientStop { position: 0.0; color: Theme.paper }
                 GradientStop { position: 1.0; color: Theme.paperShade }
             }
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
                 anchors.margins: 6
-                radius: visible ? width / 2 : 0
+                corner: width / 2
                 color: "transparent"
                 border.color: Theme.gold
                 border.width: 1

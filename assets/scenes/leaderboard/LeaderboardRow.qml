@@ -15,18 +15,18 @@ Item {
     Item {
         id: contentRoot
         anchors.fill: parent
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? Theme.radius : 0
+            corner: Theme.radius
             color: row.band
             border.color: Theme.gold
             border.width: 2
         }
-        Rectangle {
+        RoundRect {
             x: 14
             anchors.verticalCenter: parent.verticalCenter
             width: 104; height: 64
-            radius: visible ? 32 : 0
+            corner: 32
             color: row.tone
             border.color: Theme.ink
             border.width: 2
@@ -45,11 +45,11 @@ Item {
                 wrapMode: Text.NoWrap
             }
         }
-        Rectangle {
+        RoundRect {
             x: 132
             anchors.verticalCenter: parent.verticalCenter
             width: 84; height: 84
-            radius: visible ? 42 : 0
+            corner: 42
             color: Theme.paper
             border.color: Theme.gold
             border.width: 3

@@ -44,10 +44,10 @@ Item {
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
         }
-        Rectangle {
+        RoundRect {
             x: 146; y: 68
             width: rankingTitle.implicitWidth + 28; height: 40
-            radius: visible ? 6 : 0
+            corner: 6
             color: Theme.cinnabar
             Label {
                 id: rankingTitle
@@ -120,9 +120,9 @@ Item {
             y: 684
             width: parent.width
             height: 356
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
-                radius: visible ? Theme.radius : 0
+                corner: Theme.radius
                 color: Theme.paperShade
                 opacity: 0.5
             }
@@ -172,7 +172,7 @@ Item {
             y: 308
             width: parent.width
             height: parent.height - 308
-            Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.paper; opacity: 0.5 }
+            RoundRect { anchors.fill: parent; corner: Theme.radius; color: Theme.paper; opacity: 0.5 }
             Sprite {
                 anchors.centerIn: parent
                 width: 96; height: 96
@@ -185,7 +185,7 @@ Item {
             id: authorizeMask
             visible: false
             anchors.fill: parent
-            Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.night; opacity: 0.35 }
+            RoundRect { anchors.fill: parent; corner: Theme.radius; color: Theme.night; opacity: 0.35 }
         }
         Button {
             id: btnAuthorize

@@ -11,9 +11,9 @@ Item {
     width: 620
     height: 300
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? 14 : 0
+        corner: 14
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
@@ -23,10 +23,10 @@ Item {
         id: activeRoot
         anchors.fill: parent
 
-        Rectangle {
+        RoundRect {
             x: 16; y: 16
             width: 184; height: 222
-            radius: visible ? 12 : 0
+            corner: 12
             color: Theme.mist
             border.color: Theme.paperDeep
             border.width: 2
@@ -69,7 +69,7 @@ Item {
                 Item {
                     id: priceBuyHint
                     anchors.fill: parent
-                    Rectangle { anchors.fill: parent; radius: visible ? 8 : 0; color: Theme.jade }
+                    RoundRect { anchors.fill: parent; corner: 8; color: Theme.jade }
                     Label {
                         id: buyHintText
                         anchors.centerIn: parent
@@ -83,7 +83,7 @@ Item {
                 Item {
                     id: priceSellHint
                     anchors.fill: parent
-                    Rectangle { anchors.fill: parent; radius: visible ? 8 : 0; color: Theme.cinnabar }
+                    RoundRect { anchors.fill: parent; corner: 8; color: Theme.cinnabar }
                     Label {
                         id: sellHintText
                         anchors.centerIn: parent
@@ -146,9 +146,9 @@ Item {
             id: extendedStayLabel
             x: 216; y: 204
             width: 176; height: 80
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
-                radius: visible ? 12 : 0
+                corner: 12
                 color: Theme.mist
                 border.color: Theme.jade
                 border.width: 2

@@ -10,10 +10,10 @@ Item {
     height: 120
 
     PointerArea { id: btnClick; anchors.fill: parent }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.margins: 4
-        radius: visible ? 12 : 0
+        corner: 12
         color: Theme.paper
         border.color: Theme.paperDeep
         border.width: 2
@@ -38,7 +38,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 16
         height: 30
-        Rectangle { anchors.fill: parent; radius: visible ? 6 : 0; color: Theme.ink; opacity: 0.66 }
+        RoundRect { anchors.fill: parent; corner: 6; color: Theme.ink; opacity: 0.66 }
         Label {
             id: itemDesc
             anchors.centerIn: parent
@@ -56,14 +56,14 @@ Item {
         id: completeMark
         x: parent.width - 40; y: 2
         width: 38; height: 38
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? width / 2 : 0
+            corner: width / 2
             color: Theme.jade
             border.color: Theme.goldLight
             border.width: 2
         }
-        Rectangle { x: 9; y: 18; width: 11; height: 4; radius: visible ? 2 : 0; rotation: 45; color: Theme.paper }
-        Rectangle { x: 14; y: 15; width: 18; height: 4; radius: visible ? 2 : 0; rotation: -50; color: Theme.paper }
+        RoundRect { x: 9; y: 18; width: 11; height: 4; corner: 2; rotation: 45; color: Theme.paper }
+        RoundRect { x: 14; y: 15; width: 18; height: 4; corner: 2; rotation: -50; color: Theme.paper }
     }
 }

@@ -35,12 +35,12 @@ Item {
                     anchors.fill: parent
                     source: "qrc:/art/merchant/street_banner.svg"
                 }
-                Rectangle {
+                RoundRect {
                     anchors.fill: parent
                     color: "transparent"
                     border.color: Theme.gold
                     border.width: 2
-                    radius: visible ? 6 : 0
+                    corner: 6
                 }
             }
             Item {
@@ -48,9 +48,9 @@ Item {
                 y: 8
                 width: titleText.implicitWidth + 64
                 height: 68
-                Rectangle {
+                RoundRect {
                     anchors.fill: parent
-                    radius: visible ? 8 : 0
+                    corner: 8
                     color: Theme.cinnabar
                     border.color: Theme.goldLight
                     border.width: 3
@@ -95,10 +95,10 @@ Item {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     width: 220; height: 56
-                    Rectangle {
+                    RoundRect {
                         id: refreshPointsBg
                         anchors.fill: parent
-                        radius: visible ? height / 2 : 0
+                        corner: height / 2
                         color: Theme.ink
                         opacity: 0.78
                         border.color: Theme.gold
@@ -131,13 +131,13 @@ Item {
                 y: 276
                 width: parent.width
                 height: 72
-                Rectangle {
+                RoundRect {
                     anchors.fill: parent
-                    radius: visible ? 10 : 0
+                    corner: 10
                     color: Theme.mist
                     opacity: 0.8
                 }
-                Rectangle { x: 0; y: 8; width: 6; height: parent.height - 16; radius: visible ? 3 : 0; color: Theme.jade }
+                RoundRect { x: 0; y: 8; width: 6; height: parent.height - 16; corner: 3; color: Theme.jade }
                 Label {
                     id: storyText
                     x: 18
@@ -168,14 +168,14 @@ Item {
             y: sheet.y - 18
             width: 76
             height: 76
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
-                width: 56; height: 56; radius: visible ? 28 : 0
+                width: 56; height: 56; corner: 28
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 2
-                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: 45; color: Theme.paper }
-                Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: -45; color: Theme.paper }
+                RoundRect { anchors.centerIn: parent; width: 30; height: 5; corner: 2; rotation: 45; color: Theme.paper }
+                RoundRect { anchors.centerIn: parent; width: 30; height: 5; corner: 2; rotation: -45; color: Theme.paper }
             }
         }
     }

@@ -95,9 +95,9 @@ Item {
             height: 1500
 
             // Head-up strip: hearts on the left, the score in the middle, the time on the right.
-            Rectangle {
+            RoundRect {
                 x: 20; y: 40; width: parent.width - 40; height: 150
-                radius: visible ? Theme.radius : 0
+                corner: Theme.radius
                 color: "#d8f3ead8"
                 border.color: Theme.gold
                 border.width: 2
@@ -209,9 +209,9 @@ Item {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 14
-                    Rectangle {
+                    RoundRect {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 56; height: 56; radius: visible ? 8 : 0
+                        width: 56; height: 56; corner: 8
                         color: Theme.cinnabar
                         border.color: Theme.cinnabarLight
                         border.width: 2

@@ -24,9 +24,9 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 70
         spacing: 16
-        Rectangle {
+        RoundRect {
             anchors.verticalCenter: parent.verticalCenter
-            width: 60; height: 60; radius: visible ? 8 : 0
+            width: 60; height: 60; corner: 8
             color: Theme.cinnabar
             border.color: Theme.cinnabarLight
             border.width: 2
@@ -63,10 +63,10 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "录制 Record"
         }
-        Rectangle {
+        RoundRect {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            width: 220; height: 60; radius: visible ? Theme.radius : 0
+            width: 220; height: 60; corner: Theme.radius
             color: Theme.night
             border.color: Theme.gold
             border.width: 1
@@ -82,12 +82,12 @@ Item {
     }
 
     // The drawing surface: 600 units square, the same surface the templates were drawn on.
-    Rectangle {
+    RoundRect {
         anchors.horizontalCenter: parent.horizontalCenter; y: 274; width: 612; height: 612
         color: Theme.paper
         border.color: Theme.gold
         border.width: 3
-        radius: visible ? 6 : 0
+        corner: 6
         // A faint nine-square grid, as on a calligraphy sheet.
         Repeater {
             model: 2
@@ -135,8 +135,8 @@ Item {
                 text: "录制 Record"
             }
         }
-        Rectangle {
-            width: 600; height: 64; radius: visible ? Theme.radius : 0
+        RoundRect {
+            width: 600; height: 64; corner: Theme.radius
             color: Theme.night
             border.color: Theme.gold
             border.width: 1
@@ -158,11 +158,11 @@ Item {
     Item {
         id: recognizeRoot
         anchors.horizontalCenter: parent.horizontalCenter; y: 910; width: 600; height: 160
-        Rectangle {
+        RoundRect {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: 64; radius: visible ? Theme.radius : 0
+            height: 64; corner: Theme.radius
             color: Theme.night
             border.color: Theme.gold
             border.width: 1
@@ -196,8 +196,8 @@ Item {
             text: "保存 Save"
         }
     }
-    Rectangle {
-        anchors.horizontalCenter: parent.horizontalCenter; y: 1210; width: 600; height: 64; radius: visible ? Theme.radius : 0
+    RoundRect {
+        anchors.horizontalCenter: parent.horizontalCenter; y: 1210; width: 600; height: 64; corner: Theme.radius
         color: Theme.night
         border.color: Theme.gold
         border.width: 1

@@ -10,17 +10,17 @@ Item {
     width: 640
     height: 330
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.paper
         border.color: Theme.gold
         border.width: 2
     }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.margins: 6
-        radius: visible ? (Theme.radius - 4) : 0
+        corner: Theme.radius - 4
         color: "transparent"
         border.color: Theme.goldLight
         border.width: 1
@@ -31,11 +31,11 @@ Item {
         aspect: Sprite.Fit
     }
     // The tournament mark: this game's scores can be sent as challenges.
-    Rectangle {
+    RoundRect {
         id: tournamentLabel
         x: card.width - 96; y: 20
         width: 76; height: 40
-        radius: visible ? 6 : 0
+        corner: 6
         color: Theme.cinnabar
         border.color: Theme.goldLight
         border.width: 1
@@ -95,11 +95,11 @@ Item {
             iconSource: "qrc:/art/icons/ad_scroll.svg"
         }
         // Today's rewards are all taken: a seal where the claim button was.
-        Rectangle {
+        RoundRect {
             id: claimedMask
             x: card.width - 210; y: card.height - 94
             width: 170; height: 72
-            radius: visible ? 8 : 0
+            corner: 8
             rotation: -8
             color: "transparent"
             border.color: Theme.cinnabar
@@ -114,11 +114,11 @@ Item {
                 font.bold: true
             }
         }
-        Rectangle {
+        RoundRect {
             id: alertDot
             x: 204; y: card.height - 106
             width: 26; height: 26
-            radius: visible ? 13 : 0
+            corner: 13
             color: Theme.cinnabar
             border.color: Theme.goldLight
             border.width: 2
@@ -149,10 +149,10 @@ Item {
             source: "qrc:/art/minigame/coming_soon_scene.svg"
         }
         // A brushed seal: the game is on its way.
-        Rectangle {
+        RoundRect {
             x: card.width - 150; y: 150
             width: 112; height: 48
-            radius: visible ? 6 : 0
+            corner: 6
             rotation: 6
             color: "transparent"
             border.color: Theme.cinnabar

@@ -38,9 +38,9 @@ Item {
                 id: blockColumn
                 width: parent.width
                 spacing: 26
-                Rectangle {
+                RoundRect {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 96; height: 96; radius: visible ? 12 : 0
+                    width: 96; height: 96; corner: 12
                     color: Theme.cinnabar
                     border.color: Theme.goldLight
                     border.width: 2
@@ -93,9 +93,9 @@ Item {
             anchors.fill: parent
             visible: false
             Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.35 }
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
-                width: 220; height: 220; radius: visible ? 24 : 0
+                width: 220; height: 220; corner: 24
                 color: Theme.paper
                 border.color: Theme.gold
                 border.width: 2

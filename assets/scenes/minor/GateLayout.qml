@@ -51,9 +51,9 @@ Item {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 14
-                    Rectangle {
+                    RoundRect {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 52; height: 52; radius: visible ? 8 : 0
+                        width: 52; height: 52; corner: 8
                         color: Theme.cinnabar
                         border.color: Theme.cinnabarLight
                         border.width: 2
@@ -137,16 +137,16 @@ Item {
                         objectName: "Dot"
                         width: Theme.touch
                         height: Theme.touch
-                        Rectangle {
+                        RoundRect {
                             anchors.centerIn: parent
-                            width: 42; height: 42; radius: visible ? 6 : 0
+                            width: 42; height: 42; corner: 6
                             color: "#fbf7ee"
                             border.color: Theme.gold
                             border.width: 2
-                            Rectangle {
+                            RoundRect {
                                 objectName: "point"
                                 anchors.centerIn: parent
-                                width: 26; height: 26; radius: visible ? 4 : 0
+                                width: 26; height: 26; corner: 4
                                 color: Theme.jade
                                 visible: false
                             }
@@ -278,7 +278,7 @@ Item {
                     objectName: "MidBg"
                     width: parent.width
                     height: failText.implicitHeight + 32
-                    Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.paperShade }
+                    RoundRect { anchors.fill: parent; corner: Theme.radius; color: Theme.paperShade }
                     Text {
                         id: failText
                         objectName: "Tip"

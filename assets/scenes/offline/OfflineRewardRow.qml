@@ -11,9 +11,9 @@ Item {
     width: 520
     height: 72
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.paperShade
         opacity: 0.85
         border.color: Theme.goldLight

@@ -6,13 +6,13 @@ import Moxian.Kit
 PointerArea {
     width: 76
     height: 76
-    Rectangle {
+    RoundRect {
         anchors.centerIn: parent
-        width: 56; height: 56; radius: visible ? 28 : 0
+        width: 56; height: 56; corner: 28
         color: Theme.cinnabar
         border.color: Theme.goldLight
         border.width: 2
-        Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: 45; color: Theme.paper }
-        Rectangle { anchors.centerIn: parent; width: 30; height: 5; radius: visible ? 2 : 0; rotation: -45; color: Theme.paper }
+        RoundRect { anchors.centerIn: parent; width: 30; height: 5; corner: 2; rotation: 45; color: Theme.paper }
+        RoundRect { anchors.centerIn: parent; width: 30; height: 5; corner: 2; rotation: -45; color: Theme.paper }
     }
 }

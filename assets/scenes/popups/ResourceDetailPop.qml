@@ -35,9 +35,9 @@ Item {
             source: "qrc:/art/vfx/ink_dot.svg"
             opacity: 0.85
         }
-        Rectangle {
+        RoundRect {
             width: 150; height: 150
-            radius: visible ? 18 : 0
+            corner: 18
             color: "transparent"
             border.color: Theme.gold
             border.width: 2

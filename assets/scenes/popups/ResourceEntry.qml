@@ -16,10 +16,10 @@ Item {
         source: "qrc:/art/vfx/ink_dot.svg"
         opacity: 0.85
     }
-    Rectangle {
+    RoundRect {
         x: 10; y: 4
         width: 112; height: 112
-        radius: visible ? 16 : 0
+        corner: 16
         color: "transparent"
         border.color: Theme.gold
         border.width: 2
@@ -37,9 +37,9 @@ Item {
         y: 86
         width: Math.max(56, itemCount.implicitWidth + 20)
         height: 36
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? 18 : 0
+            corner: 18
             color: Theme.ink
             opacity: 0.82
             border.color: Theme.goldLight

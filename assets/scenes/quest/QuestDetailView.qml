@@ -96,10 +96,10 @@ Item {
                     font.pixelSize: Theme.small
                     font.bold: true
                 }
-                Rectangle {
+                RoundRect {
                     x: 12
                     anchors.verticalCenter: functionDesc.verticalCenter
-                    width: 136; height: 136; radius: visible ? 68 : 0
+                    width: 136; height: 136; corner: 68
                     color: Theme.paperShade
                     border.color: Theme.gold
                     border.width: 2
@@ -139,9 +139,9 @@ Item {
                     anchors.fill: parent
                     anchors.topMargin: 4
                     rotation: -14
-                    Rectangle {
+                    RoundRect {
                         anchors.fill: parent
-                        radius: visible ? 18 : 0
+                        corner: 18
                         color: "transparent"
                         border.color: Theme.cinnabar
                         border.width: 5

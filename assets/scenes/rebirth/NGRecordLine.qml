@@ -15,10 +15,10 @@ Item {
     property var thresholds: []
     property var colors: []
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.bottomMargin: 8
-        radius: visible ? 10 : 0
+        corner: 10
         color: Theme.paperShade
         border.color: Theme.paperDeep
         border.width: 1

@@ -55,10 +55,10 @@ Item {
             }
 
             // The run's reward.
-            Rectangle {
+            RoundRect {
                 y: 290
                 width: parent.width; height: 150
-                radius: visible ? 12 : 0
+                corner: 12
                 color: Theme.paperShade
                 border.color: Theme.gold
                 border.width: 2
@@ -107,9 +107,9 @@ Item {
                     anchors.rightMargin: 30
                     anchors.verticalCenter: parent.verticalCenter
                     width: 170; height: 80
-                    Rectangle {
+                    RoundRect {
                         anchors.centerIn: parent
-                        width: 150; height: 60; radius: visible ? 8 : 0
+                        width: 150; height: 60; corner: 8
                         color: "transparent"
                         border.color: Theme.cinnabar
                         border.width: 4

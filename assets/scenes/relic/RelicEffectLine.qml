@@ -6,10 +6,10 @@ import Moxian.Kit
 Item {
     width: 540
     height: 76
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.bottomMargin: 6
-        radius: visible ? 8 : 0
+        corner: 8
         color: Theme.paperShade
         border.color: Theme.paperDeep
         border.width: 1

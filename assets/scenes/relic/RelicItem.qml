@@ -27,18 +27,18 @@ Item {
         aspect: Sprite.Fit
         source: ""
     }
-    Rectangle {
+    RoundRect {
         id: mask
         anchors.horizontalCenter: parent.horizontalCenter
         y: 8
-        width: 100; height: 100; radius: visible ? 50 : 0
+        width: 100; height: 100; corner: 50
         color: Theme.night
         opacity: 0.55
     }
-    Rectangle {
+    RoundRect {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 108
-        width: 116; height: 32; radius: visible ? 6 : 0
+        width: 116; height: 32; corner: 6
         color: Theme.ink
         opacity: 0.72
         border.color: Theme.gold

@@ -75,9 +75,9 @@ Item {
         id: ngTokenItem
         x: parent.width - 190; y: 44
         width: 170; height: 64
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? 32 : 0
+            corner: 32
             color: Theme.ink
             opacity: 0.75
             border.color: Theme.gold
@@ -241,9 +241,9 @@ Item {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             width: 200; height: 80
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
-                width: 170; height: 64; radius: visible ? 10 : 0
+                width: 170; height: 64; corner: 10
                 color: "transparent"
                 border.color: Theme.cinnabar
                 border.width: 4

@@ -24,10 +24,10 @@ Item {
         height: 600
         padding: 36
 
-        Rectangle {
+        RoundRect {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -8
-            width: 72; height: 72; radius: visible ? 10 : 0
+            width: 72; height: 72; corner: 10
             color: Theme.cinnabar
             border.color: Theme.cinnabarLight
             border.width: 2
@@ -84,7 +84,7 @@ Item {
             anchors.fill: parent
             anchors.margins: -36
             visible: false
-            Rectangle { anchors.fill: parent; radius: visible ? Theme.radius : 0; color: Theme.paper; opacity: 0.92 }
+            RoundRect { anchors.fill: parent; corner: Theme.radius; color: Theme.paper; opacity: 0.92 }
             Sprite {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 200

@@ -3,11 +3,11 @@ import Moxian.Engine
 import Moxian.Kit
 
 // A simulated custom ad; the code sets its place and size. Only the matrix type has a close mark.
-Rectangle {
+RoundRect {
     id: root
     width: 122
     height: 190
-    radius: visible ? 8 : 0
+    corner: 8
     color: Theme.paperShade
     border.color: Theme.gold
     border.width: 2
@@ -19,10 +19,10 @@ Rectangle {
         anchors.margins: 4
         anchors.bottomMargin: Math.min(48, parent.height * 0.3)
         clip: true
-        Rectangle { anchors.fill: parent; radius: visible ? 6 : 0; color: Theme.mist }
-        Rectangle {
+        RoundRect { anchors.fill: parent; corner: 6; color: Theme.mist }
+        RoundRect {
             x: parent.width * 0.62; y: parent.height * 0.12
-            width: Math.min(parent.width, parent.height) * 0.22; height: width; radius: visible ? width / 2 : 0
+            width: Math.min(parent.width, parent.height) * 0.22; height: width; corner: width / 2
             color: Theme.cinnabarLight; opacity: 0.8
         }
         Rectangle {
@@ -48,12 +48,12 @@ Rectangle {
         fontSize: Theme.small
     }
 
-    Rectangle {
+    RoundRect {
         id: closeButton
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 6
-        width: 40; height: 40; radius: visible ? 20 : 0
+        width: 40; height: 40; corner: 20
         color: Theme.inkSoft
         Text {
             anchors.centerIn: parent

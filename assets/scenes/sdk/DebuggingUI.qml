@@ -19,12 +19,12 @@ Item {
     }
 
     // Lifts the open panel off the game beneath it.
-    Rectangle {
+    RoundRect {
         x: container.x + 8
         y: container.y + 14
         width: container.width
         height: container.height
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.night
         opacity: 0.4
         visible: container.visible
@@ -44,8 +44,8 @@ Item {
 
             Row {
                 spacing: 16
-                Rectangle {
-                    width: 48; height: 48; radius: visible ? 6 : 0
+                RoundRect {
+                    width: 48; height: 48; corner: 6
                     color: Theme.cinnabar
                     anchors.verticalCenter: parent.verticalCenter
                     Text {

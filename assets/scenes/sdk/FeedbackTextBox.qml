@@ -2,13 +2,13 @@ import QtQuick
 import Moxian.Kit
 
 // A text box of several lines on paper, for the feedback form. Text from the player stays plain.
-Rectangle {
+RoundRect {
     id: root
     implicitWidth: 520
     implicitHeight: 220
     width: implicitWidth
     height: implicitHeight
-    radius: visible ? Theme.radius : 0
+    corner: Theme.radius
     color: "#fbf7ee"
     border.color: input.activeFocus ? Theme.jade : Theme.gold
     border.width: 2

@@ -21,9 +21,9 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 4
             spacing: 14
-            Rectangle {
+            RoundRect {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 52; height: 52; radius: visible ? 8 : 0
+                width: 52; height: 52; corner: 8
                 color: Theme.cinnabar
                 border.color: Theme.cinnabarLight
                 border.width: 2
@@ -58,9 +58,9 @@ Item {
             y: 92
             width: parent.width
             height: 400
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
-                radius: visible ? Theme.radius : 0
+                corner: Theme.radius
                 color: "#fbf7ee"
                 border.color: Theme.goldLight
                 border.width: 1

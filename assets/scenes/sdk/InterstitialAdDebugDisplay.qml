@@ -19,9 +19,9 @@ Item {
         Column {
             anchors.centerIn: parent
             spacing: 36
-            Rectangle {
+            RoundRect {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 96; height: 96; radius: visible ? 10 : 0
+                width: 96; height: 96; corner: 10
                 color: Theme.cinnabar
                 Text {
                     anchors.centerIn: parent

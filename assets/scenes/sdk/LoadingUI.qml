@@ -19,20 +19,20 @@ Item {
         anchors.fill: parent
     }
 
-    Rectangle {
+    RoundRect {
         id: plate
         anchors.centerIn: parent
         width: 300
         height: 280
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.paper
         border.color: Theme.gold
         border.width: 2
 
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
             anchors.margins: 8
-            radius: visible ? (Theme.radius - 4) : 0
+            corner: Theme.radius - 4
             color: "transparent"
             border.color: Theme.goldLight
             border.width: 1

@@ -65,9 +65,9 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     x: 20
                     spacing: 10
-                    Rectangle {
+                    RoundRect {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 8; height: 28; radius: visible ? 4 : 0
+                        width: 8; height: 28; corner: 4
                         color: Theme.goldLight
                     }
                     Text {

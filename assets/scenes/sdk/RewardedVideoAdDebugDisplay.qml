@@ -20,15 +20,15 @@ Item {
         y: 300
         width: 560
         height: 560
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? Theme.radius : 0
+            corner: Theme.radius
             color: Theme.mist
             border.color: Theme.gold
             border.width: 3
         }
-        Rectangle {
-            x: 360; y: 70; width: 110; height: 110; radius: visible ? 55 : 0
+        RoundRect {
+            x: 360; y: 70; width: 110; height: 110; corner: 55
             color: Theme.paper
             border.color: Theme.goldLight
             border.width: 2
@@ -41,11 +41,11 @@ Item {
             x: 230; y: 340; width: 260; height: 260; rotation: 45
             color: Theme.ink; opacity: 0.7
         }
-        Rectangle {
+        RoundRect {
             anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom
             height: 120
             color: Theme.paperShade
-            radius: visible ? Theme.radius : 0
+            corner: Theme.radius
             Label {
                 anchors.centerIn: parent
                 textKey: "sdk_ad_rewarded_mock"

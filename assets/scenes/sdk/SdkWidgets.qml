@@ -68,11 +68,11 @@ Item {
         height: 132
         color: Theme.night
         opacity: 0.85
-        Rectangle {
+        RoundRect {
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
-            width: 120; height: parent.height * 0.6; radius: visible ? height / 2 : 0
+            width: 120; height: parent.height * 0.6; corner: height / 2
             color: "transparent"
             border.color: Theme.paper
             border.width: 2

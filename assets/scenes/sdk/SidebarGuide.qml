@@ -35,8 +35,8 @@ Item {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 24
-                Rectangle {
-                    width: 132; height: 132; radius: visible ? 24 : 0
+                RoundRect {
+                    width: 132; height: 132; corner: 24
                     color: Theme.paperShade
                     border.color: Theme.gold
                     border.width: 2

@@ -27,9 +27,9 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 0
             spacing: 14
-            Rectangle {
+            RoundRect {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 52; height: 52; radius: visible ? 8 : 0
+                width: 52; height: 52; corner: 8
                 color: Theme.jade
                 border.color: Theme.goldLight
                 border.width: 2
@@ -103,9 +103,9 @@ Item {
                             property string titleKey: modelData.textKey
                             width: feedbackTypes.width
                             height: 120
-                            Rectangle {
+                            RoundRect {
                                 anchors.fill: parent
-                                radius: visible ? Theme.radius : 0
+                                corner: Theme.radius
                                 color: "#fbf7ee"
                                 border.color: Theme.gold
                                 border.width: 2
@@ -167,10 +167,10 @@ Item {
             width: 576
             // As tall as the page, so the form's paper ends inside the plate's border.
             height: 696
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
                 color: Theme.paper
-                radius: visible ? Theme.radius : 0
+                corner: Theme.radius
             }
             Column {
                 width: parent.width

@@ -101,7 +101,7 @@ Item {
         id: countLabel
         x: 14; y: 126
         width: count.implicitWidth + 20; height: 30
-        Rectangle { anchors.fill: parent; radius: visible ? 15 : 0; color: Theme.ink; opacity: 0.7 }
+        RoundRect { anchors.fill: parent; corner: 15; color: Theme.ink; opacity: 0.7 }
         Label {
             id: count
             anchors.centerIn: parent

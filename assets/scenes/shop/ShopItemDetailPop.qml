@@ -33,9 +33,9 @@ Item {
             source: "qrc:/art/vfx/ink_dot.svg"
             opacity: 0.85
         }
-        Rectangle {
+        RoundRect {
             width: 150; height: 150
-            radius: visible ? 18 : 0
+            corner: 18
             color: "transparent"
             border.color: Theme.gold
             border.width: 2
@@ -131,7 +131,7 @@ Item {
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: 80; height: 80
-                Rectangle { anchors.fill: parent; radius: visible ? 40 : 0; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
+                RoundRect { anchors.fill: parent; corner: 40; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
                 Sprite {
                     id: lockIcon
                     anchors.centerIn: parent

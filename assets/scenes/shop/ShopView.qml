@@ -69,9 +69,9 @@ Item {
             anchors.right: parent.right
             y: 8
             width: 170; height: 64
-            Rectangle {
+            RoundRect {
                 anchors.fill: parent
-                radius: visible ? 10 : 0
+                corner: 10
                 color: "transparent"
                 border.color: Theme.cinnabar
                 border.width: 3
@@ -98,7 +98,7 @@ Item {
                 id: btnVip
                 x: 0
                 width: 210; height: 76
-                Rectangle { anchors.fill: parent; radius: visible ? 12 : 0; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
+                RoundRect { anchors.fill: parent; corner: 12; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
                 Sprite { x: 8; y: 10; width: 56; height: 56; aspect: Sprite.Fit; source: "qrc:/art/icons/prestige.svg" }
                 Label {
                     id: vipLevel
@@ -121,7 +121,7 @@ Item {
                 Item {
                     x: 64; y: 26
                     width: parent.width - 64; height: 26
-                    Rectangle { anchors.fill: parent; radius: visible ? 13 : 0; color: Theme.paperDeep; border.color: Theme.gold; border.width: 2 }
+                    RoundRect { anchors.fill: parent; corner: 13; color: Theme.paperDeep; border.color: Theme.gold; border.width: 2 }
                     Sprite {
                         id: pointProgressFill
                         x: 4; y: 4

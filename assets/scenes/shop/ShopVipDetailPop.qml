@@ -41,7 +41,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 186
             width: 460; height: 34
-            Rectangle { anchors.fill: parent; radius: visible ? 17 : 0; color: Theme.paperDeep; border.color: Theme.gold; border.width: 2 }
+            RoundRect { anchors.fill: parent; corner: 17; color: Theme.paperDeep; border.color: Theme.gold; border.width: 2 }
             Sprite {
                 id: progressBar
                 x: 4; y: 4

@@ -7,7 +7,7 @@ import Moxian.Kit
 Item {
     width: 520
     height: 112
-    Rectangle { anchors.fill: parent; anchors.margins: 4; radius: visible ? 12 : 0; color: Theme.paperShade; border.color: Theme.paperDeep; border.width: 2 }
+    RoundRect { anchors.fill: parent; anchors.margins: 4; corner: 12; color: Theme.paperShade; border.color: Theme.paperDeep; border.width: 2 }
     PointerArea {
         id: btnDetail
         x: 8; y: 8

@@ -18,7 +18,7 @@ Item {
         Item {
             x: 6; y: 4
             width: 116; height: 116
-            Rectangle { anchors.fill: parent; radius: visible ? 58 : 0; color: Theme.paperShade; border.color: Theme.gold; border.width: 3 }
+            RoundRect { anchors.fill: parent; corner: 58; color: Theme.paperShade; border.color: Theme.gold; border.width: 3 }
             Sprite {
                 id: icon
                 anchors.centerIn: parent
@@ -91,9 +91,9 @@ Item {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: 72; height: 72
-                Rectangle {
+                RoundRect {
                     anchors.centerIn: parent
-                    width: 44; height: 44; radius: visible ? 22 : 0
+                    width: 44; height: 44; corner: 22
                     color: Theme.cinnabar
                     border.color: Theme.goldLight
                     border.width: 2

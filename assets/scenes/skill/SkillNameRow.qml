@@ -33,7 +33,7 @@ Item {
         x: 16; y: 50
         width: equipTxt.implicitWidth + 14
         height: 24
-        Rectangle { anchors.fill: parent; radius: visible ? 6 : 0; color: Theme.jade; border.color: Theme.goldLight; border.width: 1 }
+        RoundRect { anchors.fill: parent; corner: 6; color: Theme.jade; border.color: Theme.goldLight; border.width: 1 }
         Label {
             id: equipTxt
             anchors.centerIn: parent

@@ -12,10 +12,10 @@ Item {
     height: 220
 
     PointerArea { id: btn; anchors.fill: parent }
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.margins: 4
-        radius: visible ? 12 : 0
+        corner: 12
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
@@ -32,7 +32,7 @@ Item {
         x: 14; y: 12
         width: typeTxt.implicitWidth + 18
         height: 32
-        Rectangle { anchors.fill: parent; radius: visible ? 4 : 0; color: Theme.cinnabar; border.color: Theme.goldLight; border.width: 1 }
+        RoundRect { anchors.fill: parent; corner: 4; color: Theme.cinnabar; border.color: Theme.goldLight; border.width: 1 }
         Label {
             id: typeTxt
             anchors.centerIn: parent

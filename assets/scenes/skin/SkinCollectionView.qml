@@ -63,10 +63,10 @@ Item {
         PointerArea { anchors.fill: parent }
 
         // The title on an ink ribbon, and the way back.
-        Rectangle {
+        RoundRect {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 70
-            width: 300; height: 84; radius: visible ? 12 : 0
+            width: 300; height: 84; corner: 12
             color: Theme.ink
             opacity: 0.86
             border.color: Theme.gold
@@ -85,9 +85,9 @@ Item {
             id: btnBack
             x: 24; y: 66
             width: 92; height: 92
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
-                width: 72; height: 72; radius: visible ? 36 : 0
+                width: 72; height: 72; corner: 36
                 color: Theme.cinnabar
                 border.color: Theme.goldLight
                 border.width: 2
@@ -112,10 +112,10 @@ Item {
                     width: 330; height: 330
                     x: parent ? (parent.width - width) / 2 : 0
                     y: parent ? (parent.height - height) / 2 : 0
-                    Rectangle {
+                    RoundRect {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: parent.height - 6
-                        width: parent.width * 0.7; height: 30; radius: visible ? 15 : 0
+                        width: parent.width * 0.7; height: 30; corner: 15
                         color: Theme.ink
                         opacity: 0.18
                     }
@@ -142,9 +142,9 @@ Item {
             id: btnArrowLeft
             x: displayScrollerRoot.x + 6; y: 430
             width: 92; height: 110
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
-                width: 76; height: 76; radius: visible ? 38 : 0
+                width: 76; height: 76; corner: 38
                 color: Theme.paper
                 opacity: 0.92
                 border.color: Theme.gold
@@ -161,9 +161,9 @@ Item {
             id: btnArrowRight
             x: displayScrollerRoot.x + displayScrollerRoot.width - width - 6; y: 430
             width: 92; height: 110
-            Rectangle {
+            RoundRect {
                 anchors.centerIn: parent
-                width: 76; height: 76; radius: visible ? 38 : 0
+                width: 76; height: 76; corner: 38
                 color: Theme.paper
                 opacity: 0.92
                 border.color: Theme.gold
@@ -244,12 +244,12 @@ Item {
                     font.pixelSize: Theme.small + 2
                     font.bold: true
                 }
-                Rectangle {
+                RoundRect {
                     id: effectBox
                     y: 36
                     width: parent.width
                     height: Math.max(effectRoot.height, 96) + 20
-                    radius: visible ? 12 : 0
+                    corner: 12
                     color: Theme.paperShade
                     border.color: Theme.gold
                     border.width: 1
@@ -334,12 +334,12 @@ Item {
                         textKey: "skin_use"
                         text: "换上"
                     }
-                    Rectangle {
+                    RoundRect {
                         id: inuseLabel
                         visible: false
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 66
-                        width: 220; height: 64; radius: visible ? 10 : 0
+                        width: 220; height: 64; corner: 10
                         color: "transparent"
                         border.color: Theme.cinnabar
                         border.width: 3
@@ -362,11 +362,11 @@ Item {
                     y: parent.height - height
                     width: parent.width
                     height: 150
-                    Rectangle {
+                    RoundRect {
                         anchors.fill: unlockConditionDesc
                         anchors.margins: -10
                         visible: unlockConditionDesc.visible
-                        radius: visible ? 10 : 0
+                        corner: 10
                         color: "transparent"
                         border.color: Theme.cinnabar
                         border.width: 2

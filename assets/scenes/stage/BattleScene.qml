@@ -1,5 +1,6 @@
 import QtQuick
 import Moxian.Engine
+import Moxian.Kit
 
 // The battle stage, drawn by the world camera behind the main screen: the landscape, the enemy
 // with its shadow, the hero's weapon families, the loot and the hidden pool templates. Distances
@@ -88,10 +89,10 @@ Item {
             anchors.centerIn: parent
             width: 100
             height: 100
-            Rectangle {
+            RoundRect {
                 id: minionShadow
                 anchors.fill: parent
-                radius: visible ? width / 2 : 0
+                corner: width / 2
                 color: "#402b2621"
             }
         }
@@ -127,10 +128,10 @@ Item {
             anchors.centerIn: parent
             width: 100
             height: 100
-            Rectangle {
+            RoundRect {
                 id: bossShadow
                 anchors.fill: parent
-                radius: visible ? width / 2 : 0
+                corner: width / 2
                 color: "#502b2621"
             }
         }

@@ -15,20 +15,20 @@ Item {
         Rectangle { anchors.fill: parent; color: Theme.night }
     }
 
-    Rectangle {
+    RoundRect {
         id: scroll
         anchors.horizontalCenter: parent.horizontalCenter
         y: 240
         width: 600
         height: 760
-        radius: visible ? Theme.radius : 0
+        corner: Theme.radius
         color: Theme.paper
         border.color: Theme.gold
         border.width: 3
         clip: true
 
-        Rectangle {
-            x: 380; y: 80; width: 120; height: 120; radius: visible ? 60 : 0
+        RoundRect {
+            x: 380; y: 80; width: 120; height: 120; corner: 60
             color: Theme.cinnabarLight; opacity: 0.85
         }
         Rectangle {

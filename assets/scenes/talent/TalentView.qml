@@ -60,13 +60,13 @@ Item {
             TalentCard {}
         }
 
-        Rectangle {
+        RoundRect {
             id: detailBox
             y: 440
             width: parent.width
             // As tall as the selected talent's texts; the empty note's own height without one.
             height: detailRoot.visible ? detailRoot.height + 40 : 140
-            radius: visible ? Theme.radius : 0
+            corner: Theme.radius
             color: Theme.paperShade
             opacity: 0.9
             border.color: Theme.goldLight

@@ -9,10 +9,10 @@ Item {
     width: 150
     height: 236
 
-    Rectangle {
+    RoundRect {
         anchors.fill: parent
         anchors.margins: 4
-        radius: visible ? 12 : 0
+        corner: 12
         color: Theme.paperShade
         border.color: Theme.gold
         border.width: 2
@@ -41,10 +41,10 @@ Item {
             font.bold: true
         }
         // From which level the stones can hold it.
-        Rectangle {
+        RoundRect {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50
-            width: parent.width; height: 36; radius: visible ? 8 : 0
+            width: parent.width; height: 36; corner: 8
             color: Theme.ink
             opacity: 0.08
         }
@@ -79,7 +79,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 160
         width: labelName.implicitWidth + 20; height: 30
-        Rectangle { anchors.fill: parent; radius: visible ? 8 : 0; color: Theme.ink; opacity: 0.7 }
+        RoundRect { anchors.fill: parent; corner: 8; color: Theme.ink; opacity: 0.7 }
         Label {
             id: labelName
             anchors.centerIn: parent

@@ -52,7 +52,7 @@ Item {
                 y: 70
                 width: parent.width
                 height: 220
-                Rectangle { anchors.fill: parent; radius: visible ? 16 : 0; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
+                RoundRect { anchors.fill: parent; corner: 16; color: Theme.paperShade; border.color: Theme.gold; border.width: 2 }
                 Sprite {
                     x: 20; y: 20
                     width: 180; height: 180

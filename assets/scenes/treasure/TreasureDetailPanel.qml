@@ -73,7 +73,7 @@ Item {
         Item {
             x: 0; y: 428
             width: parent.width; height: 34
-            Rectangle { anchors.fill: parent; radius: visible ? 17 : 0; color: Theme.paperDeep; border.color: Theme.gold; border.width: 2 }
+            RoundRect { anchors.fill: parent; corner: 17; color: Theme.paperDeep; border.color: Theme.gold; border.width: 2 }
             Sprite {
                 id: gradeProgress
                 x: 4; y: 4

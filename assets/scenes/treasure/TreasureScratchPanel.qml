@@ -78,9 +78,9 @@ Item {
             width: 560; height: 560
             source: "qrc:/art/treasure/result_glow.svg"
         }
-        Rectangle {
+        RoundRect {
             anchors.fill: parent
-            radius: visible ? 18 : 0
+            corner: 18
             color: Theme.paper
             border.color: Theme.gold
             border.width: 4
@@ -152,7 +152,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 770
         width: 440; height: 30
-        Rectangle { anchors.fill: parent; radius: visible ? 15 : 0; color: Theme.ink; border.color: Theme.gold; border.width: 2 }
+        RoundRect { anchors.fill: parent; corner: 15; color: Theme.ink; border.color: Theme.gold; border.width: 2 }
         Sprite {
             id: workProgress
             x: 4; y: 4
@@ -258,9 +258,9 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: gradeDesc.y + 112
                 width: 360; height: 56
-                Rectangle {
+                RoundRect {
                     anchors.fill: parent
-                    radius: visible ? 10 : 0
+                    corner: 10
                     color: "transparent"
                     border.color: Theme.cinnabar
                     border.width: 3
