@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "base/table_loader.h"
+#include "content/rounded_rectangles.h"
 #include "engine/audio/audio_clip_loader.h"
 #include "engine/resources/assets.h"
 #include "game/core/tables/table_manager.h"
@@ -37,6 +38,8 @@ constexpr int kAchievementLastLevel = 18;  // an achievement is granted on the 1
 
 // The multi-parry factors are indexed by the number deflected: none for one, then two steps.
 constexpr std::size_t kMultiParryFactors = 3;
+// The kit's rounded rectangle: the one template whose Rectangle sets its own radius.
+constexpr std::string_view kRoundRectTemplate = "scenes/kit/RoundRect.qml";
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -292,10 +295,10 @@ private:
         for (const auto& use : c.templatePictures) {
             Picture(use.where, "a picture", use.name);
         }
-        for (const auto& use : c.unboundRadii) {
+        for (const auto& use : c.roundedRectangles) {
             Fail(
-                "{}: the radius '{}' keeps its corner picture while hidden; write 'visible ? {} : "
-                "0'",
+                "{}: a Rectangle with the radius '{}' keeps its corner picture while hidden; "
+                "write RoundRect with 'corner: {}'",
                 use.where, use.name, use.name);
         }
     }
@@ -1059,22 +1062,14 @@ void CollectListPictures(const std::string& text, const std::string& where, Cont
     }
 }
 
-// The software renderer keeps a corner picture for every rounded rectangle, shown or not, so a
-// template rounds its corners only while the rectangle shows ("radius: visible ? 12 : 0").
-void CollectUnboundRadii(const std::string& text, const std::string& where, Content& content) {
-    static const std::regex radius(R"re(\bradius:\s*([^;\n]+))re");
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        if (line.find("property ") != std::string::npos) {
-            continue;
-        }
-        for (std::sregex_iterator it(line.begin(), line.end(), radius), end; it != end; ++it) {
-            const std::string value = (*it)[1].str();
-            if (value.rfind("visible ?", 0) != 0 && value != "0") {
-                content.unboundRadii.push_back({value, fmt::format("{}:{}", where, number)});
-            }
-        }
+// A rounded rectangle is the kit's RoundRect, the one template that gives a Rectangle a radius.
+void CollectRoundedRectangles(const std::string& text, const std::string& where, Content& content) {
+    if (where == kRoundRectTemplate) {
+        return;
+    }
+    for (const RoundedRectangle& found : FindRoundedRectangles(text)) {
+        content.roundedRectangles.push_back(
+            {found.radius, fmt::format("{}:{}", where, found.line)});
     }
 }
 
@@ -1103,7 +1098,7 @@ void CollectTemplateUses(Content& content) {
         collect(effect, content.effectUses);
         collect(label, content.templateTexts);
         CollectListPictures(text, where, content);
-        CollectUnboundRadii(text, where, content);
+        CollectRoundedRectangles(text, where, content);
         // The stage names its landscapes; each needs its four layers (the foreground is a choice).
         static const std::regex landscapes(R"re(landscapeNames:\s*\[([^\]]*)\])re");
         static const std::regex quoted(R"re("([a-z_]+)")re");

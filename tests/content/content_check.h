@@ -44,8 +44,8 @@ struct Content {
     // Picture paths and static label keys written into templates, each with its template.
     std::vector<NamedUse> templatePictures;
     std::vector<NamedUse> templateTexts;
-    // Corner radii written into templates without the visibility binding, each with its line.
-    std::vector<NamedUse> unboundRadii;
+    // Radii that templates give a plain Rectangle rather than a RoundRect, each with its line.
+    std::vector<NamedUse> roundedRectangles;
     // Text keys and picture paths written as literals in the game's code.
     std::vector<NamedUse> codeTexts;
     std::vector<NamedUse> codePictures;

@@ -285,11 +285,12 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
         {"an item named as a relic",
          [](auto& t, auto&) { t.table_item.relics.front().name = "item_1001_name"; },
          "the name of ItemDatabase.json item 1001"},
-        {"a corner radius kept while hidden",
+        {"a plain rectangle with a radius",
          [](auto&, auto& c) {
-             c.unboundRadii.push_back({"12", "scenes/X.qml:7"});
+             c.roundedRectangles.push_back({"12", "scenes/X.qml:7"});
          },
-         "scenes/X.qml:7: the radius '12' keeps its corner picture while hidden"},
+         "scenes/X.qml:7: a Rectangle with the radius '12' keeps its corner picture while hidden; "
+         "write RoundRect with 'corner: 12'"},
         {"a gap in the check-in days",
          [](auto& t, auto&) {
              auto& days = t.table_activity.dailyCheckinRewards;

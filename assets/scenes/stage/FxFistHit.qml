@@ -36,7 +36,7 @@ ParticleSystem {
         sizeMax: 16
         rotationMax: 360
         shape: ParticleSystem.Circle
-        radius: visible ? 6 : 0
+        radius: 6
         gravity: Qt.point(0, -520)
         startColor: "#2b2621"
         colorOverLifetime: ["#ffffff", "#ffffff", "#00ffffff"]

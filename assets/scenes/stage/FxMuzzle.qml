@@ -15,7 +15,7 @@ ParticleSystem {
     sizeMin: 10
     sizeMax: 20
     shape: ParticleSystem.Circle
-    radius: visible ? 6 : 0
+    radius: 6
     startColor: "#ffffff"
     colorOverLifetime: ["#ffffff", "#7fd6c2", "#007fd6c2"]
     sizeOverLifetime: [1, 0.5, 0.1]

@@ -34,7 +34,7 @@ ParticleSystem {
         sizeMin: 10
         sizeMax: 22
         shape: ParticleSystem.Circle
-        radius: visible ? 8 : 0
+        radius: 8
         startColor: "#ffffff"
         colorOverLifetime: ["#ffffff", "#f4d27a", "#00f4d27a"]
         sizeOverLifetime: [1, 0.6, 0.1]

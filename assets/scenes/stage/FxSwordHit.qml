@@ -36,7 +36,7 @@ ParticleSystem {
         sizeMax: 24
         rotationMax: 90
         shape: ParticleSystem.Circle
-        radius: visible ? 6 : 0
+        radius: 6
         startColor: "#f4d27a"
         colorOverLifetime: ["#ffffff", "#7fd6c2", "#007fd6c2"]
         sizeOverLifetime: [1, 0.7, 0.2]

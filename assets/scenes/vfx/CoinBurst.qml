@@ -20,7 +20,7 @@ ParticleSystem {
     spinMax: 360
     direction: 90
     coneAngle: 38
-    radius: visible ? 24 : 0
+    radius: 24
     gravity: Qt.point(0, -1600)
     colorOverLifetime: ["#ffffff", "#ffffff", "#ffffff", "#00ffffff"]
     source: "qrc:/art/vfx/coin.svg"

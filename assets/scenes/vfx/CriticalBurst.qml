@@ -38,7 +38,7 @@ ParticleSystem {
         sizeMax: 28
         rotationMax: 90
         shape: ParticleSystem.Circle
-        radius: visible ? 8 : 0
+        radius: 8
         startColor: "#f4d27a"
         colorOverLifetime: ["#ffffff", "#e09a4a", "#00b5392a"]
         sizeOverLifetime: [1, 0.6, 0.1]
@@ -59,7 +59,7 @@ ParticleSystem {
         sizeMax: 26
         rotationMax: 360
         shape: ParticleSystem.Circle
-        radius: visible ? 10 : 0
+        radius: 10
         gravity: Qt.point(0, -600)
         startColor: "#2b2621"
         colorOverLifetime: ["#ffffff", "#ffffff", "#00ffffff"]

@@ -18,7 +18,7 @@ ParticleSystem {
     rotationMin: 0
     rotationMax: 90
     shape: ParticleSystem.Circle
-    radius: visible ? 6 : 0
+    radius: 6
     startColor: "#f4d27a"
     colorOverLifetime: ["#ffffff", "#d9a441", "#00b5392a"]
     sizeOverLifetime: [1, 0.75, 0.2]
@@ -39,7 +39,7 @@ ParticleSystem {
         sizeMax: 12
         rotationMax: 360
         shape: ParticleSystem.Circle
-        radius: visible ? 4 : 0
+        radius: 4
         gravity: Qt.point(0, -520)
         startColor: "#2b2621"
         colorOverLifetime: ["#ffffff", "#ffffff", "#00ffffff"]
