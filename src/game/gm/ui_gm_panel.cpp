@@ -103,15 +103,11 @@ void UIGMPanel::Bind(engine::Binder& b) {
 void UIGMPanel::OnStart() {
     LocalizationSystem::TextLocalizationAdapter::AttachAll(GetNode());
     auto weak = WeakAs<UIGMPanel>();
-    const auto bind = [this, &weak](UIButton* button, void (UIGMPanel::*handler)()) {
+    const auto bind = [this](UIButton* button, void (UIGMPanel::*handler)()) {
         if (!button) {
             return;
         }
-        mButtons.emplace_back(button->AddCallback([weak, handler] {
-            if (auto self = weak.lock()) {
-                ((*self).*handler)();
-            }
-        }));
+        mButtons.emplace_back(button->AddCallback(*this, handler));
     };
     mButtons.clear();
     mButtons.emplace_back(btnClose->AddCallback([weak] {

@@ -121,6 +121,26 @@ TEST_F(ButtonTest, CallbacksComeAndGo) {
     EXPECT_EQ(fired.size(), 2u);
 }
 
+// A view wires its buttons to its own handlers; the button may outlive it.
+struct ClickCounter : engine::Component {
+    int* clicks = nullptr;
+    void OnClick() { ++*clicks; }
+};
+
+TEST_F(ButtonTest, AnOwnersHandlerRunsWhileTheOwnerLivesAndNotAfter) {
+    int clicks = 0;
+    auto& owner = page->AddComponent<ClickCounter>();
+    owner.clicks = &clicks;
+    button->AddCallback(owner, &ClickCounter::OnClick);
+    EXPECT_TRUE(driver.Tap("btnForge"));
+    EXPECT_EQ(clicks, 1);
+    owner.Destroy();
+    driver.Step();
+    EXPECT_TRUE(driver.Tap("btnForge"));
+    EXPECT_EQ(clicks, 1) << "a click after the owner is gone runs nothing";
+    EXPECT_EQ(fired.size(), 2u) << "the button's other callbacks still run";
+}
+
 TEST_F(ButtonTest, PartsOfTheKitButtonTakeTheSetters) {
     const auto label = button->label.lock();
     ASSERT_NE(label, nullptr);

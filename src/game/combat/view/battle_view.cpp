@@ -107,12 +107,7 @@ void BattleView::Wire(UIButton* button, void (BattleView::*handler)()) {
     if (!button) {
         return;
     }
-    auto weak = WeakAs<BattleView>();
-    button->AddCallback([weak, handler] {
-        if (auto self = weak.lock()) {
-            ((*self).*handler)();
-        }
-    });
+    button->AddCallback(*this, handler);
 }
 
 void BattleView::Init() {

@@ -48,12 +48,7 @@ void BossResultView::Wire(UIButton* button, void (BossResultView::*handler)()) {
     if (!button) {
         return;
     }
-    auto weak = WeakAs<BossResultView>();
-    button->AddCallback([weak, handler] {
-        if (auto self = weak.lock()) {
-            ((*self).*handler)();
-        }
-    });
+    button->AddCallback(*this, handler);
 }
 
 void BossResultView::Init() {

@@ -33,17 +33,10 @@ T* Part(engine::Node& node, std::string_view path) {
 
 engine::PreferenceStore& Prefs(const engine::Component& component);
 
-// Runs `handler` on `self` while it lives.
+// Runs `handler` on `self` while it lives; a part the template lacks is wired to nothing.
 template <class T>
 base::Connection Bind(UIButton* button, T& self, void (T::*handler)()) {
-    if (!button) {
-        return {};
-    }
-    return button->AddCallback([weak = self.template WeakAs<T>(), handler] {
-        if (auto alive = weak.lock()) {
-            ((*alive).*handler)();
-        }
-    });
+    return button ? button->AddCallback(self, handler) : base::Connection{};
 }
 
 }  // namespace Tolvo::Anti

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "base/math.h"
 #include "base/signal.h"
@@ -37,6 +38,16 @@ public:
     engine::Node& RT() const { return GetNode(); }
 
     base::Connection AddCallback(std::function<void()> action);
+    // Calls the owner's handler at each click while the owner lives; once it is gone a click
+    // does nothing, so the button may outlive the view that wired it.
+    template <class Owner>
+    base::Connection AddCallback(Owner& owner, void (std::type_identity_t<Owner>::*handler)()) {
+        return AddCallback([weak = owner.template WeakAs<Owner>(), handler] {
+            if (auto self = weak.lock()) {
+                ((*self).*handler)();
+            }
+        });
+    }
     void RemoveCallback(base::Connection& callback);
     void ClearCallback();
 

@@ -48,15 +48,11 @@ constexpr const char* kRightFoldIcon = "qrc:/art/buttons/fold.svg";
 
 void UIGame::BindButtons() {
     auto weak = WeakAs<UIGame>();
-    const auto bind = [&weak](UIButton* button, void (UIGame::*handler)()) {
+    const auto bind = [this](UIButton* button, void (UIGame::*handler)()) {
         if (!button) {
             return;
         }
-        button->AddCallback([weak, handler] {
-            if (auto self = weak.lock()) {
-                ((*self).*handler)();
-            }
-        });
+        button->AddCallback(*this, handler);
     };
     bind(btnAvatar, &UIGame::OnClickBtnAvatar);
     bind(btnSetting, &UIGame::OnClickSetting);

@@ -36,17 +36,12 @@ void AddCoinPanel::Bind(engine::Binder& b) {
 
 void AddCoinPanel::OnStart() {
     UIPopPage::OnStart();
-    auto weak = WeakAs<AddCoinPanel>();
-    const auto bind = [&weak](UIButton* button, base::ScopedConnection& slot,
-                              void (AddCoinPanel::*handler)()) {
+    const auto bind = [this](UIButton* button, base::ScopedConnection& slot,
+                             void (AddCoinPanel::*handler)()) {
         if (!button) {
             return;
         }
-        slot = button->AddCallback([weak, handler] {
-            if (auto self = weak.lock()) {
-                ((*self).*handler)();
-            }
-        });
+        slot = button->AddCallback(*this, handler);
     };
     bind(btnWatch, mWatch, &AddCoinPanel::OnClickWatch);
     bind(btnGet, mGet, &AddCoinPanel::OnClickGet);

@@ -67,15 +67,10 @@ void MerchantEntryView::Bind(engine::Binder& b) {
 }
 
 void MerchantEntryView::OnBound() {
-    auto weak = WeakAs<MerchantEntryView>();
-    const auto bind = [&weak](UIButton* button, base::ScopedConnection& slot,
-                              void (MerchantEntryView::*handler)()) {
+    const auto bind = [this](UIButton* button, base::ScopedConnection& slot,
+                             void (MerchantEntryView::*handler)()) {
         button->ClearCallback();
-        slot = button->AddCallback([weak, handler] {
-            if (auto self = weak.lock()) {
-                ((*self).*handler)();
-            }
-        });
+        slot = button->AddCallback(*this, handler);
     };
     bind(btnFullFill, mFullFill, &MerchantEntryView::OnClickFullFill);
     bind(btnKeep, mKeep, &MerchantEntryView::OnClickKeep);

@@ -71,15 +71,11 @@ void GesturePlayBoard::Setup() {
         }
     }
     auto weak = WeakAs<GesturePlayBoard>();
-    const auto connect = [&weak, this](UIButton* button, void (GesturePlayBoard::*handler)()) {
+    const auto connect = [this](UIButton* button, void (GesturePlayBoard::*handler)()) {
         if (!button) {
             return;
         }
-        mConnections.emplace_back(button->onClick.Connect([weak, handler] {
-            if (const auto self = weak.lock()) {
-                ((*self).*handler)();
-            }
-        }));
+        mConnections.emplace_back(button->AddCallback(*this, handler));
     };
     connect(btnStart, &GesturePlayBoard::OnClickStart);
     if (btnQuit) {

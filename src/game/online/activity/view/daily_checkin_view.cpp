@@ -39,18 +39,13 @@ void DailyCheckinView::Bind(engine::Binder& b) {
 void DailyCheckinView::OnStart() {
     UIPopPage::OnStart();
     // The outside touch and the close button also bring up the next launch pop-up.
-    auto weak = WeakAs<DailyCheckinView>();
-    const auto rebind = [&weak](UIButton* button, base::ScopedConnection& slot,
-                                void (DailyCheckinView::*handler)()) {
+    const auto rebind = [this](UIButton* button, base::ScopedConnection& slot,
+                               void (DailyCheckinView::*handler)()) {
         if (!button) {
             return;
         }
-        button->onClick.DisconnectAll();
-        slot = button->onClick.Connect([weak, handler] {
-            if (auto self = weak.lock()) {
-                ((*self).*handler)();
-            }
-        });
+        button->ClearCallback();
+        slot = button->AddCallback(*this, handler);
     };
     rebind(btnTouch, mTouchClose, &DailyCheckinView::OnClickClose);
     rebind(btnX, mXClose, &DailyCheckinView::OnClickClose);

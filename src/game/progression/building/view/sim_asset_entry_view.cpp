@@ -62,13 +62,8 @@ void SimAssetEntryView::Bind(engine::Binder& b) {
 }
 
 void SimAssetEntryView::OnBound() {
-    auto weak = WeakAs<SimAssetEntryView>();
-    const auto wire = [&weak](UIButton* button, void (SimAssetEntryView::*handler)()) {
-        return button->AddCallback([weak, handler] {
-            if (auto self = weak.lock()) {
-                ((*self).*handler)();
-            }
-        });
+    const auto wire = [this](UIButton* button, void (SimAssetEntryView::*handler)()) {
+        return button->AddCallback(*this, handler);
     };
     mEnter = wire(btnEnter, &SimAssetEntryView::OnClickEnter);
     mUpgrade = wire(btnUpgrade, &SimAssetEntryView::OnClickUpgrade);

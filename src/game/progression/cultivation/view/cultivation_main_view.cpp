@@ -181,12 +181,7 @@ void CultivationMainView::Wire(UIButton* button, void (CultivationMainView::*han
         return;
     }
     button->ClearCallback();
-    auto weak = WeakAs<CultivationMainView>();
-    button->AddCallback([weak, handler] {
-        if (auto self = weak.lock()) {
-            ((*self).*handler)();
-        }
-    });
+    button->AddCallback(*this, handler);
 }
 
 void CultivationMainView::Init() {

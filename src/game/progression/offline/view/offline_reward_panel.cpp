@@ -55,17 +55,12 @@ void OfflineRewardPanel::Bind(engine::Binder& b) {
 
 void OfflineRewardPanel::OnStart() {
     UIPopPage::OnStart();
-    auto weak = WeakAs<OfflineRewardPanel>();
-    const auto wire = [&weak](UIButton* button, void (OfflineRewardPanel::*handler)()) {
+    const auto wire = [this](UIButton* button, void (OfflineRewardPanel::*handler)()) {
         if (!button) {
             return;
         }
         button->ClearCallback();
-        button->AddCallback([weak, handler] {
-            if (auto self = weak.lock()) {
-                ((*self).*handler)();
-            }
-        });
+        button->AddCallback(*this, handler);
     };
     wire(btnTouch, &OfflineRewardPanel::CloseWithoutCollect);
     wire(btnX, &OfflineRewardPanel::CloseWithoutCollect);

@@ -108,12 +108,7 @@ void SkinCollectionView::Init() {
             return;
         }
         button->ClearCallback();
-        auto weak = WeakAs<SkinCollectionView>();
-        button->AddCallback([weak, handler] {
-            if (auto self = weak.lock()) {
-                ((*self).*handler)();
-            }
-        });
+        button->AddCallback(*this, handler);
     };
     bind(btnBack, &SkinCollectionView::Close);
     bind(btnArrowLeft, &SkinCollectionView::OnClickArrowLeft);

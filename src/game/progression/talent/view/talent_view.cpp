@@ -49,17 +49,12 @@ void TalentView::Bind(engine::Binder& b) {
 
 void TalentView::OnStart() {
     UIPopPage::OnStart();
-    auto weak = WeakAs<TalentView>();
-    const auto replace = [&weak](UIButton* button, void (TalentView::*handler)()) {
+    const auto replace = [this](UIButton* button, void (TalentView::*handler)()) {
         if (!button) {
             return;
         }
         button->ClearCallback();
-        button->AddCallback([weak, handler] {
-            if (auto self = weak.lock()) {
-                ((*self).*handler)();
-            }
-        });
+        button->AddCallback(*this, handler);
     };
     replace(btnRoll, &TalentView::OnClickRoll);
     replace(btnConfirm, &TalentView::OnClickConfirm);
