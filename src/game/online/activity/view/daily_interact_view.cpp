@@ -122,7 +122,7 @@ void DailyInteractView::OnStart() {
     mStarted = true;
     const auto bind = [this](UIButton* button, void (DailyInteractView::*handler)()) {
         if (button) {
-            Listen(button->onClick, [this, handler] { (this->*handler)(); });
+            Listen(button->onClick, handler);
         }
     };
     bind(btnEnterClub, &DailyInteractView::OnClickEnterClub);

@@ -54,7 +54,7 @@ void UserInviterView::OnStart() {
     UIPopPage::OnStart();
     const auto bind = [this](UIButton* button, void (UserInviterView::*handler)()) {
         if (button) {
-            Listen(button->onClick, [this, handler] { (this->*handler)(); });
+            Listen(button->onClick, handler);
         }
     };
     bind(btnShare, &UserInviterView::OnBtnShareClick);
