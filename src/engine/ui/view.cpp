@@ -52,6 +52,13 @@ QObject* FindInTemplate(Node& node, std::string_view id) {
 
 Binder::Binder(Node& root) : mRoot(root) {}
 
+bool Binder::ReportErrors() const {
+    for (const auto& error : mErrors) {
+        base::LogError("[UI] load error: {}", error);
+    }
+    return Ok();
+}
+
 Node* Binder::Lookup(std::string_view id, bool required) {
     QObject* object = FindInTemplate(mRoot, id);
     Node* node = object ? mRoot.GetScene().NodeOf(object) : nullptr;
@@ -89,10 +96,7 @@ void View::BindNow() {
     mBindTried = true;
     Binder binder(GetNode());
     Bind(binder);
-    if (!binder.Ok()) {
-        for (const auto& error : binder.Errors()) {
-            base::LogError("[UI] load error: {}", error);
-        }
+    if (!binder.ReportErrors()) {
         return;
     }
     mBound = true;

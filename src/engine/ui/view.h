@@ -44,6 +44,8 @@ public:
 
     bool Ok() const { return mErrors.empty(); }
     const std::vector<std::string>& Errors() const { return mErrors; }
+    // Logs each load error; true when there was none.
+    bool ReportErrors() const;
 
 private:
     Node* Lookup(std::string_view id, bool required);

@@ -66,10 +66,7 @@ engine::Sprite SpriteOf(engine::Node* node) {
 void BattleView::OnCreate() {
     engine::Binder binder(GetNode());
     Bind(binder);
-    mBound = binder.Ok();
-    for (const auto& error : binder.Errors()) {
-        base::LogError("[UI] load error: {}", error);
-    }
+    mBound = binder.ReportErrors();
 }
 
 void BattleView::Bind(engine::Binder& b) {

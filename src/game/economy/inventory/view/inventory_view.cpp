@@ -1,6 +1,5 @@
 #include "game/economy/inventory/view/inventory_view.h"
 
-#include "base/log.h"
 #include "base/text_format.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/label.h"
@@ -46,10 +45,7 @@ UIGame* MainScreen() {
 void InventoryView::OnCreate() {
     engine::Binder binder(GetNode());
     Bind(binder);
-    mBound = binder.Ok();
-    for (const auto& error : binder.Errors()) {
-        base::LogError("[UI] load error: {}", error);
-    }
+    mBound = binder.ReportErrors();
 }
 
 void InventoryView::Bind(engine::Binder& b) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/log.h"
 #include "base/text_format.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
@@ -91,9 +90,7 @@ void ShopView::OnCreate() {
     if (upgradeAlert) {
         upgradeAlert->SetPath(AlertDefine::Shop_Upgrade);
     }
-    for (const auto& error : b.Errors()) {
-        base::LogError("[UI] load error: {}", error);
-    }
+    b.ReportErrors();
 }
 
 void ShopView::Init() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/log.h"
 #include "base/text_format.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/node_tweens.h"
@@ -24,10 +23,7 @@ namespace Tolvo {
 void SimulationView::OnCreate() {
     engine::Binder binder(GetNode());
     Bind(binder);
-    mBound = binder.Ok();
-    for (const auto& error : binder.Errors()) {
-        base::LogError("[UI] load error: {}", error);
-    }
+    mBound = binder.ReportErrors();
     if (btnOverviewToggle) {
         auto weak = WeakAs<SimulationView>();
         mToggle = btnOverviewToggle->AddCallback([weak] {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "base/enum_names.h"
-#include "base/log.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/skill/skill_manager.h"
 #include "game/progression/skill/view/skill_widgets.h"
@@ -24,10 +23,7 @@ constexpr int kMaxCategoryTabs = 8;
 void SkillView::OnCreate() {
     engine::Binder binder(GetNode());
     Bind(binder);
-    mBound = binder.Ok();
-    for (const auto& error : binder.Errors()) {
-        base::LogError("[UI] load error: {}", error);
-    }
+    mBound = binder.ReportErrors();
 }
 
 void SkillView::Bind(engine::Binder& b) {
