@@ -7,6 +7,7 @@
 #include "engine/testing/driver.h"
 #include "engine/ui/button.h"
 #include "engine/ui/pointer.h"
+#include "support/gate_nodes.h"
 #include "support/qt_pump.h"
 
 namespace monkey {
@@ -51,29 +52,8 @@ void CollectMasks(const engine::Node& node, std::vector<std::string>& out) {
     }
 }
 
-// The gate's own shown node of that name: the game beneath has nodes of the same names.
-engine::Node* ShownIn(const engine::Node& node, std::string_view name) {
-    for (const auto& child : node.Children()) {
-        if (!child->ActiveSelf()) {
-            continue;
-        }
-        if (child->Name() == name) {
-            return child.get();
-        }
-        if (engine::Node* found = ShownIn(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-engine::Node* Gate(engine::testing::Driver& driver, const char* name) {
-    engine::Node* canvas = driver.GetScene().Root().FindRecursive("CanvasAnti");
-    return canvas && canvas->ActiveInHierarchy() ? ShownIn(*canvas, name) : nullptr;
-}
-
 bool TapGate(engine::testing::Driver& driver, const char* name) {
-    engine::Node* node = Gate(driver, name);
+    engine::Node* node = testsupport::GateNode(driver, name);
     if (!node) {
         return false;
     }
@@ -98,8 +78,9 @@ std::vector<std::string> ShownMasks(const engine::Node& root) {
 }
 
 bool GateShown(engine::testing::Driver& driver) {
-    return Gate(driver, "AntiDescript") != nullptr || Gate(driver, "Anti") != nullptr ||
-           Gate(driver, "Darken") != nullptr;
+    return testsupport::GateNode(driver, "AntiDescript") != nullptr ||
+           testsupport::GateNode(driver, "Anti") != nullptr ||
+           testsupport::GateNode(driver, "Darken") != nullptr;
 }
 
 bool PassMinorGate(engine::testing::Driver& driver) {

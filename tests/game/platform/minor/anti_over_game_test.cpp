@@ -16,6 +16,7 @@
 #include "game/core/game_scene.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "support/gate_nodes.h"
 #include "support/qt_pump.h"
 #include "support/temp_dir.h"
 
@@ -58,25 +59,7 @@ protected:
     }
     bool Playing() const { return game->CurrentGameState() == Tolvo::GameState::Playing; }
 
-    // The gate's own shown node of that name: the game beneath has nodes of the same names.
-    static engine::Node* ShownIn(const engine::Node& node, std::string_view name) {
-        for (const auto& child : node.Children()) {
-            if (!child->ActiveSelf()) {
-                continue;
-            }
-            if (child->Name() == name) {
-                return child.get();
-            }
-            if (engine::Node* found = ShownIn(*child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-    engine::Node* Gate(const char* name) const {
-        engine::Node* canvas = driver->GetScene().Root().FindRecursive("CanvasAnti");
-        return canvas && canvas->ActiveInHierarchy() ? ShownIn(*canvas, name) : nullptr;
-    }
+    engine::Node* Gate(const char* name) const { return testsupport::GateNode(*driver, name); }
     bool Shown(const char* name) const { return Gate(name) != nullptr; }
     bool TapGate(const char* name) {
         engine::Node* node = Gate(name);
