@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/math.h"
 #include "engine/scene/node.h"
 
 namespace testsupport {
@@ -66,6 +67,14 @@ inline void ExpectInsideAndApart(const std::vector<NamedBox>& boxes, const engin
                 << "overlaps " << boxes[j].name;
         }
     }
+}
+
+// The two window shapes the layout tests run at, a phone and a 3:4 window, and their names.
+inline auto LayoutSizes() {
+    return testing::Values(base::Vec2{700, 1500}, base::Vec2{1200, 1600});
+}
+inline std::string LayoutSizeName(const testing::TestParamInfo<base::Vec2>& size) {
+    return size.index == 0 ? "Phone" : "ThreeByFour";
 }
 
 }  // namespace testsupport

@@ -97,11 +97,7 @@ TEST_P(PanelEdges, EachTallPanelEndsAtTheTabBarsTop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PanelEdges,
-                         testing::Values(base::Vec2{700, 1500}, base::Vec2{1200, 1600}),
-                         [](const auto& p) {
-                             return p.index == 0 ? std::string("Phone")
-                                                 : std::string("ThreeByFour");
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, PanelEdges, testsupport::LayoutSizes(),
+                         testsupport::LayoutSizeName);
 
 }  // namespace

@@ -252,11 +252,6 @@ TEST_P(SideRows, ALootPopRisesOnTheCanvasAndClearOfTheRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SideRows,
-                         testing::Values(base::Vec2{700, 1500}, base::Vec2{1200, 1600}),
-                         [](const auto& p) {
-                             return p.index == 0 ? std::string("Phone")
-                                                 : std::string("ThreeByFour");
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, SideRows, testsupport::LayoutSizes(), testsupport::LayoutSizeName);
 
 }  // namespace

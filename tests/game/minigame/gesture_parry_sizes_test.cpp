@@ -177,11 +177,7 @@ TEST_P(ParryScreenSizes, EveryControlLiesOnTheCanvasClearOfTheOthersAndAnswersAR
     EXPECT_TRUE(ui->GetNode().ActiveSelf());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ParryScreenSizes,
-                         testing::Values(base::Vec2{700, 1500}, base::Vec2{1200, 1600}),
-                         [](const auto& p) {
-                             return p.index == 0 ? std::string("Phone")
-                                                 : std::string("ThreeByFour");
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, ParryScreenSizes, testsupport::LayoutSizes(),
+                         testsupport::LayoutSizeName);
 
 }  // namespace

@@ -289,11 +289,7 @@ TEST_P(LadderEdges, TheProgressLineIsCentredAndTheGainTipStopsBelowTheRealmLabel
         << testsupport::Describe(tip) << " over " << testsupport::Describe(realm);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LadderEdges,
-                         testing::Values(base::Vec2{700, 1500}, base::Vec2{1200, 1600}),
-                         [](const auto& p) {
-                             return p.index == 0 ? std::string("Phone")
-                                                 : std::string("ThreeByFour");
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, LadderEdges, testsupport::LayoutSizes(),
+                         testsupport::LayoutSizeName);
 
 }  // namespace

@@ -35,11 +35,7 @@ TEST_P(QuestStamp, LiesBetweenTheRewardsAndTheButton) {
     EXPECT_GE(cells.yMax() - seal.yMax(), 222.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, QuestStamp,
-                         testing::Values(base::Vec2{700, 1500}, base::Vec2{1200, 1600}),
-                         [](const auto& p) {
-                             return p.index == 0 ? std::string("Phone")
-                                                 : std::string("ThreeByFour");
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, QuestStamp, testsupport::LayoutSizes(),
+                         testsupport::LayoutSizeName);
 
 }  // namespace

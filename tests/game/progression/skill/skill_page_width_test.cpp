@@ -45,11 +45,7 @@ TEST_P(SkillPageWidth, CardsAndDetailReachTheSheetsRightEdge) {
     EXPECT_FALSE(Overlap(SceneBox(*page->FindRecursive("btnUpgrade")), SceneBox(*list)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SkillPageWidth,
-                         testing::Values(base::Vec2{700, 1500}, base::Vec2{1200, 1600}),
-                         [](const auto& p) {
-                             return p.index == 0 ? std::string("Phone")
-                                                 : std::string("ThreeByFour");
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, SkillPageWidth, testsupport::LayoutSizes(),
+                         testsupport::LayoutSizeName);
 
 }  // namespace
