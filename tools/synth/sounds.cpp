@@ -149,7 +149,14 @@ const std::vector<SoundRecipe>& AllSounds() {
         {"sfx_enemy_dead", EnemyDead},
         {"sfx_boss_win", BossWin},
         {"sfx_boss_fail", BossFail},
-
+        {"sfx_punch_1", Punch},
+        {"sfx_punch_2", PunchHeavy},
+        {"sfx_sword_cut_1", SwordCut},
+        {"sfx_sword_cut_2", SwordCutBack},
+        {"sfx_spell_shoot_1", SpellShoot},
+        {"sfx_spell_shoot_2", SpellShootSwift},
+        {"sfx_spell_hit_1", SpellHit},
+        {"sfx_spell_hit_2", SpellHitSharp},
     };
     return kSounds;
 }

@@ -54,6 +54,15 @@ Sound SpellCritical();
 Sound EnemyDead();
 Sound BossWin();
 Sound BossFail();
+// The everyday blows, two takes each.
+Sound Punch();
+Sound PunchHeavy();
+Sound SwordCut();
+Sound SwordCutBack();
+Sound SpellShoot();
+Sound SpellShootSwift();
+Sound SpellHit();
+Sound SpellHitSharp();
 // Music loops.
 Sound MainMusic();
 Sound BossMusic();
