@@ -16,6 +16,7 @@
 #include "fuzz/checks.h"
 #include "fuzz/console_session.h"
 #include "game/online/backend_replies.h"
+#include "sdk/panels/game_notice_reply.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ std::vector<Target> Targets(std::unique_ptr<fuzzchecks::ConsoleSession>& console
         {"bundle_catalog_fuzz", fuzzchecks::BundleCatalog},
         {"sdk_reply_fuzz", fuzzchecks::SdkReply},
         {"sdk_record_fuzz", fuzzchecks::SdkRecord},
+        {"sdk_signed_reply_fuzz", fuzzchecks::SignedReplyCheck},
         {"rich_text_fuzz", fuzzchecks::RichText},
         {"remote_config_fuzz", fuzzchecks::RemoteConfig},
         {"gm_console_fuzz",
@@ -170,6 +172,46 @@ TEST(FuzzFindings, ReplyTimesAndCountsBeyondTheirFieldsAreNotWrapped) {
     EXPECT_FALSE(Tolvo::ParseInviteCount(R"({"code":0,"data":{}})"));
     EXPECT_TRUE(Tolvo::IsBannedLoginRefusal(R"({"error":"account BANNED"})"));
     EXPECT_FALSE(Tolvo::IsBannedLoginRefusal("Account banned"));
+}
+
+// Found by reading the notice reply apart: an "errCode" beyond 32 bits was cut to its low bits
+// and one of another type counted as 0, so a refusal such as 4294967296 or "5" showed its
+// "data" as the notice. Such a code now makes the reply unreadable, and no notice is kept.
+TEST(FuzzFindings, ANoticeCodeThatIsNoWholeNumberOfItsFieldIsNoSuccess) {
+    const struct {
+        const char* code;
+        bool reads;
+        int errCode;
+    } rows[] = {
+        {"0", true, 0},
+        {"0.0", true, 0},
+        {"null", true, 0},
+        {"-2147483648", true, -2147483648},
+        {"7", true, 7},
+        {"4294967296", false, 0},
+        {"18446744073709551616", false, 0},
+        {"-2147483649", false, 0},
+        {"0.5", false, 0},
+        {"\"5\"", false, 0},
+        {"true", false, 0},
+        {"[0]", false, 0},
+    };
+    for (const auto& row : rows) {
+        const std::string text = std::string(R"({"errCode":)") + row.code +
+                                 R"(,"data":{"images":["https://a.example/x.png"]}})";
+        SCOPED_TRACE(text);
+        const auto reply = Veltra::ReadGameNoticeResponse(text);
+        ASSERT_EQ(reply.has_value(), row.reads);
+        if (reply) {
+            EXPECT_EQ(reply->errCode, row.errCode);
+            ASSERT_TRUE(reply->data);
+            EXPECT_EQ(reply->data->images.size(), 1u);
+        }
+    }
+    // No code at all is the service's success, as before.
+    const auto bare = Veltra::ReadGameNoticeResponse(R"({"data":{"images":[]}})");
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(bare->errCode, 0);
 }
 
 }  // namespace

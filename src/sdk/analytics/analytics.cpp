@@ -581,7 +581,7 @@ void Analytics::LogPurchaseSuccess(const IAP::Order& order, std::string_view lab
                                          {"$pay_reason", std::string(label)},
                                          {"$pay_amount", static_cast<float>(order.amount) / 100.0f},
                                          {"$order_id", orderId},
-                                         {"created_at", IAP::LocalNowText()},
+                                         {"created_at", IAP::LocalNowText(Runtime::Get().Clock())},
                                          {"$pay_method", ""}});
     Gravity::UserAttributeAdd(
         base::Json{{"cumulative_pays", 1}, {"cumulative_pays_amount", whole}});

@@ -1,21 +1,16 @@
 #include "sdk/attribution/appsflyer_event_cache.h"
 
-#include <boost/describe/class.hpp>
-
 #include <exception>
 #include <mutex>
 #include <utility>
 
 #include "base/clock.h"
 #include "base/guid.h"
-#include "base/json_codec.h"
 #include "base/log.h"
 #include "engine/prefs/preference_store.h"
 #include "sdk/core/runtime.h"
 
 namespace Veltra {
-
-BOOST_DESCRIBE_STRUCT(AppsFlyerEventCache::CachedEvent, (), (id, eventName, eventValues, timestamp))
 
 namespace {
 
@@ -38,10 +33,10 @@ CacheState* State() {
 // Under the lock.
 std::vector<CachedEvent> LoadLocked() {
     const std::string text = Runtime::Get().Prefs().GetString(AppsFlyerEventCache::CacheKey, "[]");
-    auto events = base::DeserializeJson<std::vector<CachedEvent>>(text);
+    auto events = ReadCachedEvents(text);
     if (!events) {
         base::LogWarning("{} the stored events cannot be read ({}); starting afresh",
-                         AppsFlyerEventCache::Tag, events.error().ToString());
+                         AppsFlyerEventCache::Tag, events.error());
         return {};
     }
     return std::move(*events);
@@ -50,7 +45,7 @@ std::vector<CachedEvent> LoadLocked() {
 // Under the lock: the whole array, written through at once.
 void StoreLocked(const std::vector<CachedEvent>& events) {
     engine::PreferenceStore& prefs = Runtime::Get().Prefs();
-    prefs.SetString(AppsFlyerEventCache::CacheKey, base::SerializeJson(events));
+    prefs.SetString(AppsFlyerEventCache::CacheKey, WriteCachedEvents(events));
     prefs.Flush();
 }
 

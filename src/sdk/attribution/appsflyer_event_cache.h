@@ -17,28 +17,18 @@
 #include <vector>
 
 #include "sdk/attribution/attribution_backend.h"
+#include "sdk/attribution/attribution_records.h"
 
 namespace Veltra {
 
 class AttributionBackend;
-
-// The SDK's reading of a service response.
-struct AttributionResponse {
-    std::int32_t statusCode = 0;
-    std::string errorDescription;
-};
 
 class AppsFlyerEventCache {
 public:
     static constexpr std::string_view Tag = "[AppsFlyerEventCache]";
     static constexpr std::string_view CacheKey = "Veltra.AppsFlyer.EventCache";
 
-    struct CachedEvent {
-        std::string id;  // 32 lower-case hexadecimal digits
-        std::string eventName;
-        AttributionValues eventValues;
-        std::int64_t timestamp = 0;  // Unix milliseconds, when queued
-    };
+    using CachedEvent = AttributionCachedEvent;
 
     using ResponseHandler = std::function<void(const AttributionResponse&)>;
 

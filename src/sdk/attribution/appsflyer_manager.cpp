@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdint>
-#include <limits>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -15,7 +13,6 @@
 #include "sdk/attribution/attribution_backend.h"
 #include "sdk/config/native_config.h"
 #include "sdk/core/runtime.h"
-#include "sdk/core/text_parse.h"
 
 namespace Veltra {
 
@@ -219,31 +216,7 @@ AppsflyerManager::PurchaseRevenueAdditionalParametersStoreKit2ForProducts(
 }
 
 AttributionResponse AppsflyerManager::ParseRequestResponse(const std::string& response) {
-    AttributionResponse parsed;
-    const auto json = base::ParseJson(response);
-    if (!json || !json->is_object()) {
-        return parsed;
-    }
-    if (const auto code = json->find("statusCode"); code != json->end()) {
-        if (code->is_number_integer()) {
-            // A number beyond 32 bits is no status at all, not the status its low bits spell.
-            using Limits = std::numeric_limits<std::int32_t>;
-            const bool fits =
-                code->is_number_unsigned()
-                    ? code->get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max())
-                    : code->get<std::int64_t>() >= Limits::min() &&
-                          code->get<std::int64_t>() <= Limits::max();
-            parsed.statusCode = fits ? static_cast<std::int32_t>(code->get<std::int64_t>()) : 0;
-        } else {
-            const std::string text = code->is_string() ? code->get<std::string>() : code->dump();
-            parsed.statusCode = ParseInt32(text).value_or(0);
-        }
-    }
-    if (const auto description = json->find("errorDescription");
-        description != json->end() && description->is_string()) {
-        parsed.errorDescription = description->get<std::string>();
-    }
-    return parsed;
+    return ReadAttributionResponse(response);
 }
 
 }  // namespace Veltra

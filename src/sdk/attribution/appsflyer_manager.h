@@ -45,7 +45,8 @@ public:
                                                             std::size_t transactions);
 
     // The SDK's response text as a record: "statusCode" (a number, else its text read as a
-    // whole number, else 0) and "errorDescription"; anything unreadable gives status 0.
+    // whole number, else 0) and "errorDescription"; anything unreadable gives status 0
+    // (ReadAttributionResponse).
     static AttributionResponse ParseRequestResponse(const std::string& response);
 };
 

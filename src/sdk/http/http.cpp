@@ -197,17 +197,8 @@ base::Routine Transfer(engine::HttpRequest request, std::shared_ptr<engine::Http
 }
 
 bool ReplyVerifies(const Exchange& exchange, const std::optional<std::string>& secretKey) {
-    const std::string text = exchange.text.value_or("");
-    // Only a reply that reports a failure by its own error code goes unverified: a missing,
-    // zero or unreadable code is a reply that claims success.
-    const auto json = base::ParseJson(text);
-    if (json && json->is_object() && json->contains("errCode")) {
-        const auto& code = (*json)["errCode"];
-        if (code.is_number_integer() && code.get<std::int64_t>() != 0) {
-            return true;
-        }
-    }
-    return HttpSign::Verify(exchange.reply, text, secretKey.value_or(""));
+    return HttpSign::ReplyPasses(exchange.reply, exchange.text.value_or(""), secretKey.value_or(""),
+                                 HttpSign::Now());
 }
 
 }  // namespace http_detail

@@ -7,13 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "base/clock.h"
-#include "base/guid.h"
 #include "base/hash.h"
 #include "base/json_document.h"
 #include "base/log.h"
 #include "base/utf8_text.h"
-#include "sdk/core/runtime.h"
 #include "sdk/core/text_parse.h"
 
 namespace Veltra {
@@ -69,11 +66,6 @@ bool Within(std::int64_t a, std::int64_t b, std::int64_t limit) {
 
 }  // namespace
 
-std::int64_t HttpSign::Now() {
-    const base::Ticks utc = Runtime::Get().Clock().UtcNow();
-    return (utc - base::kUnixEpochTicks) / base::kTicksPerMillisecond;
-}
-
 bool HttpSign::KeyLess(std::string_view a, std::string_view b) {
     const auto folded = [](std::string_view text) {
         std::vector<std::tuple<int, int>> ranks;
@@ -112,18 +104,8 @@ std::string HttpSign::GetSignature(const base::Json& payload, std::int64_t times
     return Digest(fmt::format("{}", fmt::join(pieces, "_")));
 }
 
-void HttpSign::Sign(engine::HttpRequest& request, const base::Json& payload,
-                    std::string_view secretKey) {
-    const std::int64_t timestamp = Now();
-    const std::string nonce = base::NewGuidDashed();
-    const std::string signature = GetSignature(payload, timestamp, nonce, secretKey);
-    request.headers.emplace_back(HeaderTimestamp, std::to_string(timestamp));
-    request.headers.emplace_back(HeaderNonce, nonce);
-    request.headers.emplace_back(HeaderSignature, signature);
-}
-
-bool HttpSign::Verify(const engine::HttpResponse& reply, std::string_view bodyText,
-                      std::string_view secretKey) {
+bool HttpSign::VerifyAt(const engine::HttpResponse& reply, std::string_view bodyText,
+                        std::string_view secretKey, std::int64_t nowMs) {
     const std::string timestamp = HeaderOf(reply, HeaderTimestamp);
     const std::string nonce = HeaderOf(reply, HeaderNonce);
     const std::string signature = HeaderOf(reply, HeaderSignature);
@@ -138,12 +120,24 @@ bool HttpSign::Verify(const engine::HttpResponse& reply, std::string_view bodyTe
     }
     const std::string computed =
         Digest(fmt::format("{}_{}_{}_{}", bodyText, timestamp, nonce, secretKey));
-    if (computed == signature && Within(*parsed, Now(), kMaxSkewMs)) {
+    if (computed == signature && Within(*parsed, nowMs, kMaxSkewMs)) {
         base::LogInfo("[HttpSign] Response verified success");
         return true;
     }
     base::LogError("[HttpSign] Response verification failed: {} {}", signature, computed);
     return false;
+}
+
+bool HttpSign::ReplyPasses(const engine::HttpResponse& reply, std::string_view bodyText,
+                           std::string_view secretKey, std::int64_t nowMs) {
+    const auto json = base::ParseJson(bodyText);
+    if (json && json->is_object() && json->contains("errCode")) {
+        const auto& code = (*json)["errCode"];
+        if (code.is_number_integer() && code.get<std::int64_t>() != 0) {
+            return true;
+        }
+    }
+    return VerifyAt(reply, bodyText, secretKey, nowMs);
 }
 
 }  // namespace Veltra

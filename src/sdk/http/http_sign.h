@@ -36,6 +36,14 @@ public:
     // Checks the reply's headers against its body text. Every failed check logs why.
     static bool Verify(const engine::HttpResponse& reply, std::string_view bodyText,
                        std::string_view secretKey);
+    // The same against a given time of the device, in Unix milliseconds.
+    static bool VerifyAt(const engine::HttpResponse& reply, std::string_view bodyText,
+                         std::string_view secretKey, std::int64_t nowMs);
+    // Whether the reply to a signed request may be read: one that reports a failure by its own
+    // non-zero whole "errCode" goes unverified; any other (a missing, zero or unreadable code
+    // claims success) must verify at `nowMs`.
+    static bool ReplyPasses(const engine::HttpResponse& reply, std::string_view bodyText,
+                            std::string_view secretKey, std::int64_t nowMs);
 
     // The order of payload keys, as the server's default culture sorts them: symbols before
     // digits before letters, letters without regard to case ("a" < "B"), lower case first on a

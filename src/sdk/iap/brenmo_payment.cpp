@@ -79,18 +79,10 @@ base::Routine BrenmoPaymentImplementation::PurchaseProductPayment(
         co_await base::NextFrame{};
     }
     if (completion->succeeded) {
-        const auto value = [&](const char* key) -> std::optional<OrderValue> {
-            const auto found = completion->order.find(key);
-            return found == completion->order.end() ? std::nullopt : found->second;
-        };
-        Order order;
-        order.id = OrderValueText(value("orderId"));
-        order.openId = OrderValueText(value("openId"));
-        order.productId = OrderValueText(value("productId"));
+        Order order = ReadPaidOrderMap(completion->order);
         order.appId = Vlt::AppId();
-        order.amount = StorePurchaseBridge::ParsePayAmountCents(value("payAmount"));
         order.status = "Completed";
-        order.createdAt = LocalNowText();
+        order.createdAt = LocalNowText(Runtime::Get().Clock());
         PaymentSuccessAnalityLog(order);
     }
     HideWaitView();

@@ -5,7 +5,6 @@
 #include "base/clock.h"
 #include "base/json_codec.h"
 #include "sdk/core/calendar.h"
-#include "sdk/core/runtime.h"
 
 namespace Veltra::IAP {
 
@@ -37,8 +36,7 @@ BOOST_DESCRIBE_STRUCT(CreateOrderWire, (), (gameAppId, openId, productId, env))
 
 }  // namespace
 
-std::string LocalNowText() {
-    const base::Clock& clock = Runtime::Get().Clock();
+std::string LocalNowText(const base::Clock& clock) {
     const base::Ticks utc = clock.UtcNow();
     const base::Ticks local = utc + clock.LocalOffset(utc);
     const std::int64_t day = local / base::kTicksPerDay;

@@ -12,6 +12,10 @@
 
 #include "base/json_fwd.h"
 
+namespace base {
+class Clock;
+}  // namespace base
+
 namespace Veltra::IAP {
 
 // The reason a purchase reports through onFail.
@@ -60,8 +64,8 @@ BOOST_DESCRIBE_STRUCT(SubsidyLevel, (),
                       (buyQuantity, money, subsidyMoney, subsidyAfterMoney, subsidyType,
                        subsidyRatioId))
 
-// "2026-01-01T08:00:00" for the local time now.
-std::string LocalNowText();
+// "2026-01-01T08:00:00" for the clock's local time now.
+std::string LocalNowText(const base::Clock& clock);
 
 }  // namespace Veltra::IAP
 

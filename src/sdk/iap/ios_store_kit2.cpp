@@ -205,7 +205,7 @@ Order Implementation::TrackDirectPurchaseSuccess(const std::string& productId,
     order.productId = productId;
     order.amount = amount.Cents();
     order.status = "Completed";
-    order.createdAt = LocalNowText();
+    order.createdAt = LocalNowText(Runtime::Get().Clock());
     const std::string reason = !label.empty() ? label : productId;
     Analytics::LogPurchaseSuccess(order, reason, false);
     const bool blank = Trimmed(currency).empty();

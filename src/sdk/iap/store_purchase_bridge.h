@@ -5,20 +5,15 @@
 // its callbacks on the main thread.
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "sdk/core/action.h"
+#include "sdk/iap/order_values.h"
 
 namespace Veltra::IAP {
-
-// A value of an order map: text, a whole number, a decimal number or a flag.
-using OrderValue = std::variant<std::string, std::int64_t, double, bool>;
-using OrderMap = std::map<std::string, std::optional<OrderValue>>;
 
 // What a store integration implements.
 class IStorePurchaseAdapter {
@@ -47,28 +42,9 @@ public:
                                             Action<std::string> onDone);
     static void PurchaseGooglePlayProduct(const std::string& productId, Action<> onFailed,
                                           Action<OrderMap> onSuccess, bool deferSuccessAnalytics);
-    // Money to hundredths: decimal reading (sign before or after, thousands separators, white
-    // space around), halves away from zero, capped at 2147483647; 0 for nothing readable.
+    // Money to hundredths, as PayAmountCents.
     static std::int32_t ParsePayAmountCents(const std::optional<OrderValue>& value);
     static void LogUnavailable();
 };
-
-// The value as invariant text; empty when absent.
-std::string OrderValueText(const std::optional<OrderValue>& value);
-// A decimal number read exactly, as money needs ("1.005" is 1.005, not a binary neighbour).
-struct Decimal {
-    bool negative = false;
-    std::string whole;     // digits before the point, no leading zeros
-    std::string fraction;  // digits after it
-
-    // Hundredths, halves away from zero, within the 32-bit range.
-    std::int32_t Cents() const;
-    double ToDouble() const;
-};
-// White space around, a leading or trailing sign, a point and thousands separators; none when
-// the text is no number.
-std::optional<Decimal> ParseDecimal(std::string_view text);
-// The price as the shortest invariant text that reads back as the same float: 0.99f is "0.99".
-std::string InvariantFloatText(float value);
 
 }  // namespace Veltra::IAP

@@ -16,6 +16,7 @@
 #include "sdk/core/platform.h"
 #include "sdk/core/runtime.h"
 #include "sdk/notifications/android_permissions.h"
+#include "sdk/notifications/native_result.h"
 #include "sdk/notifications/unicode_text.h"
 
 namespace Veltra {
@@ -68,29 +69,6 @@ std::string CancelJson(const std::string& requestId, const std::string& notifica
     json["requestId"] = requestId;
     json["notificationId"] = notificationId;
     return base::DumpJson(json);
-}
-
-// A text member, empty when absent; none when it is there with another type.
-std::optional<std::string> TextMember(const base::Json& json, const char* key) {
-    const auto it = json.find(key);
-    if (it == json.end() || it->is_null()) {
-        return std::string();
-    }
-    if (!it->is_string()) {
-        return std::nullopt;
-    }
-    return it->get<std::string>();
-}
-
-std::optional<bool> BoolMember(const base::Json& json, const char* key) {
-    const auto it = json.find(key);
-    if (it == json.end() || it->is_null()) {
-        return false;
-    }
-    if (!it->is_boolean()) {
-        return std::nullopt;
-    }
-    return it->get<bool>();
 }
 
 std::string IdValidation(std::string_view id) {
@@ -255,29 +233,12 @@ void LocalNotificationManager::DispatchJson(std::string_view json) {
     if (json.empty()) {
         return;
     }
-    auto parsed = base::ParseJson(json);
-    std::string error;
-    if (!parsed) {
-        error = parsed.error().ToString();
-    } else if (!parsed->is_object()) {
-        error = "the reply is not an object";
+    auto reply = ReadNativeResult(json);
+    if (!reply) {
+        base::LogError("[LocalNotification] Invalid native result: {}", reply.error());
+        return;
     }
-    if (error.empty()) {
-        const base::Json& reply = *parsed;
-        auto requestId = TextMember(reply, "requestId");
-        auto success = BoolMember(reply, "success");
-        auto notificationId = TextMember(reply, "notificationId");
-        auto exact = BoolMember(reply, "exact");
-        auto message = TextMember(reply, "message");
-        if (requestId && success && notificationId && exact && message) {
-            Dispatch(LocalNotificationResult{*success, std::move(*notificationId), *exact,
-                                             std::move(*message)},
-                     *requestId);
-            return;
-        }
-        error = "a member has the wrong type";
-    }
-    base::LogError("[LocalNotification] Invalid native result: {}", error);
+    Dispatch(reply->result, reply->requestId);
 }
 
 void LocalNotificationManager::CallAndroid(std::string_view method, const std::string& json) {
@@ -290,13 +251,9 @@ void LocalNotificationManager::CallAndroid(std::string_view method, const std::s
         const JavaObject activity = android->CurrentActivity();
         reply = android->CallStaticStringMethod(AndroidManagerClass, method, activity, json);
     } catch (const std::exception& e) {
-        std::string requestId;
-        std::string notificationId;
-        if (auto request = base::ParseJson(json); request && request->is_object()) {
-            requestId = TextMember(*request, "requestId").value_or(std::string());
-            notificationId = TextMember(*request, "notificationId").value_or(std::string());
-        }
-        Dispatch(LocalNotificationResult::Failed(std::move(notificationId), e.what()), requestId);
+        RequestIdentity request = ReadRequestIdentity(json);
+        Dispatch(LocalNotificationResult::Failed(std::move(request.notificationId), e.what()),
+                 request.requestId);
         return;
     }
     DispatchJson(reply);

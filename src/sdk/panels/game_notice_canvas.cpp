@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
-#include "base/json_document.h"
 #include "base/log.h"
 #include "engine/render/memory_pictures.h"
 #include "engine/render/sprite.h"
@@ -35,70 +32,7 @@ NoticeState* State() {
     return runtime != nullptr ? &runtime->State<NoticeState>() : nullptr;
 }
 
-std::vector<std::string> TextList(const base::Json& list) {
-    std::vector<std::string> texts;
-    if (list.is_array()) {
-        for (const auto& entry : list) {
-            if (entry.is_string()) {
-                texts.push_back(entry.get<std::string>());
-            }
-        }
-    }
-    return texts;
-}
-
-bool IsWebAddress(const std::string& address) {
-    const auto starts = [&](std::string_view scheme) {
-        return address.size() > scheme.size() &&
-               std::equal(scheme.begin(), scheme.end(), address.begin(), [](char a, char b) {
-                   return a == static_cast<char>(std::tolower(static_cast<unsigned char>(b)));
-               });
-    };
-    if (!starts("http://") && !starts("https://")) {
-        return false;
-    }
-    try {
-        Uri checked(address);
-        return true;
-    } catch (const std::invalid_argument&) {
-        return false;
-    }
-}
-
 }  // namespace
-
-std::optional<GameNoticeResponse> ReadGameNoticeResponse(const std::string& text) {
-    auto json = base::ParseJson(text);
-    if (!json || !json->is_object()) {
-        return std::nullopt;
-    }
-    GameNoticeResponse reply;
-    if (const auto code = json->find("errCode"); code != json->end() && code->is_number_integer()) {
-        reply.errCode = code->get<std::int32_t>();
-    }
-    if (const auto message = json->find("errMsg"); message != json->end() && message->is_string()) {
-        reply.errMsg = message->get<std::string>();
-    }
-    const auto data = json->find("data");
-    if (data == json->end() || !data->is_object()) {
-        return reply;
-    }
-    GameNotice notice;
-    if (const auto images = data->find("images"); images != data->end()) {
-        notice.images = TextList(*images);
-    }
-    if (const auto localized = data->find("localizedImages");
-        localized != data->end() && localized->is_object()) {
-        for (const auto& [tag, images] : localized->items()) {
-            notice.localizedImages[tag] = TextList(images);
-        }
-    }
-    if (const auto date = data->find("createdAt"); date != data->end() && date->is_string()) {
-        notice.date = date->get<std::string>();
-    }
-    reply.data = std::move(notice);
-    return reply;
-}
 
 std::string GameNoticeCanvas::ApiUrl() {
     return "https://" + std::string(ServiceHosts::kService) + std::string(kPath);
@@ -126,22 +60,7 @@ std::string GameNoticeCanvas::ScriptTag() {
 
 std::vector<std::pair<std::size_t, std::string>> GameNoticeCanvas::FetchableImages(
     const GameNotice& notice) {
-    const std::vector<std::string>* images = &notice.images;
-    if (const auto localized = notice.localizedImages.find(ScriptTag());
-        localized != notice.localizedImages.end() && !localized->second.empty()) {
-        images = &localized->second;
-    }
-    std::vector<std::pair<std::size_t, std::string>> kept;
-    for (std::size_t index = 0; index < images->size(); ++index) {
-        const std::string& address = (*images)[index];
-        if (IsWebAddress(address)) {
-            kept.emplace_back(index, address);
-        } else {
-            base::LogWarning("{} Skipped a notice picture that is no web address: {}", Tag,
-                             address);
-        }
-    }
-    return kept;
+    return NoticePictureAddresses(notice, ScriptTag());
 }
 
 base::Routine GameNoticeCanvas::Load() {

@@ -10,8 +10,7 @@
 // pictures beside the default ones ("localizedImages": {"zh-Hant": [...]}), and each board shows
 // those of the player's script when the notice has them.
 
-#include <cstdint>
-#include <map>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,32 +19,13 @@
 
 #include "base/routine.h"
 #include "engine/ui/view.h"
+#include "sdk/panels/game_notice_reply.h"
 
 namespace engine {
 class Scene;
 }
 
 namespace Veltra {
-
-struct GameNotice {
-    // Picture addresses in display order.
-    std::vector<std::string> images;
-    // The same notice's pictures in another script, by language tag ("zh-Hant"); a reader that
-    // knows no such field shows `images`.
-    std::map<std::string, std::vector<std::string>> localizedImages;
-    // The notice's date (the reply's "createdAt"); read, not shown.
-    std::string date;
-};
-
-struct GameNoticeResponse {
-    std::int32_t errCode = 0;
-    std::string errMsg;
-    std::optional<GameNotice> data;
-};
-
-// The reply read from its JSON text; none when the text is no JSON object. A missing or
-// unreadable picture list reads as an empty one, and entries that are not text are skipped.
-std::optional<GameNoticeResponse> ReadGameNoticeResponse(const std::string& text);
 
 class GameNoticeCanvas final : public engine::View {
 public:
