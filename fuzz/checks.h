@@ -196,10 +196,19 @@ inline std::optional<Veltra::IAP::OrderMap> OrderMapOf(const base::Json& json) {
     return map;
 }
 
-// The notice: what may be fetched is a web address of the list shown, at its place in it.
+// The notice: a reply that reads has the code it was sent (so no refusal passes for success), and
+// what may be fetched is a web address of the list shown, at its place in it.
 inline void NoticeReply(std::string_view text) {
     const auto reply = Veltra::ReadGameNoticeResponse(std::string(text));
-    if (!reply || !reply->data) {
+    if (!reply) {
+        return;
+    }
+    const auto json = base::ParseJson(text);
+    Require(json && json->is_object());
+    if (const auto code = json->find("errCode"); code != json->end() && !code->is_null()) {
+        Require(code->is_number() && code->get<double>() == reply->errCode);
+    }
+    if (!reply->data) {
         return;
     }
     for (const std::string_view script : {"", "zh-Hant"}) {
