@@ -232,10 +232,11 @@ inline void NoticeReply(std::string_view text) {
 // reads back to the same queue.
 inline void AttributionRecords(std::string_view text) {
     static_cast<void>(Veltra::ReadAttributionResponse(text));
-    if (const auto events = Veltra::ReadCachedEvents(text)) {
-        const std::string written = Veltra::WriteCachedEvents(*events);
+    if (const auto read = Veltra::ReadCachedEvents(text)) {
+        const std::string written = Veltra::WriteCachedEvents(read->events);
         const auto again = Veltra::ReadCachedEvents(written);
-        Require(again && Veltra::WriteCachedEvents(*again) == written);
+        Require(again && again->skipped == 0 &&
+                Veltra::WriteCachedEvents(again->events) == written);
     }
 }
 

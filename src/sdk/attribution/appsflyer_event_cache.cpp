@@ -33,13 +33,17 @@ CacheState* State() {
 // Under the lock.
 std::vector<CachedEvent> LoadLocked() {
     const std::string text = Runtime::Get().Prefs().GetString(AppsFlyerEventCache::CacheKey, "[]");
-    auto events = ReadCachedEvents(text);
-    if (!events) {
+    auto read = ReadCachedEvents(text);
+    if (!read) {
         base::LogWarning("{} the stored events cannot be read ({}); starting afresh",
-                         AppsFlyerEventCache::Tag, events.error());
+                         AppsFlyerEventCache::Tag, read.error());
         return {};
     }
-    return std::move(*events);
+    if (read->skipped > 0) {
+        base::LogWarning("{} {} damaged stored events left out; the other {} are kept",
+                         AppsFlyerEventCache::Tag, read->skipped, read->events.size());
+    }
+    return std::move(read->events);
 }
 
 // Under the lock: the whole array, written through at once.

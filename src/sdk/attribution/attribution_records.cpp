@@ -42,13 +42,24 @@ AttributionResponse ReadAttributionResponse(std::string_view text) {
     return parsed;
 }
 
-base::Expected<std::vector<AttributionCachedEvent>, std::string> ReadCachedEvents(
-    std::string_view text) {
-    auto events = base::DeserializeJson<std::vector<AttributionCachedEvent>>(text);
-    if (!events) {
-        return base::Unexpected(events.error().ToString());
+base::Expected<CachedEventsRead, std::string> ReadCachedEvents(std::string_view text) {
+    auto json = base::ParseJson(text);
+    if (!json) {
+        return base::Unexpected(json.error().ToString());
     }
-    return std::move(*events);
+    if (!json->is_array()) {
+        return base::Unexpected(std::string("the stored queue is no array"));
+    }
+    CachedEventsRead read;
+    for (const auto& record : *json) {
+        AttributionCachedEvent event;
+        if (record.is_object() && base::FromJson(record, event)) {
+            read.events.push_back(std::move(event));
+        } else {
+            ++read.skipped;
+        }
+    }
+    return read;
 }
 
 std::string WriteCachedEvents(const std::vector<AttributionCachedEvent>& events) {

@@ -3,6 +3,7 @@
 // reading of a service response, and the event cache's stored queue. Each reads any text without
 // harm.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,10 +33,16 @@ struct AttributionCachedEvent {
     std::int64_t timestamp = 0;  // Unix milliseconds, when queued
 };
 
+// The stored queue as read back: the events that read whole, oldest first, and how many records
+// of the array did not (a damaged record costs only itself, never the events queued beside it).
+struct CachedEventsRead {
+    std::vector<AttributionCachedEvent> events;
+    std::size_t skipped = 0;
+};
+
 // The stored queue, oldest first, as one JSON array of the events' fields; the error says why a
-// text does not read.
-base::Expected<std::vector<AttributionCachedEvent>, std::string> ReadCachedEvents(
-    std::string_view text);
+// text is no array at all.
+base::Expected<CachedEventsRead, std::string> ReadCachedEvents(std::string_view text);
 std::string WriteCachedEvents(const std::vector<AttributionCachedEvent>& events);
 
 }  // namespace Veltra

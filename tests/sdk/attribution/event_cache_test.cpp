@@ -145,7 +145,12 @@ TEST_F(EventCacheTest, TheStoredArrayKeepsItsFieldsAndValueOrderAndSurvivesBadTe
     };
     for (const Case& c :
          {Case{R"([{"id":"a","eventName":"e","eventValues":{},"timestamp":1}])", {"e"}},
-          Case{"oops", {}}, Case{"", {}}}) {
+          // A damaged record costs only itself: the events queued beside it still go out.
+          Case{R"([{"id":"a","eventName":"e1","eventValues":{},"timestamp":1},)"
+               R"({"id":"b","eventName":"e2","eventValues":{},"timestamp":"soon"},7,)"
+               R"({"id":"c","eventName":"e3","eventValues":{"k":"v"},"timestamp":3}])",
+               {"e1", "e3"}},
+          Case{"oops", {}}, Case{"", {}}, Case{R"({"id":"a"})", {}}}) {
         world.Prefs().SetString(AppsFlyerEventCache::CacheKey, c.text);
         EXPECT_EQ(Stored(), c.names) << c.text;
     }
