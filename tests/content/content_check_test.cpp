@@ -37,8 +37,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 class Content : public ::testing::Test {
 protected:
     void SetUp() override {
-        tables = &driver.GetScene().CreateNode("tables").AddComponent<Tolvo::TableManager>();
-        tables->Init();
+        LoadTables();
         // The texts, sounds, templates and sources are the same for every test: read them once.
         static std::optional<content::Content> loaded;
         if (!loaded) {
@@ -48,9 +47,23 @@ protected:
         data.tables = tables;
     }
 
+    // The shipped tables again, in place of those a case has broken.
+    void ReloadTables() {
+        tables->GetNode().Destroy();
+        driver.Step();
+        LoadTables();
+        data.tables = tables;
+    }
+
     engine::testing::Driver driver;
     Tolvo::TableManager* tables = nullptr;
     content::Content data;
+
+private:
+    void LoadTables() {
+        tables = &driver.GetScene().CreateNode("tables").AddComponent<Tolvo::TableManager>();
+        tables->Init();
+    }
 };
 
 TEST_F(Content, TheShippedGameHasNoDanglingIdMissingAssetOrBrokenRule) {
@@ -74,30 +87,48 @@ TEST_F(Content, TheShippedGameHasNoDanglingIdMissingAssetOrBrokenRule) {
 
 TEST_F(Content, TheCampaignIsAWholeGame) {
     // 24 levels with a boss each (the check above makes the bosses differ), 12 kinds of minion
-    // and a quest line of 60 that follows the campaign to its last boss.
+    // and a quest line of 60 that follows the campaign to its last boss; and what a run meets
+    // besides: the catalogue, the skills, the treasures, the merchants, 12 relics, four skins to
+    // wear, each with a portrait of its own (the card no player can claim aside), and a ladder of
+    // six realms or more.
     const auto& levels = tables->table_level;
-    EXPECT_GE(levels.maxLevel, 24);
     std::set<std::string> minions;
     for (const auto& level : levels.levelConfigs) {
         minions.insert(level.minionModel.model);
     }
-    EXPECT_GE(minions.size(), 12u);
+    std::set<std::string> portraits;
+    for (const auto& skin : tables->table_skin.skins) {
+        if (skin.unlockType != Tolvo::SkinUnlockType::SystemGrant && skin.asset) {
+            portraits.insert(skin.asset->portraitTemplate);
+        }
+    }
     const auto& quests = tables->table_quest.MainQuests;
-    EXPECT_GE(quests.size(), 60u);
+    const struct {
+        const char* what;
+        std::size_t count;
+        std::size_t least;
+    } counts[] = {
+        {"levels", static_cast<std::size_t>(levels.maxLevel), 24},
+        {"kinds of minion", minions.size(), 12},
+        {"quests", quests.size(), 60},
+        {"items", tables->table_item.AllItems().size(), 120},
+        {"skills", tables->table_skill.skills.size(), 30},
+        {"treasures", tables->table_treasure.tsItems.size(), 30},
+        {"merchants", tables->table_merchant.merchantPrototypes.size(), 6},
+        {"relics", tables->table_item.relics.size(), 12},
+        {"skin portraits", portraits.size(), 4},
+        {"realms", tables->table_cultivation.cultivationDesign.size(), 6},
+    };
+    for (const auto& [what, count, least] : counts) {
+        EXPECT_GE(count, least) << what;
+    }
     EXPECT_TRUE(std::any_of(quests.begin(), quests.end(), [&](const auto& quest) {
         return quest.type == QuestType::BossDefeat && quest.targetID == levels.maxLevel;
     }));
-    // What a run meets besides: the catalogue, the skills, the treasures and the merchants.
-    EXPECT_GE(tables->table_item.AllItems().size(), 120u);
-    EXPECT_GE(tables->table_skill.skills.size(), 30u);
-    EXPECT_GE(tables->table_treasure.tsItems.size(), 30u);
-    EXPECT_GE(tables->table_merchant.merchantPrototypes.size(), 6u);
 }
 
-TEST_F(Content, EveryRelicTalentSkinAndRealmIsThere) {
-    // 12 relics, each with its own picture.
+TEST_F(Content, EveryRelicHasItsPictureEveryTalentARowAndTheMilestonesOpenLevelByLevel) {
     const auto& relics = tables->table_item.relics;
-    EXPECT_GE(relics.size(), 12u);
     std::set<std::string> relicIcons;
     for (const auto& relic : relics) {
         relicIcons.insert(relic.icon);
@@ -112,17 +143,8 @@ TEST_F(Content, EveryRelicTalentSkinAndRealmIsThere) {
          id <= static_cast<int>(Tolvo::TalentID::ShopRefreshBonus); ++id) {
         EXPECT_TRUE(talents.count(id)) << "talent " << id << " has no row";
     }
-    // Four skins to wear, each with a portrait of its own (the card no player can claim aside).
-    std::set<std::string> portraits;
-    for (const auto& skin : tables->table_skin.skins) {
-        if (skin.unlockType != Tolvo::SkinUnlockType::SystemGrant && skin.asset) {
-            portraits.insert(skin.asset->portraitTemplate);
-        }
-    }
-    EXPECT_GE(portraits.size(), 4u);
-    // A ladder of six realms or more, with milestones that open level by level.
+    // The ladder's milestones open level by level.
     const auto& cultivation = tables->table_cultivation;
-    EXPECT_GE(cultivation.cultivationDesign.size(), 6u);
     ASSERT_GE(cultivation.milestones.size(), 2u);
     for (std::size_t i = 1; i < cultivation.milestones.size(); ++i) {
         EXPECT_GT(cultivation.milestones[i].unlockLevel, cultivation.milestones[i - 1].unlockLevel);
@@ -173,20 +195,28 @@ TEST(ContentTexts, TheGamesOwnWordsKeepTheirCharactersInTraditional) {
 }
 
 TEST_F(Content, EachFaultIsReportedWithItsRow) {
-    const Tolvo::ItemData* singleCopy = nullptr;
+    // Each case reloads the tables, so the cases keep ids rather than pointers into rows.
+    std::optional<int> singleCopy;
     for (const auto* item : tables->table_item.AllItems()) {
         if (Tolvo::Inventory::IsSingleOwnershipItem(item)) {
-            singleCopy = item;
+            singleCopy = item->ID;
             break;
         }
     }
-    ASSERT_NE(singleCopy, nullptr);
+    ASSERT_TRUE(singleCopy);
     struct Case {
         const char* fault;
         std::function<void(Tolvo::TableManager&, content::Content&)> breakIt;
         std::string expected;
     };
     const int maxLevel = tables->table_level.maxLevel;
+    const auto& shippedBooks = tables->table_item.books;
+    ASSERT_GE(shippedBooks.size(), 3u);
+    ASSERT_NE(shippedBooks[2].quality, shippedBooks[0].quality);
+    const auto& shippedSkills = tables->table_skill.skills;
+    ASSERT_GE(shippedSkills.size(), 2u);
+    const auto& shippedTalents = tables->table_talent.talentPool;
+    ASSERT_GE(shippedTalents.size(), 2u);
     const Case cases[] = {
         {"a level's text key",
          [](auto& t, auto&) { t.table_level.levelConfigs[4].bossName = "no_such_key"; },
@@ -219,9 +249,8 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
          },
          "QuestTable.json quest 4 rewards line 1: names the item 99999"},
         {"a single-copy reward",
-         [singleCopy](auto& t, auto&) {
-             t.table_quest.MainQuests[1].rewards = {
-                 ResourceEntry(ResourceType::Item, singleCopy->ID, 1)};
+         [id = *singleCopy](auto& t, auto&) {
+             t.table_quest.MainQuests[1].rewards = {ResourceEntry(ResourceType::Item, id, 1)};
          },
          "QuestTable.json quest 2: rewards the single-copy item"},
         {"a quest past the last level",
@@ -371,6 +400,44 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
              standards.at(1)->unlockLevel = standards.at(0)->unlockLevel;
          },
          "already has the standard find treasure"},
+        // Things that look or sound like another: a book given another's cover in the same
+        // frame, a manual given it in a frame of its own, a skill or a talent drawn with
+        // another's picture, and a named sound that only plays another's clip.
+        {"a book's icon in another's frame",
+         [](auto& t, auto&) {
+             auto& books = t.table_item.books;
+             books[1].icon = books[0].icon;
+             books[1].quality = books[0].quality;
+         },
+         fmt::format("ItemDatabase.json item {}: icon '{}'", shippedBooks[1].ID,
+                     shippedBooks[0].icon)},
+        {"a manual's cover",
+         [](auto& t, auto&) {
+             auto& books = t.table_item.books;
+             books[2].icon = books[0].icon;
+         },
+         fmt::format("ItemDatabase.json book {}: cover '{}' is the cover of book {}",
+                     shippedBooks[2].ID, shippedBooks[0].icon, shippedBooks[0].ID)},
+        {"a skill's icon",
+         [](auto& t, auto&) {
+             auto& skills = t.table_skill.skills;
+             skills[1].icon = skills[0].icon;
+         },
+         fmt::format("SkillDatabase.json skill {}: icon '{}' looks like skill {}",
+                     shippedSkills[1].ID, shippedSkills[0].icon, shippedSkills[0].ID)},
+        {"a talent's icon",
+         [](auto& t, auto&) {
+             auto& talents = t.table_talent.talentPool;
+             talents[1].icon = talents[0].icon;
+         },
+         fmt::format("TalentTable.json talent {}: icon '{}' looks like talent {}",
+                     static_cast<int>(shippedTalents[1].id), shippedTalents[0].icon,
+                     static_cast<int>(shippedTalents[0].id))},
+        {"a sound of another's clip",
+         [](auto&, auto& c) {
+             c.sounds.clips.push_back({"sfx_probe_echo", {"sfx_lightning"}});
+         },
+         "SFXAssetTable.json 'sfx_probe_echo': plays the same clips as 'sfx_lightning'"},
         {"a build profile's cover",
          [](auto&, auto& c) {
              auto profile = std::make_shared<Tolvo::EditorBuildProfile>();
@@ -380,26 +447,9 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
          },
          "platform/Probe.json: cover_img names the picture 'art/bg/gone.svg'"},
     };
-    // The cases break only these tables; each starts from the shipped rows.
-    const Tolvo::LevelTable levels = tables->table_level;
-    const Tolvo::QuestTable quests = tables->table_quest;
-    const Tolvo::SimulationTable buildings = tables->table_simulation;
-    const Tolvo::ActivityTable activities = tables->table_activity;
-    const Tolvo::RankingTable ranking = tables->table_ranking;
-    const Tolvo::MiniGameTable minigames = tables->table_minigames;
-    const Tolvo::CultivationTable cultivation = tables->table_cultivation;
-    const Tolvo::SkinTable skins = tables->table_skin;
-    const Tolvo::TreasureTable treasures = tables->table_treasure;
+    // Each case starts from the shipped rows.
     for (const auto& c : cases) {
-        tables->table_level = levels;
-        tables->table_quest = quests;
-        tables->table_simulation = buildings;
-        tables->table_activity = activities;
-        tables->table_ranking = ranking;
-        tables->table_minigames = minigames;
-        tables->table_cultivation = cultivation;
-        tables->table_skin = skins;
-        tables->table_treasure = treasures;
+        ReloadTables();
         content::Content broken = data;
         c.breakIt(*tables, broken);
         const auto problems = content::CheckContent(broken);
@@ -408,56 +458,6 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
         });
         EXPECT_TRUE(named) << c.fault << ": expected \"" << c.expected << "\" in"
                            << Joined(problems);
-    }
-}
-
-TEST_F(Content, ItemsAndSkillsLookAndSoundsSoundUnlikeEachOther) {
-    // A part given its book's cover in the book's frame, a manual given another's cover in a
-    // frame of its own, a skill or a talent drawn with another's picture, and a named sound that
-    // only plays another's clip, are all refused by name.
-    auto& books = tables->table_item.books;
-    ASSERT_GE(books.size(), 3u);
-    const Tolvo::BookItem* book = &books[0];
-    Tolvo::BookItem* twin = &books[1];
-    Tolvo::BookItem* lookalike = &books[2];
-    ASSERT_NE(lookalike->quality, book->quality);
-    const std::string icon = twin->icon;
-    const std::string lookalikeIcon = lookalike->icon;
-    const auto quality = twin->quality;
-    twin->icon = book->icon;
-    twin->quality = book->quality;
-    lookalike->icon = book->icon;
-    auto& skills = tables->table_skill.skills;
-    ASSERT_GE(skills.size(), 2u);
-    const std::string skillIcon = skills[1].icon;
-    skills[1].icon = skills[0].icon;
-    auto& talents = tables->table_talent.talentPool;
-    ASSERT_GE(talents.size(), 2u);
-    const std::string talentIcon = talents[1].icon;
-    talents[1].icon = talents[0].icon;
-    content::Content broken = data;
-    broken.sounds.clips.push_back({"sfx_probe_echo", {"sfx_lightning"}});
-    const auto problems = content::CheckContent(broken);
-    twin->icon = icon;
-    twin->quality = quality;
-    lookalike->icon = lookalikeIcon;
-    skills[1].icon = skillIcon;
-    talents[1].icon = talentIcon;
-    const std::string expected[] = {
-        fmt::format("ItemDatabase.json item {}: icon '{}'", twin->ID, book->icon),
-        fmt::format("ItemDatabase.json book {}: cover '{}' is the cover of book {}", lookalike->ID,
-                    book->icon, book->ID),
-        fmt::format("SkillDatabase.json skill {}: icon '{}' looks like skill {}", skills[1].ID,
-                    skills[0].icon, skills[0].ID),
-        fmt::format("TalentTable.json talent {}: icon '{}' looks like talent {}",
-                    static_cast<int>(talents[1].id), talents[0].icon,
-                    static_cast<int>(talents[0].id)),
-        "SFXAssetTable.json 'sfx_probe_echo': plays the same clips as 'sfx_lightning'",
-    };
-    for (const auto& line : expected) {
-        EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
-                                [&](const auto& p) { return p.find(line) != std::string::npos; }))
-            << "expected \"" << line << "\" in" << Joined(problems);
     }
 }
 
