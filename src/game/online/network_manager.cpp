@@ -420,44 +420,38 @@ Json IdsBody(const NetworkManager& network) {
     return body;
 }
 
+// A write of the player's own: the body carries the ids, then the fields. Without a player id
+// it fails at once.
+void PostAsPlayer(NetworkManager& network, const std::string& endpoint, const Json& fields,
+                  NetworkManager::BoolCallback callback) {
+    if (network.PlayerID().empty()) {
+        if (callback) {
+            callback(false);
+        }
+        return;
+    }
+    Json body = IdsBody(network);
+    body.update(fields);
+    network.Post(endpoint, body.dump(), NonEmpty(std::move(callback)));
+}
+
 }  // namespace
 
 void NetworkManager::ReportRankingTotalLevels(int totalLevels, BoolCallback callback) {
-    if (mPlayerID.empty()) {
-        if (callback) {
-            callback(false);
-        }
-        return;
-    }
-    Json body = IdsBody(*this);
-    body["total_levels"] = totalLevels;
-    SendGeneric("/ranking/report_total_levels", body.dump(), NonEmpty(std::move(callback)));
+    PostAsPlayer(*this, "/ranking/report_total_levels", {{"total_levels", totalLevels}},
+                 std::move(callback));
 }
 
 void NetworkManager::ReportRankingBestClearTime(base::Ticks bestClearTime, BoolCallback callback) {
-    if (mPlayerID.empty()) {
-        if (callback) {
-            callback(false);
-        }
-        return;
-    }
-    Json body = IdsBody(*this);
-    body["best_clear_time"] = bestClearTime;
-    SendGeneric("/ranking/report_best_clear_time", body.dump(), NonEmpty(std::move(callback)));
+    PostAsPlayer(*this, "/ranking/report_best_clear_time", {{"best_clear_time", bestClearTime}},
+                 std::move(callback));
 }
 
 void NetworkManager::UpdateProfile(std::string nickname, std::string avatarUrl,
                                    BoolCallback callback) {
-    if (mPlayerID.empty()) {
-        if (callback) {
-            callback(false);
-        }
-        return;
-    }
-    Json body = IdsBody(*this);
-    body["nickname"] = std::move(nickname);
-    body["avatar_url"] = std::move(avatarUrl);
-    SendGeneric("/user/update_profile", body.dump(), NonEmpty(std::move(callback)));
+    PostAsPlayer(*this, "/user/update_profile",
+                 {{"nickname", std::move(nickname)}, {"avatar_url", std::move(avatarUrl)}},
+                 std::move(callback));
 }
 
 void NetworkManager::DeleteAccount(BoolCallback callback) {
