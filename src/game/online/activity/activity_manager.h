@@ -109,6 +109,8 @@ private:
     // Whether the reward can be granted (showing the refusal's tip); true for no reward.
     static bool CanGrant(const std::optional<ResourceEntry>& reward);
     static void Grant(const std::optional<ResourceEntry>& reward);
+    // The reward line of a cell; none for a cell without one.
+    static std::optional<ResourceEntry> RewardOf(const std::optional<RewardDisplayData>& display);
     base::Routine ShareRewardAfterDelay();
     void GrantShareReward();
     base::Routine DebugClubReply(std::function<void(int)> onComplete);
