@@ -191,13 +191,7 @@ void BattleManager::PlayerAttack() {
     if (mPauseMgr.IsPaused()) {
         return;
     }
-    if (mCurrentAttackMode != BattleAttackMode::Manual) {
-        mCurrentAttackMode = BattleAttackMode::Manual;
-        mRecentAttacksInWindow = 0;
-        mAPSAverageTimer = 0;
-    }
-    mAutoAttackTimer = 0;
-    mManualStayTimer = MANUAL_FALLBACK_TIME;
+    SwitchAttackMode(BattleAttackMode::Manual);
     if (mGlobalAttackCooldown <= 0) {
         PerformAttack();
     }
