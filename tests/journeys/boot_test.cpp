@@ -9,10 +9,10 @@
 #include "engine/testing/driver.h"
 #include "game/audio/sfx_manager.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
+#include "support/game_start.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -28,10 +28,7 @@ struct Boot : testing::Test {
         auto driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
-        for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
-            driver->Step();
-        }
+        auto& game = testsupport::PlayGame(*driver);
         EXPECT_EQ(game.CurrentGameState(), GameState::Playing);
         return driver;
     }

@@ -13,7 +13,6 @@
 #include "game/combat/level/level_table.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
@@ -21,6 +20,7 @@
 #include "game/platform/platform_sdk.h"
 #include "game/progression/relic/relic_manager.h"
 #include "game/save/save_manager.h"
+#include "support/game_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -37,10 +37,7 @@ struct BattleInGame : testing::Test {
         auto driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.start = start, .dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
-        for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
-            driver->Step();
-        }
+        auto& game = testsupport::PlayGame(*driver);
         EXPECT_EQ(game.CurrentGameState(), GameState::Playing);
         return driver;
     }

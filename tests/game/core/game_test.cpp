@@ -29,6 +29,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/localization/localization.h"
+#include "support/game_start.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -304,10 +305,7 @@ TEST(PlayingInvited, TheGestureGameOpensWithoutTheMusicAndTheReminderIsStillSet)
     Tolvo::PlatformBuild build = Tolvo::EditorPlatformBuild();
     build.makeAdapter = [] { return std::make_unique<InvitedHost>(); };
     Tolvo::PlatformSDK::SetBuild(std::move(build));
-    auto& game = Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
-        driver.Step();
-    }
+    auto& game = testsupport::PlayGame(driver);
     ASSERT_EQ(game.CurrentGameState(), GameState::Playing);
     driver.Run(1.0);
     EXPECT_EQ(Tolvo::MiniGameManager::Instance()->CurrentMiniGameID(),

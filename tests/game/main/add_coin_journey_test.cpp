@@ -6,7 +6,6 @@
 #include "base/text_format.h"
 #include "engine/testing/driver.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
@@ -15,6 +14,7 @@
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/main/ui_game.h"
 #include "game/ui/popups/add_coin_panel.h"
+#include "support/game_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -28,10 +28,7 @@ struct AddCoinJourney : testing::Test {
         auto driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
-        for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
-            driver->Step();
-        }
+        auto& game = testsupport::PlayGame(*driver);
         EXPECT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
         return driver;
     }

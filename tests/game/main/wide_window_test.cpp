@@ -3,12 +3,12 @@
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/guide/guide_manager.h"
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/main/ui_game.h"
+#include "support/game_start.h"
 
 namespace {
 
@@ -17,10 +17,7 @@ namespace {
 TEST(WideWindow, TheMainScreenSpansTheCanvasAndItsEdgeControlsAnswerTaps) {
     engine::testing::Driver driver({.windowSize = {1200, 1600}});
     Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-    Tolvo::Game& game = Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
-        driver.Step();
-    }
+    auto& game = testsupport::PlayGame(driver);
     ASSERT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
     driver.Run(1.0);
     Tolvo::GuideManager::Instance()->CompleteAllGuides();

@@ -11,7 +11,6 @@
 #include "game/core/event_manager.h"
 #include "game/core/events.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/core/tables/table_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
@@ -21,6 +20,7 @@
 #include "game/ui/alerts/alert_manager.h"
 #include "game/ui/alerts/alert_view_ui.h"
 #include "support/event_bus_probe.h"
+#include "support/game_start.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -483,10 +483,7 @@ TEST(AlertsInGame, TheFrameLoopRefreshesBadgesOnlyWhileUnpaused) {
     testsupport::TempDir folder;
     Driver driver(engine::testing::DriverOptions{.dataDir = folder.Path()});
     Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-    auto& game = Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
-        driver.Step();
-    }
+    auto& game = testsupport::PlayGame(driver);
     ASSERT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
     auto* alerts = AlertManager::Instance();
     auto* save = Tolvo::SaveManager::Instance();

@@ -26,6 +26,7 @@
 #include "game/economy/inventory/inventory.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
+#include "support/game_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -490,10 +491,7 @@ TEST_F(StageInGame, TheGameShowsTheStageWithSoundOnceItPlaysAndARebirthMutesIt) 
 TEST_F(StageInGame, TappingAMinionDeadThrowsItsLootWhichIsCollected) {
     engine::testing::Driver driver(engine::testing::DriverOptions{.dataDir = folder.Path()});
     Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-    auto& game = Tolvo::BuildGameScene(driver.GetScene(), {.skipCloud = true});
-    for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
-        driver.Step();
-    }
+    testsupport::PlayGame(driver);
     auto* stage = BattleScene::Instance();
     ASSERT_NE(stage, nullptr);
     combattest::EventSpy<Tolvo::EvtArg_Loot> loot(Tolvo::GameEvent::OnLoot);

@@ -26,7 +26,6 @@
 #include "game/combat/view/boss_reward_line.h"
 #include "game/combat/view/idle_enemy_view.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/core/game_utils.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/view/inventory_view.h"
@@ -43,6 +42,7 @@
 #include "game/ui/localization/localization.h"
 #include "game/ui/localization/localization_manager.h"
 #include "game/ui/main/ui_game.h"
+#include "support/game_start.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -59,10 +59,7 @@ protected:
         driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
-        for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
-            driver->Step();
-        }
+        auto& game = testsupport::PlayGame(*driver);
         ASSERT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
         driver->Run(1.0);
         // A player past the new-player guide: every tab is open and no tip interrupts.

@@ -11,13 +11,13 @@
 #include "base/clock.h"
 #include "engine/testing/driver.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/online/activity/activity_manager.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/save/save_manager.h"
+#include "support/game_start.h"
 #include "support/temp_dir.h"
 
 namespace activitytest {
@@ -65,10 +65,7 @@ protected:
         build.id = Host();
         build.makeAdapter = [this] { return std::make_unique<TestHostAdapter>(host); };
         Tolvo::PlatformSDK::SetBuild(std::move(build));
-        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
-        for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
-            driver->Step();
-        }
+        auto& game = testsupport::PlayGame(*driver);
         ASSERT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
         driver->Run(1.0);
     }

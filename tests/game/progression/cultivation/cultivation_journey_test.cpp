@@ -13,7 +13,6 @@
 #include "game/combat/battle/battle_manager.h"
 #include "game/combat/stage/battle_scene.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/platform/platform_editor_adapter.h"
 #include "game/platform/platform_sdk.h"
 #include "game/progression/cultivation/cultivation_manager.h"
@@ -26,6 +25,7 @@
 #include "game/ui/localization/localization.h"
 #include "game/ui/main/ui_game.h"
 #include "game/ui/setting/ui_spec_book.h"
+#include "support/game_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -56,10 +56,7 @@ struct Journey : testing::Test {
         driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Build());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
-        for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
-            driver->Step();
-        }
+        auto& game = testsupport::PlayGame(*driver);
         ASSERT_EQ(game.CurrentGameState(), GameState::Playing);
         driver->Run(1.0);
         cultivation = CultivationManager::Instance();

@@ -12,7 +12,6 @@
 #include "engine/testing/driver.h"
 #include "game/combat/battle/battle_manager.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
@@ -27,6 +26,7 @@
 #include "game/ui/main/ui_game.h"
 #include "game/ui/panels.h"
 #include "game/ui/setting/ui_spec_book.h"
+#include "support/game_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -52,10 +52,7 @@ struct GuideJourney : testing::Test {
         driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
-        for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
-            driver->Step();
-        }
+        auto& game = testsupport::PlayGame(*driver);
         ASSERT_EQ(game.CurrentGameState(), GameState::Playing);
         driver->Run(1.0);
     }

@@ -13,7 +13,6 @@
 #include "game/combat/level/level_manager.h"
 #include "game/combat/level/level_table.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
@@ -30,6 +29,7 @@
 #include "game/ui/main/ui_game.h"
 #include "game/ui/popups/common_resource_detail_panel.h"
 #include "game/ui/subui/sub_ui.h"
+#include "support/game_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -44,10 +44,7 @@ struct RebirthJourney : testing::Test {
         auto driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
-        for (int i = 0; i < 600 && game.CurrentGameState() != GameState::Playing; ++i) {
-            driver->Step();
-        }
+        auto& game = testsupport::PlayGame(*driver);
         EXPECT_EQ(game.CurrentGameState(), GameState::Playing);
         driver->Run(1.0);
         // A player past the new-player guide: the boss seal and every tab are out.

@@ -7,7 +7,6 @@
 #include "base/text_format.h"
 #include "engine/testing/driver.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/inventory/inventory.h"
 #include "game/economy/inventory/view/inventory_view.h"
@@ -22,6 +21,7 @@
 #include "game/ui/framework/ui_overlay.h"
 #include "game/ui/main/ui_game.h"
 #include "game/ui/subui/navigation.h"
+#include "support/game_start.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -41,10 +41,7 @@ struct SkillScreenJourney : testing::Test {
         driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
-        for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
-            driver->Step();
-        }
+        auto& game = testsupport::PlayGame(*driver);
         ASSERT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
         ui = Tolvo::UIManager::Instance()->GameUI();
         // A player past the new-player guide: every tab is open and no tip interrupts.

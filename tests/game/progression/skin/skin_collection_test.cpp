@@ -12,7 +12,6 @@
 #include "game/combat/stage/battle_scene.h"
 #include "game/core/event_manager.h"
 #include "game/core/game.h"
-#include "game/core/game_scene.h"
 #include "game/core/tables/table_manager.h"
 #include "game/economy/wallet/wallet_manager.h"
 #include "game/platform/platform_editor_adapter.h"
@@ -27,6 +26,7 @@
 #include "game/ui/framework/ui_manager.h"
 #include "game/ui/localization/localization.h"
 #include "game/ui/main/ui_game.h"
+#include "support/game_start.h"
 #include "support/log_capture.h"
 #include "support/scene_boxes.h"
 #include "support/temp_dir.h"
@@ -54,10 +54,7 @@ struct SkinCollection : testing::Test {
         driver = std::make_unique<engine::testing::Driver>(
             engine::testing::DriverOptions{.dataDir = folder.Path()});
         Tolvo::PlatformSDK::SetBuild(Tolvo::EditorPlatformBuild());
-        auto& game = Tolvo::BuildGameScene(driver->GetScene(), {.skipCloud = true});
-        for (int i = 0; i < 600 && game.CurrentGameState() != Tolvo::GameState::Playing; ++i) {
-            driver->Step();
-        }
+        auto& game = testsupport::PlayGame(*driver);
         ASSERT_EQ(game.CurrentGameState(), Tolvo::GameState::Playing);
         driver->Run(1.0);
     }
