@@ -12,7 +12,7 @@
 #include "game/effects/vfx_asset_table.h"
 #include "game/minigame/gesture/gesture_database.h"
 #include "game/platform/platform_build_profile.h"
-#include "game/progression/guide/guide_manager.h"
+#include "game/progression/guide/guide_table.h"
 #include "game/ui/localization/localization_profile.h"
 #include "game/ui/subui/sub_ui.h"
 

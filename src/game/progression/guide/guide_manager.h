@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/describe/class.hpp>
-
 #include "base/signal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
@@ -22,6 +20,7 @@
 #include "game/core/scene_singleton.h"
 #include "game/progression/guide/guide_hand.h"
 #include "game/progression/guide/guide_instruction.h"
+#include "game/progression/guide/guide_table.h"
 
 namespace engine {
 class Label;
@@ -30,42 +29,6 @@ class Label;
 namespace Tolvo {
 
 class UIButton;
-
-// What ends a step.
-struct GuideTriggerRow {
-    int evt = 0;  // a GameEvent
-    int intData = 0;
-    bool boolData = false;
-    std::string objData;  // a node name; empty for any
-};
-BOOST_DESCRIBE_STRUCT(GuideTriggerRow, (), (evt, intData, boolData, objData))
-
-struct GuideUnlockRow {
-    std::string go;  // the node switched on once the step is done
-    std::string cmd;
-};
-BOOST_DESCRIBE_STRUCT(GuideUnlockRow, (), (go, cmd))
-
-struct GuideStepRow {
-    int id = 0;
-    std::string desc;
-    std::string target;
-    std::vector<float> handRotation;  // Euler angles in degrees
-    std::string requiredUI;
-    GuideTriggerRow trigger;
-    bool screenTips = false;
-    std::string screenText;
-    std::string screenIcon;
-    std::vector<GuideUnlockRow> unlocks;
-};
-BOOST_DESCRIBE_STRUCT(GuideStepRow, (),
-                      (id, desc, target, handRotation, requiredUI, trigger, screenTips, screenText,
-                       screenIcon, unlocks))
-
-struct GuideTable {
-    std::vector<GuideStepRow> steps;
-};
-BOOST_DESCRIBE_STRUCT(GuideTable, (), (steps))
 
 // A designer's object: a node of the main screen by name, found when first needed and then held
 // weakly, since a screen may be rebuilt or go before the guide.
