@@ -12,8 +12,10 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
@@ -101,6 +103,51 @@ private:
     int mShown = 0;
 };
 
+// The median of `values`, which it reorders.
+double Median(std::vector<double>& values) {
+    if (values.empty()) {
+        return 0;
+    }
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Processor time of the whole process: it counts Qt's drawing threads too, and not the time
+// spent waiting for a busy machine.
+double ProcessorSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// What a frame costs on average over a round of frames, on the clock and in processor time.
+struct FrameCost {
+    double seconds = 0;
+    double processor = 0;
+};
+
+// Times `draw` for `frames` frames, each after an untimed `prepare(frame)`; what `draw` returns
+// (the frame's picture) is let go after the count.
+template <class Prepare, class Draw>
+FrameCost TimeFrames(int frames, Prepare&& prepare, Draw&& draw) {
+    FrameCost cost;
+    for (int i = 0; i < frames; ++i) {
+        prepare(i);
+        const auto start = Clock::now();
+        const double processor = ProcessorSeconds();
+        const auto drawn = draw();
+        cost.processor += ProcessorSeconds() - processor;
+        cost.seconds += Since(start);
+    }
+    cost.seconds /= frames;
+    cost.processor /= frames;
+    return cost;
+}
+
+// Battle frames and picture frames are timed in turns, a round of each at a time, and the figure
+// is the median of the rounds' ratios: a burst of load on the shared machine then spoils a round
+// or two, not the figure.
 double DrawVsBackground() {
     perf::LateGame late(perf::CopyOfLateSave("draw"));
     if (!late) {
@@ -109,42 +156,45 @@ double DrawVsBackground() {
     auto& driver = late.Driver();
     auto& scene = driver.GetScene();
     driver.Run(2);
-    // The first picture of the window builds every look on it once; like the background's below,
-    // it is drawn before the count starts and reported on its own.
+    // The first picture of each window builds every look on it once, before the count starts;
+    // the battle's is reported on its own.
     scene.Layout();
     const auto firstStart = Clock::now();
     scene.Grab();
     const double first = Since(firstStart);
-    constexpr int kFrames = 60;
-    double drawn = 0;
-    for (int i = 0; i < kFrames; ++i) {
-        Attack(i * 20);
-        driver.Step(kStep);
-        scene.Layout();
-        const auto start = Clock::now();
-        const QImage frame = scene.Grab();
-        drawn += Since(start);
-    }
     PictureWindow background(scene.Window().size());
     background.Grab();
-    double picture = 0;
-    for (int i = 0; i < kFrames; ++i) {
-        const auto start = Clock::now();
-        const QImage frame = background.Grab();
-        picture += Since(start);
+    constexpr int kRounds = 9;
+    constexpr int kFrames = 60;
+    std::vector<double> battles, pictures, battleProcessor, pictureProcessor, ratios;
+    for (int round = 0; round < kRounds; ++round) {
+        const FrameCost battle = TimeFrames(
+            kFrames,
+            [&](int i) {
+                Attack((round * kFrames + i) * 20);
+                driver.Step(kStep);
+                scene.Layout();
+            },
+            [&] { return scene.Grab(); });
+        const FrameCost picture = TimeFrames(
+            kFrames, [](int) {}, [&] { return background.Grab(); });
+        battles.push_back(battle.seconds);
+        pictures.push_back(picture.seconds);
+        battleProcessor.push_back(battle.processor);
+        pictureProcessor.push_back(picture.processor);
+        ratios.push_back(picture.seconds > 0 ? battle.seconds / picture.seconds : 0);
     }
-    double unchanged = 0;
-    for (int i = 0; i < kFrames; ++i) {
-        const auto start = Clock::now();
-        const QImage frame = background.GrabUnchanged();
-        unchanged += Since(start);
-    }
-    std::fprintf(
-        stderr,
-        "battle frame %.2f ms (the first %.1f ms), picture frame %.2f ms (%.2f ms when nothing is "
-        "repainted)\n",
-        drawn / kFrames * 1e3, first * 1e3, picture / kFrames * 1e3, unchanged / kFrames * 1e3);
-    return picture > 0 ? drawn / picture : 0;
+    const FrameCost unchanged = TimeFrames(
+        kFrames, [](int) {}, [&] { return background.GrabUnchanged(); });
+    const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
+    std::fprintf(stderr,
+                 "battle frame %.2f ms (the first %.1f ms), picture frame %.2f ms (%.2f ms when "
+                 "nothing is repainted); processor time %.2f and %.2f ms; medians of %d rounds "
+                 "of %d frames, whose ratios run from %.2f to %.2f\n",
+                 Median(battles) * 1e3, first * 1e3, Median(pictures) * 1e3,
+                 unchanged.seconds * 1e3, Median(battleProcessor) * 1e3,
+                 Median(pictureProcessor) * 1e3, kRounds, kFrames, *lowest, *highest);
+    return Median(ratios);
 }
 
 double WorstScreenOpenFrames() {
