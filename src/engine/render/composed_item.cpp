@@ -6,6 +6,7 @@
 
 #include "engine/render/picture_cache.h"
 #include "engine/render/picture_scale.h"
+#include "engine/render/visible_part.h"
 
 namespace engine::render {
 
@@ -62,6 +63,7 @@ QSGNode* ComposedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data
     if (mDirty) {
         mFrame = Compose(PictureScale(*window()));
         mFrame.image = WithoutAlphaWhenOpaque(std::move(mFrame.image));
+        mShownPart = VisiblePart(mFrame.image);
         mDirty = false;
     }
     return UpdateNode(old);
@@ -86,10 +88,10 @@ QSGNode* ComposedItem::UpdateNode(QSGNode* old) {
     }
     if (mUploadedKey != mFrame.image.cacheKey()) {
         node->setTexture(window()->createTextureFromImage(mFrame.image));
-        node->setSourceRect(QRectF(QPointF(), QSizeF(mFrame.image.size())));
+        node->setSourceRect(QRectF(mShownPart));
         mUploadedKey = mFrame.image.cacheKey();
     }
-    node->setRect(mFrame.rect);
+    node->setRect(PlaceOfPart(mFrame.rect, mFrame.image.size(), mShownPart));
     return node;
 }
 

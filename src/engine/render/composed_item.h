@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <QRect>
 #include <memory>
 
 namespace engine::render {
@@ -57,6 +58,7 @@ private:
     std::shared_ptr<ComposedItem> mHandle;
     ComposedItem* mStack = nullptr;
     Frame mFrame;
+    QRect mShownPart;  // the part of mFrame.image that the node draws: its visible pixels
     qint64 mUploadedKey = 0;
     bool mDirty = true;
 };

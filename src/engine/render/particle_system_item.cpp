@@ -13,6 +13,7 @@
 #include "engine/render/picture_scale.h"
 #include "engine/render/qt_convert.h"
 #include "engine/render/sprite_effects.h"
+#include "engine/render/visible_part.h"
 
 namespace engine::render {
 namespace {
@@ -216,6 +217,7 @@ const QImage& ParticleSystemItem::TintedSprite(const QColor& color, int side) {
             mSprite = SoftDot(side);
         }
         mSpriteSource = mSource;
+        mSpriteBounds = VisiblePart(mSprite);
         ForgetTints();
     }
     const quint32 key = TintKey(color);
@@ -242,6 +244,10 @@ QSGTexture* ParticleSystemItem::TintedTexture(const QColor& color, int side) {
         texture->setFiltering(QSGTexture::Linear);
     }
     return texture.get();
+}
+
+QRectF ParticleSystemItem::DrawnRect(qreal size) const {
+    return PlaceOfPart(QRectF(-size / 2, -size / 2, size, size), mSprite.size(), mSpriteBounds);
 }
 
 bool ParticleSystemItem::IsDrawn(const Particle& p) const {
@@ -318,11 +324,12 @@ QSGNode* ParticleSystemItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* 
             place->setMatrix(matrix);
         }
         fade->setOpacity(color.alphaF());
+        // A new sprite comes with new textures, so its visible part is set with them.
         if (image->texture() != texture) {
             image->setTexture(texture);
-            image->setSourceRect(QRectF(QPointF(), QSizeF(texture->textureSize())));
+            image->setSourceRect(QRectF(mSpriteBounds));
         }
-        if (const QRectF rect(-size / 2, -size / 2, size, size); image->rect() != rect) {
+        if (const QRectF rect = DrawnRect(size); image->rect() != rect) {
             image->setRect(rect);
         }
         if (added) {
@@ -409,7 +416,8 @@ ComposedItem::Frame ParticleSystemItem::Compose(qreal devicePixelRatio) {
         at.rotate(-p.rotation);
         painter.setTransform(at);
         painter.setOpacity(color.alphaF());
-        painter.drawImage(QRectF(-size / 2, -size / 2, size, size), TintedSprite(color, side));
+        const QImage& sprite = TintedSprite(color, side);
+        painter.drawImage(DrawnRect(size), sprite, QRectF(mSpriteBounds));
     }
     // Ended first: an image still being painted is copied whole when handed on.
     painter.end();

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QSGTexture>
 #include <QSizeF>
 #include <QVariantList>
@@ -152,6 +153,9 @@ private:
     }
     const QImage& TintedSprite(const QColor& color, int side);
     QSGTexture* TintedTexture(const QColor& color, int side);
+    // Where the visible part of the sprite lands for a particle of `size`, around its centre:
+    // the clear rest of the sprite's square is neither drawn nor repainted.
+    QRectF DrawnRect(qreal size) const;
     // Whether a particle is drawn at all: seen, of some size and within reach of the emitter.
     bool IsDrawn(const Particle& p) const;
     // The sprite's side in pixels, one for the whole life, so the tinted sprites stay cached.
@@ -167,6 +171,7 @@ private:
     int mSeed = 1;
     QImage mSprite;
     QString mSpriteSource;
+    QRect mSpriteBounds;  // the part of mSprite with a visible pixel, in its texels
     QHash<quint32, QImage> mTinted;
     std::unordered_map<quint32, std::unique_ptr<QSGTexture>> mTextures;
     std::vector<std::unique_ptr<QSGTexture>> mRetired;
