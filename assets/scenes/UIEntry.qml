@@ -8,10 +8,10 @@ Item {
     width: 700
     height: 1500
 
-    Image {
+    Item {
         anchors.fill: parent
-        source: "qrc:/art/bg/mountains.svg"
-        sourceSize: Qt.size(700, 1500)
+        clip: true
+        Landscape {}
     }
     Text {
         id: title

@@ -41,11 +41,10 @@ Item {
         id: loadingView
         anchors.fill: parent
         PointerArea { anchors.fill: parent }
-        Sprite {
-            id: bg
+        Item {
             anchors.fill: parent
-            aspect: Sprite.Crop
-            source: "qrc:/art/bg/mountains.svg"
+            clip: true
+            Landscape { id: bg }
         }
         Column {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -27,12 +27,11 @@ Item {
         Item {
             objectName: "background"
             anchors.fill: parent
+            clip: true
             Rectangle { anchors.fill: parent; color: Theme.mist }
             // The picture carries its own sky, so it fills the whole backdrop without a seam.
-            Sprite {
-                anchors.fill: parent
-                aspect: Sprite.Crop
-                source: "qrc:/art/bg/mountains.svg"
+            Landscape {
+                skyShare: layout.landscape ? 0.5 : 0.15
                 opacity: 0.85
             }
         }
@@ -358,12 +357,11 @@ Item {
         Item {
             objectName: "background"
             anchors.fill: parent
+            clip: true
             Rectangle { anchors.fill: parent; color: Theme.mist }
             // The picture carries its own sky, so it fills the whole backdrop without a seam.
-            Sprite {
-                anchors.fill: parent
-                aspect: Sprite.Crop
-                source: "qrc:/art/bg/mountains.svg"
+            Landscape {
+                skyShare: layout.landscape ? 0.5 : 0.15
                 opacity: 0.85
             }
         }
