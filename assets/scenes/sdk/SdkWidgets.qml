@@ -68,14 +68,44 @@ Item {
         height: 132
         color: Theme.night
         opacity: 0.85
+        // The host's menu capsule: its "more" dots and its close ring either side of a rule.
         RoundRect {
+            id: capsule
             anchors.right: parent.right
             anchors.rightMargin: 20
             anchors.verticalCenter: parent.verticalCenter
-            width: 120; height: parent.height * 0.6; corner: height / 2
-            color: "transparent"
+            width: 150; height: parent.height * 0.6; corner: height / 2
+            color: Qt.rgba(Theme.paper.r, Theme.paper.g, Theme.paper.b, 0.12)
             border.color: Theme.paper
             border.width: 2
+            Row {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: -capsule.width / 4
+                spacing: 8
+                Repeater {
+                    model: 3
+                    RoundRect { width: 10; height: 10; corner: 5; color: Theme.paper }
+                }
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 2; height: parent.height * 0.45
+                color: Theme.paper
+                opacity: 0.6
+            }
+            RoundRect {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: capsule.width / 4
+                width: 30; height: 30; corner: 15
+                color: "transparent"
+                border.color: Theme.paper
+                border.width: 3
+                RoundRect {
+                    anchors.centerIn: parent
+                    width: 10; height: 10; corner: 5
+                    color: Theme.paper
+                }
+            }
         }
     }
 }
