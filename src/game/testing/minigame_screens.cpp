@@ -61,10 +61,13 @@ bool WriterBoard(engine::testing::Driver& driver, bool recording) {
 
 // Bullets of every shipped glyph closing in on the middle of the field, one of them deflected.
 bool Bullets(engine::testing::Driver& driver) {
-    // The player stands at the origin item's centre; bullets are laid out on it.
+    // The player stands at the origin item's centre; bullets are laid out on it. The paper
+    // covers the whole window, so a wider one keeps the bullets in the middle.
     engine::Node* field = driver.GetScene().InstantiateSource(
-        "import QtQuick\nRectangle { width: 700; height: 1500; color: \"#e6d8bb\"\n"
-        "  Item { id: origin; x: 295; y: 845; width: 110; height: 110 } }",
+        "import QtQuick\nRectangle { id: paper; width: parent ? parent.width : 700\n"
+        "  height: parent ? parent.height : 1500; color: \"#e6d8bb\"\n"
+        "  Item { id: origin; x: (paper.width - width) / 2; y: paper.height - 655\n"
+        "    width: 110; height: 110 } }",
         "field");
     auto database = GestureDatabase::LoadAsset();
     engine::Node* origin = field != nullptr ? field->FindRecursive("origin") : nullptr;
