@@ -226,6 +226,9 @@ Item {
                 color: Theme.jade
                 fontSize: Theme.heading
                 font.bold: true
+                // The code paints it full green or red; the ink rim keeps it readable on paper.
+                style: Text.Outline
+                styleColor: Theme.ink
             }
         }
         Button {
