@@ -18,10 +18,14 @@ Item {
         id: sceneRoot
         width: parent ? parent.width : 700
         height: parent ? parent.height : 1500
-        Sprite {
-            id: sceneBackground
+        // The table names the picture; a window shorter than it keeps the sky's birds whole.
+        Item {
             anchors.fill: parent
-            aspect: Sprite.Crop
+            clip: true
+            Landscape {
+                id: sceneBackground
+                source: ""
+            }
         }
         Rectangle {
             anchors.fill: parent
@@ -161,7 +165,17 @@ Item {
                 textKey: "gp_quit"
                 text: "收剑"
             }
+            // An ink plate under the hint, so it reads over the pale stepping stones.
+            RoundRect {
+                anchors.centerIn: drawHint
+                width: drawHint.contentWidth + 48
+                height: drawHint.contentHeight + 20
+                corner: height / 2
+                color: Theme.night
+                opacity: 0.55
+            }
             Text {
+                id: drawHint
                 property string textKey: "gp_draw_hint"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 1400
