@@ -27,7 +27,8 @@ PointerArea {
     implicitHeight: Theme.touch + 8
     width: implicitWidth
     height: implicitHeight
-    opacity: interactable && !dimmed ? 1.0 : 0.5
+    // A night plate's caption already tells its state by colour, so it dims less and stays legible.
+    opacity: interactable && !dimmed ? 1.0 : style === "night" ? 0.8 : 0.5
 
     readonly property bool pictured: face.source !== ""
     readonly property color tone: style === "cinnabar" ? Theme.cinnabar
