@@ -440,7 +440,14 @@ Item {
             Rectangle { anchors.fill: parent; color: Theme.night; opacity: 0.6 }
         }
         Panel {
+            id: docSheet
             objectName: "Sheet"
+            // The paper's own shade where the documents' scroll ends, for the fade over the fold.
+            readonly property real foldAt: (height - padding - 100) / height
+            readonly property color foldColor: Qt.rgba(
+                Theme.paper.r + (Theme.paperShade.r - Theme.paper.r) * foldAt,
+                Theme.paper.g + (Theme.paperShade.g - Theme.paper.g) * foldAt,
+                Theme.paper.b + (Theme.paperShade.b - Theme.paper.b) * foldAt, 1)
             // A wide window keeps the lines at a readable length, and a short document gets a
             // sheet its own height instead of one with an empty lower half.
             readonly property real docHeight: 2 * padding + 100 + 20
@@ -472,6 +479,7 @@ Item {
                 }
                 // A long document scrolls inside the sheet instead of running out of it.
                 ScrollView {
+                    id: privacyScroll
                     anchors.top: privacyTitle.bottom
                     anchors.topMargin: 20
                     anchors.bottom: parent.bottom
@@ -486,6 +494,22 @@ Item {
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.small
                         textFormat: Text.PlainText
+                    }
+                }
+                // The lines below the fold fade into the paper, so a cut line reads as more to come.
+                Rectangle {
+                    anchors.left: privacyScroll.left
+                    anchors.right: privacyScroll.right
+                    anchors.bottom: privacyScroll.bottom
+                    height: 48
+                    visible: privacyScroll.contentY + privacyScroll.height < privacyScroll.contentHeight - 1
+                    gradient: Gradient {
+                        GradientStop {
+                            position: 0.0
+                            color: Qt.rgba(docSheet.foldColor.r, docSheet.foldColor.g,
+                                           docSheet.foldColor.b, 0)
+                        }
+                        GradientStop { position: 1.0; color: docSheet.foldColor }
                     }
                 }
             }
@@ -506,6 +530,7 @@ Item {
                 }
                 // A long document scrolls inside the sheet instead of running out of it.
                 ScrollView {
+                    id: agreementScroll
                     anchors.top: agreementTitle.bottom
                     anchors.topMargin: 20
                     anchors.bottom: parent.bottom
@@ -520,6 +545,22 @@ Item {
                         font.pixelSize: Theme.small
                         textFormat: Text.PlainText
                         property string textKey: "minor_agreement_text"
+                    }
+                }
+                // The lines below the fold fade into the paper, so a cut line reads as more to come.
+                Rectangle {
+                    anchors.left: agreementScroll.left
+                    anchors.right: agreementScroll.right
+                    anchors.bottom: agreementScroll.bottom
+                    height: 48
+                    visible: agreementScroll.contentY + agreementScroll.height < agreementScroll.contentHeight - 1
+                    gradient: Gradient {
+                        GradientStop {
+                            position: 0.0
+                            color: Qt.rgba(docSheet.foldColor.r, docSheet.foldColor.g,
+                                           docSheet.foldColor.b, 0)
+                        }
+                        GradientStop { position: 1.0; color: docSheet.foldColor }
                     }
                 }
             }
