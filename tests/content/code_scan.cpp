@@ -29,6 +29,7 @@ void CollectCodeUses(Content& content, const std::string& sourceRoot) {
     static const std::regex sound(R"re("((?:sfx|bgm)_[a-z0-9_]+)")re");
     static const std::regex effect(R"re("(v?fx_[a-z0-9_]+)")re");
     static const std::regex picture(R"re("(?:qrc:/)?(art/[^"{}]+\.(?:svg|png))")re");
+    static const std::regex view(R"re(RegisterView\(\s*"([A-Za-z0-9_]+)")re");
     static const std::regex valueKey(R"re(Read\([^,]+,\s*"$)re");
     static const std::regex bundleKey(R"re(AssetKey\s*=\s*"$)re");
     namespace fs = std::filesystem;
@@ -65,6 +66,7 @@ void CollectCodeUses(Content& content, const std::string& sourceRoot) {
             collect(sound, content.soundUses);
             collect(effect, content.effectUses);
             collect(picture, content.codePictures);
+            collect(view, content.registeredViews);
         }
     }
 }

@@ -49,6 +49,8 @@ struct Content {
     // Text keys and picture paths written as literals in the game's code.
     std::vector<NamedUse> codeTexts;
     std::vector<NamedUse> codePictures;
+    // The names under which the code registers the views of sub-UIs, each with its line.
+    std::vector<NamedUse> registeredViews;
     // The clips of the sound table that the audio loader found and decoded.
     std::set<std::string> decodedClips;
     // Problems met while loading (a table that would not load is the first fault to mend).

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "content/content_scan.h"
 #include "engine/app/program.h"
 #include "engine/resources/assets.h"
 #include "engine/testing/driver.h"
@@ -76,6 +78,7 @@ TEST_F(Content, TheShippedGameHasNoDanglingIdMissingAssetOrBrokenRule) {
     EXPECT_FALSE(data.templateTexts.empty());
     EXPECT_FALSE(data.codeTexts.empty());
     EXPECT_FALSE(data.codePictures.empty());
+    EXPECT_FALSE(data.registeredViews.empty());
     EXPECT_FALSE(data.gestures.gestures.empty());
     EXPECT_GE(data.profiles.size(), 3u);
     EXPECT_TRUE(std::any_of(data.templatePictures.begin(), data.templatePictures.end(),
@@ -217,6 +220,35 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
     ASSERT_GE(shippedSkills.size(), 2u);
     const auto& shippedTalents = tables->table_talent.talentPool;
     ASSERT_GE(shippedTalents.size(), 2u);
+    const auto& shippedItems = tables->table_item;
+    ASSERT_FALSE(shippedItems.equipments.empty());
+    ASSERT_FALSE(shippedItems.uniques.empty());
+    ASSERT_FALSE(shippedItems.relics.empty());
+    ASSERT_FALSE(shippedItems.relics[0].effects.empty());
+    const auto& milestones = tables->table_cultivation.milestones;
+    ASSERT_FALSE(milestones.empty());
+    ASSERT_FALSE(milestones[0].premiumStats.empty());
+    const auto& skins = tables->table_skin.skins;
+    const auto skinWithEffect = std::find_if(
+        skins.begin(), skins.end(), [](const auto& skin) { return !skin.effects.empty(); });
+    ASSERT_NE(skinWithEffect, skins.end());
+    const auto skinIndex = static_cast<std::size_t>(skinWithEffect - skins.begin());
+    ASSERT_FALSE(data.subUIs.subs.empty());
+    // An effect the code shows and one a template shows.
+    auto effectUse = [&](const char* from) {
+        return *std::find_if(data.effectUses.begin(), data.effectUses.end(),
+                             [&](const auto& use) { return use.where.starts_with(from); });
+    };
+    ASSERT_TRUE(std::any_of(data.effectUses.begin(), data.effectUses.end(),
+                            [](const auto& use) { return use.where.starts_with("src/"); }));
+    ASSERT_TRUE(std::any_of(data.effectUses.begin(), data.effectUses.end(),
+                            [](const auto& use) { return use.where.starts_with("scenes/"); }));
+    const auto codeEffect = effectUse("src/");
+    const auto templateEffect = effectUse("scenes/");
+    auto unlist = [](content::Content& c, const std::string& effect) {
+        std::erase_if(c.effects.entries, [&](const auto& row) { return row.name == effect; });
+    };
+    constexpr auto kNoStat = static_cast<Tolvo::StatID>(99);
     const Case cases[] = {
         {"a level's text key",
          [](auto& t, auto&) { t.table_level.levelConfigs[4].bossName = "no_such_key"; },
@@ -438,6 +470,79 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
              c.sounds.clips.push_back({"sfx_probe_echo", {"sfx_lightning"}});
          },
          "SFXAssetTable.json 'sfx_probe_echo': plays the same clips as 'sfx_lightning'"},
+        // Ids the loader takes whatever their number: items and a stat, effect or view.
+        {"an item the shop ignores",
+         [](auto& t, auto&) { t.table_shop.ignoredItems.push_back(99999); },
+         "ShopTable.json ignoredItems: names the item 99999"},
+        {"an equipment's power",
+         [=](auto& t, auto&) { t.table_item.equipments[0].powers.at(0).id = kNoStat; },
+         fmt::format("ItemDatabase.json item {}: powers.id names the stat 99",
+                     shippedItems.equipments[0].ID)},
+        {"a unique item's stat",
+         [=](auto& t, auto&) { t.table_item.uniques[0].stat.id = kNoStat; },
+         fmt::format("ItemDatabase.json item {}: stat.id names the stat 99",
+                     shippedItems.uniques[0].ID)},
+        {"a skill's main stat",
+         [=](auto& t, auto&) {
+             t.table_skill.skills[0].mainStat = std::make_shared<Tolvo::Stat>(kNoStat, 1);
+         },
+         fmt::format("SkillDatabase.json skill {}: mainStat.id names the stat 99",
+                     shippedSkills[0].ID)},
+        {"a skill's sub stat",
+         [](auto& t, auto&) {
+             t.table_skill.skills[1].subStats.push_back(
+                 std::make_shared<Tolvo::Stat>(Tolvo::StatID::None, 1));
+         },
+         fmt::format("SkillDatabase.json skill {}: subStats.id names the stat 0",
+                     shippedSkills[1].ID)},
+        {"a milestone's stat",
+         [=](auto& t, auto&) {
+             t.table_cultivation.milestones[0].premiumStats[0].id = kNoStat;
+         },
+         fmt::format("CultivationTable.json milestone {}: premiumStats.id names the stat 99",
+                     milestones[0].id)},
+        {"a relic's effect",
+         [](auto& t, auto&) {
+             t.table_item.relics[0].effects[0].id = static_cast<Tolvo::RelicEffectID>(99);
+         },
+         fmt::format("ItemDatabase.json relic {}: effects.id names the effect 99",
+                     shippedItems.relics[0].ID)},
+        {"a skin's effect",
+         [=](auto& t, auto&) {
+             t.table_skin.skins[skinIndex].effects[0].id = Tolvo::RelicEffectID::None;
+         },
+         fmt::format("SkinTable.json skin {}: effects.id names the effect 0",
+                     static_cast<int>(skinWithEffect->id))},
+        {"a sub-UI's view",
+         [](auto&, auto& c) { c.subUIs.subs[0].component = "NoSuchView"; },
+         fmt::format("SubUITable.json sub-UI {}: component 'NoSuchView' is no view the game "
+                     "registers",
+                     static_cast<int>(data.subUIs.subs[0].id))},
+        // Keys handed on by a template's own property, as the kit's labels take them.
+        {"a caption's text key",
+         [](auto&, auto& c) {
+             content::CollectTemplateText(R"(StatRow { captionKey: "no_caption_key" })",
+                                          "scenes/X.qml", c);
+         },
+         "scenes/X.qml: a label names the text key 'no_caption_key'"},
+        {"a title's text key",
+         [](auto&, auto& c) {
+             content::CollectTemplateText(R"(NGRecordLine { titleKey: "no_title_key" })",
+                                          "scenes/X.qml", c);
+         },
+         "scenes/X.qml: a label names the text key 'no_title_key'"},
+        {"a type's text key",
+         [](auto&, auto& c) {
+             content::CollectTemplateText(R"(SkillOverviewCard { typeKey: "no_type_key" })",
+                                          "scenes/X.qml", c);
+         },
+         "scenes/X.qml: a label names the text key 'no_type_key'"},
+        {"an effect the code shows",
+         [=](auto&, auto& c) { unlist(c, codeEffect.name); },
+         fmt::format("{}: shows the effect '{}'", codeEffect.where, codeEffect.name)},
+        {"an effect a template shows",
+         [=](auto&, auto& c) { unlist(c, templateEffect.name); },
+         fmt::format("{}: shows the effect '{}'", templateEffect.where, templateEffect.name)},
         {"a build profile's cover",
          [](auto&, auto& c) {
              auto profile = std::make_shared<Tolvo::EditorBuildProfile>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/enum_names.h"
 #include "engine/resources/assets.h"
 #include "game/core/tables/table_manager.h"
 
@@ -44,6 +45,11 @@ Checker::Checker(const Content& content)
     }
     for (const auto& entry : c.effects.entries) {
         effects.insert(entry.name);
+    }
+    for (const auto& stat : t.table_stat.characterInitialStats) {
+        if (stat) {
+            heroStats.insert(stat->id);
+        }
     }
 }
 
@@ -129,6 +135,20 @@ void Checker::Display(const std::string& where, const RewardDisplayData& d) {
     }
     Key(where, "overrideName", d.overrideName, true);
     Picture(where, "overrideIcon", d.overrideIcon, true);
+}
+
+void Checker::HeroStat(const std::string& where, const std::string& field, StatID id) {
+    if (id == StatID::None || !heroStats.contains(id)) {
+        Fail("{}: {} names the stat {}, which StatTable.json characterInitialStats lacks", where,
+             field, static_cast<int>(id));
+    }
+}
+
+void Checker::RelicEffect(const std::string& where, const std::string& field, RelicEffectID id) {
+    if (id == RelicEffectID::None || base::EnumName(id).empty()) {
+        Fail("{}: {} names the effect {}, which the game does not know", where, field,
+             static_cast<int>(id));
+    }
 }
 
 const LocalizationSystem::LocalizedEntry* Checker::Text(const std::string& key) const {

@@ -16,6 +16,8 @@
 namespace Tolvo {
 struct ResourceEntry;
 struct RewardDisplayData;
+enum class StatID;
+enum class RelicEffectID;
 }  // namespace Tolvo
 
 namespace content {
@@ -50,6 +52,10 @@ public:
     void Lines(const std::string& where, const std::vector<Tolvo::ResourceEntry>& lines, bool cost);
     // A reward cell: its line, and the name and picture that may stand in for the line's own.
     void Display(const std::string& where, const Tolvo::RewardDisplayData& d);
+    // A stat a row grants or asks for: one the hero has. The loader takes any number.
+    void HeroStat(const std::string& where, const std::string& field, Tolvo::StatID id);
+    // The effect of a relic or a skin: one the game reads, never None.
+    void RelicEffect(const std::string& where, const std::string& field, Tolvo::RelicEffectID id);
 
     // The entry of a text key, or null.
     const Tolvo::LocalizationSystem::LocalizedEntry* Text(const std::string& key) const;
@@ -62,6 +68,8 @@ private:
     std::map<std::string, const Tolvo::LocalizationSystem::LocalizedEntry*> texts;
     std::set<std::string> sounds;
     std::set<std::string> effects;
+    // The hero's stats: the stat table's characterInitialStats, which the hero starts from.
+    std::set<Tolvo::StatID> heroStats;
     std::vector<std::string> problems;
 };
 

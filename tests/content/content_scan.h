@@ -10,7 +10,10 @@ namespace content {
 
 // Pictures, sounds, effects, label keys, landscapes and rounded rectangles of every template.
 void CollectTemplateUses(Content& content);
-// Sounds, effects and pictures written as literals in the sources under sourceRoot/src/game.
+// The same of one template's text, found under where.
+void CollectTemplateText(const std::string& text, const std::string& where, Content& content);
+// Sounds, effects, pictures and registered sub-UI views written as literals in the sources under
+// sourceRoot/src/game.
 void CollectCodeUses(Content& content, const std::string& sourceRoot);
 // Text keys the sources under sourceRoot/src/game pass as literals to a lookup.
 void CollectCodeTexts(Content& content, const std::string& sourceRoot);

@@ -64,11 +64,28 @@ void CollectLandscapes(const std::string& text, const std::string& where, Conten
 
 }  // namespace
 
-void CollectTemplateUses(Content& content) {
+void CollectTemplateText(const std::string& text, const std::string& where, Content& content) {
     static const std::regex picture(R"re("qrc:/(art/[^"]+\.(?:svg|png))")re");
     static const std::regex sound(R"re(:\s*"((?:sfx|bgm)_[a-z0-9_]+)")re");
     static const std::regex effect(R"re(:\s*"(v?fx_[a-z0-9_]+)")re");
-    static const std::regex label(R"re(\b(?:textKey|placeholderKey|hintKey):\s*"([a-z0-9_]+)")re");
+    // Every property named ...Key holds a text key: the kit's textKey and placeholderKey, and the
+    // captionKey, titleKey, typeKey or hintKey that a template hands on to one of them.
+    static const std::regex label(R"re(\b[a-z][A-Za-z]*Key:\s*"([a-z0-9_]+)")re");
+    auto collect = [&](const std::regex& pattern, std::vector<Content::NamedUse>& into) {
+        for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
+            into.push_back({(*it)[1].str(), where});
+        }
+    };
+    collect(picture, content.templatePictures);
+    collect(sound, content.soundUses);
+    collect(effect, content.effectUses);
+    collect(label, content.templateTexts);
+    CollectListPictures(text, where, content);
+    CollectRoundedRectangles(text, where, content);
+    CollectLandscapes(text, where, content);
+}
+
+void CollectTemplateUses(Content& content) {
     QDirIterator files(QStringLiteral(":/scenes"), {QStringLiteral("*.qml")}, QDir::Files,
                        QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -77,20 +94,7 @@ void CollectTemplateUses(Content& content) {
         if (!file.open(QIODevice::ReadOnly)) {
             continue;
         }
-        const std::string text = file.readAll().toStdString();
-        const std::string where = path.mid(2).toStdString();
-        auto collect = [&](const std::regex& pattern, std::vector<Content::NamedUse>& into) {
-            for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) {
-                into.push_back({(*it)[1].str(), where});
-            }
-        };
-        collect(picture, content.templatePictures);
-        collect(sound, content.soundUses);
-        collect(effect, content.effectUses);
-        collect(label, content.templateTexts);
-        CollectListPictures(text, where, content);
-        CollectRoundedRectangles(text, where, content);
-        CollectLandscapes(text, where, content);
+        CollectTemplateText(file.readAll().toStdString(), path.mid(2).toStdString(), content);
     }
 }
 

@@ -1,6 +1,6 @@
 // The pictures and templates: the effect table's scenes and every effect that is shown, the
 // pictures that templates, code and build profiles name, rounded rectangles, the sub-UIs'
-// templates and the battle's background.
+// templates and views, and the battle's background.
 
 #include <set>
 #include <string>
@@ -63,9 +63,18 @@ void CheckProfilePictures(Checker& check) {
 }
 
 void CheckScreens(Checker& check) {
+    std::set<std::string> views;
+    for (const auto& view : check.Data().registeredViews) {
+        views.insert(view.name);
+    }
     for (const auto& sub : check.Data().subUIs.subs) {
-        check.Template(fmt::format("SubUITable.json sub-UI {}", static_cast<int>(sub.id)),
-                       "templateName", sub.templateName);
+        const std::string where =
+            fmt::format("SubUITable.json sub-UI {}", static_cast<int>(sub.id));
+        check.Template(where, "templateName", sub.templateName);
+        // The controller makes the view by this name; another name leaves the sub-UI unmade.
+        if (!views.contains(sub.component)) {
+            check.Fail("{}: component '{}' is no view the game registers", where, sub.component);
+        }
     }
     check.Picture("GlobalParamsTable.json", "battleBG", check.Tables().table_params.battleBG);
 }

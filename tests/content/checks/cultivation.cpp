@@ -1,5 +1,5 @@
-// The cultivation ladder: each realm's and stage's name, and the emblem the step label builds
-// from the realm's id.
+// The cultivation ladder: each realm's and stage's name, the stats its milestones grant, and the
+// emblem the step label builds from the realm's id.
 
 #include <string>
 
@@ -15,6 +15,12 @@ void CheckRealms(Checker& check) {
         check.Key(where, "name", realm.name);
         for (const auto& stage : realm.stages) {
             check.Key(fmt::format("{} stage {}", where, stage.id), "name", stage.name);
+        }
+    }
+    for (const auto& milestone : check.Tables().table_cultivation.milestones) {
+        for (const auto& stat : milestone.premiumStats) {
+            check.HeroStat(fmt::format("CultivationTable.json milestone {}", milestone.id),
+                           "premiumStats.id", stat.id);
         }
     }
 }

@@ -1,5 +1,5 @@
-// The catalogue: items, relics, their names and pictures, the bag's levels and the shop's
-// unlocks.
+// The catalogue: items, relics, their names, pictures, stats and effects, the bag's levels and the
+// shop's unlocks and the items it never offers.
 
 #include <map>
 #include <string>
@@ -12,6 +12,28 @@
 namespace content {
 
 using namespace Tolvo;
+
+namespace {
+
+// The stats equipment asks for and grants, and those a unique item grants or offers.
+void CheckItemStats(Checker& check, const std::string& where, const ItemData& item) {
+    if (const auto* equipment = dynamic_cast<const EquipmentItem*>(&item)) {
+        for (const auto& stat : equipment->requirements) {
+            check.HeroStat(where, "requirements.id", stat.id);
+        }
+        for (const auto& stat : equipment->powers) {
+            check.HeroStat(where, "powers.id", stat.id);
+        }
+    }
+    if (const auto* unique = dynamic_cast<const UniqueItem*>(&item)) {
+        check.HeroStat(where, "stat.id", unique->stat.id);
+        for (const auto& stat : unique->optionalStats) {
+            check.HeroStat(where, "optionalStats.id", stat.id);
+        }
+    }
+}
+
+}  // namespace
 
 void CheckItems(Checker& check) {
     const TableManager& t = check.Tables();
@@ -30,6 +52,7 @@ void CheckItems(Checker& check) {
                            book->skillID);
             }
         }
+        CheckItemStats(check, where, *item);
     }
     for (const auto& relic : items.relics) {
         const std::string where = fmt::format("ItemDatabase.json relic {}", relic.ID);
@@ -37,6 +60,9 @@ void CheckItems(Checker& check) {
         check.Key(where, "description", relic.description);
         check.Key(where, "functionDesc", relic.functionDesc);
         check.Picture(where, "icon", relic.icon);
+        for (const auto& effect : relic.effects) {
+            check.RelicEffect(where, "effects.id", effect.id);
+        }
     }
     for (const auto& row : items.itemCategoryNames) {
         check.Key(fmt::format("ItemDatabase.json category {}", static_cast<int>(row.category)),
@@ -123,6 +149,14 @@ void CheckShopUnlocks(Checker& check) {
                     "ShopTable.json level {}: unlocks the item {}, which the catalogue lacks",
                     level.level, entry.id);
             }
+        }
+    }
+    // An ignored id that names no item is most likely one renumbered since, which the shop now
+    // offers.
+    for (const int id : t.table_shop.ignoredItems) {
+        if (!t.table_item.GetItem(id)) {
+            check.Fail("ShopTable.json ignoredItems: names the item {}, which the catalogue lacks",
+                       id);
         }
     }
 }

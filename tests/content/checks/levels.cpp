@@ -1,4 +1,5 @@
-// The battle's tables: the levels of a run with their curves and bosses, and the skills.
+// The battle's tables: the levels of a run with their curves and bosses, and the skills with
+// their stats.
 
 #include <map>
 #include <string>
@@ -130,6 +131,18 @@ void CheckSkills(Checker& check) {
         if (!skills.GetQualityConstant(skill.quality)) {
             check.Fail("{}: its quality {} has no quality row", where,
                        static_cast<int>(skill.quality));
+        }
+        if (skill.mainStat) {
+            check.HeroStat(where, "mainStat.id", skill.mainStat->id);
+        }
+        for (const auto& stat : skill.subStats) {
+            if (stat) {
+                check.HeroStat(where, "subStats.id", stat->id);
+            }
+        }
+        // An id of None lets anyone learn the skill.
+        if (skill.learnRequirement && skill.learnRequirement->id != StatID::None) {
+            check.HeroStat(where, "learnRequirement.id", skill.learnRequirement->id);
         }
     }
     for (const auto& style : skills.styleConfigs) {

@@ -50,6 +50,7 @@ void CheckSkins(Checker& check) {
         }
         for (const auto& effect : skin.effects) {
             check.Key(where, "effects.description", effect.description);
+            check.RelicEffect(where, "effects.id", effect.id);
         }
     }
 }
