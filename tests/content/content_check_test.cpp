@@ -248,6 +248,14 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
     auto unlist = [](content::Content& c, const std::string& effect) {
         std::erase_if(c.effects.entries, [&](const auto& row) { return row.name == effect; });
     };
+    auto setClips = [](content::Content& c, const std::string& sound,
+                       const std::vector<std::string>& clips) {
+        for (auto& entry : c.sounds.clips) {
+            if (entry.name == sound) {
+                entry.clips = clips;
+            }
+        }
+    };
     constexpr auto kNoStat = static_cast<Tolvo::StatID>(99);
     const Case cases[] = {
         {"a level's text key",
@@ -543,6 +551,15 @@ TEST_F(Content, EachFaultIsReportedWithItsRow) {
         {"an effect a template shows",
          [=](auto&, auto& c) { unlist(c, templateEffect.name); },
          fmt::format("{}: shows the effect '{}'", templateEffect.where, templateEffect.name)},
+        // Sounds that overlap: a take of one sound in another, and a sound of borrowed clips.
+        {"a take of another sound",
+         [=](auto&, auto& c) { setClips(c, "sfx_punch", {"sfx_punch_1", "sfx_sword_cut_1"}); },
+         "SFXAssetTable.json clips 'sfx_punch': the clip 'sfx_sword_cut_1' is a clip of "
+         "'sfx_sword_cut' too"},
+        {"a sound of borrowed clips",
+         [=](auto&, auto& c) { setClips(c, "sfx_spell_hit", {"sfx_lightning", "sfx_parry"}); },
+         "SFXAssetTable.json clips 'sfx_spell_hit': borrows the clip 'sfx_lightning' without a "
+         "clip of its own"},
         {"a build profile's cover",
          [](auto&, auto& c) {
              auto profile = std::make_shared<Tolvo::EditorBuildProfile>();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -51,9 +52,62 @@ void CheckSounds(Checker& check) {
     }
 }
 
-// Every named sound is heard as itself: no two entries play the same clips, and no two
-// clips are the same recording under two names.
+namespace {
+
+// A clip is an entry's own when it bears the entry's name, alone or as a numbered take
+// ("sfx_punch", "sfx_punch_2").
+bool IsOwnClip(const std::string& entry, const std::string& clip) {
+    if (clip == entry) {
+        return true;
+    }
+    if (!clip.starts_with(entry + "_") || clip.size() == entry.size() + 1) {
+        return false;
+    }
+    return std::all_of(clip.begin() + static_cast<std::ptrdiff_t>(entry.size()) + 1, clip.end(),
+                       [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// The battle's and the interface's sounds keep their clips to themselves. One sound may borrow
+// another's clip as a variation (the parry now and then rings like a sword swing), but only from
+// the sound named like the clip, and only beside a clip of its own: else two named sounds overlap
+// and a player hears one where the other was meant.
+void CheckSharedClips(Checker& check) {
+    std::map<std::string, std::vector<std::string>> users;
+    std::set<std::string> withOwnClip;
+    for (const auto& entry : check.Data().sounds.clips) {
+        for (const auto& clip : std::set<std::string>(entry.clips.begin(), entry.clips.end())) {
+            users[clip].push_back(entry.name);
+            if (IsOwnClip(entry.name, clip)) {
+                withOwnClip.insert(entry.name);
+            }
+        }
+    }
+    for (const auto& shared : users) {
+        const std::string& clip = shared.first;
+        const std::vector<std::string>& names = shared.second;
+        std::vector<std::string> borrowers;
+        std::copy_if(names.begin(), names.end(), std::back_inserter(borrowers),
+                     [&](const auto& name) { return name != clip; });
+        for (std::size_t i = 1; i < borrowers.size(); ++i) {
+            check.Fail(
+                "SFXAssetTable.json clips '{}': the clip '{}' is a clip of '{}' too, and only the "
+                "sound '{}' may lend it",
+                borrowers[i], clip, borrowers[0], clip);
+        }
+        if (borrowers.size() == 1 && names.size() > 1 && !withOwnClip.contains(borrowers[0])) {
+            check.Fail(
+                "SFXAssetTable.json clips '{}': borrows the clip '{}' without a clip of its own",
+                borrowers[0], clip);
+        }
+    }
+}
+
+}  // namespace
+
+// Every named sound is heard as itself: no two entries play the same clips or share a clip
+// beyond a variation, and no two clips are the same recording under two names.
 void CheckDistinctSounds(Checker& check) {
+    CheckSharedClips(check);
     const Content& c = check.Data();
     std::map<std::vector<std::string>, std::string> byClips;
     std::map<std::size_t, std::string> byRecording;
