@@ -18,7 +18,9 @@ constexpr std::string_view kPlayed[] = {
     "sfx_polish",         "sfx_building",      "sfx_door_open",     "sfx_heavy_bell",
     "sfx_guqin",          "sfx_bubble",        "sfx_warn",          "sfx_sword_swing",
     "sfx_sword_critical", "sfx_fist_critical", "sfx_parry",         "sfx_lightning",
-    "sfx_enemy_dead",     "sfx_boss_win",      "sfx_boss_fail"};
+    "sfx_enemy_dead",     "sfx_boss_win",      "sfx_boss_fail",     "sfx_punch",
+    "sfx_sword_cut",      "sfx_spell_shoot",   "sfx_spell_hit",     "sfx_spell_critical",
+    "sfx_parry_perfect"};
 constexpr std::string_view kMusic[] = {"bgm_boss_battle", "bgm_relics"};
 
 TEST(SFXAssetTableTest, TheShippedTableNamesEverySoundOnceWithClipsTheProgramCarries) {
