@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/game_font.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
@@ -175,6 +176,7 @@ void EnsureApplication() {
     // Lives to the end of the program: Qt's own statics go before a static's destructor runs.
     if (!QGuiApplication::instance()) {
         new QGuiApplication(argc, argv);
+        engine::UseGameFont();
     }
 }
 

@@ -20,7 +20,7 @@ QtObject {
     readonly property color mist: "#dfe6e1"
     readonly property color night: "#1d2224"
 
-    readonly property string fontFamily: "LXGW WenKai"
+    readonly property string fontFamily: "LXGW WenKai Game"
     readonly property int small: 22
     readonly property int body: 28
     readonly property int heading: 36

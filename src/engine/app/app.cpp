@@ -5,8 +5,6 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <QElapsedTimer>
-#include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QSocketNotifier>
@@ -16,6 +14,7 @@
 #include <cstdlib>
 
 #include "base/log.h"
+#include "engine/app/game_font.h"
 #include "engine/app/restart.h"
 #include "engine/scene/scene.h"
 
@@ -35,11 +34,6 @@ void OnTerminate(int) {
 // otherwise move the bound up after the first large free and leave such holes in the heap, which
 // keep the resident size near its highest.
 constexpr int kOwnMappingBytes = 128 * 1024;
-
-constexpr const char* kFontFiles[] = {
-    "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Regular.ttf",
-    "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf",
-};
 
 }  // namespace
 
@@ -117,13 +111,7 @@ Application::Application(int& argc, char** argv, bool headless) : mImpl(std::mak
     }
     mImpl->app = std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication::setApplicationName("moxian");
-    for (const char* file : kFontFiles) {
-        if (QFontDatabase::addApplicationFont(QString::fromUtf8(file)) < 0) {
-            base::LogWarning("[App] font {} is missing; texts fall back to the system font", file);
-        }
-    }
-    QFont font(QStringLiteral("LXGW WenKai"));
-    QGuiApplication::setFont(font);
+    UseGameFont();
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, gSignalPipe) == 0) {
         mImpl->terminate = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);
         struct sigaction action {};
