@@ -40,9 +40,9 @@ protected:
 
 private:
     // A hidden look at least this big is let go and built again when the item shows: a closed
-    // page's backdrops would otherwise stay in memory for as long as the page exists. Smaller
-    // looks stay, so an item that blinks does not rebuild its look each time.
-    static constexpr qsizetype kLargestLookKeptHidden = qsizetype{256} * 1024;
+    // page's backdrops, panels and rows would otherwise stay in memory for as long as the page
+    // exists. Icon-sized looks stay, so an item that blinks does not rebuild its look each time.
+    static constexpr qsizetype kLargestLookKeptHidden = qsizetype{16} * 1024;
 
     bool KeepsWhileHidden() const;
     QSGNode* UpdateNode(QSGNode* old);

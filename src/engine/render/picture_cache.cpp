@@ -17,12 +17,12 @@
 namespace engine::render {
 namespace {
 
-// What pictures that nothing draws may take: the largest backdrop, or the pictures of a screen or
-// two, so that reopening a recent screen finds them; each closed page's backdrops land here, so
-// more would only raise the game's highest memory. Pictures that items hold are shared, never
-// counted against it and never dropped, since dropping them frees nothing.
-// The budget is for a design-size canvas; a smaller window's pictures are smaller, and so is it.
-constexpr qsizetype kIdleBudgetBytes = qsizetype{12} * 1024 * 1024;
+// What pictures that nothing draws may take: about the largest backdrop, so that reopening the
+// screen just closed finds it; each closed page's looks land here, and whatever lies here when the
+// next screen builds its own adds to the game's highest memory. Pictures that items hold are
+// shared, never counted against it and never dropped, since dropping them frees nothing. The budget
+// is for a design-size canvas; a smaller window's pictures are smaller, and so is it.
+constexpr qsizetype kIdleBudgetBytes = qsizetype{4} * 1024 * 1024;
 constexpr int kMaxSide = 8192;
 
 // `placement` is where the whole picture lies over the image; empty: the image is the whole

@@ -32,10 +32,12 @@ private:
 
 class ComposedItemTest : public testsupport::RenderFixture {};
 
+// An icon-sized look, which stays while hidden.
 TEST_F(ComposedItemTest, HiddenLookIsBuiltOnlyOnceItShowsAndThenInTheSameFrame) {
+    constexpr int kIconSide = 60;
     auto* parent = Add<QQuickItem>();
     auto* swatch = new SwatchItem(parent);
-    swatch->setSize(QSizeF(kSide, kSide));
+    swatch->setSize(QSizeF(kIconSide, kIconSide));
     parent->setVisible(false);
     Grab();
     swatch->SetColor(Qt::blue);
@@ -54,8 +56,8 @@ TEST_F(ComposedItemTest, HiddenLookIsBuiltOnlyOnceItShowsAndThenInTheSameFrame) 
     EXPECT_EQ(swatch->builds, 1);
 }
 
-// A large look (a backdrop) is let go while hidden, so a closed page holds no pictures, and is
-// built again, unchanged, when it shows.
+// A larger look (a backdrop, a panel) is let go while hidden, so a closed page holds no pictures,
+// and is built again, unchanged, when it shows.
 TEST_F(ComposedItemTest, LargeHiddenLookIsLetGoAndBuiltAgainWhenItShows) {
     auto* parent = Add<QQuickItem>();
     auto* swatch = new SwatchItem(parent);

@@ -80,7 +80,7 @@ TEST_F(PictureCacheTest, OpaquePicturesComeWithoutAlphaAndSeeThroughOnesKeepIt) 
 // of its pictures is a quarter of the pixels.
 TEST_F(PictureCacheTest, TheIdleBudgetShrinksWithTheCanvas) {
     const QString source = SolidSvg("budget.svg", "#663399");
-    auto size = [](int i) { return QSize(1024, 512 + i); };  // 2 MB each
+    auto size = [](int i) { return QSize(1024, 128 + i); };  // half a megabyte each
     auto oldestKeptAmongFive = [&] {
         constexpr int kPictures = 5;
         std::vector<qint64> keys;
@@ -90,7 +90,7 @@ TEST_F(PictureCacheTest, TheIdleBudgetShrinksWithTheCanvas) {
         }
         return Picture(source, size(0)).cacheKey() == keys.front();
     };
-    EXPECT_TRUE(oldestKeptAmongFive()) << "10 MB of idle pictures fit a design-size canvas";
+    EXPECT_TRUE(oldestKeptAmongFive()) << "2.5 MB of idle pictures fit a design-size canvas";
     ClearPictureCache();
     ScaleIdlePictureBudget(0.5);
     EXPECT_FALSE(oldestKeptAmongFive()) << "but not a canvas at half the size";
