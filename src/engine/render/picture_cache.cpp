@@ -13,6 +13,7 @@
 
 #include "base/log.h"
 #include "engine/render/memory_pictures.h"
+#include "engine/resources/freed_memory.h"
 
 namespace engine::render {
 namespace {
@@ -321,6 +322,7 @@ void ScaleIdlePictureBudget(double canvasScale) {
 
 void TrimPictureCache() {
     TheCache().Trim();
+    ReturnFreedMemorySoon();
 }
 
 void ClearPictureCache() {

@@ -42,7 +42,8 @@ QImage WithoutAlphaWhenOpaque(QImage image);
 void ScaleIdlePictureBudget(double canvasScale);
 
 // Drops what nothing draws past the cache's budget; for holders that have let go of pictures, so
-// that a closed screen's pictures do not wait for the next picture made to go.
+// that a closed screen's pictures do not wait for the next picture made to go. The memory they
+// free goes back to the system at the end of the frame (engine/resources/freed_memory.h).
 void TrimPictureCache();
 void ClearPictureCache();
 

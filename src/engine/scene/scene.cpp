@@ -15,6 +15,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/picture_scale.h"
+#include "engine/resources/freed_memory.h"
 #include "engine/scene/node_item.h"
 #include "engine/tween/tween_runner.h"
 #include "engine/ui/qml_types.h"
@@ -500,6 +501,7 @@ void Scene::Step(double realDt) {
     if (mAudio) {
         mAudio->Step(static_cast<base::Ticks>(realDt * base::kTicksPerSecond));
     }
+    ReturnFreedMemoryAtFrameEnd(realDt);
     mStepping = false;
 }
 
