@@ -11,6 +11,7 @@
 #include <fstream>
 #include <vector>
 
+#include "campaign/player/pace.h"
 #include "campaign/player_bot.h"
 #include "figure.h"
 #include "perf_support.h"
@@ -27,7 +28,6 @@ const campaign::PlayReport& Play() {
         perf::EnsureApplication();
         campaign::PlayOptions options;
         options.seed = static_cast<std::uint64_t>(bench::PaceSeed());
-        options.wholeSecondRun = true;
         campaign::PlayReport played = campaign::PlayCampaign(options);
         if (!played.stuck.empty()) {
             std::fprintf(stderr, "the player stopped: %s\n", played.stuck.c_str());

@@ -10,6 +10,7 @@
 
 #include <utility>
 
+#include "campaign/player/pace.h"
 #include "campaign/player_bot.h"
 #include "support/temp_dir.h"
 
@@ -22,7 +23,6 @@ TEST_P(Campaign, ASeededPlayerPlaysFromTheGuideThroughRunTwoAtThePaceOfTheTables
     campaign::PlayOptions options;
     options.seed = static_cast<std::uint64_t>(GetParam());
     options.dataDir = folder.Path();
-    options.wholeSecondRun = true;
     const campaign::PlayReport report = campaign::PlayCampaign(options);
     EXPECT_TRUE(report.stuck.empty()) << report.stuck;
     for (const std::string& fault : report.faults) {

@@ -21,7 +21,7 @@ TEST(GuideRestart, AQuitAnywhereOnAStepResumesThereAndTheGuideIsFinishedByTaps) 
     testsupport::TempDir folder;
     campaign::PlayOptions options;
     options.dataDir = folder.Path();
-    options.restartAtEveryGuideStep = true;
+    options.restartAtEveryGuideStep = campaign::Absence{};
     options.guideOnly = true;
     const campaign::PlayReport report = campaign::PlayCampaign(options);
     EXPECT_TRUE(report.stuck.empty()) << report.stuck;

@@ -9,28 +9,30 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace engine::testing {
-class Driver;
-}
-
 namespace campaign {
+
+// How the player leaves the game before starting it again: a quit, or an end that no clean
+// quit wrote (the data folder as a killed program leaves it); and how long it stays away.
+enum class Leaving { Quit, Killed };
+struct Absence {
+    Leaving leaving = Leaving::Quit;
+    double seconds = 5;
+};
 
 struct PlayOptions {
     std::uint64_t seed = 1;
-    std::filesystem::path dataDir;  // a fresh folder when empty
-    // How far to play: stop once run two's first boss falls, or play run two to its last boss.
-    bool wholeSecondRun = false;
+    std::filesystem::path dataDir;  // a fresh folder when empty; restarts need one
     // The longest game time allowed per run, in hours; past it the run counts as stuck.
     double maxRunHours = 14;
-    // Quit and start again on each step of the guide: as the step comes, after the first thing
-    // done on it, and while it waits (a step still on after some play); stop once it ends.
-    bool restartAtEveryGuideStep = false;
+    // When set, leave the game and start again on each step of the guide: as the step comes,
+    // after the first thing done on it, and while it waits (a step still on after some play).
+    std::optional<Absence> restartAtEveryGuideStep;
+    // Stop once the guide ends.
     bool guideOnly = false;
 };
 
@@ -64,18 +66,5 @@ struct PlayReport {
 };
 
 PlayReport PlayCampaign(const PlayOptions& options);
-
-// The pace of a played game, in game time, and the goals it must meet.
-struct Pace {
-    double firstBossMinutes = 0;
-    double firstRebirthHours = 0;
-    double largestLevelShare = 1;        // the longest level of run one over the run
-    double largestLevelShareRunTwo = 1;  // the same for run two
-    double secondRunRatio = 1;           // run two's length over run one's
-};
-Pace MeasurePace(const PlayReport& report);
-// One line per goal the pace misses, naming its figure; empty when it meets them all. Run two's
-// figures need a report of the whole second run.
-std::vector<std::string> PaceMisses(const Pace& pace);
 
 }  // namespace campaign
