@@ -1,7 +1,9 @@
-// A player may quit anywhere in the new-player guide: as a step comes, after the first tap on it,
-// or while it waits for the player to get somewhere. Each next start resumes the guide where it
-// stopped and shows the way on, so no quit can strand the player, and the guide is then finished
-// by taps (a step whose screen is closed after the start points at the way back in).
+// A player may leave anywhere in the new-player guide: as a step comes, after the first tap on
+// it, or while it waits for the player to get somewhere; by a quit, or by an end no quit wrote
+// (the program killed); and come back seconds or hours later, to the time-away reward. Each next
+// start resumes the guide where it stopped and shows the way on, so no leaving can strand the
+// player, and the guide is then finished by taps (a step whose screen is closed after the start
+// points at the way back in).
 
 #include <gtest/gtest.h>
 
@@ -15,13 +17,22 @@
 
 namespace {
 
+using campaign::Absence;
 using campaign::GuideQuit;
+using campaign::Leaving;
 
-TEST(GuideRestart, AQuitAnywhereOnAStepResumesThereAndTheGuideIsFinishedByTaps) {
+struct Way {
+    const char* name;
+    Absence absence;
+};
+
+struct GuideRestart : testing::TestWithParam<Way> {};
+
+TEST_P(GuideRestart, LeavingAnywhereOnAStepResumesThereAndTheGuideIsFinishedByTaps) {
     testsupport::TempDir folder;
     campaign::PlayOptions options;
     options.dataDir = folder.Path();
-    options.restartAtEveryGuideStep = campaign::Absence{};
+    options.restartAtEveryGuideStep = GetParam().absence;
     options.guideOnly = true;
     const campaign::PlayReport report = campaign::PlayCampaign(options);
     EXPECT_TRUE(report.stuck.empty()) << report.stuck;
@@ -30,7 +41,7 @@ TEST(GuideRestart, AQuitAnywhereOnAStepResumesThereAndTheGuideIsFinishedByTaps) 
     }
     EXPECT_TRUE(report.finished);
 
-    // Every step of the shipped guide was quit on as it came. Each resumes on itself, except a
+    // Every step of the shipped guide was left as it came. Each resumes on itself, except a
     // step that waits for a screen to show or hide while a fresh start already has it so (the
     // battle page shows, the shop is closed), and a step that waits for a quest the player has
     // already claimed: those are passed, since their event can no longer come. A step that goes
@@ -101,5 +112,13 @@ TEST(GuideRestart, AQuitAnywhereOnAStepResumesThereAndTheGuideIsFinishedByTaps) 
         }
     }
 }
+
+constexpr double kHours = 3600;
+
+INSTANTIATE_TEST_SUITE_P(Ways, GuideRestart,
+                         testing::Values(Way{"QuitForSeconds", {Leaving::Quit, 5}},
+                                         Way{"QuitForHours", {Leaving::Quit, 6 * kHours}},
+                                         Way{"KilledForSeconds", {Leaving::Killed, 5}}),
+                         [](const testing::TestParamInfo<Way>& way) { return way.param.name; });
 
 }  // namespace
