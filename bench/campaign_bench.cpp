@@ -2,13 +2,15 @@
 // hours of active play to the first rebirth, the largest share of each run that a single level
 // takes, and run two's length against run one's. One play of both runs (seed 1, or the one of
 // --pace-seed) serves every figure; with --pace-csv it also writes the minutes of each level of
-// both runs.
+// both runs. A stuck player and each missed goal are flagged on the error stream (the bench
+// judges no figure by its exit status).
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "campaign/player/pace.h"
@@ -23,35 +25,47 @@ int& PaceSeed();
 
 namespace {
 
+void WriteCsv(const campaign::PlayReport& played, const std::string& path) {
+    std::ofstream out(path);
+    out << "level,run_one_minutes,run_two_minutes\n";
+    const std::size_t rows = std::max(played.levelSeconds.size(), played.secondLevelSeconds.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        out << i + 1 << ',';
+        if (i < played.levelSeconds.size()) {
+            out << played.levelSeconds[i] / 60;
+        }
+        out << ',';
+        if (i < played.secondLevelSeconds.size()) {
+            out << played.secondLevelSeconds[i] / 60;
+        }
+        out << '\n';
+    }
+}
+
+// A player that got stuck, and each goal the pace misses, stand out beside the figures; a figure
+// the stuck player never reached prints as nan.
+void Flag(const campaign::PlayReport& played, const campaign::Pace& pace) {
+    if (!played.stuck.empty()) {
+        std::fprintf(stderr, "PACE STUCK: the player stopped: %s\n", played.stuck.c_str());
+    }
+    for (const auto& fault : played.faults) {
+        std::fprintf(stderr, "PACE FAULT: %s\n", fault.c_str());
+    }
+    for (const std::string& miss : campaign::PaceMisses(pace)) {
+        std::fprintf(stderr, "PACE MISSED: %s\n", miss.c_str());
+    }
+}
+
 const campaign::PlayReport& Play() {
     static const campaign::PlayReport report = [] {
         perf::EnsureApplication();
         campaign::PlayOptions options;
         options.seed = static_cast<std::uint64_t>(bench::PaceSeed());
         campaign::PlayReport played = campaign::PlayCampaign(options);
-        if (!played.stuck.empty()) {
-            std::fprintf(stderr, "the player stopped: %s\n", played.stuck.c_str());
-        }
-        for (const auto& fault : played.faults) {
-            std::fprintf(stderr, "fault: %s\n", fault.c_str());
-        }
         if (const std::string& path = bench::PaceCsvPath(); !path.empty()) {
-            std::ofstream out(path);
-            out << "level,run_one_minutes,run_two_minutes\n";
-            const std::size_t rows =
-                std::max(played.levelSeconds.size(), played.secondLevelSeconds.size());
-            for (std::size_t i = 0; i < rows; ++i) {
-                out << i + 1 << ',';
-                if (i < played.levelSeconds.size()) {
-                    out << played.levelSeconds[i] / 60;
-                }
-                out << ',';
-                if (i < played.secondLevelSeconds.size()) {
-                    out << played.secondLevelSeconds[i] / 60;
-                }
-                out << '\n';
-            }
+            WriteCsv(played, path);
         }
+        Flag(played, campaign::MeasurePace(played));
         return played;
     }();
     return report;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numeric>
 
 #include "campaign/player_bot.h"
@@ -18,14 +20,20 @@ double LargestShare(const std::vector<double>& levels) {
 
 }  // namespace
 
+// A figure of a part of the game the player never got through is not a number, so it meets no
+// goal (a stuck run two would otherwise look short).
 Pace MeasurePace(const PlayReport& report) {
+    constexpr double kUnreached = std::numeric_limits<double>::quiet_NaN();
+    const bool firstBoss = report.firstBossSeconds > 0;
+    const bool runOne = report.firstRebirthSeconds > 0;
+    const bool runTwo = runOne && report.secondRunSeconds > 0;
     Pace pace;
-    pace.firstBossMinutes = report.firstBossSeconds / 60;
-    pace.firstRebirthHours = report.firstRebirthSeconds / 3600;
-    pace.largestLevelShare = LargestShare(report.levelSeconds);
-    pace.largestLevelShareRunTwo = LargestShare(report.secondLevelSeconds);
+    pace.firstBossMinutes = firstBoss ? report.firstBossSeconds / 60 : kUnreached;
+    pace.firstRebirthHours = runOne ? report.firstRebirthSeconds / 3600 : kUnreached;
+    pace.largestLevelShare = runOne ? LargestShare(report.levelSeconds) : kUnreached;
+    pace.largestLevelShareRunTwo = runTwo ? LargestShare(report.secondLevelSeconds) : kUnreached;
     pace.secondRunRatio =
-        report.firstRebirthSeconds > 0 ? report.secondRunSeconds / report.firstRebirthSeconds : 1;
+        runTwo ? report.secondRunSeconds / report.firstRebirthSeconds : kUnreached;
     return pace;
 }
 
@@ -42,7 +50,9 @@ std::vector<PaceGoal> PaceGoals(const Pace& pace) {
 std::vector<std::string> PaceMisses(const Pace& pace) {
     std::vector<std::string> misses;
     for (const PaceGoal& goal : PaceGoals(pace)) {
-        if (!goal.Met()) {
+        if (std::isnan(goal.value)) {
+            misses.push_back(fmt::format("{} was never reached", goal.figure));
+        } else if (!goal.Met()) {
             misses.push_back(fmt::format("{} is {:.3f}, outside {} to {}", goal.figure, goal.value,
                                          goal.low, goal.high));
         }
