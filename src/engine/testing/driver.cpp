@@ -180,15 +180,19 @@ bool Driver::Tap(std::string_view name) {
         base::LogWarning("[Driver] nothing named '{}' is showing", name);
         return false;
     }
+    return Tap(*node);
+}
+
+bool Driver::Tap(const Node& node) {
     mScene->Layout();
-    const base::Vec2 centre = node->LocalToScene({0, 0});
+    const base::Vec2 centre = node.LocalToScene({0, 0});
     Press(centre);
     Node* grabber = Grabber();
-    const bool hit = grabber && (grabber == node || grabber->IsChildOf(*node));
+    const bool hit = grabber && (grabber == &node || grabber->IsChildOf(node));
     Release(centre);
     if (!hit) {
-        base::LogWarning("[Driver] the tap on '{}' did not reach it (the press went to '{}')", name,
-                         grabber ? grabber->Name() : std::string("nothing"));
+        base::LogWarning("[Driver] the tap on '{}' did not reach it (the press went to '{}')",
+                         node.Name(), grabber ? grabber->Name() : std::string("nothing"));
     }
     return hit;
 }

@@ -43,6 +43,8 @@ public:
     // Presses and releases on the centre of the named node. True when the press reached that node
     // or something inside it; false when it is missing, hidden or covered.
     bool Tap(std::string_view name);
+    // The same for a node in hand, which need not have a name of its own or the first of it.
+    bool Tap(const Node& node);
     bool TapAt(base::Vec2 scenePoint);
     // Presses on the node, moves by the offset in steps (one frame each), releases.
     bool Drag(std::string_view name, base::Vec2 offset, int steps = 10);

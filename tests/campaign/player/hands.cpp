@@ -31,16 +31,10 @@ bool Hands::Press(std::string_view name, double after) {
     return reached;
 }
 
-// A node that the driver finds by its name is pressed by name, so a press that something else
-// takes counts as missed.
+// A press counts only when that node (or something inside it) took it: a press that a pop-up
+// over it or a neighbour takes is a miss, even where the node shares its name with others.
 bool Hands::Press(engine::Node& node, double after) {
-    bool reached = false;
-    if (!node.Name().empty() && mDriver->Find(node.Name()) == &node) {
-        reached = mDriver->Tap(node.Name());
-    } else {
-        mDriver->GetScene().Layout();
-        reached = mDriver->TapAt(node.LocalToScene({0, 0}));
-    }
+    const bool reached = mDriver->Tap(node);
     Wait(after);
     LookAfterPress();
     return reached;

@@ -123,8 +123,7 @@ bool PlayMiniGame(Player& player) {
     if (Shown(card->btnCliam)) {
         const engine::Node* adMark = card->btnCliam->GetNode().FindRecursive("icon");
         if (!adMark || !adMark->ActiveInHierarchy()) {
-            hands.Press(*card->btnCliam, 0.3);
-            played = true;
+            played = hands.Press(*card->btnCliam, 0.3);
         }
     } else if (Shown(card->alertDot) && Shown(card->btnEnter) &&
                hands.Press(*card->btnEnter, 0.6)) {
