@@ -31,7 +31,11 @@ TEST_P(Campaign, ASeededPlayerPlaysFromTheGuideThroughRunTwoAtThePaceOfTheTables
     EXPECT_TRUE(report.finished);
     EXPECT_GT(report.firstBossSeconds, 0);
     EXPECT_GT(report.talent, 0) << "run two began with a talent";
-    EXPECT_FALSE(report.secondLevelSeconds.empty()) << "run two's first boss fell";
+    // Each run has a time for every one of its levels, its last boss's too.
+    EXPECT_GE(report.runLevels, 24);
+    EXPECT_EQ(report.levelSeconds.size(), static_cast<std::size_t>(report.runLevels));
+    EXPECT_EQ(report.secondLevelSeconds.size(), static_cast<std::size_t>(report.runLevels))
+        << "run two's level times";
     for (const char* feature :
          {"check-in", "buildings", "shop", "bag size", "treasures", "merchants", "mini-game"}) {
         EXPECT_GT(report.errands.count(feature), 0u) << "the player never used the " << feature;

@@ -161,6 +161,7 @@ private:
             }
         }
         mPlayer.pace.EndRun(Now());  // the last level, cleared
+        mPlayer.report.runLevels = Levels().CurrentLevel();
         return true;
     }
     bool PlayAWhile(double& nextSpend) {

@@ -57,6 +57,7 @@ struct PlayReport {
     double secondRunSeconds = 0;       // game time of run two, rebirth to its last boss
     std::vector<double> levelSeconds;  // run one: game time spent on each level
     std::vector<double> secondLevelSeconds;
+    int runLevels = 0;  // the levels of a run, up to the last boss, as the last run ended on them
     int bossAttempts = 0;
     int bossWins = 0;
     int talent = 0;  // the talent picked for run two
