@@ -59,6 +59,23 @@ TEST_F(Input, TapReachesAVisibleButtonButNotACoveredOrHiddenOne) {
     EXPECT_EQ(under, 1);
 }
 
+// A node in hand is tapped where it is, and the tap counts only when that node took the press;
+// a tap at its place counts whatever took it.
+TEST_F(Input, ATapOnANodeInHandMissesWhenSomethingElseTakesThePress) {
+    int clicks = 0;
+    int blocked = 0;
+    ButtonOf("below").onClick.Connect([&] { ++clicks; });
+    ButtonOf("blocker").onClick.Connect([&] { ++blocked; });
+    engine::Node& below = *root->FindRecursive("below");
+    EXPECT_TRUE(driver.Tap(below));
+    EXPECT_EQ(clicks, 1);
+    root->FindRecursive("cover")->SetActive(true);
+    EXPECT_FALSE(driver.Tap(below));
+    EXPECT_TRUE(driver.TapAt(below.LocalToScene({0, 0})));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(blocked, 2);
+}
+
 TEST_F(Input, ButtonThatDestroysItselfInItsClick) {
     auto& button = ButtonOf("below");
     int later = 0;
