@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,10 @@ struct Way {
     const char* name;
     Absence absence;
 };
+
+void PrintTo(const Way& way, std::ostream* out) {
+    *out << way.name;
+}
 
 struct GuideRestart : testing::TestWithParam<Way> {};
 
