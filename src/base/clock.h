@@ -2,6 +2,7 @@
 // Time as the game counts it: 64-bit ticks of 100 ns since 0001-01-01 00:00 UTC. Ticks never pass
 // through a double. The clock is handed in, so tests move time by hand and never sleep.
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -38,17 +39,28 @@ public:
     double RealSeconds() const override;
 };
 
-// A clock that only moves when told to; wall-clock jumps and the time zone are set by hand.
+// A clock that only moves when told to; wall-clock jumps and the time zone are set by hand. One
+// thread moves it while others may read it, as a loopback server answering the game does.
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(Ticks utc = kUnixEpochTicks + 1'767'225'600LL * kTicksPerSecond,
                          Ticks localOffset = 8 * kTicksPerHour)
         : mUtc(utc), mLocalOffset(localOffset) {}
+    ManualClock(const ManualClock& other)
+        : mUtc(other.mUtc.load()),
+          mLocalOffset(other.mLocalOffset.load()),
+          mRealTicks(other.mRealTicks.load()) {}
+    ManualClock& operator=(const ManualClock& other) {
+        mUtc = other.mUtc.load();
+        mLocalOffset = other.mLocalOffset.load();
+        mRealTicks = other.mRealTicks.load();
+        return *this;
+    }
 
     Ticks UtcNow() const override { return mUtc; }
     Ticks LocalOffset(Ticks) const override { return mLocalOffset; }
     double RealSeconds() const override {
-        return static_cast<double>(mRealTicks) / kTicksPerSecond;
+        return static_cast<double>(mRealTicks.load()) / kTicksPerSecond;
     }
 
     // Moves wall clock and real time forward together.
@@ -64,9 +76,9 @@ public:
     void SetLocalOffset(Ticks offset) { mLocalOffset = offset; }
 
 private:
-    Ticks mUtc;
-    Ticks mLocalOffset;
-    Ticks mRealTicks = 0;
+    std::atomic<Ticks> mUtc;
+    std::atomic<Ticks> mLocalOffset;
+    std::atomic<Ticks> mRealTicks = 0;
 };
 
 // Local calendar day number (days since 0001-01-01) of a UTC instant; 0 ticks has no day.

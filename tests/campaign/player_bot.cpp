@@ -20,6 +20,7 @@
 #include "engine/http/http_client.h"
 #include "engine/scene/scene.h"
 #include "engine/testing/driver.h"
+#include "engine/testing/following_clock.h"
 #include "game/combat/level/level_manager.h"
 #include "game/core/game.h"
 #include "game/core/game_scene.h"
@@ -40,6 +41,7 @@ class Bot {
 public:
     explicit Bot(const PlayOptions& options) : mOptions(options), mPlayer(mOptions, mWatch) {}
     ~Bot() {
+        mBackendClock.Follow(nullptr);
         mDriver.reset();
         PlatformSDK::Shutdown();
         RemoveKilledCopies();
@@ -93,15 +95,20 @@ private:
             options.start =
                 mDriver->Clock().UtcNow() + static_cast<base::Ticks>(later * base::kTicksPerSecond);
             mPlayer.hands.Away(later);
+            mBackendClock.Follow(nullptr);
             mDriver.reset();
             PlatformSDK::Shutdown();
         }
         mDriver = std::make_unique<engine::testing::Driver>(options);
         mPlayer.hands.Hold(*mDriver);
         // The back end the programs carry, with the desktop build's fixed account, kept across
-        // the bot's restarts as a server is.
+        // the bot's restarts as a server is. Its time is the game's, so a seed plays the same
+        // days and merchant waves at any hour.
+        mBackendClock.Follow(&mDriver->Clock());
         if (!mBackend) {
             mBackend = std::make_unique<standins::GameBackendStandin>();
+            mBackend->Service().SetClock(&mBackendClock);
+            mBackend->IdentityCheck().SetClock(&mBackendClock);
             mBackend->Service().EnsureAccount(std::string(PlatformEditorAdapter::kEditorOpenID));
             mBackend->Start();
         }
@@ -221,6 +228,7 @@ private:
     PlayOptions mOptions;
     FaultWatch mWatch;
     Player mPlayer;
+    engine::testing::FollowingClock mBackendClock;  // outlives the back end's threads
     std::unique_ptr<standins::GameBackendStandin> mBackend;
     std::unique_ptr<engine::testing::Driver> mDriver;
     std::vector<std::filesystem::path> mKilledCopies;
