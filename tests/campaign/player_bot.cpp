@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "campaign/player/battle.h"
@@ -134,12 +135,18 @@ private:
         }
         return Boot(absence.seconds);
     }
-    // The data folder as a kill leaves it: its files as they are now go to a fresh folder, which
-    // the next start uses; what the game still writes on its way out goes to the old one.
+    // The data folder as a kill leaves it: its files as they are now go to a fresh folder beside
+    // the first one (so runs of other build trees never share it), which the next start uses;
+    // what the game still writes on its way out goes to the old one.
     void LeaveAsKilled() {
         namespace fs = std::filesystem;
-        const fs::path copy = fs::temp_directory_path() /
-                              fmt::format("moxian-bot-{}-{}", mOptions.seed, mKilledCopies.size());
+        if (mOptions.dataDir.empty()) {
+            throw std::logic_error("a kill leaves a data folder behind: the player needs one");
+        }
+        if (mKillBase.empty()) {
+            mKillBase = fs::absolute(mOptions.dataDir);
+        }
+        const fs::path copy = mKillBase.string() + fmt::format("-killed-{}", mKilledCopies.size());
         fs::remove_all(copy);
         fs::copy(mOptions.dataDir, copy, fs::copy_options::recursive);
         mKilledCopies.push_back(copy);
@@ -231,6 +238,7 @@ private:
     engine::testing::FollowingClock mBackendClock;  // outlives the back end's threads
     std::unique_ptr<standins::GameBackendStandin> mBackend;
     std::unique_ptr<engine::testing::Driver> mDriver;
+    std::filesystem::path mKillBase;  // the data folder the first kill copied
     std::vector<std::filesystem::path> mKilledCopies;
     int mOffPage = 0;
 };
