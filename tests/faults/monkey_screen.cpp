@@ -87,8 +87,15 @@ bool PassMinorGate(engine::testing::Driver& driver) {
     const auto fill = [&](const char* field, const char* text) {
         return TapGate(driver, field) && driver.Type(text);
     };
-    if (!TapGate(driver, "agree") || !fill("Realname", kAdultName) || !fill("IdNumber", kAdultId) ||
-        !TapGate(driver, "Dot") || !TapGate(driver, "Commit")) {
+    // A document opened from the notice lies over it; a notice already agreed to left the form.
+    if (testsupport::GateNode(driver, "UserProtocol") != nullptr && !TapGate(driver, "backBtn")) {
+        return false;
+    }
+    if (testsupport::GateNode(driver, "AntiDescript") != nullptr && !TapGate(driver, "agree")) {
+        return false;
+    }
+    if (!fill("Realname", kAdultName) || !fill("IdNumber", kAdultId) || !TapGate(driver, "Dot") ||
+        !TapGate(driver, "Commit")) {
         return false;
     }
     // The check answers over the network, then the result tip fades.

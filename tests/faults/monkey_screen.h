@@ -25,8 +25,8 @@ std::vector<std::string> ShownMasks(const engine::Node& root);
 // Whether the gate still lies over the game.
 bool GateShown(engine::testing::Driver& driver);
 
-// Passes the gate as an adult player does, through its notice and its form; false when a step
-// found nothing to tap or the gate stayed up.
+// Passes the gate as an adult player does, from wherever it stands (an open document, the notice
+// or the form); false when a step found nothing to tap or the gate stayed up.
 bool PassMinorGate(engine::testing::Driver& driver);
 
 }  // namespace monkey

@@ -291,10 +291,17 @@ struct PhoneMonkey : testing::Test {
     }
 
     // Taps what a player would to get back to the game (a save conflict keeps the phone's
-    // save), letting real time pass for the network; true once the game plays unpaused.
+    // save), letting real time pass for the network; true once the game plays unpaused with no
+    // mask up. The gate lies over everything, the conflict dialog too: it is answered first.
     bool TrySettle() {
-        const auto settled = [&] { return Playing() && !game->IsGamePaused(); };
+        const auto settled = [&] {
+            return Playing() && !game->IsGamePaused() &&
+                   monkey::ShownMasks(driver->GetScene().Root()).empty();
+        };
         for (int i = 0; i < 12 && !settled(); ++i) {
+            if (monkey::GateShown(*driver)) {
+                monkey::PassMinorGate(*driver);
+            }
             for (const char* close : {"localBtnConfirm", "msgBoxBtnOK", "btnScreenClose",
                                       "btnClose", "btnX", "btnBack", "btnOK"}) {
                 if (driver->Find(close)) {
