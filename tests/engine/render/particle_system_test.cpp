@@ -2,42 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QSGRenderNode>
 #include <cmath>
 
 #include "engine/render/particle_system_item.h"
 #include "render_fixture.h"
+#include "repaint_counter.h"
 
 namespace {
 
 using engine::ParticleSystem;
 using engine::render::ParticleSystemItem;
 
-// Counts the frames that repaint its rectangle: the renderer draws a node again only where the
-// frame changed.
-class RepaintCounter : public QQuickItem {
-public:
-    explicit RepaintCounter(QQuickItem* parent) : QQuickItem(parent) {
-        setFlag(ItemHasContents, true);
-    }
-    int repaints = 0;
-
-protected:
-    class Node : public QSGRenderNode {
-    public:
-        Node(RepaintCounter* owner, QRectF rect) : mOwner(owner), mRect(rect) {}
-        void render(const RenderState*) override { ++mOwner->repaints; }
-        RenderingFlags flags() const override { return BoundedRectRendering; }
-        QRectF rect() const override { return mRect; }
-
-    private:
-        RepaintCounter* mOwner;
-        QRectF mRect;
-    };
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
-        return old ? old : new Node(this, boundingRect());
-    }
-};
+using testsupport::RepaintCounter;
 
 class ParticleSystemTest : public testsupport::RenderFixture {
 protected:

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QSGRenderNode>
 #include <QTransform>
 #include <vector>
 
 #include "engine/render/sprite_item.h"
 #include "render_fixture.h"
+#include "repaint_counter.h"
 
 namespace {
 
@@ -50,30 +50,7 @@ TEST(VisiblePartTest, PlacesThePartWhereTheWholePictureWouldShowIt) {
               QRectF(16, 24, 10, 10));
 }
 
-// Counts the frames that repaint its rectangle.
-class RepaintCounter : public QQuickItem {
-public:
-    explicit RepaintCounter(QQuickItem* parent) : QQuickItem(parent) {
-        setFlag(ItemHasContents, true);
-    }
-    int repaints = 0;
-
-protected:
-    class Node : public QSGRenderNode {
-    public:
-        Node(RepaintCounter* owner, QRectF rect) : mOwner(owner), mRect(rect) {}
-        void render(const RenderState*) override { ++mOwner->repaints; }
-        RenderingFlags flags() const override { return BoundedRectRendering; }
-        QRectF rect() const override { return mRect; }
-
-    private:
-        RepaintCounter* mOwner;
-        QRectF mRect;
-    };
-    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override {
-        return old ? old : new Node(this, boundingRect());
-    }
-};
+using testsupport::RepaintCounter;
 
 class VisiblePartDrawTest : public testsupport::RenderFixture {};
 
