@@ -7,6 +7,16 @@
 #include <memory>
 #include <vector>
 
+// The sanitizers' allocator keeps freed blocks in quarantine and never hands them to the heap
+// the test measures.
+#if defined(__SANITIZE_ADDRESS__)
+#define MOXIAN_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MOXIAN_OWN_ALLOCATOR 1
+#endif
+#endif
+
 namespace {
 
 constexpr long kMegabyteKb = 1024;
@@ -26,6 +36,9 @@ long ResidentKb() {
 // Small blocks freed in the middle of the heap stay resident until a frame returns them, and only
 // when something asked.
 TEST(FreedMemory, SmallBlocksFreedByAClosedScreenGoBackAtTheEndOfTheFrameWhenAsked) {
+#ifdef MOXIAN_OWN_ALLOCATOR
+    GTEST_SKIP() << "the address sanitizer's allocator holds freed blocks itself";
+#endif
     constexpr int kBlocks = 256 * 1024;
     constexpr int kBlockBytes = 120;  // 30 MB in all, each far below a mapping of its own
     std::vector<std::unique_ptr<char[]>> blocks;
