@@ -1,31 +1,17 @@
 #include "sdk/iap/order_values.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <type_traits>
 
 #include "base/decimal_text.h"
+#include "sdk/core/text_parse.h"
 
 namespace Veltra::IAP {
 
-namespace {
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-}  // namespace
-
 std::optional<Decimal> ParseDecimal(std::string_view text) {
-    text = Trim(text);
+    text = TrimWhite(text);
     Decimal number;
     bool signSeen = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -38,7 +24,7 @@ std::optional<Decimal> ParseDecimal(std::string_view text) {
         text.remove_suffix(1);
     }
     if (signSeen) {
-        text = Trim(text);
+        text = TrimWhite(text);
     }
     bool point = false;
     bool digits = false;
